@@ -1,10 +1,13 @@
 // Answer tables whose cells hold pictures ("Графы" tab).
 #include "problems/aigraphs/answer_pictures.h"
 
+#include <string>
+
 #include "shell/state.h"
+#include "shell/texout/answers.h"
 #include "shell/texout/writers.h"
 
-void RestartPictureAnswerTable() {
+void RestartPictureAnswerTable(std::string_view head) {
   // The break goes in before the sixth row, not after the fifth variant's
   // cells: the run ends that row after the variant (with the student's name
   // in named sets), and the end belongs in the old table.
@@ -15,4 +18,7 @@ void RestartPictureAnswerTable() {
   TexWriteAns(TicketMode
                   ? R"(\end{tabular}\par\noindent\begin{tabular}{|l|l|l|}\hline)"
                   : R"(\end{tabular} } \par \parbox{429pt}{\begin{tabular}{|l|l|l|}\hline)");
+  // A part on a new page is read alone: it repeats the head row.
+  TexWriteAns(std::string(head));
+  EndAnswerRow();
 }

@@ -1,8 +1,11 @@
 // Answer tables whose cells hold pictures ("Графы" tab).
 #pragma once
 
+#include <string_view>
+
 /// Before the 6th, 11th, ... variant: ends the answer table and opens a new
 /// "\begin{tabular}{|l|l|l|}\hline" one, so that tables of five picture
 /// rows each stay within a page (in a problem set inside a new 429 pt box,
-/// which the answers footer closes).
-void RestartPictureAnswerTable();
+/// which the answers footer closes), whose first row is the head row again:
+/// head (say "\No & Дерево") and the row's end.
+void RestartPictureAnswerTable(std::string_view head);

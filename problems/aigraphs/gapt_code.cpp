@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr char kTreeKeyHead[] = "\\No & Дерево";
+
 int PrintedVariantNo() { return FirstVariantNo + VariantIndex - 1; }
 
 void RequireKind(int kind) {
@@ -124,7 +126,7 @@ void Graphs15Head(int kind) {
   TexWrite(kind == 1 ? R"( Найти код Гапта. \\\noindent)"
                      : R"( По заданному коду Гапта построить дерево. \\\noindent)");
   OpenAnswerTable(2);
-  TexWriteAns(kind == 1 ? "\\No & Код Гапта" : "\\No & Дерево");
+  TexWriteAns(kind == 1 ? "\\No & Код Гапта" : kTreeKeyHead);
   EndAnswerRow();
 }
 
@@ -141,7 +143,7 @@ void Graphs15Variant(int kind) {
     for (int i = 1; i <= 3; ++i) TexTextNumAns("", ",", t.a[i]);
     TexTextNumAns(" ", " ", 3);
   } else {
-    RestartPictureAnswerTable();
+    RestartPictureAnswerTable(kTreeKeyHead);
     TexNumAns(PrintedVariantNo());
     TexWriteAns(" & ");
     DrawTreeAns(t);

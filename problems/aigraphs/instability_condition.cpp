@@ -127,7 +127,7 @@ void WriteEquation(const Equation& q) {
     default: break;
   }
   TexWriteLn("=0.$$");
-  TexWrite(std::string("$m/n$=(") + kOrder[q.second ? 1 : 0][q.form - 1] + "),");
+  TexWrite(std::string("$m/n=(") + kOrder[q.second ? 1 : 0][q.form - 1] + ")$,");
   // Form 11's condition also vanishes at x = 0 and, for an odd power, at -x1:
   // the one root keyed is the positive one, and the statement says so.
   TexTextNum(" $\\dot x_0=", q.form == 11 ? "$, $x>0$." : "$.", q.c);

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr char kStatement[] = R"( По заданному графу построить его реберный граф.\par\noindent )";
+constexpr char kKeyHead[] = "\\No & Реберный граф";
 
 using GraphEdgeEnds = std::pair<int, int>;
 
@@ -63,7 +64,7 @@ void Graphs22Head() {
   VariantBoxWidth = 120;
   TexWriteAns("\\tabcolsep=1pt ");
   OpenAnswerTable(6);
-  TexWriteAns("\\No & Реберный граф");
+  TexWriteAns(kKeyHead);
   EndAnswerRow();
   TexWrite(kStatement);
 }
@@ -72,7 +73,7 @@ void Graphs22Variant(int kind) {
   if (kind != 1) throw RunError("Реберный граф строится для вида 1, задан " + std::to_string(kind));
   TexWrite(kStatement);
   TexWrite("\\par");
-  RestartPictureAnswerTable();
+  RestartPictureAnswerTable(kKeyHead);
   TexTextNumAns("", " & ", FirstVariantNo + VariantIndex - 1);
   const std::vector<GraphEdgeEnds> edges = BuildLineGraph(5);
   const auto m = static_cast<int>(edges.size());

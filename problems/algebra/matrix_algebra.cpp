@@ -109,7 +109,7 @@ void AlgGeom07Variant(int kind) {
   const MatrixAlgebra r =
       BuildMatrixAlgebra(kind, VariantParam1, VariantParam2, VariantParam3, VariantParam4,
                          VariantParam5, VariantParam6, VariantParam7);
-  TexWriteLn("\\arraycolsep=3pt\\vskip1mm \\noindent $A$=$\\left[\\begin{array}{rrr}");
+  TexWriteLn("\\arraycolsep=3pt\\vskip1mm \\noindent $A=\\left[\\begin{array}{rrr}");
   WriteRows(r.a, " \\\\ ");
   // When A and B do not share a line, B starts the next one whole: the line
   // of A ends ragged instead of breaking between "B=" and its matrix.

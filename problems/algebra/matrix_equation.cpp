@@ -70,7 +70,7 @@ void AlgGeom06Variant() {
   for (int i = 1; i <= 3; ++i) TexTextNum3Ln("", "&", "&", "\\\\", e.a[i][1], e.a[i][2], e.a[i][3]);
   TexWriteLn(
       "\\end{array}\\right]\\!\\!\\!\\cdot\\!\\!\\! \\left[\\arraycolsep=2pt\\begin{array}{rr}"
-      "x_1 & x_2 \\\\ x_3 & x_4 \\\\ x_5 & x_6\\end{array}\\right]$=$\\left[\\arraycolsep=2pt"
+      "x_1 & x_2 \\\\ x_3 & x_4 \\\\ x_5 & x_6\\end{array}\\right]=\\left[\\arraycolsep=2pt"
       "\\begin{array}{rr}");
   for (int i = 1; i <= 3; ++i) TexTextNum2Ln("", "&", "\\\\", e.b[i][1], e.b[i][2]);
   TexWriteLn("\\end{array}\\right]$.");

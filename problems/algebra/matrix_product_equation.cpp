@@ -129,7 +129,7 @@ void AlgGeom05Head() {
 void AlgGeom05Variant() {
   const ProductEquation r = BuildMatrixProduct(VariantParam1, VariantParam3, VariantParam4,
                                                VariantParam5, VariantParam6, VariantParam7);
-  TexWrite("\\vskip2mm\\noindent$A$=$\\left[\\begin{array}{rrr}\\tabcolsep=1pt");
+  TexWrite("\\vskip2mm\\noindent$A=\\left[\\begin{array}{rrr}\\tabcolsep=1pt");
   for (int i = 1; i <= 3; ++i) {
     TexNum(r.a1[i][1]);
     TexWrite(" & ");
@@ -144,7 +144,7 @@ void AlgGeom05Variant() {
   for (int i = 1; i <= 3; ++i) {
     TexTextNum3Ln("", "&", " & ", " \\\\ ", r.a2[i][1], r.a2[i][2], r.a2[i][3]);
   }
-  TexWrite("\\end{array}\\right]$,  $B$=$\\left[\\begin{array}{r}");
+  TexWrite("\\end{array}\\right]$,  $B=\\left[\\begin{array}{r}");
   for (int i = 1; i <= 3; ++i) TexTextNumLn("", " \\\\ ", r.b[i]);
   TexWriteLn("\\end{array}\\right]$\\vskip3pt");
 

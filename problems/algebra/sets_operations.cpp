@@ -42,7 +42,12 @@ std::string LetterList(const LetterSet& s) {
 }
 
 void WriteLetterSet(const LetterSet& s) { TexWrite(LetterList(s)); }
-void WriteLetterSetAns(const LetterSet& s) { TexWriteAns(LetterList(s)); }
+// A set in the key, closing the formula its label opened: "\{a,b\}$",
+// an empty one "\varnothing$".
+void WriteSetValueAns(const LetterSet& s) {
+  const std::string letters = LetterList(s);
+  TexWriteAns((letters.empty() ? std::string("\\varnothing") : "\\{" + letters + "\\}") + "$");
+}
 
 struct Sets {
   LetterSet a, b, c, d;
@@ -57,16 +62,16 @@ Sets BuildSets(int p1, int p2, int p3, int p4, int p5, int p6) {
 }
 
 const char* const kXTexts[] = {
-    "$(A\\cup B)\\cap D$",
-    "$(A\\cup D)\\cap C$",
-    "$(A\\cup B)\\cap C$",
-    "$(A\\backslash  B)\\cap (C\\cap D)$",
-    "$(A\\backslash  B)\\cap (\\overline{C}\\cap D)$",
-    "$(A\\cap B)\\cup C$",
-    "$(A\\cap C)\\cup B$",
-    "$(A\\backslash  C)\\cap\\overline{B}$",
-    "$(A\\cap B)\\cup (D\\cap C)$",
-    "$(A\\cap C)\\cup (D\\cap B)$",
+    "(A\\cup B)\\cap D$",
+    "(A\\cup D)\\cap C$",
+    "(A\\cup B)\\cap C$",
+    "(A\\backslash  B)\\cap (C\\cap D)$",
+    "(A\\backslash  B)\\cap (\\overline{C}\\cap D)$",
+    "(A\\cap B)\\cup C$",
+    "(A\\cap C)\\cup B$",
+    "(A\\backslash  C)\\cap\\overline{B}$",
+    "(A\\cap B)\\cup (D\\cap C)$",
+    "(A\\cap C)\\cup (D\\cap B)$",
 };
 
 LetterSet ExpressionX(int kind, const Sets& s) {
@@ -103,14 +108,14 @@ struct YKind {
 };
 
 const YKind kYKinds[] = {
-    {" $(A\\cap \\overline{B})\\cup (C\\backslash D)$.", "$(A\\cap \\overline{B})$=", " & ",
-     " $(C\\backslash D)$="},
-    {" $(\\overline{A}\\cap \\overline{B})\\backslash(C\\cup D)$.",
-     " $(\\overline{A}\\cap \\overline{B})$=", "&", "$(C\\cup D)$="},
-    {"$(\\overline{A}\\cap D)\\cup (C\\backslash B) $.", "$(\\overline{A}\\cap D)$=", "&",
-     " $(C\\backslash B)$="},
-    {"$(A\\backslash D)\\cup (\\overline{C}\\backslash\\overline{B}) $.", "$A\\backslash D$=", "&",
-     " $\\overline{C}\\backslash\\overline{B}$="},
+    {"(A\\cap \\overline{B})\\cup (C\\backslash D)$.", "$(A\\cap \\overline{B})=", " & ",
+     " $(C\\backslash D)="},
+    {"(\\overline{A}\\cap \\overline{B})\\backslash(C\\cup D)$.",
+     " $(\\overline{A}\\cap \\overline{B})=", "&", "$(C\\cup D)="},
+    {"(\\overline{A}\\cap D)\\cup (C\\backslash B) $.", "$(\\overline{A}\\cap D)=", "&",
+     " $(C\\backslash B)="},
+    {"(A\\backslash D)\\cup (\\overline{C}\\backslash\\overline{B}) $.", "$A\\backslash D=", "&",
+     " $\\overline{C}\\backslash\\overline{B}="},
 };
 
 struct YParts {
@@ -192,7 +197,7 @@ void Discrete02Variant() {
     WriteLetterSet(shown.set);
     TexWriteLn(shown.closing);
   }
-  TexWrite("$X$= ");
+  TexWrite("$X=");
   TexWrite(kXTexts[xKind - 1]);
   TexTextNumAns("&", "&", CountLetterSet(x));
   if (TicketMode) {
@@ -203,12 +208,12 @@ void Discrete02Variant() {
   const int yKind = p1 >= 1 && p1 <= 4 ? p1 : 1;
   const YKind& y = kYKinds[yKind - 1];
   const YParts parts = ExpressionY(yKind, sets);
-  TexWriteLn(", \\\\[1mm] $Y$=");
+  TexWriteLn(", \\\\[1mm] $Y=");
   TexWriteLn(y.text);
   TexTextNumAns("  ", " & ", CountLetterSet(parts.y));
   TexWriteAns(y.label1);
-  WriteLetterSetAns(parts.t1);
+  WriteSetValueAns(parts.t1);
   TexWriteAns(y.separator);
   TexWriteAns(y.label2);
-  WriteLetterSetAns(parts.t2);
+  WriteSetValueAns(parts.t2);
 }

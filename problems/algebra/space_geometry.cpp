@@ -273,15 +273,20 @@ void LineMeetingTwoLines(Params& q) {
                  direction[1], direction[2]);
 }
 
-/// Answers: " x/a=-y/b= z$/c" and the like, the names given with their dollars.
-void WriteDirectionRatios(const SpaceVec& v, const char* x, const char* equals, const char* y,
-                          const char* z) {
-  TexWriteAns(std::string(kLineCellOpen) + " \\small $ ");
-  WriteSignedRatioAns(x, v[0]);
-  TexWriteAns(equals);
-  WriteSignedRatioAns(y, v[1]);
-  TexWriteAns(equals);
-  WriteSignedRatioAns(z, v[2]);
+/// Answers: "$ x/a=-y/b= z/c$" and the like, one formula; a ratio by 1 is
+/// the name alone ("$ x/2=-y= z/3$").
+void WriteDirectionRatios(const SpaceVec& v, const char* x, const char* y, const char* z) {
+  TexWriteAns(std::string(kLineCellOpen) + " \\small $");
+  const char* names[3] = {x, y, z};
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) TexWriteAns("=");
+    if (std::abs(v[i]) == 1) {
+      TexWriteAns(SpaceOrMinus(v[i]) + names[i]);
+    } else {
+      WriteSignedRatioAns(names[i], v[i]);
+    }
+  }
+  TexWriteAns("$");
 }
 
 void LineParallelToPlane(Params& q) {
@@ -310,7 +315,7 @@ void LineParallelToPlane(Params& q) {
   TexWrite("=0,$ проходящей через начало координат и пересекающей прямую ");
   WriteLineCanonical(x.d, q.p2, q.p3, q.p4);
   NormalizeIntVector(direction);
-  WriteDirectionRatios(direction, "x", "=", "y", "z$");
+  WriteDirectionRatios(direction, "x", "y", "z");
 }
 
 void LineProjection(const Params& q) {
@@ -321,7 +326,7 @@ void LineProjection(const Params& q) {
   WriteLineCanonical({3 * q.p2 - p - r, p, r}, 0, 0, 0);
   TexWrite("на плоскость $x+y+z+3=0$.");
   NormalizeIntVector(direction);
-  WriteDirectionRatios(direction, "(x$+$1)", "$=$", "(y$+$1)", "(z$+$1)$");
+  WriteDirectionRatios(direction, "(x+1)", "(y+1)", "(z+1)");
 }
 
 void LineInPlanePerpendicular(Params& q) {
@@ -344,7 +349,7 @@ void LineInPlanePerpendicular(Params& q) {
   TexWrite("=0$, перпендикулярной прямой ");
   WriteLineCanonical(x.d, 0, 0, 0);
   NormalizeIntVector(direction);
-  WriteDirectionRatios(direction, "x", "=", "y", "z$");
+  WriteDirectionRatios(direction, "x", "y", "z");
 }
 
 void RightAngleOnAxis(const Params& q) {

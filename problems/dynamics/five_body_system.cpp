@@ -291,31 +291,31 @@ void DrawFigure(int index, const FiveBodies& s) {
 }
 
 void WriteDataBoxes(int index, const FiveBodies& s) {
-  TexWriteLn("\\hfill\\parbox[b]{60pt}{\\small$r_c$=" + Str(s.rC, 3) +
-             "~см,\\\\ $R_c$=" + Str(s.RC, 3) + "~см,\\\\");
-  TexTextNumLn("$i_c$=", "~см,\\\\", s.iC);
+  TexWriteLn("\\hfill\\parbox[b]{60pt}{\\small$r_c=" + Str(s.rC, 3) +
+             "$~см,\\\\ $R_c=" + Str(s.RC, 3) + "$~см,\\\\");
+  TexTextNumLn("$i_c=", "$~см,\\\\", s.iC);
   if (s.f <= 4) {
-    TexWriteLn(" $r_D$=" + Str(s.rD, 3) + "~см,\\\\ $R_D$=" + Str(s.RD, 3) +
-               "~см,\\\\ $i_D$=" + Str(s.iD, 4, 0) + "~см.\\\\ ");
+    TexWriteLn(" $r_D=" + Str(s.rD, 3) + "$~см,\\\\ $R_D=" + Str(s.RD, 3) +
+               "$~см,\\\\ $i_D=" + Str(s.iD, 4, 0) + "$~см.\\\\ ");
   } else {
-    TexTextNumLn(" $r_D$=", "~см,\\\\  ", s.rD);
+    TexTextNumLn(" $r_D=", "$~см,\\\\  ", s.rD);
   }
   if (index == 11) {
-    TexTextNumLn("}\\hskip1mm\\parbox[b]{50pt}{\\small $m_A$=", "~кг,\\\\ ", s.mA);
-    TexTextNumLn(" $m_B$=", "~кг,\\\\ ", s.mB);
-    TexWriteLn(" $m_C$=" + Str(s.mC, 2) + "~кг, \\\\ $m_D$=" + Str(s.mD, 2) +
-               "~кг,\\\\ $m_E$=" + Str(s.mE, 2) + "~кг.\\\\");
+    TexTextNumLn("}\\hskip1mm\\parbox[b]{50pt}{\\small $m_A=", "$~кг,\\\\ ", s.mA);
+    TexTextNumLn(" $m_B=", "$~кг,\\\\ ", s.mB);
+    TexWriteLn(" $m_C=" + Str(s.mC, 2) + "$~кг, \\\\ $m_D=" + Str(s.mD, 2) +
+               "$~кг,\\\\ $m_E=" + Str(s.mE, 2) + "$~кг.\\\\");
     if (s.f <= 4) TexWrite(" \\rule{0pt}{20pt}");
     TexWriteLn("}} \\rule{0pt}{20pt}");
     return;
   }
   TexWriteLn("\\raggedright\\par }\\hskip1mm\\parbox[b]{55pt}{\\small");
-  if (s.g >= 9) TexTextNumLn(" $f$=", ",\\\\", s.friction);
-  if (Level == 2) TexTextNumLn("$\\delta$=", "~мм,\\\\ ", s.delta);
-  TexTextNumLn("  $m_A$=", "~кг,\\\\ ", s.mA);
-  if (s.mB != 0) TexTextNumLn(" $m_B$=", "~кг,\\\\", s.mB);
-  TexTextNumLn("$m_C$=", "~кг,\\\\", s.mC);
-  TexTextNumLn("$m_D$=", "~кг.\\\\ ", s.mD);
+  if (s.g >= 9) TexTextNumLn(" $f=", "$,\\\\", s.friction);
+  if (Level == 2) TexTextNumLn("$\\delta=", "$~мм,\\\\ ", s.delta);
+  TexTextNumLn("  $m_A=", "$~кг,\\\\ ", s.mA);
+  if (s.mB != 0) TexTextNumLn(" $m_B=", "$~кг,\\\\", s.mB);
+  TexTextNumLn("$m_C=", "$~кг,\\\\", s.mC);
+  TexTextNumLn("$m_D=", "$~кг.\\\\ ", s.mD);
   if (s.f <= 4) TexWrite("\\rule{0pt}{20pt}");
   TexWrite("}}\\vskip3.1mm");
 }

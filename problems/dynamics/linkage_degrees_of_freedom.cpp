@@ -148,7 +148,10 @@ void Dynamics22Head() {
   PictureWidth = 115;
   PictureHeight = 70;
   VariantBoxWidth = 190;
-  TexWrite("Определить число степеней свободы системы по формуле $W=$3Д-2Ш-С.\\par");
+  // The formula's letters are named: a student meets them here first.
+  TexWrite(
+      "Определить число степеней свободы системы по формуле $W=3\\mbox{Д}-2\\mbox{Ш}-\\mbox{С}$, где "
+      "Д --- число дисков, Ш --- число простых шарниров, С --- число опорных стержней.\\par");
   TexWrite("\\noindent");
   // A row holds the variant number and one answer per linkage (and the
   // student in named mode): at least the six columns the lower levels use.

@@ -521,7 +521,7 @@ void WriteDataBox(const UnknownParameterSystem& m, int p3, int p4) {
   }
   if (p3 != 3) {
     if (K == 7) {
-      TexWrite("$r_D$=$R_B/2,$ ");
+      TexWrite("$r_D=R_B/2$, ");
     } else {
       TexTextNumLn(" $r_D=", "$~см,", m.rD);
     }

@@ -679,26 +679,26 @@ void Dynamics04Variant() {
   DrawPrismFigure(m, g, problem);
   if (problem == 4) {
     WritePrismShiftAnswer(m);
-    TexTextNum3Ln("\\hfill\\parbox[b]{52pt}{\\small  $R$=", "~см,\\\\ $r$=", "~см,\\\\ $R_3$=",
-                  "~см,\\\\", m.R, m.r, m.R3);
-    TexTextNum4Ln(" $m_1$=", "~кг,\\\\ $m_2$=", "~кг,\\\\ $m_3$=", "~кг,\\\\ $m_4$=", "~кг.\\par}",
+    TexTextNum3Ln("\\hfill\\parbox[b]{52pt}{\\small  $R=", "$~см,\\\\ $r=", "$~см,\\\\ $R_3=",
+                  "$~см,\\\\", m.R, m.r, m.R3);
+    TexTextNum4Ln(" $m_1=", "$~кг,\\\\ $m_2=", "$~кг,\\\\ $m_3=", "$~кг,\\\\ $m_4=", "$~кг.\\par}",
                   m.m1, m.m2, m.m3, m.m4);
     return;
   }
   if (problem == 9) {
     const PrismEnergy e = SolvePrismEnergy(m);
     WriteKineticEnergyAnswer(m, e);
-    TexTextNum3Ln("\\hfill\\parbox[b]{55pt}{\\small $R$=", " см,\\\\ $r$=", " см,\\\\ $R_3$=",
-                  " см,\\\\", m.R, m.r, m.R3);
+    TexTextNum3Ln("\\hfill\\parbox[b]{55pt}{\\small $R=", "$~см,\\\\ $r=", "$~см,\\\\ $R_3=",
+                  "$~см,\\\\", m.R, m.r, m.R3);
     if (m.alpha != -90 && Level > 1) TexWriteLn(" $f=" + Hundredths(e.f) + "$,\\\\");
-    TexTextNum2Ln(" $i=", "$~см,\\\\  $m_1$=", "~кг,}", m.i, e.m1);
+    TexTextNum2Ln(" $i=", "$~см,\\\\  $m_1=", "$~кг,}", m.i, e.m1);
     if (Level > 1) {
-      TexTextNum4Ln("\\vfill\\hfill\\noindent\\parbox[b]{220pt}{\\small $m_2$=", "~кг,  $m_3$=",
-                    " кг,  $\\delta=", "$~мм,  $S_1=", "$~м.}", m.m2, m.m3, std::fabs(e.delta),
+      TexTextNum4Ln("\\vfill\\hfill\\noindent\\parbox[b]{220pt}{\\small $m_2=", "$~кг,  $m_3=",
+                    "$~кг,  $\\delta=", "$~мм,  $S_1=", "$~м.}", m.m2, m.m3, std::fabs(e.delta),
                     std::fabs(e.s));
     } else {
-      TexTextNum3Ln("\\vfill\\hfill\\noindent\\parbox[b]{220pt}{\\small $m_2$=", "~кг,  $m_3$=",
-                    " кг,   $S_1=", "$~м.}", m.m2, m.m3, std::fabs(e.s));
+      TexTextNum3Ln("\\vfill\\hfill\\noindent\\parbox[b]{220pt}{\\small $m_2=", "$~кг,  $m_3=",
+                    "$~кг,   $S_1=", "$~м.}", m.m2, m.m3, std::fabs(e.s));
     }
     return;
   }

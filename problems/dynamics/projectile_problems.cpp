@@ -325,17 +325,17 @@ void WriteLayout3(const ProjectileShot& s) {
 // its angle.
 void WriteAnswer(const ProjectileShot& s) {
   static const char* const kLabels[5][5] = {{},
-                                            {"", "$l=$", "$\\alpha=$", "$h=$", "$v_0=$"},
-                                            {"", "$\\alpha=", "$h=$", "$l=$", "$v_0=$"},
-                                            {"", "$l=$", "$\\beta=$", "$h=$", "$v_0=$"},
-                                            {"", "$l=$", "$\\alpha=$", "$h=$", "$v_0=$"}};
+                                            {"", "$l=", "$\\alpha=", "$h=", "$v_0="},
+                                            {"", "$\\alpha=", "$h=", "$l=", "$v_0="},
+                                            {"", "$l=", "$\\beta=", "$h=", "$v_0="},
+                                            {"", "$l=", "$\\alpha=", "$h=", "$v_0="}};
   const bool angleOf2 = s.layout == 2 && s.question == 1;
   const int width = s.layout == 2 && !angleOf2 ? 7 : 6;
-  const auto cell = [&](double x) { return Str(x, width, 3) + (angleOf2 ? "^\\circ$" : ""); };
+  const auto cell = [&](double x) { return Str(x, width, 3) + (angleOf2 ? "^\\circ$" : "$"); };
   std::string text = kLabels[s.layout][s.question] + cell(s.answer);
   // Both angles through the target answer the angle question.
   if (s.steepAnswer != 0)
-    text += std::string(" или ") + (angleOf2 ? "$" : "") + cell(s.steepAnswer);
+    text += " или $" + cell(s.steepAnswer);
   TexWriteAns(text);
   if (s.layout == 1 && s.question == 1) TexWriteLnAns();
 }

@@ -465,24 +465,24 @@ void DrawPulleys(const Pulleys& v) {
 }
 
 void WriteDataBlock(const Pulleys& v) {
-  const char* unit = v.kind == 14 ? "$m$" : "~кг";
+  const char* unit = v.kind == 14 ? "m$" : "$~кг";
   TexWrite("\\vskip2mm{\\small");
   // The masses close the data of kind 14; the springs follow them otherwise.
   for (int pos = 1; pos <= 3; ++pos) {
-    TexWrite(std::string("$m_") + v.letter[pos] + "$=" + std::to_string(v.value[pos]) + unit +
+    TexWrite(std::string("$m_") + v.letter[pos] + "=" + std::to_string(v.value[pos]) + unit +
              (pos == 3 && v.kind == 14 ? "." : ", "));
   }
   switch (v.kind) {
     case 17:
-      TexTextNumLn(" $c$=", "~Н/м.", v.c[2]);
+      TexTextNumLn(" $c=", "$~Н/м.", v.c[2]);
       break;
     case 18:
-      TexTextNum2Ln(" $c_", "$=", "~Н/м,", v.j, v.c[v.j]);
+      TexTextNum2Ln(" $c_", "=", "$~Н/м,", v.j, v.c[v.j]);
       TexTextNumLn(" $c_", "$ -- ? ", v.o);
       break;
     case 19:
-      TexTextNum2Ln(" $c_", "$=", "~Н/м,", v.j, v.c[v.j]);
-      TexTextNum2Ln(" $c_", "=$", "~Н/м.", v.o, v.c[v.o]);
+      TexTextNum2Ln(" $c_", "=", "$~Н/м,", v.j, v.c[v.j]);
+      TexTextNum2Ln(" $c_", "=", "$~Н/м.", v.o, v.c[v.o]);
       break;
     default:
       break;

@@ -341,7 +341,7 @@ void WriteDataB(const ArbitraryPositionMechanism& m) {
     case 2: TexTextNumLn(" $\\omega_{BC_z}=", "$, ", m.w[0]); break;
     default: TexTextNumLn(" $v_{Ex}=", "$, ", m.w[2]); break;
   }
-  TexTextNum2Ln(" $BC$=", ", $DE=BE=", "$,  ", m.len3, m.len4);
+  TexTextNum2Ln(" $BC=", "$, $DE=BE=", "$,  ", m.len3, m.len4);
   TexTextNum2Ln(" $OA=", "$, $AD=", "$,  ", m.len1, m.len2);
   TexTextNum3Ln(" $x_C=", "$, $y_C=", "$, $y_E=", "$,  ", m.xC, m.yC, m.yDisk);
   TexWriteLn(m.sigma == -1 ? "$\\varphi_0=0$.\\vskip7pt}" : "$\\varphi_0=\\pi.$\\vskip7pt}");

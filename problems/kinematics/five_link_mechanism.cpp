@@ -536,17 +536,17 @@ void WriteData(const FiveLinkMechanism& m) {
   switch (m.scheme) {
     case 1:
       TexTextNumLn("$OA=", "$, ", std::abs(m.b));
-      TexTextNumLn("$AB$=$AF$=10, \\\\ $BC=", "$, ", std::abs(m.a));
-      TexTextNumLn("$DF$=", ", ", std::abs(m.c));
-      TexTextNumLn("$DE$=", ", ", std::abs(m.d));
-      TexWrite(" $\\cos\\alpha$=0.8, $AB\\perp AF$. ");
+      TexTextNumLn("$AB=AF=10$, \\\\ $BC=", "$, ", std::abs(m.a));
+      TexTextNumLn("$DF=", "$, ", std::abs(m.c));
+      TexTextNumLn("$DE=", "$, ", std::abs(m.d));
+      TexWrite(" $\\cos\\alpha=0.8$, $AB\\perp AF$. ");
       break;
     case 2:
       TexTextNumLn("$OA=", "$, ", std::abs(m.b));
-      TexTextNumLn("$DF$=", ", ", std::abs(m.c));
-      TexTextNumLn("$BC$=$CF$=5, \\\\ $AB=", "\\sqrt{2}$, ", 4);
-      TexTextNumLn("$DE$=", ", ", std::abs(m.d));
-      TexWrite(" $\\cos\\alpha$=0.8, $CB\\perp CF$. ");
+      TexTextNumLn("$DF=", "$, ", std::abs(m.c));
+      TexTextNumLn("$BC=CF=5$, \\\\ $AB=", "\\sqrt{2}$, ", 4);
+      TexTextNumLn("$DE=", "$, ", std::abs(m.d));
+      TexWrite(" $\\cos\\alpha=0.8$, $CB\\perp CF$. ");
       break;
     case 3: {
       const bool right = m.beta45;
@@ -578,7 +578,7 @@ void WriteData(const FiveLinkMechanism& m) {
       TexTextNumLn("$OA=7$, $AB=", "$, $BF=FC=5$, ", std::abs(m.g));
       TexTextNumLn("$CE=", "$, ", 2);
       TexTextNumLn("$DF=", "$, ", std::abs(m.r));
-      TexWrite(" $\\cos\\alpha$=0.8, $FB\\perp CF$. ");
+      TexWrite(" $\\cos\\alpha=0.8$, $FB\\perp CF$. ");
       break;
   }
   TexWrite("\\vskip7pt");

@@ -747,12 +747,12 @@ void WriteReactionsData(const FourLinkSetup& s, const FourLinkLoads& l) {
   if (Level == 1) {
     // Both forces act at level 1, so both are given; the line then takes two
     // lines of the box, hung from the top so that it clears the lengths above.
-    TexTextNum4Ln("}\\vfill\\parbox[t]{200pt}{\\small $\\rho=", "$~Н/м, $M=", "$~Нм, $F$=",
-                  "~Н, $P$=", "~Н.}", l.rho, std::abs(l.moment), l.force[1], l.force[2]);
+    TexTextNum4Ln("}\\vfill\\parbox[t]{200pt}{\\small $\\rho=", "$~Н/м, $M=", "$~Нм, $F=",
+                  "$~Н, $P=", "$~Н.}", l.rho, std::abs(l.moment), l.force[1], l.force[2]);
   } else {
     const char* first = "}\\vfill\\parbox{200pt}{\\small $\\rho=";
     const int k = s.p[5];
-    TexTextNum3Ln(first, "$~Н/м, $M=", k == 1 ? "$~Нм, $F$=" : "$~Нм, $P$=", "~Н.}", l.rho,
+    TexTextNum3Ln(first, "$~Н/м, $M=", k == 1 ? "$~Нм, $F=" : "$~Нм, $P=", "$~Н.}", l.rho,
                   std::abs(l.moment), l.force[k]);
   }
 }

@@ -660,7 +660,7 @@ void WriteSchemeData(const RollingDiskMechanism& m) {
         TexTextNum3Ln("\\\\ $AB=", "$,  $BN=", "$,  $BC=", "\\sqrt{2}$, ", m.l, a, a);
       }
       const bool angle = OneOf(p2, {1, 3, 7, 9}) || m.p3 == 1 || m.p3 == 3;
-      TexTextNumLn("$ CD=", angle ? "$,  $\\alpha$=$45^\\circ$" : "$. ", (4 - m.p3) * a);
+      TexTextNumLn("$ CD=", angle ? "$,  $\\alpha=45^\\circ$" : "$. ", (4 - m.p3) * a);
       break;
     }
     case 2: {

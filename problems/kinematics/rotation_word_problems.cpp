@@ -108,10 +108,10 @@ void BodyWithArbitraryLaw(int q, int p3, int p4) {
     const int r = p4 + 2, a = eps * r + 4;
     TexTextNum3Ln("В момент, когда угловое ускорение тела равно {",
                   "~рад/с$^2$,} известно ускорение точки, лежащей на расстоянии ",
-                  "~см от оси, $a=$ ", "~см/с$^2$. Чему равна в этот момент угловая скорость тела?",
+                  "~см от оси, $a=", "$~см/с$^2$. Чему равна в этот момент угловая скорость тела?",
                   eps, r, a);
     const double k = double(a) / r;
-    TexTextNumAns(R"(\omega=$)", "~рад/с.", std::pow(k * k - eps * eps, 0.25));
+    TexTextNumAns(R"(\omega=)", "$~рад/с.", std::pow(k * k - eps * eps, 0.25));
   } else if (q == 2) {
     const int r = p4 + 5;
     const double v = Rnd(std::sqrt(eps)) * r, w = v / r;
@@ -124,8 +124,8 @@ void BodyWithArbitraryLaw(int q, int p3, int p4) {
     const int a = p4 + 25;
     TexTextNum2Ln("В момент, когда угловое ускорение тела равно ",
                   "~рад/с$^2$, а угловая скорость тела равна ",
-                  "~рад/с, известно ускорение точки {$a=$", eps, w);
-    TexWriteLn(Str(a, 3) + "~см/с$^2$}. Найти расстояние от точки до оси вращения.");
+                  "~рад/с, известно ускорение точки {$a=", eps, w);
+    TexWriteLn(Str(a, 3) + "$~см/с$^2$}. Найти расстояние от точки до оси вращения.");
     TexTextNumAns(" R   =", "$~см.", a / AccelPerRadius(eps, w));
   }
 }
@@ -288,8 +288,8 @@ void FlywheelBraking(int q, int p3, int p4) {
   const double half = 4 * phi / (3 * w0);  // the time until the speed halves
   const double eps = w0 / (2 * half);
   // An angular velocity: рад/с, not the рад/с$^2$ the text once carried.
-  TexTextNum2Ln(R"( Имея угловую скорость $\omega=$)",
-                R"(~рад/с, маховик начинает  равномерно тормозить ($\varepsilon=const$). )"
+  TexTextNum2Ln(R"( Имея угловую скорость $\omega=)",
+                R"($~рад/с, маховик начинает  равномерно тормозить ($\varepsilon=const$). )"
                 "После ",
                 " оборотов его угловая скорость уменьшается вдвое.", w0, n);
   if (q == 1) {

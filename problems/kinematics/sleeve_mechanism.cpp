@@ -541,7 +541,7 @@ void Kinematics13Variant() {
   TexTextNumLn("$AB=", "$,", s.ab);
   if (s.scheme <= 5) TexTextNumLn(" $BC=", "$,", s.bc);
   const std::string la(1, Letter(s.carrierA)), lb(1, Letter(s.carrierB));
-  TexWrite("$" + la + "D$=$" + la + lb + "/2$,\\\\ $v_r>0$, если муфта движется относительно стержня к $" +
+  TexWrite("$" + la + "D=" + la + lb + "/2$,\\\\ $v_r>0$, если муфта движется относительно стержня к $" +
            std::string(1, SleeveSenseLetter(s)) + "$.}");
 
   ScalePoints(6);

@@ -153,7 +153,7 @@ void Kinematics11Variant() {
     case 3:
     case 6: TexTextNum2Ln("$R=", "$,\\\\ $AB=", "$,", R, R); break;
     case 5: TexTextNum2Ln("$R=", "$,\\\\ $AD=", "$,", R, R + 1); break;
-    case 7: TexTextNumLn("$AB$=$BC$=$AC$=", ",", 2 * N); break;
+    case 7: TexTextNumLn("$AB=BC=AC=", "$,", 2 * N); break;
     case 8: TexTextNumLn("$AB=", "$,\\\\ $\\alpha=\\pi/4,$", 2 * N); break;
     case 9:
     case 10:

@@ -645,7 +645,7 @@ void WriteDeterminateFrameVariant(const DeterminateFrame& fr) {
   for (double v : unit_state.reactions) TexWriteAns2("&" + Str(v, 6, 3) + "  ");
   TexWriteAns2("&");
   const double sum = WriteMohrIntegral(m, load, unit);
-  TexWriteLnAns2(" $=} " + Str(sum * 0.001, 8, 3));
+  TexWriteLnAns2(" =" + Str(sum * 0.001, 8, 3) + "$}");
 
   // A ticket's answers set no padding of their own: the card's diagrams
   // reach past its sides by up to 7pt, as much as a problem set's padding.

@@ -424,8 +424,8 @@ void WriteForceMethodVariant(const ForceMethodFrame& fr) {
   FitPointsToPicture(6, 0);
   DrawFrame5(fr);
   TexWrite("\\vskip4mm ");
-  TexTextNumLn("$P$=", "~кН,\\ ", std::abs(fr.p));
-  TexTextNumLn("$F$=", "~кН,\\ ", std::abs(fr.f));
+  TexTextNumLn("$P=", "$~кН,\\ ", std::abs(fr.p));
+  TexTextNumLn("$F=", "$~кН,\\ ", std::abs(fr.f));
   TexTextNumLn("$q=", "$~кН/м. ", std::abs(fr.q));
   WriteAnswers(fr, SolveForceMethodFrame(fr));
 }

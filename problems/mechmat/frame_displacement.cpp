@@ -383,8 +383,8 @@ void MechMat01Variant() {
   // The load terms come from the metre geometry; the figure only draws.
   for (int el = 1; el <= 5; ++el) LoadTerms(f, el);
   DrawFrame(f);
-  TexTextNum3Ln(R"(\vfill\parbox[b]{180pt}{\small $q=$)", "~кН/м, $P=$", "~кН, $m=$",
-                R"(~кНм.}\\ )", f.q, f.p, f.m);
+  TexTextNum3Ln(R"(\vfill\parbox[b]{180pt}{\small $q=)", "$~кН/м, $P=", "$~кН, $m=",
+                R"($~кНм.}\\ )", f.q, f.p, f.m);
 
   const FrameDisplacementResult r = SolveFrameDisplacementMethod(f);
   TexWriteAns(Str(PrintedVariantNo(), 0));

@@ -334,7 +334,7 @@ void MechMat07Variant() {
   EndPicture();
 
   if (!ProbabilityTab()) {
-    TexTextNumLn("\\vskip1mm{\\small $P$=", " кН.}", std::abs(P));
+    TexTextNumLn("\\vskip1mm{\\small $P=", "$~кН.}", std::abs(P));
     for (int i = 1; i <= 3; ++i) {
       TexWriteLnAns(" $ S_{" + std::to_string(number[b.node[i]]) + ", " +
                     std::to_string(number[b.support[i]]) + "}=" + Str(S[i], 8, 3) +

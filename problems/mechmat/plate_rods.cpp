@@ -308,7 +308,7 @@ void MechMat23Variant() {
   EndPicture();
 
   TexTextNum2Ln("\\par {\\small $P=", "$~Н, $m=", "$~Нм,  ", v.P, std::abs(v.D));
-  TexTextNum2Ln("$AB=", "$~м, \\\\ $AC=", "$~м, $\\cos\\alpha$=$\\sin\\beta$=0.8, ", v.b, v.a);
+  TexTextNum2Ln("$AB=", "$~м, \\\\ $AC=", "$~м, $\\cos\\alpha=\\sin\\beta=0.8$, ", v.b, v.a);
   if (v.k == 5) {
     TexWrite("$l_1=l_2$.}");
   } else {

@@ -188,7 +188,7 @@ void MechMat03AltVariant() {
       t.sigmaX = 0, t.sigma = 0;
       break;
   }
-  TexTextNum2Ln("$BF=$", " см, $BD=$", " см.\\\\", t.legF, t.legD);
+  TexTextNum2Ln("$BF=", "$~см, $BD=", "$~см.\\\\", t.legF, t.legD);
 
   const double shown[5] = {t.sigmaX, t.sigmaY, t.tauXY, t.sigma, t.tau};
   const PlateShape shape = ShapeOf(t.legF, t.legD);

@@ -757,7 +757,7 @@ void Statics02Variant() {
   TurnSoughtLinkToItsSide();
   PlacePoints();
   DrawFigure();
-  TexTextNum2Ln("\\vskip2mm\\hfill $P$=", "~кН, $Q$=", "~кН.", P(6), std::abs(ans.q));
+  TexTextNum2Ln("\\vskip2mm\\hfill $P=", "$~кН, $Q=", "$~кН.", P(6), std::abs(ans.q));
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 3) + " & " +
               Str(std::fabs(ans.tangent), 8, 3) + "  &$ " + Str(std::fabs(ans.angle), 8, 3) +
               " $&$ " + Str(ans.n1, 9, 3) + " $&$ " + Str(ans.n2, 9, 3) + " $&$ " +

@@ -394,7 +394,7 @@ void Statics18AltVariant() {
   CoupleLabel();
   EndPicture();
   // The statement names the weights G; so does the data.
-  TexTextNum3Ln("\\vskip3pt\\noindent{\\small $G_1=", "$~Н, $G_2=", "$~Н, $G_3$=", "~Н,\\\\", v.p1,
+  TexTextNum3Ln("\\vskip3pt\\noindent{\\small $G_1=", "$~Н, $G_2=", "$~Н, $G_3=", "$~Н,\\\\", v.p1,
                 v.p2, v.p3);
   TexTextNum3Ln(" $F=", "$~Н, $R=", "$~см, $\\delta=", "$~мм.}", v.f, v.r, std::fabs(v.delta));
 }

@@ -318,7 +318,7 @@ void Statics14AltVariant() {
   TexTextNum2Ln("\\vskip3mm\\parbox[b]{175pt}{ \\small $a=", "$~м, $b=", "$~м,", sh.a, sh.b);
   if (dCarries) TexTextNum2Ln("$c=", "$~м,\\\\ $AD=", "$~м, ", sh.c, sh.ad);
   else TexTextNumLn("$c=", "$~м,\\\\ ", sh.c);
-  TexTextNum2Ln("$G$=", "кН, $F$=", "кН.}", sh.g, sh.f);
+  TexTextNum2Ln("$G=", "$~кН, $F=", "$~кН.}", sh.g, sh.f);
   Statics14BuildAndSolve();
   std::string row = "$" + Str(FirstVariantNo + VariantIndex - 1, 2);
   for (int j = 1; j <= 6; ++j) row += "$&$" + Str(ZeroIfTiny(-SolverRhs[j][1]), 9, 3);
@@ -439,7 +439,7 @@ void Statics14Variant() {
   Statics14DrawForceL1();
   DrawShelfMarks(cx, cy);
   EndPicture();
-  TexTextNum3Ln("\\vskip3mm \\small $AD=", "$~м, $G$=", "~кН, $F$=", "~кН,\\\\", h, v[7], v[6]);
+  TexTextNum3Ln("\\vskip3mm \\small $AD=", "$~м, $G=", "$~кН, $F=", "$~кН,\\\\", h, v[7], v[6]);
   if (a == b) TexTextNum2Ln(" $a=b=", "$~м, $c=", "$~м.\\vskip9pt", a, c);
   else if (b == c) TexTextNum2Ln(" $a=", "$~м, $b=c=", "$~м.\\vskip9pt", a, b);
   else TexTextNum3Ln(" $a=", "$~м, $b=", "$~м, $c=", "$~м.\\vskip9pt", a, b, c);

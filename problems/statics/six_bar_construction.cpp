@@ -104,20 +104,20 @@ void WriteData(const SixBarConfig& c) {
   const auto& a = c.angle;
   // 68pt: a line such as "∠CED=120°." is 67.4pt wide.
   TexWrite("\\hfill\\parbox[b]{68pt}{ \\small ");
-  TexTextNumLn(" $P$=", "~кН,\\\\ ", c.load);
-  const char* first = "^\\circ,$\\ \\\\";
-  const char* second = "^\\circ,$\\\\ ";
+  TexTextNumLn(" $P=", "$~кН,\\\\ ", c.load);
+  const char* first = "^\\circ$,\\ \\\\";
+  const char* second = "^\\circ$,\\\\ ";
   if (c.toC) {
-    TexTextNumLn("$\\angle ACB$=$", first, a[6]);
-    TexTextNumLn("$\\angle ABC$=$", second, a[5]);
+    TexTextNumLn("$\\angle ACB=", first, a[6]);
+    TexTextNumLn("$\\angle ABC=", second, a[5]);
   } else {
-    TexTextNumLn("$\\angle ABD$=$", first, a[6]);
-    TexTextNumLn("$\\angle ADB$=$", second, a[5]);
+    TexTextNumLn("$\\angle ABD=", first, a[6]);
+    TexTextNumLn("$\\angle ADB=", second, a[5]);
   }
-  TexTextNumLn("$\\angle BDC$=$", first, a[4]);
-  TexTextNumLn("$\\angle BCD$=$", second, a[3]);
-  TexTextNumLn("$\\angle CDE$=$", first, a[2]);
-  TexTextNumLn("$\\angle CED$=$", "^\\circ.$\\par}", a[1]);
+  TexTextNumLn("$\\angle BDC=", first, a[4]);
+  TexTextNumLn("$\\angle BCD=", second, a[3]);
+  TexTextNumLn("$\\angle CDE=", first, a[2]);
+  TexTextNumLn("$\\angle CED=", "^\\circ$.\\par}", a[1]);
   TexWriteLn("%");
 }
 

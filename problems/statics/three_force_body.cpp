@@ -509,13 +509,13 @@ void WriteData(int shape) {
     case 1:
       Statics03WriteLoadLine();
       TexWrite(", ");
-      TexTextNumLn(" $AC=$", "~см", g.ell);
+      TexTextNumLn(" $AC=", "$~см", g.ell);
       break;
     case 2:
       if (v4 == 2 || v4 == 3) {
         TexTextNumLn(" ${P=", "}$~кН, $AB{=}BD{=}CB$,", g.p);
-        TexTextNumLn(" $AD$=", "~см,  ", 2 * g.d);
-        TexTextNumLn(" $CD$=", "~см.", 2 * g.h);
+        TexTextNumLn(" $AD=", "$~см,  ", 2 * g.d);
+        TexTextNumLn(" $CD=", "$~см.", 2 * g.h);
       } else {
         TexTextNumLn(" ${P=", "}$~кН, $AB{=}BD{=}CB$", g.p);
       }
@@ -524,7 +524,7 @@ void WriteData(int shape) {
     case 4:
     case 5:
     case 6: {
-      TexTextNumLn(" $P$=", "~кН, ", g.p);
+      TexTextNumLn(" $P=", "$~кН, ", g.p);
       const char* ratios[] = {"$AB{=}AD$, ", "$3AB{=}4AD$, ", "$4AB{=}3AD$, "};
       if (v4 <= 3) TexWrite(ratios[v4 - 1]);
       TexWrite(shape <= 4 ? " $AB{=}BC$" : " $AC{=}BC$");
@@ -564,20 +564,20 @@ void WriteData(int shape) {
     case 10:
     case 13: {
       const std::string l1(1, g.l1), l2(1, g.l2);
-      TexTextNumLn(" $P$=", "~кН, $" + l1 + "D{=}DC$,  ", g.p);
+      TexTextNumLn(" $P=", "$~кН, $" + l1 + "D{=}DC$,  ", g.p);
       TexTextNumLn("$" + l2 + "D{=}", l1 + "D$. ", v3 + 2);
       break;
     }
     default: {
       TexTextNumLn("  ${G=", "}$~кН, ", g.p);
-      TexTextNumLn(" $BN$=", "~см, ", g.d / 2);
-      TexTextNumLn(" $NC$=", "~см, ", g.d / 2);
+      TexTextNumLn(" $BN=", "$~см, ", g.d / 2);
+      TexTextNumLn(" $NC=", "$~см, ", g.d / 2);
       const char* ratios[] = {"$AD{=}DC$", "$3AD{=}4DC$", "$4AD{=}3DC$", "$\\sqrt{3}AD{=}DC$"};
       TexWrite(ratios[v4 - 1]);
       if (v4 == 2 || v4 == 3) {
-        TexTextNumLn(", $\\sin\\alpha$=", "", std::sin(g.alpha));
+        TexTextNumLn(", $\\sin\\alpha=", "$", std::sin(g.alpha));
       } else {
-        TexTextNumLn(", $\\alpha$=", "$^\\circ$", g.theta);
+        TexTextNumLn(", $\\alpha=", "^\\circ$", g.theta);
       }
       break;
     }

@@ -269,7 +269,7 @@ PrintedVariant Read(const AIWritten& w) {
   const std::size_t open = w.main.find(" $$\n"), close = w.main.find("=0.$$");
   p.equation = w.main.substr(open + 4, close - open - 4);
   static const std::regex order(
-      R"(\$m/n\$=\((\d)/(\d)\), \$\\dot x_0=(-?[\d.]+)\$(, \$x>0\$)?\.$)");
+      R"(\$m/n=\((\d)/(\d)\)\$, \$\\dot x_0=(-?[\d.]+)\$(, \$x>0\$)?\.$)");
   static const std::regex cells(R"(\s*\d+&(?:\$ *(-?[\d.]+)\$| -)&(?:\$ *(-?[\d.]+)\$| -)&([\s\S]*))");
   std::smatch mt;
   EXPECT_TRUE(std::regex_search(w.main, mt, order)) << w.main;
@@ -306,7 +306,7 @@ TEST_F(InstabilityConditionTest, HeadAndAWorkedVariant) {
                  " Вычислить значение $x_{m/n}$ при $\\dot x=\\dot x_0$.      \\\\\\noindent \n");
   // Form 1: a = 2, b = 2 + 1 (never equal to a), x'0 = 1; x = sqrt(a^2/b + 2ac) = 4/sqrt(3).
   const AIWritten v = AIVariant(1, {1, 1, 1, 1, 1, 1, 1}, 2);
-  EXPECT_TEXT_EQ(v.main, " $$\n3\\ddot xx+2\\dot x+x^2\n=0.$$\n$m/n$=(0/3), $\\dot x_0=1$.");
+  EXPECT_TEXT_EQ(v.main, " $$\n3\\ddot xx+2\\dot x+x^2\n=0.$$\n$m/n=(0/3)$, $\\dot x_0=1$.");
   // x^2 = a^2/b + 2ac: both signs.
   EXPECT_EQ(v.ans, " 1&$     2.3094$&$    -2.3094$& $3x^2=12\\dot x+4$");
 }

@@ -151,8 +151,9 @@ TEST_F(LineGraphTest, LineGraphOfTheDrawnGraph) {
 // A problem set of 34, plain and named, and 32 exam tickets: braces balance
 // over the whole answers file, and the table restarts with three columns
 // before the rows of variants 6, 11, ..., 31, each after the whole row of
-// the variant before (its name too). Problem sets write the restart that
-// relies on the answers heading's open group, tickets the one without.
+// the variant before (its name too) and with the head row again. Problem
+// sets write the restart that relies on the answers heading's open group,
+// tickets the one without.
 TEST_F(LineGraphTest, TableRestartsAfterEveryFifthVariant) {
   TempDir dir;
   const std::string setRestart =
@@ -170,9 +171,12 @@ TEST_F(LineGraphTest, TableRestartsAfterEveryFifthVariant) {
     EXPECT_TRUE(BracesBalance(ans));
     EXPECT_EQ(CountOf(ans, "{|l|l|l|}"), 6);
     EXPECT_EQ(CountOf(ans, restart), 6);
+    // Each part repeats the head row.
+    const std::string head =
+        std::string("\\No & Реберный граф") + (mode == 1 ? R"( & \\\hline )" : R"(  \\\hline )") + "\n";
     for (int k = 1; k <= 6; ++k) {
       const std::string before = mode == 1 ? "Студент " + std::to_string(5 * k) + "\\\\" : " \\\\";
-      EXPECT_NE(ans.find(before + restart + std::to_string(5 * k + 1) + " & "), std::string::npos)
+      EXPECT_NE(ans.find(before + restart + head + std::to_string(5 * k + 1) + " & "), std::string::npos)
           << k;
     }
     for (const std::string& p : CheckDocuments(TexFile.Text(), ans, AnswersFile2.Text())) {

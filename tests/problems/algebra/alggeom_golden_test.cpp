@@ -232,12 +232,12 @@ TEST_F(AlgGeomGoldenTest, SystemOfOrderFour) {
 TEST_F(AlgGeomGoldenTest, MatrixProduct) {
   const AlgWritten v = Variant(5, {1, 1, 1, 1, 1, 1, 1});
   EXPECT_TEXT_EQ(
-      "\\vskip2mm\\noindent$A$=$\\left[\\begin{array}{rrr}\\tabcolsep=1pt0 & 1 & 1 \\\\ \n"
+      "\\vskip2mm\\noindent$A=\\left[\\begin{array}{rrr}\\tabcolsep=1pt0 & 1 & 1 \\\\ \n"
       "-2 & 0 & 1 \\\\ \n1 & 1 & 0 \\\\ \n"
       "\\end{array}\\right]\\!\\!\\!\\cdot\\!\\!\\! "
       "\\left[\\begin{array}{rrr}\\arraycolsep=1pt\\tabcolsep=1pt\n"
       "0&1 & 1 \\\\ \n-2&0 & 1 \\\\ \n1&1 & 0 \\\\ \n"
-      "\\end{array}\\right]$,  $B$=$\\left[\\begin{array}{r}-1 \\\\ \n2 \\\\ \n-1 \\\\ \n"
+      "\\end{array}\\right]$,  $B=\\left[\\begin{array}{r}-1 \\\\ \n2 \\\\ \n-1 \\\\ \n"
       "\\end{array}\\right]$\\vskip3pt\n",
       v.main);
   EXPECT_EQ(v.ans, " 1&  -1&  -1&  -1&   1&   1&   1&  -1&  -2&  -2&   1&   2& -1& -1& -1&   1");
@@ -248,7 +248,7 @@ TEST_F(AlgGeomGoldenTest, MatrixProduct) {
 TEST_F(AlgGeomGoldenTest, MatrixAlgebraUpperTriangular) {
   const AlgWritten v = Variant(7, {1, 1, 1, 1, 2, 1, 1});
   EXPECT_TEXT_EQ(
-      "\\arraycolsep=3pt\\vskip1mm \\noindent $A$=$\\left[\\begin{array}{rrr}\n"
+      "\\arraycolsep=3pt\\vskip1mm \\noindent $A=\\left[\\begin{array}{rrr}\n"
       "2 & -1 & 1 \\\\ \n1 & 1 & 1 \\\\ \n1 & -1 & 0 \\\\ \n"
       "\\end{array}\\right]$, \\hfil\\allowbreak\\hfilneg $B=\\nobreak\\left[\\begin{array}{rrr}\n"
       "3 & -2 & 4 \\\\ \n1 & 1 & 2 \\\\ \n1 & -1 & 1 \\\\ \n"
@@ -263,7 +263,7 @@ TEST_F(AlgGeomGoldenTest, MatrixAlgebraUpperTriangular) {
 TEST_F(AlgGeomGoldenTest, MatrixAlgebraSum) {
   const AlgWritten v = Variant(10, {13, 10, 4, 7, 1, 2, 3}, 4);
   EXPECT_TEXT_EQ(
-      "\\arraycolsep=3pt\\vskip1mm \\noindent $A$=$\\left[\\begin{array}{rrr}\n"
+      "\\arraycolsep=3pt\\vskip1mm \\noindent $A=\\left[\\begin{array}{rrr}\n"
       "7 & -3 & 11 \\\\ \n-1 & 1 & -2 \\\\ \n2 & -1 & 3 \\\\ \n"
       "\\end{array}\\right]$, \\hfil\\allowbreak\\hfilneg $B=\\nobreak\\left[\\begin{array}{rrr}\n"
       "-5 & -6 & -26 \\\\ \n2 & 1 & 8 \\\\ \n-1 & -1 & -5 \\\\ \n"

@@ -21,7 +21,7 @@ TEST_F(MatrixEquationTest, WorkedVariant) {
       "\\arraycolsep=4pt\n"
       "\\noindent $\\arraycolsep=3pt\\left[\\begin{array}{rrr}2&-1&1\\\\\n1&1&1\\\\\n1&-1&0\\\\\n"
       "\\end{array}\\right]\\!\\!\\!\\cdot\\!\\!\\! \\left[\\arraycolsep=2pt\\begin{array}{rr}"
-      "x_1 & x_2 \\\\ x_3 & x_4 \\\\ x_5 & x_6\\end{array}\\right]$=$\\left[\\arraycolsep=2pt"
+      "x_1 & x_2 \\\\ x_3 & x_4 \\\\ x_5 & x_6\\end{array}\\right]=\\left[\\arraycolsep=2pt"
       "\\begin{array}{rr}\n"
       "-1&-3\\\\\n-4&-2\\\\\n1&-1\\\\\n"
       "\\end{array}\\right]$.\n"
@@ -80,7 +80,7 @@ TEST_F(MatrixEquationTest, AnswerCellsSolveThePrintedEquation) {
               const std::size_t mid = v.main.find("x_1 & x_2");
               const std::vector<std::int64_t> left = IntegersIn(v.main.substr(0, mid));
               const std::vector<std::int64_t> right =
-                  IntegersIn(v.main.substr(v.main.find("]$=$")));
+                  IntegersIn(v.main.substr(v.main.find("]=\\left")));
               const std::vector<std::int64_t> cells = IntegersIn(v.ans);
               // left: the spacings 4 and 3, nine entries, the spacing 2; right: the
               // spacing 2, six entries, the skip 1.

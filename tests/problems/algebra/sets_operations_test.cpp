@@ -53,26 +53,26 @@ TEST_F(SetsOperationsTest, PlainVariants) {
        " $B=\\{\nc,d,f,i,p,y\\}$,\\\\\n"
        " $C=\\{\nd,e,k,l,q,r\\}$,\\\\\n"
        " $D=\\{\nc,f,t,u,y,z\\}$.\\\\  \n"
-       "$X$= $(A\\cup B)\\cap C$, \\\\[1mm] $Y$=\n"
-       " $(\\overline{A}\\cap \\overline{B})\\backslash(C\\cup D)$.\n",
-       " 1 &2&  10 &  $(\\overline{A}\\cap \\overline{B})$=b,h,j,k,l,m,n,o,q,r,s,t,u,v,w,x,z"
-       "&$(C\\cup D)$=c,d,e,f,k,l,q,r,t,u,y,z"},
+       "$X=(A\\cup B)\\cap C$, \\\\[1mm] $Y=\n"
+       "(\\overline{A}\\cap \\overline{B})\\backslash(C\\cup D)$.\n",
+       " 1 &2&  10 &  $(\\overline{A}\\cap \\overline{B})=\\{b,h,j,k,l,m,n,o,q,r,s,t,u,v,w,x,z\\}$"
+       "&$(C\\cup D)=\\{c,d,e,f,k,l,q,r,t,u,y,z\\}$"},
       {"an empty X and an empty part; numbers 0 and -1 are no letter", 1, 4, 1, 1, 1, 1,
        " $A=\\{\na,e\\}$,\\\\\n"
        " $B=\\{\na,b,d,e,k,u\\}$,\\\\\n"
        " $C=\\{\na,b,f,g,h\\}$,\\\\\n"
        " $D=\\{\nd,o,p,t,u\\}$.\\\\  \n"
-       "$X$= $(A\\backslash  B)\\cap (C\\cap D)$, \\\\[1mm] $Y$=\n"
-       " $(A\\cap \\overline{B})\\cup (C\\backslash D)$.\n",
-       " 1 &0&  5 & $(A\\cap \\overline{B})$= &  $(C\\backslash D)$=a,b,f,g,h"},
+       "$X=(A\\backslash  B)\\cap (C\\cap D)$, \\\\[1mm] $Y=\n"
+       "(A\\cap \\overline{B})\\cup (C\\backslash D)$.\n",
+       " 1 &0&  5 & $(A\\cap \\overline{B})=\\varnothing$ &  $(C\\backslash D)=\\{a,b,f,g,h\\}$"},
       {"P6 beyond 26 adds no letter", 4, 10, 15, 15, 15, 33,
        " $A=\\{\nc,o,y\\}$,\\\\\n"
        " $B=\\{\nj,k,o,y\\}$,\\\\\n"
        " $C=\\{\nq,r\\}$,\\\\\n"
        " $D=\\{\nb,j,n,x\\}$.\\\\  \n"
-       "$X$= $(A\\cap C)\\cup (D\\cap B)$, \\\\[1mm] $Y$=\n"
-       "$(A\\backslash D)\\cup (\\overline{C}\\backslash\\overline{B}) $.\n",
-       " 1 &1&  5 & $A\\backslash D$=c,o,y& $\\overline{C}\\backslash\\overline{B}$=j,k,o,y"},
+       "$X=(A\\cap C)\\cup (D\\cap B)$, \\\\[1mm] $Y=\n"
+       "(A\\backslash D)\\cup (\\overline{C}\\backslash\\overline{B}) $.\n",
+       " 1 &1&  5 & $A\\backslash D=\\{c,o,y\\}$& $\\overline{C}\\backslash\\overline{B}=\\{j,k,o,y\\}$"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -97,14 +97,14 @@ TEST_F(SetsOperationsTest, TicketForm) {
        " $A=\\{\na,b\\}$,\\\\\n"
        " $B=\\{\na,b,k,u\\}$,\n"
        " $D=\\{\na,o,p,t,u\\}$.\\\\  \n"
-       "$X$= $(A\\cup B)\\cap D$.",
+       "$X=(A\\cup B)\\cap D$.",
        "&2&"},
       {4,
        " $A=\\{\na,e\\}$,\\\\\n"
        " $B=\\{\na,b,d,e,k,u\\}$,\n"
        " $C=\\{\na,b,f,g,h\\}$,\\\\\n"
        " $D=\\{\nd,o,p,t,u\\}$.\\\\  \n"
-       "$X$= $(A\\backslash  B)\\cap (C\\cap D)$.",
+       "$X=(A\\backslash  B)\\cap (C\\cap D)$.",
        "&0&"},
   };
   for (const auto& c : cases) {

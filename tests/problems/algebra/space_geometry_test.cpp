@@ -142,14 +142,16 @@ Ratio ReadRatio(const std::string& cell) {
   return r;
 }
 
-/// The direction of an answer such as " x/3=-y/2= z$/5": the sign before each name.
+/// The direction of an answer such as "$ x/3=-y= z/5$": the sign before each
+/// name, and 1 for a name with no divisor.
 Vec3 ReadRatios(const std::string& cell, const char* const names[3]) {
   Vec3 v{};
   for (std::size_t c = 0; c < 3; ++c) {
-    const std::size_t at = cell.find(std::string(names[c]) + "/");
+    const std::size_t at = cell.find(names[c]);
     if (at == std::string::npos || at == 0) throw std::runtime_error("no ratio in " + cell);
-    std::size_t j = at + std::string(names[c]).size() + 1;
-    v[c] = (cell[at - 1] == '-' ? -1 : 1) * ReadInt(cell, j);
+    std::size_t j = at + std::string(names[c]).size();
+    const Int magnitude = cell[j] == '/' ? (++j, ReadInt(cell, j)) : 1;
+    v[c] = (cell[at - 1] == '-' ? -1 : 1) * magnitude;
   }
   return v;
 }
@@ -190,7 +192,7 @@ struct KindRule {
   KindCheck check;
 };
 
-const char* const kXYZ[3] = {"x", "y", "z$"};
+const char* const kXYZ[3] = {"x", "y", "z"};
 
 const KindRule kRules[] = {
     {1,
@@ -337,7 +339,7 @@ const KindRule kRules[] = {
      {kLine},
      [](const SpaceStatement& s, const std::vector<std::string>& c,
         const VariantParams&) -> std::string {
-       const char* const names[3] = {"(x$+$1)", "(y$+$1)", "(z$+$1)$"};
+       const char* const names[3] = {"(x+1)", "(y+1)", "(z+1)"};
        const Vec3 v = ReadRatios(c[kLine], names);
        const SpaceLine& l = s.lines.at(0);
        const SpacePlane& p = s.planes.at(0);
@@ -496,11 +498,11 @@ TEST_F(SpaceGeometryTest, PinnedVariants) {
        "\\belowdisplayshortskip=3pt Найти уравнение прямой, параллельной плоскости $y+3z+5\n=0,$ "
        "проходящей через начало координат и пересекающей прямую $$\\frac{x-2}{4}=\n"
        "\\frac{y-3}{4}=\n\\frac{z-4}{3}$$\n} ",
-       "4\n&-&-&-&- &-&-&-&-& \\small $ -x/34=-y/21= z$/7"},
+       "4\n&-&-&-&- &-&-&-&-& \\small $-x/34=-y/21= z/7$"},
       {13,
        "\\parbox[t][34mm]{233pt}{ Найти проекцию прямой $$\\frac{x}{-7}=\n\\frac{y}{6}=\n"
        "\\frac{z}{7}$$\nна плоскость $x+y+z+3=0$.} ",
-       "4\n&-&-&-&- &-&-&-&-& \\small $ -(x$+$1)/9$=$ (y$+$1)/4$=$ (z$+$1)$/5"},
+       "4\n&-&-&-&- &-&-&-&-& \\small $-(x+1)/9= (y+1)/4= (z+1)/5$"},
       {15,
        "\\parbox[t][34mm]{233pt}{ Вершина $C$ прямого угла треугольника $ABC$ лежит на оси $Oz$. "
        "Даны координаты $A(-2,1,5)\n$, $B(3,13,13)\n$. Найти $z_C$.} ",
@@ -536,7 +538,7 @@ TEST_F(SpaceGeometryTest, WorkedKinds) {
       {{15, 1, 1, 1, 1, 3, 2}, "main", "$A(-3,1,2)\n$"},
       {{15, 1, 1, 1, 1, 3, 2}, "ans", "&0&0&4;2&"},
       // d x g = (1, 2, 3) x (2, 3, 4) = (-1, 2, -1): the signs stand before the names.
-      {{14, 1, 1, 1, 1, 1, 1}, "ans", "$ -x/1= y/2=-z$/1"},
+      {{14, 1, 1, 1, 1, 1, 1}, "ans", "$-x= y/2=-z$"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.p.p1 << " " << c.text);

@@ -265,7 +265,7 @@ TEST_F(ExamProblemsTest, SetItemRestoresTicketMode) {
           "a,c,d,f,k,x\\}$,\n"
           " $C=\\{\n"
           "a,b,e,i,l,m\\}$,\\\\\n"
-          "$X$= $(A\\cup B)\\cap C$.",
+          "$X=(A\\cup B)\\cap C$.",
           item);
       EXPECT_EQ(Ans().substr(Ans().find("&&&&")), "&&&&&3&");
     }

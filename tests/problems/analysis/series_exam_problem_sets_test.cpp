@@ -89,7 +89,7 @@ TEST_F(SeriesExamProblemSetTest, SetItemLeavesTicketModeForTheNextRun) {
   std::vector<int> expected(34);
   for (int i = 0; i < 34; ++i) expected[i] = i + 1;
   EXPECT_EQ(numbers, expected) << Ans();
-  EXPECT_EQ(CountOf(Main(), "$Y$="), 34);
+  EXPECT_EQ(CountOf(Main(), "$Y="), 34);
 }
 
 // A type without a key says so in its answer file; a keyed one does not.

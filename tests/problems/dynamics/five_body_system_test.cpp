@@ -34,19 +34,19 @@ struct Chain {
 
 Chain ReadChain(const std::string& main) {
   Chain c;
-  c.rC = NumberAfter(main, "$r_c$=");
-  c.RC = NumberAfter(main, "$R_c$=");
-  c.iC = NumberAfter(main, "$i_c$=");
-  c.rD = NumberAfter(main, "$r_D$=");
-  c.RD = NumberAfter(main, "$R_D$=");
-  c.iD = NumberAfter(main, "$i_D$=");
-  c.mA = NumberAfter(main, "$m_A$=");
-  c.mB = NumberAfterOr(main, "$m_B$=", 0);
-  c.mC = NumberAfter(main, "$m_C$=");
-  c.mD = NumberAfter(main, "$m_D$=");
-  c.mE = NumberAfter(main, "$m_E$=");
-  c.f = NumberAfterOr(main, " $f$=", 0);
-  c.delta = NumberAfterOr(main, "$\\delta$=", 0);
+  c.rC = NumberAfter(main, "$r_c=");
+  c.RC = NumberAfter(main, "$R_c=");
+  c.iC = NumberAfter(main, "$i_c=");
+  c.rD = NumberAfter(main, "$r_D=");
+  c.RD = NumberAfter(main, "$R_D=");
+  c.iD = NumberAfter(main, "$i_D=");
+  c.mA = NumberAfter(main, "$m_A=");
+  c.mB = NumberAfterOr(main, "$m_B=", 0);
+  c.mC = NumberAfter(main, "$m_C=");
+  c.mD = NumberAfter(main, "$m_D=");
+  c.mE = NumberAfter(main, "$m_E=");
+  c.f = NumberAfterOr(main, " $f=", 0);
+  c.delta = NumberAfterOr(main, "$\\delta=", 0);
   c.incline = main.find("$60^\\circ$") != std::string::npos;
   c.cart = main.find("{\\usebox{\\telezka}}") != std::string::npos;
   c.cylinder = !c.cart && main.find("$E$") != std::string::npos;
@@ -262,12 +262,12 @@ TEST_F(FiveBodyTest, PinnedChains) {
   const Case cases[] = {
       // P1 of 37..48: C arranged as for 31..36 and 25..30; r_C/R_C = 12/26
       // drawn 9.2/20.
-      {8, 2, {37, 1, 1, 1, 1}, {"\\Blue{\\mt{15.8}{42}", "$m_B$="}, {"$60^\\circ$"}},
+      {8, 2, {37, 1, 1, 1, 1}, {"\\Blue{\\mt{15.8}{42}", "$m_B="}, {"$60^\\circ$"}},
       {8, 2, {43, 1, 1, 1, 1}, {"\\Blue{\\mt{5}{42}", "\\mt{34.2}{42}\\pp{34.2}{-3}"}, {}},
       // P1 of 49..60: the load slides on a 60 degree incline, there is no B.
-      {8, 2, {49, 1, 1, 4, 1}, {"$60^\\circ$", " $f$=0.4,\\\\", "$\\delta$="}, {"$m_B$"}},
+      {8, 2, {49, 1, 1, 4, 1}, {"$60^\\circ$", " $f=0.4$,\\\\", "$\\delta="}, {"$m_B$"}},
       {8, 5, {60, 1, 1, 4, 1}, {"$60^\\circ$"}, {"$m_B$", "$\\delta$", "с  коэффициентом"}},
-      {11, 2, {2, 3, 1, 1, 1}, {"{\\usebox{\\telezka}}", "$m_E$= 1"}, {"{\\circle{16}}"}},
+      {11, 2, {2, 3, 1, 1, 1}, {"{\\usebox{\\telezka}}", "$m_E= 1"}, {"{\\circle{16}}"}},
       {11, 2, {2, 4, 1, 1, 1}, {"{\\circle{16}}", "$E$"}, {"{\\usebox{\\telezka}}"}},
   };
   for (const Case& c : cases) {

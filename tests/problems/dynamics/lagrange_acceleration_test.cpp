@@ -414,8 +414,8 @@ ModelCase Mechanism03(const VariantParams& p, const std::string& t) {
   m.bodies.push_back({mt, 0, [=](double q) { return Pt{std::cos(q), y(q) + std::sin(q)}; }});
   m.bodies.push_back({ms, 0, [](double q) { return Pt{-1, -2 * q}; }});
   m.bodies.push_back({mr, 0, [=](double q) { return Pt{0, y(q)}; }});
-  const double M = NumberAfter(t, "момент $M=$") * Turn(t, "Momentp", "Momentm");
-  const double F = NumberAfter(t, "сила $F=$") * ArrowDirection(t).y;
+  const double M = NumberAfter(t, "момент $M=") * Turn(t, "Momentp", "Momentm");
+  const double F = NumberAfter(t, "сила $F=") * ArrowDirection(t).y;
   m.loads.push_back({{}, Still, M, [](double q) { return q; }});
   m.loads.push_back({{0, F}, [](double q) { return Pt{-1, -2 * q}; }});
   (void)p;
@@ -446,7 +446,7 @@ ModelCase Mechanism02(const VariantParams&, const std::string& t) {
   m.bodies.push_back({mpl, 0, [=](double q) { return Pt{along.x * slide(q), q + along.y * slide(q)}; }});
   const double F = NumberAfter(t, "сила $F=") * ArrowDirection(t, "$\\vec F$").y;
   const double P = NumberAfter(t, "и сила $P=") * ArrowDirection(t, "$\\vec P$").x;
-  const double M = NumberAfter(t, "момент $M=$") * Turn(t, "rmomentp", "rmomentm");
+  const double M = NumberAfter(t, "момент $M=") * Turn(t, "rmomentp", "rmomentm");
   m.loads.push_back({{0, F}, [](double q) { return Pt{0, q}; }});
   m.loads.push_back({{P, 0}, [=](double q) { return Pt{xc(q), 0}; }});
   m.loads.push_back({{}, Still, M, roll});
@@ -467,10 +467,10 @@ ModelCase Mechanism04(const VariantParams&, const std::string& t) {
   const double G = NumberAfter(t, "сила $G=") * ArrowDirection(t, "$\\vec G$").y;
   md.loads.push_back({{0, G}, centre});
   const Pt f = ArrowDirection(t, "$\\vec F$");
-  if (Has(t, "к штоку 2 --- ")) md.loads.push_back({{0, NumberAfter(t, "сила $F=$") * f.y}, hinge});
-  if (Has(t, "к штоку 3 --- ")) md.loads.push_back({{NumberAfter(t, "сила $F=$") * f.x, 0}, rod3});
-  if (Has(t, "момент $M=$")) {
-    md.loads.push_back({{}, Still, NumberAfter(t, "момент $M=$") * Turn(t, "Momentp", "Momentm"),
+  if (Has(t, "к штоку 2 --- ")) md.loads.push_back({{0, NumberAfter(t, "сила $F=") * f.y}, hinge});
+  if (Has(t, "к штоку 3 --- ")) md.loads.push_back({{NumberAfter(t, "сила $F=") * f.x, 0}, rod3});
+  if (Has(t, "момент $M=")) {
+    md.loads.push_back({{}, Still, NumberAfter(t, "момент $M=") * Turn(t, "Momentp", "Momentm"),
                         [](double q) { return q; }});
   }
   return {md, Asin(NumberAfter(t, "\\sin\\varphi= ")), 0, Ccw(t)};
@@ -1195,7 +1195,7 @@ const Pinned kPinned[] = {
     // P2 = 4 loads the cylinder whatever P6 says.
     {{1, 4, 4, 1, 1, 3, 1}, 'm', "К цилиндру приложен момент "},
     // Mechanism 3: F = -2 is printed 2 and drawn downwards.
-    {{3, 1, 4, 1, 1, 1, 1}, 'm', "к муфте --- сила $F=$2~Н."},
+    {{3, 1, 4, 1, 1, 1, 1}, 'm', "к муфте --- сила $F=2$~Н."},
     {{3, 1, 4, 1, 1, 1, 1}, 'm', "\\vector(0,-1)"},
     // Mechanism 4: P3 = 3 and P6 = 3 give ε = 20.
     {{4, 1, 3, 1, 1, 3, 1}, 'a', "1&20&20&441/10&44.1&441/200&2.2&0&--"},

@@ -103,10 +103,10 @@ Mechanism ReadMechanism(const std::string& t, int problem) {
     const double arrow = t.find("\\thicklines\\vector(-1,0)") != std::string::npos ? -1 : 1;
     x.F = arrow * NumberAfter(t, "$F=");
   } else {
-    x.R = NumberAfter(t, "$R$="), x.r = NumberAfter(t, "$r$="), x.R3 = NumberAfter(t, "$R_3$=");
-    x.m1 = NumberAfter(t, "$m_1$="), x.m2 = NumberAfter(t, "$m_2$="),
-    x.m3 = NumberAfter(t, "$m_3$=");
-    x.m4 = NumberAfter(t, "$m_4$=");
+    x.R = NumberAfter(t, "$R="), x.r = NumberAfter(t, "$r="), x.R3 = NumberAfter(t, "$R_3=");
+    x.m1 = NumberAfter(t, "$m_1="), x.m2 = NumberAfter(t, "$m_2="),
+    x.m3 = NumberAfter(t, "$m_3=");
+    x.m4 = NumberAfter(t, "$m_4=");
     x.i = NumberAfter(t, " $i=");
     x.f = NumberAfterOr(t, " $f=", 0);
     x.delta = NumberAfterOr(t, "$\\delta=", 0);
@@ -329,7 +329,7 @@ TEST_F(PrismMechanismTest, PinnedVariants) {
   // beta 60, the roller's centre moves R3·B/(A·C·k) = 24·8/(12·12·4) = 1/3 of
   // the load: 100·(15·cos 30° + 47/3·cos 60°)/158 cm.
   const DynWritten heavy = DynamicsVariant(4, {3, 2, 2, 3, 1, 10, 32}, 3);
-  EXPECT_NE(heavy.main.find("$m_4$=90~кг.\\par}"), std::string::npos);
+  EXPECT_NE(heavy.main.find("$m_4=90$~кг.\\par}"), std::string::npos);
   EXPECT_EQ(heavy.ans, " 1& $  13.180$ вправо");
 
   // Problem 9: one doubling of m1 = 6 at (1, 2, 1, 2, 2, ·, 7) above level 1.
@@ -341,7 +341,7 @@ TEST_F(PrismMechanismTest, PinnedVariants) {
   EXPECT_EQ(rest.m1, 24);
   EXPECT_GT(rest.v, 0);
   DynamicsHead(9, 2);
-  EXPECT_NE(DynamicsVariant(9, {1, 2, 1, 2, 2, 1, 7}, 2).main.find("$m_1$=12~кг,}"),
+  EXPECT_NE(DynamicsVariant(9, {1, 2, 1, 2, 2, 1, 7}, 2).main.find("$m_1=12$~кг,}"),
             std::string::npos);
   // Problem 10 with P5 = 2 or 4: the force points left, the text shows |F|.
   DynamicsHead(10, 2);

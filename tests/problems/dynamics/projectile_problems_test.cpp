@@ -279,12 +279,12 @@ TEST_F(ProjectileTest, AnswerCellsAndLabels) {
     int p1, p2;
     const char* row;
   };
-  const Case cases[] = {{1, 1, "12&$l=$1713.045\n"},
-                        {1, 2, "12&$\\alpha=$29.999 или 60.336"},
+  const Case cases[] = {{1, 1, "12&$l=1713.045$\n"},
+                        {1, 2, "12&$\\alpha=29.999$ или $60.336$"},
                         {2, 1, "12&$\\alpha=29.997^\\circ$ или $88.746^\\circ$"},
-                        {2, 2, "12&$h=$713.100"},
-                        {3, 2, "12&$\\beta=$30.293"},
-                        {4, 3, "12&$h=$10.018"}};
+                        {2, 2, "12&$h=713.100$"},
+                        {3, 2, "12&$\\beta=30.293$"},
+                        {4, 3, "12&$h=10.018$"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.p1 << " " << c.p2);
     const DynWritten w = DynamicsVariant(2, {c.p1, c.p2, 3, 2, 1}, 4, 12);

@@ -45,7 +45,7 @@ struct Data {
 
 Data ReadData(const std::string& main) {
   Data d;
-  static const std::regex mass(R"(\$m_([ABC])\$=(\d+))");
+  static const std::regex mass(R"(\$m_([ABC])=(\d+))");
   int pos = 0;
   for (auto it = std::sregex_iterator(main.begin(), main.end(), mass);
        it != std::sregex_iterator() && pos < 3; ++it) {
@@ -53,11 +53,12 @@ Data ReadData(const std::string& main) {
     d.letter[pos] = (*it)[1].str()[0];
     d.mass[pos] = std::stod((*it)[2]);
   }
-  static const std::regex given(R"(\$c_(\d)\$=(\d+))"), other(R"(\$c_(\d)=\$(\d+))"),
-      single(R"(\$c\$=(\d+))");
+  static const std::regex given(R"(\$c_(\d)=(\d+))"), single(R"(\$c=(\d+))");
+  for (auto it = std::sregex_iterator(main.begin(), main.end(), given); it != std::sregex_iterator();
+       ++it) {
+    d.c[std::stoi((*it)[1])] = std::stod((*it)[2]);
+  }
   std::smatch s;
-  if (std::regex_search(main, s, given)) d.c[std::stoi(s[1])] = std::stod(s[2]);
-  if (std::regex_search(main, s, other)) d.c[std::stoi(s[1])] = std::stod(s[2]);
   if (std::regex_search(main, s, single)) d.c[2] = std::stod(s[1]);
   return d;
 }
@@ -327,7 +328,7 @@ TEST_F(TwoCylinderPulleysTest, WorkedFacts) {
   EXPECT_EQ(RunVariant(17, {1, 1, 3, 1, 1, 1, 1}).p3, 1);
   // Kind 19, c_1 = P1 = 2 and c_2 = P2 + P4 + P3 - 2 = 2 tie: c_1 becomes 3.
   w = RunVariant(19, {2, 2, 1, 1, 1, 1, 1});
-  EXPECT_NE(w.main.find(" $c_1$=3~Н/м,\n $c_2=$2~Н/м.\n}\\unitlength=1pt "), std::string::npos);
+  EXPECT_NE(w.main.find(" $c_1=3$~Н/м,\n $c_2=2$~Н/м.\n}\\unitlength=1pt "), std::string::npos);
 }
 
 // The figure is fitted to points the variant sets itself: whatever earlier

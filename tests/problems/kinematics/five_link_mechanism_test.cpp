@@ -246,8 +246,8 @@ TEST_F(FiveLinkMechanismTest, FirstSchemeWorkedCase) {
   const std::string text = w.main.substr(w.main.find("\\end{picture}") + 14);
   EXPECT_TEXT_EQ(
       "\\vskip1mm \\small $\\omega_{OA}=30\\mbox{с}^{-1}$, \n$OA=3$, \n"
-      "$AB$=$AF$=10, \\\\ $BC=5$, \n$DF$=9, \n$DE$=3, \n"
-      " $\\cos\\alpha$=0.8, $AB\\perp AF$. \\vskip7pt",
+      "$AB=AF=10$, \\\\ $BC=5$, \n$DF=9$, \n$DE=3$, \n"
+      " $\\cos\\alpha=0.8$, $AB\\perp AF$. \\vskip7pt",
       text);
 }
 

@@ -66,7 +66,7 @@ StatedLoads ReadLoads(const std::string& main) {
     const double dy = std::strtod(end + 1, nullptr);
     label = main.find("$\\vec ", label == 0 ? at : label + 1);
     const int k = main[label + 6] == 'F' ? 1 : 2;
-    const double value = NumberAfter(main, k == 1 ? "$F$=" : "$P$=");
+    const double value = NumberAfter(main, k == 1 ? "$F=" : "$P=");
     l.force[k] = value * Vec2{dx, dy};
   }
   return l;
@@ -151,14 +151,14 @@ TEST_F(FourLinkDynamicsTest, ReactionDataGiveTheForcesThatAct) {
   const std::string data = "{\\small $\\rho=30$~Н/м, $M=5$~Нм, ";
   const KinWritten both = TabVariant(7, 15, {1, 1, 1, 1, 2, 1, 1});
   EXPECT_EQ(both.main.substr(both.main.find("\\hfill\\hfill")),
-            lengths + "\\parbox[t]{200pt}" + data + "$F$=5~Н, $P$=20~Н.}\n");
+            lengths + "\\parbox[t]{200pt}" + data + "$F=5$~Н, $P=20$~Н.}\n");
   EXPECT_NE(both.main.find("\\usebox{\\momentminus}"), std::string::npos);
   EXPECT_NE(both.main.find("\\usebox{\\hing}}\\put"), std::string::npos);
   Level = 2;
   for (int p5 : {1, 2}) {
     const KinWritten one = TabVariant(7, 15, {1, 1, 1, 1, p5, 1, 1});
     EXPECT_EQ(one.main.substr(one.main.find("\\hfill\\hfill")),
-              lengths + "\\parbox{200pt}" + data + (p5 == 1 ? "$F$=5~Н.}\n" : "$P$=20~Н.}\n"));
+              lengths + "\\parbox{200pt}" + data + (p5 == 1 ? "$F=5$~Н.}\n" : "$P=20$~Н.}\n"));
     EXPECT_EQ(CountOf(one.main, p5 == 1 ? "$\\vec F" : "$\\vec P"), 1);
   }
   // The coupler turned down: the moment turns counter-clockwise.

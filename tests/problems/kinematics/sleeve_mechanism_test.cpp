@@ -199,7 +199,7 @@ TEST_F(SleeveTest, DataTextAndRows) {
   // Scheme 7 (a slider), P2 = 2: α = 60°, arrangement 1 on the carrier AB,
   // no BC; v_A = OA·ω whole, a_A = OA·ω² in m/s².
   KinWritten w = KinVariant(13, {7, 2, 2, 1, 1, 3, 1});
-  EXPECT_NE(w.main.find("$\\alpha=60^\\circ$, $OA=30$,\\\\\n$AB=53$,\n$AD$=$AB/2$,\\\\ $v_r>0$, если муфта "
+  EXPECT_NE(w.main.find("$\\alpha=60^\\circ$, $OA=30$,\\\\\n$AB=53$,\n$AD=AB/2$,\\\\ $v_r>0$, если муфта "
                        "движется относительно стержня к $A$.}"),
             std::string::npos)
       << w.main;
@@ -210,7 +210,7 @@ TEST_F(SleeveTest, DataTextAndRows) {
             "2.088&     2.079&$      0.500$ ");
   // Scheme 1, P2 = 1: α = 45°, the sleeve on OA, the rod hinged on B.
   w = KinVariant(13, {1, 1, 1, 1, 1, 3, 1});
-  EXPECT_NE(w.main.find("$\\alpha=45^\\circ$, $OA=30$,\\\\\n$AB=37$,\n $BC=27$,\n$OD$=$OA/2$,\\\\ "
+  EXPECT_NE(w.main.find("$\\alpha=45^\\circ$, $OA=30$,\\\\\n$AB=37$,\n $BC=27$,\n$OD=OA/2$,\\\\ "
                        "$v_r>0$, если муфта движется относительно стержня к $O$.}"),
             std::string::npos);
   EXPECT_EQ(w.ans, " 1&   90&  53.2240&  45.0000&   35.4578&  57.772&  26.908");

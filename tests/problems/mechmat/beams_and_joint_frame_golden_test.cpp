@@ -42,8 +42,8 @@ TEST_F(BeamsAndJointFrameGoldenTest, OneJointFrame) {
 \put(79.67,76){\scriptsize \Brown{  3J}}
 \put(75.67,0.5){\scriptsize \Brown{  2J}}
 \end{picture}
-\vfill\parbox[b]{190pt}{\small$P=$9~кН, 
-$m=$30~кНм.\ )TXT" R"TXT(
+\vfill\parbox[b]{190pt}{\small$P=9$~кН, 
+$m=30$~кНм.\ )TXT" R"TXT(
 })TXT",
                     R"TXT( \noindent\fbox{\parbox{380pt}{{\bf 7.} \\ \noindent\begin{picture}(160,152)(-10,-25)%
 \special{em:linewidth1.2pt}%

@@ -250,7 +250,7 @@ TEST_F(ForceMethodFrameTest, AnswerRowsShowTheRedundantOfTheScheme) {
   EXPECT_NE(roller.ans.find("$& --- &$"), std::string::npos);
   EXPECT_EQ(roller.ans.back(), '$');
   // P, F and q are stated by their size; the figure shows their direction.
-  EXPECT_NE(roller.main.find("$P$=16~кН,\\ \n$F$=5~кН,\\ \n$q=1$~кН/м. \n"), std::string::npos);
+  EXPECT_NE(roller.main.find("$P=16$~кН,\\ \n$F=5$~кН,\\ \n$q=1$~кН/м. \n"), std::string::npos);
 }
 
 TEST_F(ForceMethodFrameTest, ALoadedBarTooShortForOneGapStillGetsItsArrows) {

@@ -41,8 +41,8 @@ TEST_F(FrameMethodsGoldenTest, ForceMethodFrame) {
 \put(142,14.47){\scriptsize \Brown{$B$}}
 \put(-11,2){\scriptsize \Brown{$A$}}
 \end{picture}
-\vskip4mm $P$=20~кН,\ )TXT" R"TXT(
-$F$=5~кН,\ )TXT" R"TXT(
+\vskip4mm $P=20$~кН,\ )TXT" R"TXT(
+$F=5$~кН,\ )TXT" R"TXT(
 $q=1$~кН/м. 
 )TXT",
                     R"TXT(7&$ 21.646$&$  1.611$&$  7.089$&$ -5.646$&$  3.389$& --- )TXT",
@@ -80,7 +80,7 @@ TEST_F(FrameMethodsGoldenTest, JointRotationFrame) {
 \put(54,2){\scriptsize \Brown{$C$}}
 \put(115,28){\scriptsize \Brown{$A$}}
 \end{picture}
-\vfill\parbox[b]{180pt}{\small$P=$3~кН.\ )TXT" R"TXT(
+\vfill\parbox[b]{180pt}{\small$P=3$~кН.\ )TXT" R"TXT(
 }\\)TXT",
                     R"TXT(7& 1.044& 0.222& 1.578& 3.704& 1.852&-3.398&-0.695
 )TXT",

@@ -106,7 +106,7 @@ TEST_F(InclinedBeamRodsTest, HalvesRoundToEvenAndTheLoadFollowsTheFirstParameter
 TEST_F(InclinedBeamRodsTest, PlainTabWritesTheLoadAfterTheFigureAndNamesTheRods) {
   MechHead(7);
   const MechWritten v = MechVariant(7, {5, 14, 3, 1, 1, 1, 4}, 3);
-  EXPECT_NE(v.main.find("\\vskip1mm{\\small $P$=15 кН.}"), std::string::npos);
+  EXPECT_NE(v.main.find("\\vskip1mm{\\small $P=15$~кН.}"), std::string::npos);
   EXPECT_GT(v.main.find("\\vskip1mm"), v.main.find("\\end{picture}"));
   EXPECT_EQ(v.ans.substr(0, 3), " 3&");
   EXPECT_EQ(CountOf(v.ans, " $ S_{"), 3);

@@ -40,7 +40,7 @@ TEST_F(MechMatGoldenTest, FrameByDisplacements) {
                  head.ans2);
 
   const MechWritten v = MechVariant(1, {2, 3, 1, 2, 4, 3, 6}, 3);
-  EXPECT_TEXT_EQ(R"(\vfill\parbox[b]{180pt}{\small $q=$6~кН/м, $P=$4~кН, $m=$4~кНм.}\\ )" R"(
+  EXPECT_TEXT_EQ(R"(\vfill\parbox[b]{180pt}{\small $q=6$~кН/м, $P=4$~кН, $m=4$~кНм.}\\ )" R"(
 )",
                  Tail(v.main, "\\vfill"));
   EXPECT_TEXT_EQ("3& 0.945& 0.094& 0.029&42.500&24.563&55.964&-1017.486\n", v.ans);
@@ -119,7 +119,7 @@ $P=12$~кН.
 $\Delta x_C-?$)",
                  Tail(v.main, "\\vskip2mm"));
   EXPECT_TEXT_EQ(
-      R"(3&-3.000 &39.000 &-18.000 & 6.000 &-0.500  &-0.500  & 0.000  & 0.000  &\\\multicolumn{10}{c}{\scriptsize $-0.32+0.1 $=}   -0.216
+      R"(3&-3.000 &39.000 &-18.000 & 6.000 &-0.500  &-0.500  & 0.000  & 0.000  &\\\multicolumn{10}{c}{\scriptsize $-0.32+0.1  =  -0.216$}
 )",
       v.ans2);
   EXPECT_EQ(v.ans.rfind(R"(\noindent\fbox{\parbox{380pt}{{\bf 3.} \\ \unitlength=1.12pt)", 0), 0u);

@@ -99,7 +99,7 @@ TEST_F(RodsAndVibrationGoldenTest, TwoRodPlate) {
 \put(6,37){\scriptsize \Brown{$C$}}
 \end{picture}
 \par {\small $P=240$~Н, $m=156$~Нм,  
-$AB=6$~м, \\ $AC=8$~м, $\cos\alpha$=$\sin\beta$=0.8, 
+$AB=6$~м, \\ $AC=8$~м, $\cos\alpha=\sin\beta=0.8$, 
 $l_2=(3/5)l_1$.}
 )TXT",
                 R"TXT(7&90&200
@@ -166,7 +166,7 @@ TEST_F(RodsAndVibrationGoldenTest, InclinedBeamOnTheMechanicsTab) {
 \put(-5,84.11){\strichu{70}}
 \mt{-22}{23.11}\pp{-20}{23.11}\mt{-22}{75.11}\pp{-20}{75.11}\mt{-21}{23.11}\pp{-21}{75.11}\put(-19,46.11){\scriptsize 36}\put(-5,-9){\strichd{70}}
 \mt{-22}{23.11}\pp{-20}{23.11}\mt{-22}{0}\pp{-20}{0}\mt{-21}{23.11}\pp{-21}{0}\put(-19,8.56){\scriptsize 16}\mt{0}{-24}\pp{130}{-24}\mt{0}{-24}\pp{0}{-22}\mt{28.89}{-24}\pp{28.89}{-22}\mt{65}{-24}\pp{65}{-22}\mt{93.89}{-24}\pp{93.89}{-22}\mt{130}{-24}\pp{130}{-22}\put(12.44,-22){\scriptsize 20}\put(44.94,-22){\scriptsize 25}\put(77.44,-22){\scriptsize 20}\put(109.94,-22){\scriptsize 25}\mt{153}{23.11}\pp{155}{23.11}\mt{153}{50.56}\pp{155}{50.56}\mt{154}{23.11}\pp{154}{50.56}\put(156,33.83){\scriptsize 19}\end{picture}
-\vskip1mm{\small $P$=15 кН.}
+\vskip1mm{\small $P=15$~кН.}
 )TXT",
                 R"TXT( 7&
  $ S_{1, 4}=  -4.881 $,

@@ -166,7 +166,7 @@ TEST(TriangularPlateCheck, FoundStressesSatisfyTheHypotenuseEquilibrium) {
 class TriangularPlateFigure : public StateTest {};
 
 TEST_F(TriangularPlateFigure, PictureIsTheTriangleOfThePrintedLegs) {
-  static const std::regex kLegs(R"(\$BF=\$ *([0-9.]+) см, \$BD=\$ *([0-9.]+) см)");
+  static const std::regex kLegs(R"(\$BF= *([0-9.]+)\$~см, \$BD= *([0-9.]+)\$~см)");
   static const std::regex kVector(
       R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\vector\((-?[0-9]+),(-?[0-9]+)\)\{([0-9.]+)\}\})");
   MechHead(3, 5);

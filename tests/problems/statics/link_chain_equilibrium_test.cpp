@@ -102,8 +102,8 @@ ChainFigure ReadFigure(const StaticsWritten& v, ChainValues& values) {
     if (miss < nearest) nearest = miss, f.sought = i;
   }
 
-  values.p = NumberAfter(v.main, "$P$=");
-  const double q = NumberAfter(v.main, "$Q$=");
+  values.p = NumberAfter(v.main, "$P=");
+  const double q = NumberAfter(v.main, "$Q=");
   for (const Drawn& w : OfKind(items, Drawn::kBox, "weightP")) {
     for (int j : {2, 4}) {
       if (std::hypot(w.x - PointX[j], w.y - PointY[j]) < kPrinted) f.pJoint = j, f.pDir = {0, -1};
@@ -464,7 +464,7 @@ TEST_F(LinkChainTest, RowNumberAndDataLine) {
   StaticsHead(2);
   const StaticsWritten w = Variant({2, 2, 2, 2, 2, 9, 1}, 35);
   EXPECT_EQ(w.ans.rfind(" 35 & ", 0), 0u) << w.ans;
-  EXPECT_NE(w.main.find("\\vskip2mm\\hfill $P$=9~кН, $Q$="), std::string::npos);
+  EXPECT_NE(w.main.find("\\vskip2mm\\hfill $P=9$~кН, $Q="), std::string::npos);
   EXPECT_EQ(w.main.rfind("\\par\n\\noindent\\begin{picture}(59,83)(-20,-6)%\n", 0), 0u);
 }
 

@@ -123,7 +123,7 @@ Printed ReadPrinted(const StaticsWritten& v) {
   Printed p;
   p.g1 = NumberAfter(v.main, "$G_1=");
   p.g2 = NumberAfter(v.main, "$G_2=");
-  p.g3 = NumberAfter(v.main, "$G_3$=");
+  p.g3 = NumberAfter(v.main, "$G_3=");
   p.f = NumberAfter(v.main, " $F=");
   p.r = NumberAfter(v.main, "$R=");
   p.delta = NumberAfter(v.main, "$\\delta=");
@@ -239,7 +239,7 @@ TEST_F(TwoCylindersTest, DataLinesAndGroups) {
   StaticsHead(18, 5);
   // P1 = 22, P2 = 22 + 3, P3 = 40, F = 10, R = 10·5 + 10 = 60, δ = 5.
   StaticsWritten v = StaticsVariant(18, {2, 2, 3, 4, 5, 1, 1}, 5);
-  EXPECT_NE(v.main.find("\\vskip3pt\\noindent{\\small $G_1=22$~Н, $G_2=25$~Н, $G_3$=40~Н,\\\\\n"
+  EXPECT_NE(v.main.find("\\vskip3pt\\noindent{\\small $G_1=22$~Н, $G_2=25$~Н, $G_3=40$~Н,\\\\\n"
                         " $F=10$~Н, $R=60$~см, $\\delta=5$~мм.}\n"),
             std::string::npos);
   EXPECT_EQ(v.main.find("$P_"), std::string::npos);

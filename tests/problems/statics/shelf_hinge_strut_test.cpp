@@ -64,7 +64,7 @@ TEST_F(ShelfHingeStrutTest, WorkedRows) {
   StaticsHead(14, 1);
   const StaticsWritten w = StaticsVariant(14, {1, 1, 1, 1, 1, 1, 1}, 1);
   EXPECT_EQ(w.ans.substr(0, w.ans.find('\n')), "1&-2&0&-1&2&1&-3");
-  EXPECT_NE(w.main.find("$AD=1$~м, $G$=2~кН, $F$=1~кН,\\\\"), std::string::npos);
+  EXPECT_NE(w.main.find("$AD=1$~м, $G=2$~кН, $F=1$~кН,\\\\"), std::string::npos);
   EXPECT_NE(w.main.find(" $a=b=2$~м, $c=1$~м."), std::string::npos);
   const StaticsWritten y = StaticsVariant(14, {1, 1, 1, 1, 1, 1, 2}, 1);
   EXPECT_EQ(y.ans.substr(0, y.ans.find('\n')), "1&-2&0&0&1&1&-3");
@@ -121,7 +121,7 @@ TEST_F(ShelfHingeStrutTest, LevelOneClosedFormsBalanceTheShelf) {
               double h = 0, g = 0, f = 0;
               const std::size_t at = w.main.find("$AD=");
               ASSERT_NE(at, std::string::npos);
-              ASSERT_EQ(std::sscanf(w.main.c_str() + at, "$AD=%lf$~м, $G$=%lf~кН, $F$=%lf", &h, &g, &f), 3);
+              ASSERT_EQ(std::sscanf(w.main.c_str() + at, "$AD=%lf$~м, $G=%lf$~кН, $F=%lf", &h, &g, &f), 3);
               const int q = p6 - 1;
               const double b = p4 == 5 ? B5[q] : B[q], c = p4 == 5 ? C5[q] : C[q];
               const double a = p4 == 5 ? b + c - p2 - p3 : A[q];

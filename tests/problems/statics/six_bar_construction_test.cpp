@@ -74,7 +74,7 @@ TEST_F(SixBarTest, AllAnglesFortyFiveGiveTheWorkedRow) {
   const StaticsWritten v = StaticsVariant(1, {2, 2, 2, 2, 1, 10, 1}, 1, 7);
   EXPECT_EQ(v.ans,
             "7&$  -7.071$&$  -7.071$& ---  &$   5.000 $&$   -5.000 $&$   -3.536 $&$   -3.536$ ");
-  EXPECT_NE(v.main.find(" $P$=10~кН,\\\\ \n$\\angle ACB$=$45^\\circ,$\\ \\\\\n"),
+  EXPECT_NE(v.main.find(" $P=10$~кН,\\\\ \n$\\angle ACB=45^\\circ$,\\ \\\\\n"),
             std::string::npos);
   EXPECT_NE(v.main.find("\\vector(0,-1)"), std::string::npos);  // P vertical
 }
@@ -85,15 +85,15 @@ TEST_F(SixBarTest, AngleRulesAndTheirFixUps) {
     const char* text;  // a line of the data column
   } cases[] = {
       // 45 + 45 = 90 moves a1 down to 30 and a2 up to 60.
-      {{1, 2, 2, 1, 1, 5, 1}, "$\\angle CED$=$30^\\circ.$\\par}"},
-      {{1, 2, 2, 1, 1, 5, 1}, "$\\angle CDE$=$60^\\circ,$\\ \\\\"},
+      {{1, 2, 2, 1, 1, 5, 1}, "$\\angle CED=30^\\circ$.\\par}"},
+      {{1, 2, 2, 1, 1, 5, 1}, "$\\angle CDE=60^\\circ$,\\ \\\\"},
       // 45 + 60 = 105 keeps a1.
-      {{1, 2, 3, 1, 1, 5, 1}, "$\\angle CED$=$45^\\circ.$\\par}"},
+      {{1, 2, 3, 1, 1, 5, 1}, "$\\angle CED=45^\\circ$.\\par}"},
       // The fix-up of 10 belongs to configuration 10 only: 30 + 30 + 30 at D.
-      {{4, 1, 1, 1, 1, 5, 1}, "$\\angle ABC$=$30^\\circ,$\\\\ "},
-      {{10, 1, 1, 1, 1, 5, 1}, "$\\angle ADB$=$20^\\circ,$\\\\ "},
+      {{4, 1, 1, 1, 1, 5, 1}, "$\\angle ABC=30^\\circ$,\\\\ "},
+      {{10, 1, 1, 1, 1, 5, 1}, "$\\angle ADB=20^\\circ$,\\\\ "},
       // Configuration 7: 60 + 60 + 60 at D becomes 40 for a5.
-      {{7, 1, 1, 3, 1, 5, 1}, "$\\angle ADB$=$40^\\circ,$\\\\ "},
+      {{7, 1, 1, 3, 1, 5, 1}, "$\\angle ADB=40^\\circ$,\\\\ "},
   };
   StaticsHead(1);
   for (const Case& c : cases) {

@@ -34,7 +34,7 @@ class ThreeBodyBarConstructionTest : public StaticsTest {};
   m.Roller(b, DrawnPoint(5), bVertical ? Vec2{0, 1} : Vec2{1, 0}, "RB");
   m.Roller(c, DrawnPoint(6), cVertical ? Vec2{0, 1} : Vec2{1, 0}, "RC");
   m.Rod(b, DrawnPoint(3), c, DrawnPoint(4), "S");
-  const double F = NumberAfter(w.main, "$F$="), M = NumberAfter(w.main, "$M$=");
+  const double F = NumberAfter(w.main, "$F="), M = NumberAfter(w.main, "$M=");
   const std::vector<Vec2> arrows = DrawnVectors(w.main);  // F on B, then F on A
   if (arrows.size() != 2) return ::testing::AssertionFailure() << arrows.size() << " arrows";
   m.Force(b, DrawnPoint(9), Scaled(arrows[0], F));
@@ -57,7 +57,7 @@ TEST_F(ThreeBodyBarConstructionTest, WorkedRowsAndTheMovedHinge) {
   EXPECT_NE(head.main.find(" Найти реакции опор и усилие в стержне 1"), std::string::npos);
   StaticsWritten w = StaticsVariant(26, {1, 1, 1, 1, 1, 1, 1});
   EXPECT_EQ(FirstLine(w.ans), "1&   -20&    -4&    41&   -17&   -41&");
-  EXPECT_NE(w.main.find("{\\small $M$=20~кНм, $F$=20~кН.\\vskip9pt} "), std::string::npos);
+  EXPECT_NE(w.main.find("{\\small $M=20$~кНм, $F=20$~кН.\\vskip9pt} "), std::string::npos);
   EXPECT_EQ(w.main.find('*'), std::string::npos);
   EXPECT_TRUE(Balances(1, w));
   // B horizontal, C vertical, A to the right: D = 0 at p = -10, built at -11.

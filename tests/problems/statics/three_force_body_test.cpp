@@ -129,7 +129,7 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
   const std::vector<Drawn> vectors = OfKind(items, Drawn::kVector);
   double p = NumberAfter(t, "${P=");
   if (std::isnan(p)) p = NumberAfter(t, "${G=");
-  if (std::isnan(p)) p = NumberAfter(t, "$P$=");
+  if (std::isnan(p)) p = NumberAfter(t, "$P=");
   // A drawn force, or the weight (down) when none is drawn.
   const bool drawn = vectors.size() == 1;
   s.load = drawn ? Vec2{vectors[0].dx * p, vectors[0].dy * p} : Vec2{0, -p};
@@ -151,7 +151,7 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
       break;
     }
     case 2: {
-      Vec2 c{NumberAfter(t, " $AD$="), NumberAfter(t, " $CD$=")};
+      Vec2 c{NumberAfter(t, " $AD="), NumberAfter(t, " $CD=")};
       if (std::isnan(c.x)) c = Polar(arc);
       s.loadAt = c;
       s.b = {c.x / 2, c.y / 2};
@@ -223,14 +223,14 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
       // between the wall and BA at B, A level with the wall's foot. The
       // weight acts at the centre, the smooth wall pushes level at B, and
       // the thread pulls at N, the middle of BC, along its drawn stroke.
-      const double d = 2 * NumberAfter(t, " $BN$=");
+      const double d = 2 * NumberAfter(t, " $BN=");
       double ratio = 1;  // AD / DC
       if (Has(t, "$3AD{=}4DC$")) ratio = 4.0 / 3;
       if (Has(t, "$4AD{=}3DC$")) ratio = 3.0 / 4;
       if (Has(t, "$\\sqrt{3}AD{=}DC$")) ratio = 1 / std::sqrt(3.0);
       const double h = d / ratio;
-      const double alpha = Has(t, "$\\sin\\alpha$=") ? std::asin(NumberAfter(t, "$\\sin\\alpha$="))
-                                                     : NumberAfter(t, "$\\alpha$=") * kPi / 180;
+      const double alpha = Has(t, "$\\sin\\alpha=") ? std::asin(NumberAfter(t, "$\\sin\\alpha="))
+                                                     : NumberAfter(t, "$\\alpha=") * kPi / 180;
       const Vec2 toA{std::sin(alpha), -std::cos(alpha)}, toC{std::cos(alpha), std::sin(alpha)};
       s.b = {0, h * std::cos(alpha)};
       s.a = {s.b.x + d / 2 * toC.x, s.b.y + d / 2 * toC.y};
@@ -340,30 +340,30 @@ TEST_F(ThreeForceTest, WorkedRowsAndDataTexts) {
     const char* row;   // "" to skip
     const char* text;  // in the main text
   } cases[] = {
-      {{1, 1, 1, 1, 1, 10, 1}, " 1&$    8.915$&$   12.500$ ", " ${P=10}$~кН%\n,  $AC=$60~см\n"},
-      {{1, 2, 1, 2, 1, 10, 1}, "", " ${G=10}$~кН%\n,  $AC=$48~см\n"},
+      {{1, 1, 1, 1, 1, 10, 1}, " 1&$    8.915$&$   12.500$ ", " ${P=10}$~кН%\n,  $AC=60$~см\n"},
+      {{1, 2, 1, 2, 1, 10, 1}, "", " ${G=10}$~кН%\n,  $AC=48$~см\n"},
       {{15, 1, 1, 1, 1, 10, 1},
        " 1&$   14.142$&$   10.000$ ",
-       " $BN$=22.5~см, \n $NC$=22.5~см, \n$AD{=}DC$, $\\alpha$=45$^\\circ$\n\\par}"},
+       " $BN=22.5$~см, \n $NC=22.5$~см, \n$AD{=}DC$, $\\alpha=45^\\circ$\n\\par}"},
       {{15, 1, 1, 2, 1, 8, 1},
        " 1&$   10.000$&$    6.000$ ",
-       "$3AD{=}4DC$, $\\sin\\alpha$=0.8\n\\par}"},
-      {{15, 1, 1, 3, 1, 10, 1}, "", "$4AD{=}3DC$, $\\sin\\alpha$=0.6\n\\par}"},
-      {{15, 1, 1, 4, 1, 10, 1}, "", "$\\sqrt{3}AD{=}DC$, $\\alpha$=30$^\\circ$\n\\par}"},
+       "$3AD{=}4DC$, $\\sin\\alpha=0.8$\n\\par}"},
+      {{15, 1, 1, 3, 1, 10, 1}, "", "$4AD{=}3DC$, $\\sin\\alpha=0.6$\n\\par}"},
+      {{15, 1, 1, 4, 1, 10, 1}, "", "$\\sqrt{3}AD{=}DC$, $\\alpha=30^\\circ$\n\\par}"},
       {{2, 1, 3, 2, 1, 5, 1},
        "",
-       " ${P=5}$~кН, $AB{=}BD{=}CB$,\n $AD$=42~см,  \n $CD$=56~см.\n\\par}"},
-      {{2, 1, 1, 3, 1, 5, 1}, "", " $AD$=42~см,  \n $CD$=32~см.\n"},
+       " ${P=5}$~кН, $AB{=}BD{=}CB$,\n $AD=42$~см,  \n $CD=56$~см.\n\\par}"},
+      {{2, 1, 1, 3, 1, 5, 1}, "", " $AD=42$~см,  \n $CD=32$~см.\n"},
       {{2, 2, 1, 1, 1, 5, 1}, "", " ${P=5}$~кН, $AB{=}BD{=}CB$\n\\par}"},
       {{2, 2, 1, 4, 1, 5, 1}, "", " ${P=5}$~кН, $AB{=}BD{=}CB$\n\\par}"},
       {{7, 2, 1, 1, 1, 5, 1}, "", " ${G=5}$~кН%\n\\par}"},  // no ratio, no comma
       {{7, 1, 1, 4, 1, 5, 1}, "", " ${P=5}$~кН%\n, $ 2AC=3CB$\\par}"},
-      {{10, 1, 2, 1, 1, 5, 1}, "", " $P$=5~кН, $AD{=}DC$,  \n$BD{=}4AD$. \n"},
-      {{13, 1, 3, 1, 1, 5, 1}, "", " $P$=5~кН, $BD{=}DC$,  \n$AD{=}5BD$. \n"},
+      {{10, 1, 2, 1, 1, 5, 1}, "", " $P=5$~кН, $AD{=}DC$,  \n$BD{=}4AD$. \n"},
+      {{13, 1, 3, 1, 1, 5, 1}, "", " $P=5$~кН, $BD{=}DC$,  \n$AD{=}5BD$. \n"},
       {{9, 1, 2, 1, 1, 5, 1}, "", ",  $\\sqrt{3}AB=BC$\\par}"},
       {{14, 2, 3, 1, 1, 5, 1}, "", " ${G=5}$~кН%\n,  $AC=2BC$"},
       {{8, 1, 1, 1, 1, 5, 1}, "", " ${P=5}$~кН, $AB{=}BC{=}CA$"},
-      {{5, 1, 1, 3, 1, 5, 1}, "", " $P$=5~кН, \n$4AB{=}3AD$,  $AC{=}BC$"},
+      {{5, 1, 1, 3, 1, 5, 1}, "", " $P=5$~кН, \n$4AB{=}3AD$,  $AC{=}BC$"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "shape " << c.p[0] << " " << c.p[1] << c.p[2] << c.p[3]);

@@ -66,8 +66,8 @@ Layout LayoutOf(int config) {
   }
   m.Rod(one, DrawnPoint(l.rod1a), two, DrawnPoint(l.rod1b), "S1");
   m.Rod(one, DrawnPoint(l.rod2a), two, DrawnPoint(l.rod2b), "S2");
-  const double F = NumberAfter(w.main, "$F$="), P = NumberAfter(w.main, "$P$="),
-               M = NumberAfter(w.main, "$M$=");
+  const double F = NumberAfter(w.main, "$F="), P = NumberAfter(w.main, "$P="),
+               M = NumberAfter(w.main, "$M=");
   const std::vector<Vec2> arrows = DrawnVectors(w.main);  // F, then P
   if (arrows.size() != 2) return ::testing::AssertionFailure() << arrows.size() << " arrows";
   m.Force(l.fPlate == 1 ? one : two, DrawnPoint(l.f), Scaled(arrows[0], F));
@@ -100,17 +100,17 @@ TEST_F(TwoPlatesRodsTest, HeadAndWorkedVariants) {
     const char* row;
     const char* data;
   } cases[] = {
-      {{1, 1, 1, 1, 1, 1, 1}, "1&   8&\n  -1&\n -12&\n   3&\n --- ", "$F$=5~кН, $P$=1~кН, $M$=1"},
-      {{2, 1, 1, 1, 1, 1, 1}, "1&   0&\n -10&\n   4&\n  12&\n --- ", "$F$=5~кН, $P$=1~кН, $M$=24"},
+      {{1, 1, 1, 1, 1, 1, 1}, "1&   8&\n  -1&\n -12&\n   3&\n --- ", "$F=5$~кН, $P=1$~кН, $M=1"},
+      {{2, 1, 1, 1, 1, 1, 1}, "1&   0&\n -10&\n   4&\n  12&\n --- ", "$F=5$~кН, $P=1$~кН, $M=24"},
       {{3, 1, 1, 1, 1, 1, 1}, "1&  -8&\n   6&\n ---  &    1&\n  -2 \n",
-       "$F$=10~кН, $P$=1~кН, $M$=35"},
-      {{4, 1, 1, 1, 1, 1, 1}, "1&  -5&\n   5&\n  -3&\n   3&\n --- ", "$F$=10~кН, $P$=2~кН, $M$=14"},
+       "$F=10$~кН, $P=1$~кН, $M=35"},
+      {{4, 1, 1, 1, 1, 1, 1}, "1&  -5&\n   5&\n  -3&\n   3&\n --- ", "$F=10$~кН, $P=2$~кН, $M=14"},
       {{3, 1, 1, 1, 1, 1, 3}, "1&  -8&\n  -6&\n ---  &   -1&\n   2 \n",
-       "$F$=10~кН, $P$=1~кН, $M$=35"},
+       "$F=10$~кН, $P=1$~кН, $M=35"},
       {{3, 1, 3, 1, 1, 1, 1}, "1&   8&\n  -6&\n ---  &    1&\n  -2 \n",
-       "$F$=10~кН, $P$=1~кН, $M$=29"},
+       "$F=10$~кН, $P=1$~кН, $M=29"},
       // M = 0 and no value of (-3, -2, -5, -5, -10, -1, 0) positive.
-      {{4, 1, 1, 3, 2, 1, 3}, "1&  -3&\n  -2&\n  -5&\n  -5&\n --- ", "$F$=10~кН, $P$=1~кН, $M$=0"},
+      {{4, 1, 1, 3, 2, 1, 3}, "1&  -3&\n  -2&\n  -5&\n  -5&\n --- ", "$F=10$~кН, $P=1$~кН, $M=0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
