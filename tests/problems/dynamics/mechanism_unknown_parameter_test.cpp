@@ -244,7 +244,7 @@ TEST_F(UnknownParameterTest, PinnedTexts) {
   EXPECT_NE(head.find("\\newsavebox{\\blokb}"), std::string::npos);
   // K = 7 names D's radius by B's; the data box gives r_A only once for K = 8.
   const std::string k7 = DynamicsVariant(7, {1, 13, 1, 1, 1}).main;
-  EXPECT_NE(k7.find("$r_D$=$R_B/2,$ "), std::string::npos);
+  EXPECT_NE(k7.find("$r_D=R_B/2$, "), std::string::npos);
   const std::string k8 = DynamicsVariant(7, {1, 15, 1, 1, 1}).main;
   EXPECT_EQ(CountOf(k8, "${r_A="), 1);
   // The hanging block A (K = 4) has no radius of inertia: it is a homogeneous disc.

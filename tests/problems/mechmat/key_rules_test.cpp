@@ -187,7 +187,7 @@ std::vector<double> Terms(const std::string& sum) {
 }
 
 TEST_F(KeyRulesTest, MohrSumOpensWithItsOwnSignAndLeavesOutZeroTerms) {
-  static const std::regex line(R"(\\scriptsize \$([^$]*) \$=\}\s*(-?\d+\.\d+))");
+  static const std::regex line(R"(\\scriptsize \$([^$=]*) =\s*(-?\d+\.\d+)\$\})");
   int frames = 0;
   for (int p1 = 1; p1 <= 3; ++p1)
     for (int p2 = 1; p2 <= 4; ++p2)

@@ -119,7 +119,7 @@ $P=12$~кН.
 $\Delta x_C-?$)",
                  Tail(v.main, "\\vskip2mm"));
   EXPECT_TEXT_EQ(
-      R"(3&-3.000 &39.000 &-18.000 & 6.000 &-0.500  &-0.500  & 0.000  & 0.000  &\\\multicolumn{10}{c}{\scriptsize $-0.32+0.1  =  -0.216$}
+      R"(3&-3.000 &39.000 &-18.000 & 6.000 &-0.500  &-0.500  & 0.000  & 0.000  &\\\multicolumn{10}{c}{\scriptsize $-0.32+0.1 =  -0.216$}
 )",
       v.ans2);
   EXPECT_EQ(v.ans.rfind(R"(\noindent\fbox{\parbox{380pt}{{\bf 3.} \\ \unitlength=1.12pt)", 0), 0u);

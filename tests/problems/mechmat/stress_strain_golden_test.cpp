@@ -101,7 +101,7 @@ const Golden kGoldens[] = {
      "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
      " & $\\sigma_x$ & $\\sigma_y$ & $\\sigma$ &$ \\tau_{xy}$ &$ \\tau$ & $\\sigma_{max}$& "
      "$\\sigma_{min}$ & $\\varepsilon_{max}\\cdot 10^3$& $\\varepsilon_{min}\\cdot 10^3$ \\\\\\hline\n",
-     "$BF=$4 см, $BD=$3 см.\\\\\n"
+     "$BF=4$~см, $BD=3$~см.\\\\\n"
      "\\noindent\\begin{picture}(100,90)(-25,-5)%\n"
      "\\put(0,0){\\usebox{\\treug}}\\Blue{\\put(13,67){\\scriptsize \\Brown{$D$}}\n"
      "\\put(82,15){\\scriptsize \\Brown{$F$}}\n"

@@ -143,7 +143,7 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
         (std::fabs(l.y + 12) < 1e-6 ? d : h) = std::stod(l.name);
       }
       const double alpha = std::isnan(h) ? arc : std::atan2(h, d);
-      const double ac = NumberAfter(t, " $AC=$");
+      const double ac = NumberAfter(t, " $AC=");
       s.loadAt = {ac * std::cos(alpha) / (drawn ? 1 : 2), ac * std::sin(alpha) / (drawn ? 1 : 2)};
       s.b = {d, d * std::tan(alpha)};
       s.dir = Polar(alpha + kPi / 2);
