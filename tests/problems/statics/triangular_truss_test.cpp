@@ -314,24 +314,39 @@ TEST_F(TriangularTrussTest, EachMembersNameReadsAsItsOwn) {
         }
 }
 
-// A member's name and the load's letter P stand a word space apart as a run
-// writes them, the settling pass included: a name just right of P⃗, level
-// with any part of it (the arrow over P too), reads as its index (P⃗ U₂).
-TEST_F(TriangularTrussTest, NoNameReadsOnFromTheLoadsLetter) {
+// A member's name stands a word space apart from the load's letter P and
+// from the support's angle β as a run writes them, the settling pass
+// included: a name just right of either, level with any part of it (the
+// arrow over P too), reads as its index (P⃗ U₂, β U₁). Every support row,
+// width pattern and β, which move the link and its arc.
+TEST_F(TriangularTrussTest, NoNameReadsOnFromTheLoadsOrTheAnglesLetter) {
   StaticsHead(6);
   for (int p1 = 1; p1 <= 5; ++p1)
-    for (int p2 = 1; p2 <= 6; ++p2)
-      for (int p3 = 1; p3 <= 6; ++p3)
-        for (int p4 = 1; p4 <= 6; ++p4) {
-          const int p5 = (p1 + p2 * 2 + p3 + p4) % 9 + 1;
+    for (int p3 = 1; p3 <= 6; ++p3)
+      for (int p4 = 1; p4 <= 6; ++p4)
+        for (const int p5 : {1, 4, 8}) {
+          const int p2 = (p1 + p3 + p4) % 6 + 1;
           SCOPED_TRACE(testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5);
           const StaticsWritten v = StaticsVariantAsRun(6, {p1, p2, p3, p4, p5, 7, 1});
           const auto load = PutTextBoxes(v.main, R"(\\small \\Blue\{\$\\vec P\$\})");
+          const auto beta = PutTextBoxes(v.main, R"(\\scriptsize \$\\beta\$)");
           const auto names = PutTextBoxes(v.main, R"(\\scriptsize \$[UOD]_\d\$)");
           ASSERT_EQ(load.size(), 1u);
+          ASSERT_EQ(beta.size(), 1u);
           ASSERT_EQ(names.size(), 11u);
-          for (const auto& [name, box] : names) EXPECT_FALSE(ReadsOnFrom(load[0].second, box)) << name;
+          for (const auto& [name, box] : names) {
+            EXPECT_FALSE(ReadsOnFrom(load[0].second, box)) << name;
+            EXPECT_FALSE(ReadsOnFrom(beta[0].second, box)) << name;
+          }
         }
+  // The variant found with β U₁ as one word: the short first panel right of
+  // the link at 60°.
+  const StaticsWritten v = StaticsVariantAsRun(6, {4, 4, 4, 6, 8, 27, 17});
+  const auto beta = PutTextBoxes(v.main, R"(\\scriptsize \$\\beta\$)");
+  const auto u1 = PutTextBoxes(v.main, R"(\\scriptsize \$U_1\$)");
+  ASSERT_EQ(beta.size(), 1u);
+  ASSERT_EQ(u1.size(), 1u);
+  EXPECT_FALSE(ReadsOnFrom(beta[0].second, u1[0].second));
 }
 
 }  // namespace
