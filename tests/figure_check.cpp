@@ -2823,7 +2823,7 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"стержень через опору", 6, 28, 0},             // a link across the hinge at its foot (sweeps, L5, L10)
       {"данные не совпадают с рисунком", 2, 28, 0},   // spans l_1, l_2, l_3 drawn equal
       {"данные не совпадают с рисунком", 2, 30, 0},   // l_2 : h printed 70, drawn 4.2
-      {"данные не совпадают с рисунком", 5, 13, 0},   // box edges a, b, c drawn at fixed lengths
+      {"данные не совпадают с рисунком", 5, 13, 0},   // tickets: the receding a's letter read by a level extension line (a drawn as printed)
       {"данные не совпадают с рисунком", 6, 20, 0},   // link lengths drawn from a sketch
       {"данные не совпадают с рисунком", 6, 23, 0},   // OA : AB printed 0.07, drawn 0.53
       {"данные не совпадают с рисунком", 6, 25, 0},   // link lengths drawn from a sketch
