@@ -117,6 +117,15 @@ TEST_F(PlateSixBarsTest, EveryNumberStandsNearestItsBar) {
           ++numbers;
           const eqcheck::Vec2 centre{d.x + 2, d.y + 2.7};  // of a scriptsize digit
           const int own = d.name[0] - '1';
+          // A leader from its own bar to the number ties it to that bar.
+          const auto tied = [&](const Stroke& s) {
+            const auto onOwn = [&](eqcheck::Vec2 q) {
+              return DistanceToSegment(q, bars[own].first, bars[own].second) < 1;
+            };
+            return (onOwn(s.from) && Length(s.to, centre) < 6) || (onOwn(s.to) && Length(s.from, centre) < 6);
+          };
+          const std::vector<Stroke> strokes = ReadStrokes(w.main);
+          if (std::any_of(strokes.begin(), strokes.end(), tied)) continue;
           for (int j = 0; j < 6; ++j) {
             if (j == own) continue;
             if (DistanceToSegment(centre, bars[j].first, bars[j].second) <=
@@ -194,7 +203,12 @@ TEST_F(PlateSixBarsTest, ThePlateIsDrawnToItsPrintedSizes) {
           const double dx = std::fabs(s.to.x - s.from.x), dy = std::fabs(s.to.y - s.from.y);
           if (dy < 1e-6 && dx > 10 && (!bLine || s.from.y > bLine->from.y)) bLine = &s;
           if (dx < 1e-6 && dy > 10 && (!cLine || s.from.x > cLine->from.x)) cLine = &s;
-          if (dx > 5 && std::fabs(dx - dy) < 1e-3 && (!aLine || s.from.x > aLine->from.x)) aLine = &s;
+          // The receding a's line, the rightmost at 45 degrees that extension
+          // lines cross (a bar or an edge may recede as well).
+          if (dx > 5 && std::fabs(dx - dy) < 1e-3 && CrossedSpan(strokes, s) > 0 &&
+              (!aLine || s.from.x > aLine->from.x)) {
+            aLine = &s;
+          }
         }
         ASSERT_TRUE(bLine && cLine && aLine);
         double b = NumberAfter(w.main, "$b=");

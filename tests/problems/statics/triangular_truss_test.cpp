@@ -314,13 +314,30 @@ TEST_F(TriangularTrussTest, EachMembersNameReadsAsItsOwn) {
         }
 }
 
-// A member's name stands a word space apart from the load's letter P and
-// from the support's angle β as a run writes them, the settling pass
-// included: a name just right of either, level with any part of it (the
-// arrow over P too), reads as its index (P⃗ U₂, β U₁). Every support row,
-// width pattern and β, which move the link and its arc.
+// The glyphs, as set, of the texts "\\put(x,y){content}" of text whose
+// content matches the regex.
+std::vector<std::vector<SetGlyph>> PutTextGlyphs(const std::string& text, const std::string& content) {
+  const std::regex put(R"(\\put\(([-\d.]+),([-\d.]+)\)\{()" + content + R"()\})");
+  std::vector<std::vector<SetGlyph>> out;
+  for (std::sregex_iterator m(text.begin(), text.end(), put), e; m != e; ++m) {
+    const TextShape shape = ShapeOfPutText("{" + (*m)[3].str() + "}")
+                                .Moved(std::stod((*m)[1]), std::stod((*m)[2]));
+    out.emplace_back();
+    for (std::size_t i = 0; i < shape.glyphs.size(); ++i) out.back().push_back(shape.Glyph(i, 1));
+  }
+  return out;
+}
+
+// A member's name stands a word space apart from the load's letter P as a
+// run writes them, the settling pass included: a name just right of P⃗,
+// level with any part of it (the arrow over P too), reads as its index
+// (P⃗ U₂). Nor does a name read on from the support's angle β, as the
+// figure check reads letters (on β's line or at its upper or lower right
+// within a word space: β U₁). Every support row, width pattern and β, which
+// move the link and its arc.
 TEST_F(TriangularTrussTest, NoNameReadsOnFromTheLoadsOrTheAnglesLetter) {
   StaticsHead(6);
+  const std::string kNames = R"(\\scriptsize \$[UOD]_\d\$)", kBeta = R"(\\scriptsize \$\\beta\$)";
   for (int p1 = 1; p1 <= 5; ++p1)
     for (int p3 = 1; p3 <= 6; ++p3)
       for (int p4 = 1; p4 <= 6; ++p4)
@@ -329,24 +346,22 @@ TEST_F(TriangularTrussTest, NoNameReadsOnFromTheLoadsOrTheAnglesLetter) {
           SCOPED_TRACE(testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5);
           const StaticsWritten v = StaticsVariantAsRun(6, {p1, p2, p3, p4, p5, 7, 1});
           const auto load = PutTextBoxes(v.main, R"(\\small \\Blue\{\$\\vec P\$\})");
-          const auto beta = PutTextBoxes(v.main, R"(\\scriptsize \$\\beta\$)");
-          const auto names = PutTextBoxes(v.main, R"(\\scriptsize \$[UOD]_\d\$)");
+          const auto names = PutTextBoxes(v.main, kNames);
           ASSERT_EQ(load.size(), 1u);
-          ASSERT_EQ(beta.size(), 1u);
           ASSERT_EQ(names.size(), 11u);
-          for (const auto& [name, box] : names) {
-            EXPECT_FALSE(ReadsOnFrom(load[0].second, box)) << name;
-            EXPECT_FALSE(ReadsOnFrom(beta[0].second, box)) << name;
-          }
+          for (const auto& [name, box] : names) EXPECT_FALSE(ReadsOnFrom(load[0].second, box)) << name;
+          const auto beta = PutTextGlyphs(v.main, kBeta);
+          ASSERT_EQ(beta.size(), 1u);
+          for (const auto& name : PutTextGlyphs(v.main, kNames)) EXPECT_FALSE(TextsRunTogether(beta[0], name));
         }
   // The variant found with β U₁ as one word: the short first panel right of
   // the link at 60°.
   const StaticsWritten v = StaticsVariantAsRun(6, {4, 4, 4, 6, 8, 27, 17});
-  const auto beta = PutTextBoxes(v.main, R"(\\scriptsize \$\\beta\$)");
-  const auto u1 = PutTextBoxes(v.main, R"(\\scriptsize \$U_1\$)");
+  const auto beta = PutTextGlyphs(v.main, kBeta);
+  const auto u1 = PutTextGlyphs(v.main, R"(\\scriptsize \$U_1\$)");
   ASSERT_EQ(beta.size(), 1u);
   ASSERT_EQ(u1.size(), 1u);
-  EXPECT_FALSE(ReadsOnFrom(beta[0].second, u1[0].second));
+  EXPECT_FALSE(TextsRunTogether(beta[0], u1[0]));
 }
 
 }  // namespace
