@@ -153,8 +153,17 @@ void DrawBarNumbers() {
     std::vector<LabelPlace> candidates =
         BesideMember(PointX[c], PointY[c], PointX[g], PointY[g], 1, kHalfW, kHalfH, true);
     std::vector<LabelPlace> near;
-    for (const LabelPlace& p : candidates) {
-      if (p.leader || NearestToBar(p.x, p.y, j)) near.push_back(p);
+    for (LabelPlace p : candidates) {
+      if (p.leader) {
+        // The leader starts on its bar, not beside it, and where no other
+        // bar meets it: begun by a joint it reads as the other bar's.
+        const double dx = PointX[g] - PointX[c], dy = PointY[g] - PointY[c];
+        const double t = ((p.x1 - PointX[c]) * dx + (p.y1 - PointY[c]) * dy) / (dx * dx + dy * dy);
+        p.x1 = PointX[c] + t * dx, p.y1 = PointY[c] + t * dy;
+        if (NearestToBar(p.x1, p.y1, j)) near.push_back(p);
+      } else if (NearestToBar(p.x, p.y, j)) {
+        near.push_back(p);
+      }
     }
     const LabelPlace p =
         places.PlaceText("{\\scriptsize " + std::to_string(j) + "}", near.empty() ? candidates : near);
