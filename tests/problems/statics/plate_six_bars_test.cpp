@@ -204,8 +204,9 @@ TEST_F(PlateSixBarsTest, ThePlateIsDrawnToItsPrintedSizes) {
           if (dy < 1e-6 && dx > 10 && (!bLine || s.from.y > bLine->from.y)) bLine = &s;
           if (dx < 1e-6 && dy > 10 && (!cLine || s.from.x > cLine->from.x)) cLine = &s;
           // The receding a's line, the rightmost at 45 degrees that extension
-          // lines cross (a bar or an edge may recede as well).
-          if (dx > 5 && std::fabs(dx - dy) < 1e-3 && CrossedSpan(strokes, s) > 0 &&
+          // lines cross (a bar or an edge may recede as well); its ends are
+          // written to 0.01, so its legs may differ by two roundings.
+          if (dx > 5 && std::fabs(dx - dy) < 0.021 && CrossedSpan(strokes, s) > 0 &&
               (!aLine || s.from.x > aLine->from.x)) {
             aLine = &s;
           }
