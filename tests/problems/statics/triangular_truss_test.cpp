@@ -179,6 +179,29 @@ TEST_F(TriangularTrussTest, ASupportAtTheWrongAngleIsCaught) {
   EXPECT_GT(wrong.MaxResidual(SolvedValues()).value, 1e-2);
 }
 
+// The glyphs, as set, of the texts "\\put(x,y){content}" of text whose
+// content matches the regex.
+std::vector<std::vector<SetGlyph>> PutTextGlyphs(const std::string& text, const std::string& content) {
+  const std::regex put(R"(\\put\(([-\d.]+),([-\d.]+)\)\{()" + content + R"()\})");
+  std::vector<std::vector<SetGlyph>> out;
+  for (std::sregex_iterator m(text.begin(), text.end(), put), e; m != e; ++m) {
+    const TextShape shape = ShapeOfPutText("{" + (*m)[3].str() + "}")
+                                .Moved(std::stod((*m)[1]), std::stod((*m)[2]));
+    out.emplace_back();
+    for (std::size_t i = 0; i < shape.glyphs.size(); ++i) out.back().push_back(shape.Glyph(i, 1));
+  }
+  return out;
+}
+
+// Whether a glyph of one text covers part of a glyph of the other.
+bool GlyphsMeet(const std::vector<SetGlyph>& a, const std::vector<SetGlyph>& b) {
+  return std::any_of(a.begin(), a.end(), [&](const SetGlyph& g) {
+    return std::any_of(b.begin(), b.end(), [&](const SetGlyph& h) {
+      return g.box.x0 < h.box.x1 && h.box.x0 < g.box.x1 && g.box.y0 < h.box.y1 && h.box.y0 < g.box.y1;
+    });
+  });
+}
+
 // The figure carries every name of the answers once, none over another:
 // U, O and D at the members, A at the fixed hinge (on its left where a short
 // panel's chord name takes its right), B at the inclined support; F is drawn
@@ -195,12 +218,13 @@ TEST_F(TriangularTrussTest, TheAnswersNamesStandOnTheFigure) {
           SCOPED_TRACE(testing::Message() << p1 << p2 << p3 << p4 << p5);
           const StaticsWritten v = StaticsVariant(6, {p1, p2, p3, p4, p5, 10, 1});
           const std::vector<Drawn> items = ReadPicture(v.main);
-          std::vector<Extent> placed;
-          for (const Drawn& d : OfKind(items, Drawn::kLabel)) {
-            if (std::find(names.begin(), names.end(), d.name) != names.end() || d.name == "$A$" ||
-                d.name == "$B$")
-              placed.push_back(LabelExtent(d));
-          }
+          // Judged glyph by glyph as latex sets them: a label's box would
+          // take the room under a letter's foot and over a capital's top
+          // that no ink fills (B under U₁'s foot, a point apart).
+          std::vector<std::vector<SetGlyph>> placed = PutTextGlyphs(v.main, R"(\\scriptsize \$[UOD]_\d\$)");
+          for (const auto& support : PutTextGlyphs(v.main, R"(\\scriptsize \\Brown\{\$[AB]\$\})"))
+            placed.push_back(support);
+          ASSERT_EQ(placed.size(), names.size() + 2);
           for (const std::string& n : names) {
             // Member names are set in scriptsize text: "{\scriptsize $U_1$}".
             EXPECT_EQ(CountOf(v.main, "{\\scriptsize " + n + "}"), 1) << n;
@@ -234,7 +258,7 @@ TEST_F(TriangularTrussTest, TheAnswersNamesStandOnTheFigure) {
           EXPECT_TRUE(HasSlope(ArrowSlopes(items), NumberAfter(v.main, "$\\alpha=")));
           for (std::size_t i = 0; i < placed.size(); ++i)
             for (std::size_t j = i + 1; j < placed.size(); ++j)
-              EXPECT_FALSE(Overlap(placed[i], placed[j]));
+              EXPECT_FALSE(GlyphsMeet(placed[i], placed[j]));
         }
 }
 
@@ -312,20 +336,6 @@ TEST_F(TriangularTrussTest, EachMembersNameReadsAsItsOwn) {
           }
           EXPECT_EQ(judged, 11);
         }
-}
-
-// The glyphs, as set, of the texts "\\put(x,y){content}" of text whose
-// content matches the regex.
-std::vector<std::vector<SetGlyph>> PutTextGlyphs(const std::string& text, const std::string& content) {
-  const std::regex put(R"(\\put\(([-\d.]+),([-\d.]+)\)\{()" + content + R"()\})");
-  std::vector<std::vector<SetGlyph>> out;
-  for (std::sregex_iterator m(text.begin(), text.end(), put), e; m != e; ++m) {
-    const TextShape shape = ShapeOfPutText("{" + (*m)[3].str() + "}")
-                                .Moved(std::stod((*m)[1]), std::stod((*m)[2]));
-    out.emplace_back();
-    for (std::size_t i = 0; i < shape.glyphs.size(); ++i) out.back().push_back(shape.Glyph(i, 1));
-  }
-  return out;
 }
 
 // A member's name stands a word space apart from the load's letter P as a
