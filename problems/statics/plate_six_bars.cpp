@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/bars.h"
@@ -152,23 +153,33 @@ void DrawBarNumbers() {
     const int c = pl.corner[j], g = pl.ground[j] + 4;
     std::vector<LabelPlace> candidates =
         BesideMember(PointX[c], PointY[c], PointX[g], PointY[g], 1, kHalfW, kHalfH, true);
+    // A leader starts on its bar, not beside it, and where no other bar
+    // runs nearer: begun by a joint it reads as the other bar's. The finder
+    // judges it as made, clear of the bar.
+    const double dx = PointX[g] - PointX[c], dy = PointY[g] - PointY[c];
+    const auto onBar = [&](const LabelPlace& p) {
+      const double t = ((p.x1 - PointX[c]) * dx + (p.y1 - PointY[c]) * dy) / (dx * dx + dy * dy);
+      return std::pair{PointX[c] + t * dx, PointY[c] + t * dy};
+    };
     std::vector<LabelPlace> near;
-    for (LabelPlace p : candidates) {
-      if (p.leader) {
-        // The leader starts on its bar, not beside it, and where no other
-        // bar meets it: begun by a joint it reads as the other bar's.
-        const double dx = PointX[g] - PointX[c], dy = PointY[g] - PointY[c];
-        const double t = ((p.x1 - PointX[c]) * dx + (p.y1 - PointY[c]) * dy) / (dx * dx + dy * dy);
-        p.x1 = PointX[c] + t * dx, p.y1 = PointY[c] + t * dy;
-        if (NearestToBar(p.x1, p.y1, j)) near.push_back(p);
-      } else if (NearestToBar(p.x, p.y, j)) {
-        near.push_back(p);
-      }
+    for (const LabelPlace& p : candidates) {
+      const auto [fx, fy] = onBar(p);
+      if (p.leader ? NearestToBar(fx, fy, j) : NearestToBar(p.x, p.y, j)) near.push_back(p);
     }
+    // A clear place, on a leader if need be, before one a plate's edge runs
+    // through: the thin plate's two front edges pass the number's middle.
+    std::vector<LabelPlace> clear;
+    for (const LabelPlace& p : near) {
+      if (places.Clear(p, kHalfW, kHalfH)) clear.push_back(p);
+    }
+    if (!clear.empty()) near = clear;
     const LabelPlace p =
         places.PlaceText("{\\scriptsize " + std::to_string(j) + "}", near.empty() ? candidates : near);
     PutNumber(p.x, p.y, j);
-    if (p.leader) DrawLine(p.x1, p.y1, p.x2, p.y2);
+    if (p.leader) {
+      const auto [fx, fy] = onBar(p);
+      DrawLine(fx, fy, p.x2, p.y2);
+    }
   }
 }
 
