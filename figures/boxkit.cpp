@@ -51,8 +51,13 @@ void DefineCubeBox() {
 }
 
 void DefineBox3D(std::uint8_t a, std::uint8_t b, Txt name) {
-  const double da = a, db = b;
   BeginSbox(name);
+  DrawBox3D(a, b);
+  EndSboxPic();
+}
+
+void DrawBox3D(std::uint8_t a, std::uint8_t b) {
+  const double da = a, db = b;
   SetLineWidth(4);
   TexWrite("\\Brown{");
   DrawLineBetweenPoints(1, 2);
@@ -82,7 +87,6 @@ void DefineBox3D(std::uint8_t a, std::uint8_t b, Txt name) {
 
   for (int k = 5; k <= 7; ++k) DrawDashedLine(10, X(k), Y(k) - 2, X(k + 1), Y(k + 1) - 2);
   DrawDashedLine(10, X(8), Y(8) - 2, X(5), Y(5) - 2);
-  EndSboxPic();
 }
 
 void DrawDashedGridLines(int i, int j, int n) { DrawDashedLine(n, X(i), Y(i), X(j), Y(j)); }

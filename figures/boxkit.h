@@ -20,6 +20,8 @@ void DefineCubeBox();
 /// Savebox name: a plate drawn from corners 1..8 (top face 2 units thick,
 /// the bottom dashed) with the dimensions "a", "b", "c"; a and b extend them.
 void DefineBox3D(std::uint8_t a, std::uint8_t b, Txt name);
+/// The same drawing into the open picture, from the points as they are now.
+void DrawBox3D(std::uint8_t a, std::uint8_t b);
 /// DrawDashedLine with n dashes from point i to point j.
 void DrawDashedGridLines(int i, int j, int n);
 /// SpacePoints 1..4 := the top corners (a, 0, c), (0, 0, c), (0, b, c),

@@ -2364,6 +2364,12 @@ class Checker {
           if (std::hypot(polygon[i] - s.bx, polygon[i + 1] - s.by) < kJoinPt) stops.push_back(len);
         }
       }
+      // A dimension line runs from stop to stop, a little past them at
+      // most: a rope or an edge that only crosses some strokes gives no span.
+      if (stops.empty() || *std::min_element(stops.begin(), stops.end()) > kDimensionOverrunPt ||
+          *std::max_element(stops.begin(), stops.end()) < len - kDimensionOverrunPt) {
+        continue;
+      }
       double lo = -1, hi = -1;
       for (double at : stops) {
         if (at <= along && (lo < 0 || at > lo)) lo = at;
@@ -2749,8 +2755,10 @@ class Checker {
   static constexpr double kWheelLeastPt = 2.5;
   // A dimension line runs at most kDimensionReachPt (pt) from its letter;
   // lines whose distances differ by less than kDimensionApartPt are as near.
-  // Its stops (ticks, extension lines) are at most kStopMostPt long.
-  static constexpr double kDimensionReachPt = 6, kDimensionApartPt = 1.5, kStopMostPt = 40;
+  // Its stops (ticks, extension lines) are at most kStopMostPt long, and it
+  // runs at most kDimensionOverrunPt past the outer ones.
+  static constexpr double kDimensionReachPt = 6, kDimensionApartPt = 1.5, kStopMostPt = 40,
+                          kDimensionOverrunPt = 4;
   // A line within about 2 degrees of level or upright.
   static constexpr double kUprightMostSine = 0.035;
   // A ground or hatching this far (pt) inside a body's outline is drawn on
@@ -2821,7 +2829,7 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"стержень через опору", 6, 28, 0},             // a link across the hinge at its foot (sweeps, L5, L10)
       {"данные не совпадают с рисунком", 2, 28, 0},   // spans l_1, l_2, l_3 drawn equal
       {"данные не совпадают с рисунком", 2, 30, 0},   // l_2 : h printed 70, drawn 4.2
-      {"данные не совпадают с рисунком", 5, 13, 0},   // box edges a, b, c drawn at fixed lengths
+      {"данные не совпадают с рисунком", 5, 13, 0},   // tickets: the receding a's letter read by a level extension line (a drawn as printed)
       {"данные не совпадают с рисунком", 6, 20, 0},   // link lengths drawn from a sketch
       {"данные не совпадают с рисунком", 6, 23, 0},   // OA : AB printed 0.07, drawn 0.53
       {"данные не совпадают с рисунком", 6, 25, 0},   // link lengths drawn from a sketch
@@ -2833,7 +2841,7 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 7, 10, 0},   // wheels drawn with fixed radii
       {"данные не совпадают с рисунком", 7, 19, 0},   // AC : OA printed 0.6, drawn 0.85 (L10), AB : AC (L1 tickets)
       {"данные не совпадают с рисунком", 7, 24, 0},   // link lengths drawn from a sketch
-      {"данные не совпадают с рисунком", 5, 17, 0},   // the load Q printed bare is read as a length beside the radii: the check's reading to settle
+      {"данные не совпадают с рисунком", 5, 17, 0},   // pulleys 1, 2, 3 drawn with fixed radii (R_1 : R_2 printed 1.5 to 3.25, drawn 1.29)
       {"данные не совпадают с рисунком", 6, 19, 0},   // β's letter nearer the rotation's arc than its own (L1)
       {"данные не совпадают с рисунком", 6, 24, 0},   // OA : BC and AB : BC drawn from one sketch
       {"данные не совпадают с рисунком", 6, 27, 0},   // scheme A: BC, BE against OA drawn from one sketch (scheme B's E mended)

@@ -280,6 +280,17 @@ void LetterDimensionVariant(double c) {
 }
 void LetterDimensionOffVariant() { LetterDimensionVariant(25); }
 void LetterDimensionAsPrintedVariant() { LetterDimensionVariant(13); }
+// A load's letter beside the rope it hangs on, which crosses a shaft and the
+// weight's top edge but runs on past both: no dimension, so the printed load
+// is no length against h (fine; read as one, it would be 18 for 40).
+void LoadByRopeVariant() {
+  TexWriteLn("\\noindent\\begin{picture}(60,40)(0,0)%");
+  TexWriteLn("\\mt{48}{2}\\pp{52}{2}\\mt{48}{26}\\pp{52}{26}\\mt{50}{2}\\pp{50}{26}\\put(53,12){\\scriptsize $h$}%");
+  TexWriteLn("\\mt{12}{30}\\pp{28}{30}\\mt{20}{38}\\pp{20}{10}\\mt{14}{12}\\pp{26}{12}\\pp{26}{2}\\pp{14}{2}\\pp{14}{12}%");
+  TexWriteLn("\\put(22,19){\\scriptsize $Q$}%");
+  TexWriteLn("\\end{picture}");
+  TexWriteLn("\\vskip2mm{\\small Данные: $Q=40$, $h=24$.}");
+}
 // The hinges of a four-link the statement calls a rhombus: sides 25 and 18
 // (found) and 18 and 18 (fine).
 void RhombusVariant(double b) {
@@ -413,6 +424,7 @@ constexpr Fixture kFixtures[] = {
     {18, &RhombusAsNamedVariant, "", &FixtureHead, 5},
     {19, &PlateOffHingesVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
     {20, &PlateOnHingesVariant, "", &FixtureHead, 5},
+    {21, &LoadByRopeVariant, "", &FixtureHead, 5},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run

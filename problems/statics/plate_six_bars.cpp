@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/bars.h"
@@ -48,7 +49,6 @@ constexpr int kSizeC1[6] = {4, 3, 15, 8, 5, 12};
 struct Plate {
   int corner[7] = {}, ground[7] = {};
   double a = 0, b = 0, c = 0, f = 0, g = 0;
-  int barCorner = 0, barGround = 0;  // the bar being drawn
 };
 
 Plate pl;
@@ -79,13 +79,6 @@ void SetBars(int layout, int p2) {
     pl.corner[j] = c;
     pl.ground[j] = g;
   }
-}
-
-double Statics13BarPointX(int k) {
-  return PointX[pl.barCorner] + k / 10.0 * (PointX[pl.barGround + 4] - PointX[pl.barCorner]);
-}
-double Statics13BarPointY(int k) {
-  return PointY[pl.barCorner] + k / 10.0 * (PointY[pl.barGround + 4] - PointY[pl.barCorner]);
 }
 
 void Statics13DrawBar(int corner, int ground) {
@@ -148,49 +141,76 @@ bool NearestToBar(double x, double y, int j) {
 }
 
 void DrawBarNumbers() {
-  struct Mark {
-    int k;
-    double dx, dy;
-  };
-  static const Mark m[4][4] = {
-      {{5, -5, 0}, {8, -5, -3}, {4, 0, 1}, {7, 0, -6}},
-      {{3, -5, 0}, {3, -5, -4}, {3, -10, 0}, {3, -1, 0}},
-      {{6, -1, 1}, {3, -2, 2}, {5, 1, 3}, {2, -2, 3}},
-      {{7, 0, -4}, {7, -3, -6}, {7, 0, 0}, {6, -4, 0}},
-  };
-  // A number's box about its centre (the centre is 2 and 2.7 units off the
-  // point where it is put).
-  constexpr double kHalfW = 2.2, kHalfH = 3, kToCentreX = 2, kToCentreY = 2.7;
+  // A number's box about its centre.
+  constexpr double kHalfW = 2.2, kHalfH = 3;
   // Everything drawn so far: the plate's outline, the bars, the hinges and
   // the force with its letter wherever it went.
   LabelPlaces places = LabelPlaces::OfWrittenPicture();
   for (int j = 1; j <= 6; ++j) {
-    pl.barCorner = pl.corner[j];
-    pl.barGround = pl.ground[j];
-    const Mark& mk = m[pl.corner[j] - 1][pl.ground[j] - 1];
-    // The prepared place first, where it serves; else a place beside the bar
-    // that is nearer to it than to any other bar.
-    std::vector<LabelPlace> candidates = {{Statics13BarPointX(mk.k) + mk.dx + kToCentreX,
-                                           Statics13BarPointY(mk.k) + mk.dy + kToCentreY}};
+    // Beside the bar as this plate's sizes draw it, nearer to it than to
+    // any other bar where there is such a place; on a leader where the
+    // plate's edges and the other bars leave none beside it.
     const int c = pl.corner[j], g = pl.ground[j] + 4;
-    for (const LabelPlace& p :
-         BesideMember(PointX[c], PointY[c], PointX[g], PointY[g], 1, kHalfW, kHalfH, false)) {
-      if (!p.leader) candidates.push_back(p);
-    }
+    std::vector<LabelPlace> candidates =
+        BesideMember(PointX[c], PointY[c], PointX[g], PointY[g], 1, kHalfW, kHalfH, true);
+    // A leader starts on its bar, not beside it, and where no other bar
+    // runs nearer: begun by a joint it reads as the other bar's. The finder
+    // judges it as made, clear of the bar.
+    const double dx = PointX[g] - PointX[c], dy = PointY[g] - PointY[c];
+    const auto onBar = [&](const LabelPlace& p) {
+      const double t = ((p.x1 - PointX[c]) * dx + (p.y1 - PointY[c]) * dy) / (dx * dx + dy * dy);
+      return std::pair{PointX[c] + t * dx, PointY[c] + t * dy};
+    };
     std::vector<LabelPlace> near;
     for (const LabelPlace& p : candidates) {
-      if (NearestToBar(p.x, p.y, j)) near.push_back(p);
+      const auto [fx, fy] = onBar(p);
+      if (p.leader ? NearestToBar(fx, fy, j) : NearestToBar(p.x, p.y, j)) near.push_back(p);
     }
+    // A clear place, on a leader if need be, before one a plate's edge runs
+    // through: the thin plate's two front edges pass the number's middle.
+    std::vector<LabelPlace> clear;
+    for (const LabelPlace& p : near) {
+      if (places.Clear(p, kHalfW, kHalfH)) clear.push_back(p);
+    }
+    if (!clear.empty()) near = clear;
     const LabelPlace p =
         places.PlaceText("{\\scriptsize " + std::to_string(j) + "}", near.empty() ? candidates : near);
     PutNumber(p.x, p.y, j);
+    if (p.leader) {
+      const auto [fx, fy] = onBar(p);
+      DrawLine(fx, fy, p.x2, p.y2);
+    }
   }
 }
 
+// The plate drawn to its sizes at one scale: b across, c up (c's dimension
+// runs 2 past the bars' height), and a receding at 45 degrees halved, as a
+// cabinet view draws depth. The scale fits the largest in the box, but a
+// shallow plate is drawn larger: a depth under kDepthLeast sets the hinges
+// at the back over those in front.
+void ScalePlate() {
+  constexpr double kWidthMost = 72, kHeightMost = 56, kDepthMost = 36, kDepthLeast = 18;
+  const double fit = std::min({kWidthMost / pl.b, kHeightMost / pl.c, 2 * kDepthMost / pl.a});
+  const double s = std::max(fit, 2 * kDepthLeast / pl.a);
+  BoxWidth = pl.b * s;
+  BoxHeight = pl.c * s - 2;
+  BoxDepth = 0.5 * pl.a * s;
+  SetCubePoints();
+}
+
+// The box with its dimensions, 3 over the bars' ends as the plate lies on
+// their hinges.
+void DrawPlateBox() {
+  for (int i = 1; i <= 8; ++i) PointY[i] += 3;
+  DrawBox3D(20, 10);
+  for (int i = 1; i <= 8; ++i) PointY[i] -= 3;
+}
+
 void DrawPlateFigure(int p4) {
+  ScalePlate();
   TexWrite("\\begin{center}");
   BeginPicture(PointX[3] + 16, PointY[3] + 11.4, p4 == 1 || p4 == 5 ? -12 : 0, 0);
-  PutBox("kubbp", 0, 3);
+  DrawPlateBox();
   SetLineWidth(6);
   for (int j = 1; j <= 6; ++j) Statics13DrawBar(pl.corner[j], pl.ground[j]);
   SetLineWidth(1);
@@ -258,7 +278,6 @@ void Statics13Head() {
   BoxWidth = 72;
   BoxHeight = 48;
   SetCubePoints();
-  DefineBox3D(20, 10, "kubbp");
   OpenAnswerTable(7);
   TexWriteAns("\\No\\ru");
   for (int i = 1; i <= 6; ++i) TexWriteAns("&$S_" + std::to_string(i) + "$");

@@ -260,7 +260,7 @@ void DrawInclinedLinkUnnamed(double x, double y, int degrees, bool hanging) {
 }
 
 FigureBox PutInclinedLinkName(double x, double y, int degrees, bool hanging,
-                              const std::string& angleName) {
+                              const std::string& angleName, const std::vector<FigureBox>& kept) {
   const LinkBase b = InclinedLinkBase(x, y, degrees, hanging);
   const double g = degrees * std::numbers::pi / 180;
   const double from = hanging ? -g : -0.2, to = hanging ? 0.2 : g, m = (from + to) / 2;
@@ -279,6 +279,7 @@ FigureBox PutInclinedLinkName(double x, double y, int degrees, bool hanging,
   drawn.AddBox(x - 3, y - 3, x + 3, y + 3);
   const double hatchEnd = b.y + b.up * (kLinkRing + 2.5);
   drawn.AddBox(b.x - 2, std::min(b.y, hatchEnd), b.x + 9, std::max(b.y, hatchEnd));
+  for (const FigureBox& k : kept) drawn.AddBox(k.x0, k.y0, k.x1, k.y1);
   const PlaceBox box = drawn.TextBounds(content);
   const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
   std::vector<LabelPlace> tried;

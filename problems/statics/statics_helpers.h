@@ -152,10 +152,12 @@ FigureBox DrawInclinedLink(double x, double y, int degrees, bool hanging,
 /// names the angle once the rest is drawn.
 void DrawInclinedLinkUnnamed(double x, double y, int degrees, bool hanging);
 /// The name of that link's angle, "$" angleName "$", where the figure
-/// written so far leaves it clear: by its arc, else beyond the base's end.
-/// Returns the name's box.
+/// written so far leaves it clear: by its arc, else beyond the base's end;
+/// off the boxes of `kept` too (room a later name needs there). Returns the
+/// name's box.
 FigureBox PutInclinedLinkName(double x, double y, int degrees, bool hanging,
-                              const std::string& angleName);
+                              const std::string& angleName,
+                              const std::vector<FigureBox>& kept = {});
 /// The box that DrawInclinedLink's drawing takes (its angle's name aside).
 FigureBox InclinedLinkBox(double x, double y, int degrees, bool hanging);
 

@@ -137,6 +137,18 @@ void DrawLoadP() {
   PutBlueLabel("$\\vec P$", LoadLetterLeft() ? x - kLoadLetterLeft : x + 2, -7);
 }
 
+// Room under a short panel right of the movable support for its chord's
+// name, a word space off β's side: a link at 60° leaves β no place beyond
+// its base that a short panel's name clears (at 45° and 30° the name finds
+// one), and the name has no other place under the chord.
+std::vector<FigureBox> ChordNameRoom(int beta) {
+  const int n = TrussSupportA;
+  if (beta < 60 || n < 1 || n > 3 || LowerX(n + 1) - LowerX(n) >= 3 * DimScale) return {};
+  constexpr double kNameWidth = 8.5;  // a scriptsize "U_1"
+  const double right = LowerX(n + 1) - 2;
+  return {{right - kNameWidth - kWordGapPt, kChordY - 9.5, right, kChordY - 1.5}};
+}
+
 // The names of the answers on the figure: A and B at the supports, U, O and
 // D at their members (U the lower chord, O the end members and the upper
 // chord, D the inner diagonals), each where nothing else is drawn.
@@ -149,6 +161,7 @@ void PutNames(const FigureBox& beta) {
   // the first node: the supports' letters keep off both.
   places.AddBox(beta.x0 - 0.5, beta.y0 - 0.5, beta.x1 + 0.5, beta.y1 + 0.5);
   places.AddBox(-40, -30, -10, 100);
+  for (const FigureBox& r : ChordNameRoom(AngleAlpha)) places.AddBox(r.x0, r.y0, r.x1, r.y1);
   AddTrussLoadObstacles(places);
   if (LoadLetterLeft()) {
     const double x = LowerX(TrussLoadNodeP) - kLoadLetterLeft;
@@ -241,6 +254,13 @@ void PutNames(const FigureBox& beta) {
         for (const double down : {0.0, 1.0, 2.0}) {
           for (const double right : {0.0, 1.0, 2.0, 3.0}) {
             past.push_back({beta.x1 + kWordGapPt + 0.5 + hw + right, kChordY - hh - 2 - down});
+          }
+        }
+        // Where the panel is too short for that, nearer β and lower than
+        // its line, where the name reads as no index of it.
+        for (double down = 1; down <= 6; down += 0.5) {
+          for (double x = beta.x1 + 0.5 + hw; x <= m.x2 - hw; ++x) {
+            past.push_back({x, kChordY - hh - 2 - down});
           }
         }
         candidates.insert(candidates.begin(), past.begin(), past.end());
@@ -396,9 +416,16 @@ void PutNames(const FigureBox& beta) {
       {
         std::vector<LabelPlace> apart;
         for (const LabelPlace& c : candidates) {
-          const bool near = std::any_of(wordRoom.begin(), wordRoom.end(), [&](const FigureBox& r) {
+          const auto in = [&](const FigureBox& r) {
             return c.x + hw > r.x0 && c.x - hw < r.x1 && c.y + hh > r.y0 && c.y - hh < r.y1;
-          });
+          };
+          // By β a name may stand lower than its line by more than an
+          // index's drop, where it reads apart however near: the finder
+          // judges that by the glyphs.
+          const bool near =
+              in(wordRoom[1]) ||
+              (in(wordRoom[0]) && written.TextsReadingWith(content, c.x - (box.x0 + box.x1) / 2,
+                                                           c.y - (box.y0 + box.y1) / 2, 0.5) > 0);
           if (!near) apart.push_back(c);
         }
         const std::vector<double> costs =
@@ -473,8 +500,9 @@ void Statics06Variant() {
   DrawTrussDimensions();
   // The movable support: a link at the stated beta on an inclined base,
   // the fixed hinge at the other node.
-  const FigureBox betaBox =
-      DrawInclinedLink(LowerX(TrussSupportA), kChordY, beta, false, "\\beta");
+  const double xa = LowerX(TrussSupportA);
+  DrawInclinedLinkUnnamed(xa, kChordY, beta, false);
+  const FigureBox betaBox = PutInclinedLinkName(xa, kChordY, beta, false, "\\beta", ChordNameRoom(beta));
   PutFixedHinge(LowerX(TrussSupportB), kChordY);
   DrawWebAndUpperChord();
   PutNames(betaBox);

@@ -1,6 +1,7 @@
 // Problem 13 of the "Статика" tab: the plate on six bars.
 #include "problems/statics/plate_six_bars.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -116,6 +117,15 @@ TEST_F(PlateSixBarsTest, EveryNumberStandsNearestItsBar) {
           ++numbers;
           const eqcheck::Vec2 centre{d.x + 2, d.y + 2.7};  // of a scriptsize digit
           const int own = d.name[0] - '1';
+          // A leader from its own bar to the number ties it to that bar.
+          const auto tied = [&](const Stroke& s) {
+            const auto onOwn = [&](eqcheck::Vec2 q) {
+              return DistanceToSegment(q, bars[own].first, bars[own].second) < 1;
+            };
+            return (onOwn(s.from) && Length(s.to, centre) < 6) || (onOwn(s.to) && Length(s.from, centre) < 6);
+          };
+          const std::vector<Stroke> strokes = ReadStrokes(w.main);
+          if (std::any_of(strokes.begin(), strokes.end(), tied)) continue;
           for (int j = 0; j < 6; ++j) {
             if (j == own) continue;
             if (DistanceToSegment(centre, bars[j].first, bars[j].second) <=
@@ -152,6 +162,67 @@ TEST_F(PlateSixBarsTest, LevelOneIntegersBalanceThePlate) {
           ASSERT_EQ(std::sscanf(w.main.c_str() + at, "\\\\ $F=%lf$~кН, $G=%lf", &f, &g), 2);
           EXPECT_LT(Imbalance(layoutOf[p1], p2, p4, ab[p3 - 1], ab[p3 - 1], cc[p3 - 1], f, g, s), 1e-9);
         }
+}
+
+// How far apart the strokes that cross a dimension line stand along it:
+// the span the dimension marks between its extension lines.
+double CrossedSpan(const std::vector<Stroke>& strokes, const Stroke& line) {
+  const double len = Length(line.from, line.to);
+  const double ux = (line.to.x - line.from.x) / len, uy = (line.to.y - line.from.y) / len;
+  double lo = 1e9, hi = -1e9;
+  for (const Stroke& s : strokes) {
+    const double ea = (s.from.x - line.from.x) * uy - (s.from.y - line.from.y) * ux;
+    const double eb = (s.to.x - line.from.x) * uy - (s.to.y - line.from.y) * ux;
+    if (ea * eb >= 0) continue;
+    const double w = ea / (ea - eb);
+    const double at = (s.from.x + w * (s.to.x - s.from.x) - line.from.x) * ux +
+                      (s.from.y + w * (s.to.y - s.from.y) - line.from.y) * uy;
+    if (at < 0 || at > len) continue;
+    lo = std::min(lo, at);
+    hi = std::max(hi, at);
+  }
+  return hi - lo;
+}
+
+// The dimensions b (the highest level line), c (the rightmost upright one)
+// and a (the rightmost receding one, at 45 degrees, which a cabinet view
+// draws at half length) span what the printed sizes say, within the 12 %
+// a reader's eye allows, at every size and force of every level.
+TEST_F(PlateSixBarsTest, ThePlateIsDrawnToItsPrintedSizes) {
+  for (int level : {1, 3}) {
+    StaticsHead(13, level);
+    for (int p3 = 1; p3 <= 6; ++p3)
+      for (int p4 = 1; p4 <= 8; ++p4) {
+        SCOPED_TRACE(testing::Message() << "L" << level << " p3 " << p3 << " p4 " << p4);
+        const StaticsWritten w = StaticsVariant(13, {1, 1, p3, p4, 1, 1, 1}, level);
+        const std::vector<Stroke> strokes = ReadStrokes(w.main);
+        const Stroke* bLine = nullptr;
+        const Stroke* cLine = nullptr;
+        const Stroke* aLine = nullptr;
+        for (const Stroke& s : strokes) {
+          const double dx = std::fabs(s.to.x - s.from.x), dy = std::fabs(s.to.y - s.from.y);
+          if (dy < 1e-6 && dx > 10 && (!bLine || s.from.y > bLine->from.y)) bLine = &s;
+          if (dx < 1e-6 && dy > 10 && (!cLine || s.from.x > cLine->from.x)) cLine = &s;
+          // The receding a's line, the rightmost at 45 degrees that extension
+          // lines cross (a bar or an edge may recede as well); its ends are
+          // written to 0.01, so its legs may differ by two roundings.
+          if (dx > 5 && std::fabs(dx - dy) < 0.021 && CrossedSpan(strokes, s) > 0 &&
+              (!aLine || s.from.x > aLine->from.x)) {
+            aLine = &s;
+          }
+        }
+        ASSERT_TRUE(bLine && cLine && aLine);
+        double b = NumberAfter(w.main, "$b=");
+        if (std::isnan(b)) b = NumberAfter(w.main, "$a=b=");
+        double a = NumberAfter(w.main, "$a=");
+        if (std::isnan(a)) a = b;  // "a=b=" at level 1
+        const double c = NumberAfter(w.main, "$c=");
+        ASSERT_FALSE(std::isnan(b) || std::isnan(c));
+        const double across = CrossedSpan(strokes, *bLine);
+        EXPECT_NEAR(CrossedSpan(strokes, *cLine) / across, c / b, 0.12 * c / b);
+        EXPECT_NEAR(2 * CrossedSpan(strokes, *aLine) / across, a / b, 0.12 * a / b);
+      }
+  }
 }
 
 }  // namespace

@@ -179,6 +179,29 @@ TEST_F(TriangularTrussTest, ASupportAtTheWrongAngleIsCaught) {
   EXPECT_GT(wrong.MaxResidual(SolvedValues()).value, 1e-2);
 }
 
+// The glyphs, as set, of the texts "\\put(x,y){content}" of text whose
+// content matches the regex.
+std::vector<std::vector<SetGlyph>> PutTextGlyphs(const std::string& text, const std::string& content) {
+  const std::regex put(R"(\\put\(([-\d.]+),([-\d.]+)\)\{()" + content + R"()\})");
+  std::vector<std::vector<SetGlyph>> out;
+  for (std::sregex_iterator m(text.begin(), text.end(), put), e; m != e; ++m) {
+    const TextShape shape = ShapeOfPutText("{" + (*m)[3].str() + "}")
+                                .Moved(std::stod((*m)[1]), std::stod((*m)[2]));
+    out.emplace_back();
+    for (std::size_t i = 0; i < shape.glyphs.size(); ++i) out.back().push_back(shape.Glyph(i, 1));
+  }
+  return out;
+}
+
+// Whether a glyph of one text covers part of a glyph of the other.
+bool GlyphsMeet(const std::vector<SetGlyph>& a, const std::vector<SetGlyph>& b) {
+  return std::any_of(a.begin(), a.end(), [&](const SetGlyph& g) {
+    return std::any_of(b.begin(), b.end(), [&](const SetGlyph& h) {
+      return g.box.x0 < h.box.x1 && h.box.x0 < g.box.x1 && g.box.y0 < h.box.y1 && h.box.y0 < g.box.y1;
+    });
+  });
+}
+
 // The figure carries every name of the answers once, none over another:
 // U, O and D at the members, A at the fixed hinge (on its left where a short
 // panel's chord name takes its right), B at the inclined support; F is drawn
@@ -195,12 +218,13 @@ TEST_F(TriangularTrussTest, TheAnswersNamesStandOnTheFigure) {
           SCOPED_TRACE(testing::Message() << p1 << p2 << p3 << p4 << p5);
           const StaticsWritten v = StaticsVariant(6, {p1, p2, p3, p4, p5, 10, 1});
           const std::vector<Drawn> items = ReadPicture(v.main);
-          std::vector<Extent> placed;
-          for (const Drawn& d : OfKind(items, Drawn::kLabel)) {
-            if (std::find(names.begin(), names.end(), d.name) != names.end() || d.name == "$A$" ||
-                d.name == "$B$")
-              placed.push_back(LabelExtent(d));
-          }
+          // Judged glyph by glyph as latex sets them: a label's box would
+          // take the room under a letter's foot and over a capital's top
+          // that no ink fills (B under U₁'s foot, a point apart).
+          std::vector<std::vector<SetGlyph>> placed = PutTextGlyphs(v.main, R"(\\scriptsize \$[UOD]_\d\$)");
+          for (const auto& support : PutTextGlyphs(v.main, R"(\\scriptsize \\Brown\{\$[AB]\$\})"))
+            placed.push_back(support);
+          ASSERT_EQ(placed.size(), names.size() + 2);
           for (const std::string& n : names) {
             // Member names are set in scriptsize text: "{\scriptsize $U_1$}".
             EXPECT_EQ(CountOf(v.main, "{\\scriptsize " + n + "}"), 1) << n;
@@ -234,7 +258,7 @@ TEST_F(TriangularTrussTest, TheAnswersNamesStandOnTheFigure) {
           EXPECT_TRUE(HasSlope(ArrowSlopes(items), NumberAfter(v.main, "$\\alpha=")));
           for (std::size_t i = 0; i < placed.size(); ++i)
             for (std::size_t j = i + 1; j < placed.size(); ++j)
-              EXPECT_FALSE(Overlap(placed[i], placed[j]));
+              EXPECT_FALSE(GlyphsMeet(placed[i], placed[j]));
         }
 }
 
@@ -314,24 +338,40 @@ TEST_F(TriangularTrussTest, EachMembersNameReadsAsItsOwn) {
         }
 }
 
-// A member's name and the load's letter P stand a word space apart as a run
-// writes them, the settling pass included: a name just right of P⃗, level
-// with any part of it (the arrow over P too), reads as its index (P⃗ U₂).
-TEST_F(TriangularTrussTest, NoNameReadsOnFromTheLoadsLetter) {
+// A member's name stands a word space apart from the load's letter P as a
+// run writes them, the settling pass included: a name just right of P⃗,
+// level with any part of it (the arrow over P too), reads as its index
+// (P⃗ U₂). Nor does a name read on from the support's angle β, as the
+// figure check reads letters (on β's line or at its upper or lower right
+// within a word space: β U₁). Every support row, width pattern and β, which
+// move the link and its arc.
+TEST_F(TriangularTrussTest, NoNameReadsOnFromTheLoadsOrTheAnglesLetter) {
   StaticsHead(6);
+  const std::string kNames = R"(\\scriptsize \$[UOD]_\d\$)", kBeta = R"(\\scriptsize \$\\beta\$)";
   for (int p1 = 1; p1 <= 5; ++p1)
-    for (int p2 = 1; p2 <= 6; ++p2)
-      for (int p3 = 1; p3 <= 6; ++p3)
-        for (int p4 = 1; p4 <= 6; ++p4) {
-          const int p5 = (p1 + p2 * 2 + p3 + p4) % 9 + 1;
+    for (int p3 = 1; p3 <= 6; ++p3)
+      for (int p4 = 1; p4 <= 6; ++p4)
+        for (const int p5 : {1, 4, 8}) {
+          const int p2 = (p1 + p3 + p4) % 6 + 1;
           SCOPED_TRACE(testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5);
           const StaticsWritten v = StaticsVariantAsRun(6, {p1, p2, p3, p4, p5, 7, 1});
           const auto load = PutTextBoxes(v.main, R"(\\small \\Blue\{\$\\vec P\$\})");
-          const auto names = PutTextBoxes(v.main, R"(\\scriptsize \$[UOD]_\d\$)");
+          const auto names = PutTextBoxes(v.main, kNames);
           ASSERT_EQ(load.size(), 1u);
           ASSERT_EQ(names.size(), 11u);
           for (const auto& [name, box] : names) EXPECT_FALSE(ReadsOnFrom(load[0].second, box)) << name;
+          const auto beta = PutTextGlyphs(v.main, kBeta);
+          ASSERT_EQ(beta.size(), 1u);
+          for (const auto& name : PutTextGlyphs(v.main, kNames)) EXPECT_FALSE(TextsRunTogether(beta[0], name));
         }
+  // The variant found with β U₁ as one word: the short first panel right of
+  // the link at 60°.
+  const StaticsWritten v = StaticsVariantAsRun(6, {4, 4, 4, 6, 8, 27, 17});
+  const auto beta = PutTextGlyphs(v.main, kBeta);
+  const auto u1 = PutTextGlyphs(v.main, R"(\\scriptsize \$U_1\$)");
+  ASSERT_EQ(beta.size(), 1u);
+  ASSERT_EQ(u1.size(), 1u);
+  EXPECT_FALSE(TextsRunTogether(beta[0], u1[0]));
 }
 
 }  // namespace
