@@ -2037,14 +2037,18 @@ class Checker {
       return k < size() && t_[k]->token.size() == 2 && (static_cast<unsigned char>(t_[k]->token[0]) & 0xFE) == 0xD0;
     }
     // A number on the line of glyph `from`, read from k on; k ends past it.
+    // A number's digits are set close; a digit past a gap on the line is
+    // another number's or stands under a sign the glyphs do not hold (the
+    // root of "4\sqrt{2}"), so such a number is not read at all.
     std::optional<double> Number(std::size_t& k, std::size_t from) const {
       std::string digits;
-      while (k < size() && Level(k, from) &&
+      while (k < size() && Level(k, from) && (digits.empty() || Close(k - 1, k)) &&
              (Digit(k) || ((t_[k]->token == "." || t_[k]->token == ",") && Digit(k + 1) && !digits.empty()))) {
         digits += Digit(k) ? t_[k]->token : ".";
         ++k;
       }
       if (digits.empty()) return std::nullopt;
+      if (k < size() && Level(k, from) && Digit(k)) return std::nullopt;
       return std::strtod(digits.c_str(), nullptr);
     }
     // The word of Cyrillic letters that begins at k, the glyphs set close;
@@ -2830,11 +2834,7 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 2, 28, 0},   // spans l_1, l_2, l_3 drawn equal
       {"данные не совпадают с рисунком", 2, 30, 0},   // l_2 : h printed 70, drawn 4.2
       {"данные не совпадают с рисунком", 5, 13, 0},   // tickets: the receding a's letter read by a level extension line (a drawn as printed)
-      {"данные не совпадают с рисунком", 6, 20, 0},   // link lengths drawn from a sketch
-      {"данные не совпадают с рисунком", 6, 23, 0},   // OA : AB printed 0.07, drawn 0.53
-      {"данные не совпадают с рисунком", 6, 25, 0},   // link lengths drawn from a sketch
-      {"данные не совпадают с рисунком", 6, 26, 0},   // OA : AB printed 0.08, drawn 0.59
-      {"данные не совпадают с рисунком", 6, 28, 0},   // CB : CD printed 10.5, drawn 1.4
+      {"данные не совпадают с рисунком", 6, 26, 0},   // OA : BC printed 3, drawn 2.1 to 2.6 in a few variants
       {"данные не совпадают с рисунком", 7, 1, 0},    // γ arc drawn 45° for 15°; a : b drawn fixed
       {"данные не совпадают с рисунком", 7, 2, 1},    // l : h printed 4, drawn 1.9
       {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheel 2 drawn R : r = 2 for 1.5

@@ -257,6 +257,9 @@ void PointsVariant(double b, const char* data) {
 }
 void LengthsOffVariant() { PointsVariant(25, "$AB=2BC$"); }
 void LengthsAsPrintedVariant() { PointsVariant(45, "$AB=40$~см, $BC=20$~см"); }
+// AB = 3√2 drawn as printed: the digit under the root is no digit of the 3
+// (read together, 32 against 3, it would be found).
+void LengthWithRootVariant() { PointsVariant(33.28, "$AB=3\\sqrt{2}$~см, $BC=3$~см"); }
 // A stepped wheel B of radii 12 and 6: against R_B : r_B = 3 (found) and
 // as printed, 2 (fine).
 void WheelVariant(const char* data) {
@@ -425,6 +428,7 @@ constexpr Fixture kFixtures[] = {
     {19, &PlateOffHingesVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
     {20, &PlateOnHingesVariant, "", &FixtureHead, 5},
     {21, &LoadByRopeVariant, "", &FixtureHead, 5},
+    {22, &LengthWithRootVariant, "", &FixtureHead, 5},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
