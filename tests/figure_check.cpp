@@ -2520,6 +2520,45 @@ class Checker {
     return false;
   }
 
+  // The span of an angle's arc as the eye reads it. An arc too flat for
+  // its curve to show its centre (a small angle marked far out: its points,
+  // written to hundredths, fit circles of half or twice its radius) is read
+  // by the two lines from the vertex through its ends; none in sight, it is
+  // not judged (NaN).
+  static double ArcSpanAsSeen(const Picture& pic, const Arc& arc) {
+    if (arc.r * (1 - std::cos(arc.span / 2)) >= kFlatArcSagittaPt) return std::fabs(arc.span);
+    const double e1x = arc.cx + arc.r * std::cos(arc.start), e1y = arc.cy - arc.r * std::sin(arc.start);
+    const double e2x = arc.cx + arc.r * std::cos(arc.start + arc.span),
+                 e2y = arc.cy - arc.r * std::sin(arc.start + arc.span);
+    const double chord = std::hypot(e2x - e1x, e2y - e1y);
+    // Whether a stroke runs through both points.
+    const auto through = [&pic](double px, double py, double qx, double qy) {
+      return std::any_of(pic.strokes.begin(), pic.strokes.end(), [&](const auto& stroke) {
+        const Segment& s = stroke.first;
+        const double len = std::hypot(s.bx - s.ax, s.by - s.ay);
+        if (s.filled || len < kSegmentLeastPt) return false;
+        const auto on = [&](double x, double y) {
+          const double along = ((x - s.ax) * (s.bx - s.ax) + (y - s.ay) * (s.by - s.ay)) / len;
+          const double across = ((x - s.ax) * (s.by - s.ay) - (y - s.ay) * (s.bx - s.ax)) / len;
+          return std::fabs(across) <= kOnSidePt && along >= -kOnSidePt && along <= len + kOnSidePt;
+        };
+        return on(px, py) && on(qx, qy);
+      });
+    };
+    for (const auto& stroke : pic.strokes) {
+      for (const auto& [vx, vy] : {std::pair{stroke.first.ax, stroke.first.ay}, std::pair{stroke.first.bx, stroke.first.by}}) {
+        const double d1 = std::hypot(e1x - vx, e1y - vy), d2 = std::hypot(e2x - vx, e2y - vy);
+        if (d1 < 2 * chord || std::fabs(d1 - d2) > std::max(kOnSidePt, 0.02 * d1)) continue;
+        if (!through(vx, vy, e1x, e1y) || !through(vx, vy, e2x, e2y)) continue;
+        return std::acos(std::clamp(((e1x - vx) * (e2x - vx) + (e1y - vy) * (e2y - vy)) / (d1 * d2), -1.0, 1.0));
+      }
+    }
+    return std::nan("");
+  }
+  // An arc whose middle stands less than this (pt) off its chord is flat;
+  // a point this near a line is on it.
+  static constexpr double kFlatArcSagittaPt = 0.25, kOnSidePt = 0.5;
+
   // The printed data of the picture's variant against the drawing, as
   // "element: what is printed, what is drawn". Only where the printed item
   // and its drawn counterpart are one by their letter: an angle printed
@@ -2576,8 +2615,8 @@ class Checker {
         found = &arc;
       }
       if (!found || ambiguous) continue;
-      const double drawn = std::fabs(found->span) * 180 / pi;
-      if (std::fabs(drawn - *printed) <= kAngleOffMostDeg) continue;
+      const double drawn = ArcSpanAsSeen(pic, *found) * 180 / pi;
+      if (std::isnan(drawn) || std::fabs(drawn - *printed) <= kAngleOffMostDeg) continue;
       char what[96];
       std::snprintf(what, sizeof what, ": напечатано %.1f°, дуга %.1f°", *printed, drawn);
       out.push_back(LabelName(page, li) + what);
@@ -2839,7 +2878,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 7, 2, 1},    // l : h printed 4, drawn 1.9
       {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheel 2 drawn R : r = 2 for 1.5
       {"данные не совпадают с рисунком", 7, 7, 0},    // A's drum kept 1.5 units inside its rim: r_A off where R_A - r_A is 2 cm (sweep, L5, P3 = 3)
-      {"данные не совпадают с рисунком", 7, 27, 10},  // one of α's two arcs read 7.2° for 3.4° (sweep, set 9002 v22): to settle which arc the letter names
       {"данные не совпадают с рисунком", 7, 10, 0},   // wheels drawn with fixed radii
       {"данные не совпадают с рисунком", 7, 19, 0},   // AC : OA printed 0.6, drawn 0.85 (L10), AB : AC (L1 tickets)
       {"данные не совпадают с рисунком", 7, 24, 0},   // link lengths drawn from a sketch

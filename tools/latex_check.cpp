@@ -260,6 +260,27 @@ void LengthsAsPrintedVariant() { PointsVariant(45, "$AB=40$~см, $BC=20$~см")
 // AB = 3√2 drawn as printed: the digit under the root is no digit of the 3
 // (read together, 32 against 3, it would be found).
 void LengthWithRootVariant() { PointsVariant(33.28, "$AB=3\\sqrt{2}$~см, $BC=3$~см"); }
+// A small angle marked far out, its arc's points written to hundredths as
+// the generators write them: too flat for its curve to show its centre (a
+// circle through them is half as large and spans 7.2°), it is read by its
+// two lines from the vertex. As printed, 0.06 рад (fine); the lines 7.2°
+// apart against 0.06 рад (found).
+void FlatAngleVariant(const char* side, const char* arc) {
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn(std::string("\\mt{1.67}{5}\\pp{58}{5}\\mt{1.67}{5}\\pp{") + side + "}%");
+  TexWriteLn(std::string("\\mt{23}{5}") + arc + "%");
+  TexWriteLn("\\put(35.04,1.54){\\scriptsize $\\alpha$}%");
+  TexWriteLn("\\end{picture}");
+  TexWriteLn("\\vskip2mm{\\small Данные: $\\alpha=0.06$~рад, $b=2$.}");
+}
+void FlatAngleAsPrintedVariant() {
+  FlatAngleVariant("29.95}{3.3", "\\pp{23}{4.84}\\pp{23}{4.68}\\pp{23}{4.52}\\pp{23}{4.36}\\pp{22.99}{4.2}"
+                   "\\pp{22.98}{4.04}\\pp{22.97}{3.88}\\pp{22.96}{3.72}");
+}
+void FlatAngleOffVariant() {
+  FlatAngleVariant("29.95}{1.43", "\\pp{23}{4.66}\\pp{22.99}{4.33}\\pp{22.98}{4}\\pp{22.96}{3.66}\\pp{22.93}{3.33}"
+                   "\\pp{22.91}{2.99}\\pp{22.87}{2.66}\\pp{22.83}{2.33}");
+}
 // A stepped wheel B of radii 12 and 6: against R_B : r_B = 3 (found) and
 // as printed, 2 (fine).
 void WheelVariant(const char* data) {
@@ -429,6 +450,8 @@ constexpr Fixture kFixtures[] = {
     {20, &PlateOnHingesVariant, "", &FixtureHead, 5},
     {21, &LoadByRopeVariant, "", &FixtureHead, 5},
     {22, &LengthWithRootVariant, "", &FixtureHead, 5},
+    {23, &FlatAngleAsPrintedVariant, "", &FixtureHead, 5},
+    {24, &FlatAngleOffVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
