@@ -2877,7 +2877,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 7, 1, 0},    // γ arc drawn 45° for 15°; a : b drawn fixed
       {"данные не совпадают с рисунком", 7, 2, 1},    // l : h printed 4, drawn 1.9
       {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheel 2 drawn R : r = 2 for 1.5
-      {"данные не совпадают с рисунком", 7, 7, 0},    // A's drum kept 1.5 units inside its rim: r_A off where R_A - r_A is 2 cm (sweep, L5, P3 = 3)
       {"данные не совпадают с рисунком", 7, 10, 0},   // wheels drawn with fixed radii
       {"данные не совпадают с рисунком", 7, 19, 0},   // AC : OA printed 0.6, drawn 0.85 (L10), AB : AC (L1 tickets)
       {"данные не совпадают с рисунком", 7, 24, 0},   // link lengths drawn from a sketch

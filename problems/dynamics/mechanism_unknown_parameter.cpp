@@ -24,12 +24,17 @@
 namespace {
 
 constexpr double kG = 9.81;
+// The floor under C and D, from the figure's left edge.
+constexpr double kFloorLength = 74;
 
 // The word for A in the statement, by arrangement K.
 const char* const kBodyName[] = {"",     "груз",    "цилиндр", "блок", "блок",
                                  "груз", "цилиндр", "груз",    "блок"};
 // How many springs replace the one of the question, by P3.
 const char* const kCountWord[] = {"", "две", "три", "четыре"};
+
+// A circle of diameter d to hundredths (the shared one writes it whole).
+void DrawRim(double x, double y, double d) { PutAt("{\\circle{" + FmtReal(d) + "}}", x, y); }
 
 bool OnIncline(int K) { return K == 1 || K == 2 || K == 3 || K == 6 || K == 8; }
 
@@ -41,18 +46,19 @@ struct DrawnRadii {
 
 DrawnRadii DrawnRadiiOf(const UnknownParameterSystem& m, int p3) {
   const int K = m.K;
-  // To half units: a circle's diameter is written whole, and the threads
-  // touch the circles drawn.
-  const auto radius = [p3](double cm) { return std::round(2 * cm / p3) / 2; };
+  // To the hundredths the picture is written in, so that the threads touch
+  // the circles drawn.
+  const auto radius = [p3](double cm) { return std::nearbyint(100 * cm / p3) / 100; };
   const bool steppedB = K == 4 || K == 5 || K == 6 || K == 8;
   const bool steppedA = K == 3 || K == 8;
   const bool roundA = K == 2 || K == 4 || K == 6;
   const double RA = steppedA ? radius(m.RA) : roundA ? radius(m.rA) : 0;
-  // A's drum at least 1.5 units inside its rim: a thread from the drum's
-  // bottom would otherwise run along the incline (R_A - r_A is 2 cm at most
-  // there, a ratio still within an eighth of the printed one).
+  // A's drum at least a unit inside its rim: a thread from the drum's
+  // bottom would otherwise merge with the incline (R_A - r_A is 2 cm, two
+  // thirds of a unit, at the least; the drum is then 21 cm or more, so it
+  // is drawn within 5 % of its printed radius).
   return {radius(m.RB), steppedB ? radius(m.rB) : 0, RA,
-          steppedA ? std::min(radius(m.rA), RA - 1.5) : 0};
+          steppedA ? std::min(radius(m.rA), RA - 1) : 0};
 }
 
 // Body A on the incline at alpha, its thread tangent to B: all about B's
@@ -70,7 +76,12 @@ struct InclineLayout {
   double topX, topY;          // its upper end
 };
 
-InclineLayout LayOutIncline(int K, double alpha, const DrawnRadii& d) {
+// The floor of C and D about B's centre: from x0 to x1 at height y.
+struct Floor {
+  double x0, x1, y;
+};
+
+InclineLayout LayOutIncline(int K, double alpha, const DrawnRadii& d, const Floor& ground) {
   const double rho = K == 6 || K == 8 ? d.rB : d.RB;
   const double radius = K == 1 ? 4 : d.RA;
   const double lift = K == 1   ? 4
@@ -83,12 +94,15 @@ InclineLayout LayOutIncline(int K, double alpha, const DrawnRadii& d) {
   InclineLayout g{};
   g.ux = std::cos(alpha), g.uy = std::sin(alpha), g.nx = -g.uy, g.ny = g.ux;
   g.tx = rho * g.uy, g.ty = -rho * g.ux;
-  // A clear of B by 2 units or more.
+  // A clear of B and of the floor by 2 units or more (a large A low on a
+  // steep incline would reach the floor's end).
   double gap = K == 3 || K == 8 ? 20 : 16;
+  const double reach = (K == 1 ? 6 : radius) + 2;
   for (;; gap += 1) {
     g.cx = g.tx - (gap + behind) * g.ux + across * g.nx;
     g.cy = g.ty - (gap + behind) * g.uy + across * g.ny;
-    if (std::hypot(g.cx, g.cy) >= (K == 1 ? 6 : radius) + d.RB + 2) break;
+    const double floorX = std::clamp(g.cx, ground.x0, ground.x1);
+    if (std::hypot(g.cx, g.cy) >= reach + d.RB && std::hypot(g.cx - floorX, g.cy - ground.y) >= reach) break;
   }
   g.px = g.tx - gap * g.ux, g.py = g.ty - gap * g.uy;
   g.radius = K == 1 ? 0 : radius;
@@ -111,7 +125,8 @@ HangingLayout DrawHangingBody(int K, const DrawnRadii& d, double xB, double yB, 
     // Its threads from B's rim and drum on either side: r_A = (R_B + r_B)/2.
     const double r = (d.RB + d.rB) / 2, cx = (d.RB - d.rB) / 2;
     if (draw) {
-      DrawDoubleCircle(static_cast<byte>(std::lround(2 * r)), 1, xB + cx, yB - 20);
+      DrawRim(xB + cx, yB - 20, 2 * r);
+      DrawCircle(xB + cx, yB - 20, 1);
       DrawSlopeLine(xB + d.RB, yB, 0, -1, 20);
       DrawSlopeLine(xB - d.rB, yB, 0, -1, 20);
       PutBlueLabel("$A$", xB + cx - r - 8, yB - 22);
@@ -135,7 +150,8 @@ HangingLayout DrawHangingBody(int K, const DrawnRadii& d, double xB, double yB, 
     PutBlueLabel("$A$", xB + rD + 8, yB - 26);
     PutBlueLabel("$D$", xB + rD + 5, yB - 17);
     DrawLatexLine(0, -1, xB + rD, yB - 14, 7);
-    DrawDoubleCircle(static_cast<byte>(std::lround(2 * rD)), 1, xB + rD, yB - 14);
+    DrawRim(xB + rD, yB - 14, 2 * rD);
+    DrawCircle(xB + rD, yB - 14, 1);
   }
   return {rD - 9, -27, rD + 15, 0};
 }
@@ -151,8 +167,9 @@ LabelSpot LabelOfA(const InclineLayout& g) {
 }
 
 // The incline, its angle, body A and its thread, about B's centre (xB, yB).
-void DrawInclineAndBody(int K, double alpha, const DrawnRadii& d, double xB, double yB) {
-  const InclineLayout g = LayOutIncline(K, alpha, d);
+void DrawInclineAndBody(int K, double alpha, const DrawnRadii& d, const Floor& ground, double xB,
+                        double yB) {
+  const InclineLayout g = LayOutIncline(K, alpha, d, ground);
   const double fx = xB + g.footX, fy = yB + g.footY;
   DrawLine(fx, fy - 0.5, xB + g.topX, fy - 0.5);
   TexWriteLn("");
@@ -173,9 +190,9 @@ void DrawInclineAndBody(int K, double alpha, const DrawnRadii& d, double xB, dou
   if (K == 1) {
     DrawBlock(5, xB + g.cx - 4 * (g.ux + g.nx), yB + g.cy - 4 * (g.uy + g.ny), alpha, 8, 8);
   } else {
-    const auto diameter = [](double r) { return static_cast<byte>(std::lround(2 * r)); };
-    DrawDoubleCircle(diameter(g.radius), g.inner > 0 ? diameter(g.inner) : 1, xB + g.cx, yB + g.cy);
-    if (g.inner > 0) DrawCircle(xB + g.cx, yB + g.cy, 1);
+    DrawRim(xB + g.cx, yB + g.cy, 2 * g.radius);
+    if (g.inner > 0) DrawRim(xB + g.cx, yB + g.cy, 2 * g.inner);
+    DrawCircle(xB + g.cx, yB + g.cy, 1);
   }
   DrawLine(xB + g.px, yB + g.py, xB + g.tx, yB + g.ty);
   TexWriteLn("");
@@ -356,7 +373,7 @@ void DefineBodyBoxes() {
   EndSboxPic();
 
   BeginSbox("osnbig");
-  PutHatchUD(-1, 0, 0, 74);
+  PutHatchUD(-1, 0, 0, kFloorLength);
   EndSboxPic();
 
   BeginSbox("blokC");
@@ -417,6 +434,7 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
   const DrawnRadii d = DrawnRadiiOf(m, p3);
   // C's thread leaves B's rim at its top.
   const double xB = xC + 46, yB = yT - d.RB;
+  const Floor ground{-xB, kFloorLength - xB, yF - yB};
   const double q = m.q, h = m.h;
   const double eD = p3 == 3 ? q : 0, lCD = h + 19 - eD;
   const double xD = p1 == 3 ? xC + lCD : xC - lCD - eD;
@@ -445,9 +463,11 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
   }
   x.Add(xB - 16, yB - 9);
   x.Add(xB + 15, yB + 9);
+  const double toB = (d.RB + 4) / std::sqrt(2.0);
+  x.AddLabel(xB + toB - 2.5, yB + toB - 2.5);
   x.AddCircle(xB, yB, d.RB);
   if (OnIncline(K)) {
-    const InclineLayout g = LayOutIncline(K, m.alpha, d);
+    const InclineLayout g = LayOutIncline(K, m.alpha, d, ground);
     x.Add(xB + g.footX, yB + g.footY - 3);
     x.Add(xB + g.topX, yB + g.topY);
     x.AddCircle(xB + g.cx, yB + g.cy, K == 1 ? 6 : g.radius);
@@ -478,10 +498,10 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
     DrawCircle(xD, yD, 1);
   }
   PutBox("blokb", xB, yB);
-  DrawCircle(xB, yB, std::lround(2 * d.RB));
-  if (d.rB > 0) DrawCircle(xB, yB, std::lround(2 * d.rB));
+  DrawRim(xB, yB, 2 * d.RB);
+  if (d.rB > 0) DrawRim(xB, yB, 2 * d.rB);
   if (OnIncline(K)) {
-    DrawInclineAndBody(K, m.alpha, d, xB, yB);
+    DrawInclineAndBody(K, m.alpha, d, ground, xB, yB);
   } else {
     DrawHangingBody(K, d, xB, yB, true);
   }
@@ -495,10 +515,11 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
                     10);
   };
   letter("$c$", springX + (p1 == 3 ? 13 : -28), springY + (p1 == 3 ? 3.5 : 4.5));
-  // B's letter left of its rim, clear of a large A below it.
-  letter("$B$", xB - 16, yB - 2);
+  // B's letter off its rim's upper right, where no other body stands (left
+  // of B, a large A or C's rim came nearer the letter than B's own).
+  letter("$B$", xB + toB - 2.5, yB + toB - 2.5);
   if (OnIncline(K)) {
-    const LabelSpot a = LabelOfA(LayOutIncline(K, m.alpha, d));
+    const LabelSpot a = LabelOfA(LayOutIncline(K, m.alpha, d, ground));
     letter("$A$", xB + a.x, yB + a.y);
   }
   if (m.K != 7 && p3 == 3) {

@@ -328,7 +328,7 @@ TEST_F(UnknownParameterTest, InclinesBodiesAndThreadsAtThePrintedAlpha) {
   const std::regex surface(R"(linewidth0\.8pt\}%\s*\\mt\{)" + n + R"(\}\{)" + n + R"(\}\\pp\{)" + n +
                            R"(\}\{)" + n + R"(\})"),
       step(R"(\\(mt|pp)\{)" + n + R"(\}\{)" + n + R"(\})"),
-      circle(R"(\\put\()" + n + "," + n + R"(\)\{\\circle\{ ?([0-9]+)\}\})"),
+      circle(R"(\\put\()" + n + "," + n + R"(\)\{\\circle\{ ?([0-9.]+)\}\})"),
       block(R"(\\OliveGreen\{\\speh%\s*\\mt\{)" + n + R"(\}\{)" + n + R"(\}\\pp\{)" + n + R"(\}\{)" +
             n + R"(\})");
   struct Point {
@@ -417,8 +417,8 @@ TEST_F(UnknownParameterTest, InclinesBodiesAndThreadsAtThePrintedAlpha) {
 }
 
 // B's and A's circles have the printed radii at the figure's scale (C's
-// r_c over its 8 units), within what drawing to half units allows.
-TEST_F(UnknownParameterTest, DISABLED_WheelsHaveThePrintedRadii) {
+// r_c over its 8 units), a drum a unit across (r_B = 1 cm) included.
+TEST_F(UnknownParameterTest, WheelsHaveThePrintedRadii) {
   DynamicsHead(7);
   const std::string n = R"((-?[0-9.]+))";
   for (int p1 = 1; p1 <= 4; ++p1) {
@@ -436,27 +436,39 @@ TEST_F(UnknownParameterTest, DISABLED_WheelsHaveThePrintedRadii) {
             std::sort(out.begin(), out.end());
             return out;
           };
+          // The circles about a centre but its axle's (a unit across).
+          const auto rims = [&text](double x, double y) {
+            std::vector<double> out;
+            for (const DrawnCircle& c : DrawnCircles(text)) {
+              if (std::fabs(c.x - x) < 0.01 && std::fabs(c.y - y) < 0.01 && c.r > 0.75) out.push_back(c.r);
+            }
+            std::sort(out.begin(), out.end());
+            return out;
+          };
           const auto expectRadii = [](const std::vector<double>& drawn, const std::vector<double>& want) {
             ASSERT_EQ(drawn.size(), want.size());
             for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(drawn[i] / want[i], 1, 0.12) << want[i];
           };
           const double xB = NumberMatching(text, R"(\\put\()" + n + "," + n + R"(\)\{\\usebox\{\\blokb)", 1);
           const double yB = NumberMatching(text, R"(\\put\()" + n + "," + n + R"(\)\{\\usebox\{\\blokb)", 2);
-          expectRadii(RimsAbout(text, xB, yB), printed({"$R_B=", "$r_B="}));
-          // A: the rims about one centre other than B's, near B.
+          expectRadii(rims(xB, yB), printed({"$R_B=", "$r_B="}));
+          // A: the rims about one centre other than B's (C may stand
+          // as near): the body whose rims come nearest the printed ones.
           const std::vector<double> wantA = printed({"${r_A=", "${R_A="});
           if (wantA.empty()) continue;
-          bool found = false;
+          std::vector<double> best;
+          double bestOff = 1e9;
           for (const DrawnCircle& c : DrawnCircles(text)) {
             const double fromB = std::hypot(c.x - xB, c.y - yB);
-            if (c.r <= 1 || fromB < 0.01 || fromB > 40) continue;
-            const std::vector<double> rims = RimsAbout(text, c.x, c.y);
-            if (rims.size() != wantA.size()) continue;
-            found = true;
-            expectRadii(rims, wantA);
-            break;
+            if (c.r <= 1 || fromB < 0.01 || fromB > 80) continue;
+            const std::vector<double> aRims = rims(c.x, c.y);
+            if (aRims.size() != wantA.size()) continue;
+            double off = 0;
+            for (std::size_t i = 0; i < wantA.size(); ++i) off = std::max(off, std::fabs(aRims[i] / wantA[i] - 1));
+            if (off < bestOff) bestOff = off, best = aRims;
           }
-          EXPECT_TRUE(found) << "no body A of " << wantA.size() << " rims";
+          ASSERT_FALSE(best.empty()) << "no body A of " << wantA.size() << " rims";
+          expectRadii(best, wantA);
         }
       }
     }
