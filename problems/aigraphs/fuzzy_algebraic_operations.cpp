@@ -22,21 +22,15 @@ constexpr const char* kQuestions[6] = {
     "$D=A\\cdot \\bar B=?$",      "$D=\\bar A\\cdot \\bar B=?$", "$D=\\bar A\\dotplus \\bar B=?$",
 };
 
-// Main: the set's grades of elements 1..n as "grade/k+", a zero one left out
-// but for the last element, which closes the set.
-void WriteStatedSet(const std::string& opening, const std::array<int, 4>& hundredths, int n) {
-  TexWrite(opening);
-  for (int k = 1; k < n; ++k) {
-    if (hundredths[k - 1] != 0) TexWriteLn(FmtGrade(hundredths[k - 1]) + "/" + std::to_string(k) + "+");
+// A set's grades of elements 1..n as "grade/k", joined by "+": a zero grade
+// is no term (the head names the elements), an empty set is the empty sign.
+std::string SetTerms(const std::array<int, 4>& hundredths, int n) {
+  std::string out;
+  for (int k = 1; k <= n; ++k) {
+    if (hundredths[k - 1] == 0) continue;
+    out += (out.empty() ? "" : "+") + FmtGrade(hundredths[k - 1]) + "/" + std::to_string(k);
   }
-  TexWriteLn(FmtGrade(hundredths[n - 1]) + "/" + std::to_string(n) + "\\}$\\\\");
-}
-
-// Answers: every grade of elements 1..n.
-void WriteAnswerSet(const std::array<int, 4>& hundredths, int n) {
-  TexWriteAns("&$\\{");
-  for (int k = 1; k < n; ++k) TexWriteLnAns(FmtGrade(hundredths[k - 1]) + "/" + std::to_string(k) + "+");
-  TexWriteLnAns(FmtGrade(hundredths[n - 1]) + "/" + std::to_string(n) + "\\}$");
+  return out.empty() ? "\\varnothing" : "\\{" + out + "\\}";
 }
 
 }  // namespace
@@ -68,7 +62,9 @@ void AI21Head() {
   VariantBoxWidth = 185;
   TexWrite(
       "Известен результат действия с нечеткими множествами $A$ и $B$. Определить результат "
-      "другой операции над этими же множествами.\\vskip3mm\\noindent ");
+      "другой операции над этими же множествами. Элементы множеств --- числа ");
+  TexWrite(Level == 1 ? "1, 2, 3" : "1, 2, 3, 4");
+  TexWrite("; элемент со степенью принадлежности 0 не записывается.\\vskip3mm\\noindent ");
   OpenAnswerTable(11);
   TexWriteAns("\\No & $B$ & $D$ \\\\\\hline");
 }
@@ -83,11 +79,11 @@ void AI21Variant() {
     a[k] = 10 * f.a[k];
     b[k] = 10 * f.b[k];
   }
-  WriteStatedSet("$A=\\{", a, n);
-  WriteStatedSet("$A\\dotplus B=\\{", f.s, n);
+  TexWriteLn("$A=" + SetTerms(a, n) + "$\\\\");
+  TexWriteLn("$A\\dotplus B=" + SetTerms(f.s, n) + "$\\\\");
   TexWrite(kQuestions[VariantParam1 - 1]);
 
   TexNumAns(FirstVariantNo + VariantIndex - 1);
-  WriteAnswerSet(b, n);
-  WriteAnswerSet(f.d, n);
+  TexWriteLnAns("&$" + SetTerms(b, n) + "$");
+  TexWriteLnAns("&$" + SetTerms(f.d, n) + "$");
 }
