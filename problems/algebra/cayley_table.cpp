@@ -2,6 +2,7 @@
 #include "problems/algebra/cayley_table.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "shell/state.h"
 #include "shell/texout/writers.h"
@@ -112,12 +113,14 @@ void Discrete03Variant() {
 
   TexTextNumAns("\\noindent\\parbox{145pt}{\\hfill{\\bf ", ")} ",
                 FirstVariantNo + VariantIndex - 1);
-  TexWriteAns("\\begin{tabular}{|cccc|}\\hline");
+  // Row a, column b holds a*b; the borders name them.
+  TexWriteAns("{\\tabcolsep=3pt\\begin{tabular}{c|cccc}$*$ & $x_0$ & $x_1$ & $x_2$ & $x_3$\\\\\\hline ");
   for (int i = 1; i <= 4; ++i) {
+    TexWriteAns("$x_" + std::to_string(i - 1) + "$ & ");
     for (int j = 1; j <= 4; ++j) {
       WriteCayleyCell(rules, i, j);
       TexWriteAns(j < 4 ? " & " : "\\\\ ");
     }
   }
-  TexWriteAns("\\hline\\end{tabular}\\rule{0pt}{38pt}} ");
+  TexWriteAns("\\end{tabular}}\\rule{0pt}{38pt}} ");
 }

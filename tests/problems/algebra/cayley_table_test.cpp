@@ -72,9 +72,29 @@ std::vector<std::string> RulesIn(const std::string& main) {
 
 /// The 16 cells of the boxed table, row by row, as the numbers of x_0..x_3.
 std::vector<int> CellsIn(const std::string& ans) {
-  std::vector<int> cells;
-  for (std::size_t at = ans.find("$x_"); at != std::string::npos; at = ans.find("$x_", at + 1)) {
-    cells.push_back(ans[at + 3] - '0');
+  // Rows of "&"-separated cells; the first names the columns, each other
+  // row starts with its own name: cells are returned by those names.
+  const std::size_t from = ans.find("\\begin{tabular}"), to = ans.find("\\end{tabular}");
+  if (from == std::string::npos || to == std::string::npos) return {};
+  const std::string body = ans.substr(from, to - from);
+  std::vector<std::vector<int>> rows;
+  for (std::size_t at = 0; at < body.size();) {
+    std::size_t end = body.find("\\\\", at);
+    if (end == std::string::npos) end = body.size();
+    std::vector<int> row;
+    for (std::size_t x = body.find("$", at); x < end; x = body.find("$", body.find("$", x + 1) + 1)) {
+      row.push_back(body.compare(x, 3, "$x_") == 0 ? body[x + 3] - '0' : -1);
+    }
+    if (!row.empty()) rows.push_back(row);
+    at = end + 2;
+  }
+  if (rows.size() != 5 || rows[0].size() != 5 || rows[0][0] != -1) return {};
+  std::vector<int> cells(16, -1);
+  for (std::size_t r = 1; r < 5; ++r) {
+    if (rows[r].size() != 5) return {};
+    for (std::size_t c = 1; c < 5; ++c) {
+      cells[static_cast<std::size_t>(4 * rows[r][0] + rows[0][c])] = rows[r][c];
+    }
   }
   return cells;
 }
@@ -124,12 +144,13 @@ TEST_F(CayleyTableTest, WorkedVariant) {
   const DiscreteWritten v = Variant(3, {1, 2}, 12);
   EXPECT_EQ(v.main, " $a*b=$\n$(\na_1b_2, a_2b_1)$  \n");
   EXPECT_EQ(v.ans,
-            "\\noindent\\parbox{145pt}{\\hfill{\\bf 12)} \\begin{tabular}{|cccc|}\\hline"
-            "$x_0$ & $x_0$ & $x_0$ & $x_0$\\\\ "
-            "$x_0$ & $x_0$ & $x_1$ & $x_1$\\\\ "
-            "$x_0$ & $x_2$ & $x_0$ & $x_2$\\\\ "
-            "$x_0$ & $x_2$ & $x_1$ & $x_3$\\\\ "
-            "\\hline\\end{tabular}\\rule{0pt}{38pt}} ");
+            "\\noindent\\parbox{145pt}{\\hfill{\\bf 12)} {\\tabcolsep=3pt\\begin{tabular}{c|cccc}"
+            "$*$ & $x_0$ & $x_1$ & $x_2$ & $x_3$\\\\\\hline "
+            "$x_0$ & $x_0$ & $x_0$ & $x_0$ & $x_0$\\\\ "
+            "$x_1$ & $x_0$ & $x_0$ & $x_1$ & $x_1$\\\\ "
+            "$x_2$ & $x_0$ & $x_2$ & $x_0$ & $x_2$\\\\ "
+            "$x_3$ & $x_0$ & $x_2$ & $x_1$ & $x_3$\\\\ "
+            "\\end{tabular}}\\rule{0pt}{38pt}} ");
 }
 
 // Every (P1, P2): each cell x_{2c+d} of row a, column b is the printed pair
