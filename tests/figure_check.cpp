@@ -2840,7 +2840,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheel 2 drawn R : r = 2 for 1.5
       {"данные не совпадают с рисунком", 7, 7, 0},    // A's drum kept 1.5 units inside its rim: r_A off where R_A - r_A is 2 cm (sweep, L5, P3 = 3)
       {"данные не совпадают с рисунком", 7, 27, 10},  // one of α's two arcs read 7.2° for 3.4° (sweep, set 9002 v22): to settle which arc the letter names
-      {"данные не совпадают с рисунком", 7, 10, 0},   // wheels drawn with fixed radii
       {"данные не совпадают с рисунком", 7, 19, 0},   // AC : OA printed 0.6, drawn 0.85 (L10), AB : AC (L1 tickets)
       {"данные не совпадают с рисунком", 7, 24, 0},   // link lengths drawn from a sketch
       {"данные не совпадают с рисунком", 5, 17, 0},   // pulleys 1, 2, 3 drawn with fixed radii (R_1 : R_2 printed 1.5 to 3.25, drawn 1.29)
