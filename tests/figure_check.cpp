@@ -2846,7 +2846,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 6, 19, 0},   // β's letter nearer the rotation's arc than its own (L1)
       {"данные не совпадают с рисунком", 6, 24, 0},   // OA : BC and AB : BC drawn from one sketch
       {"данные не совпадают с рисунком", 6, 27, 0},   // scheme A: BC, BE against OA drawn from one sketch (scheme B's E mended)
-      {"данные не совпадают с рисунком", 7, 8, 0},    // wheels A and 2 drawn from the sketch; C and D from the data
       {"данные не совпадают с рисунком", 7, 33, 0},   // systems other than 2's block drawn with sketch radii (L10)
       {"данные не совпадают с рисунком", 9, 15, 0},   // the bodies' edges a, b, c drawn at fixed lengths
       {"данные не совпадают с рисунком", 7, 31, 0},   // wheels drawn with fixed radii
