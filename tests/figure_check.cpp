@@ -2877,15 +2877,12 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 7, 1, 0},    // γ arc drawn 45° for 15°; a : b drawn fixed
       {"данные не совпадают с рисунком", 7, 2, 1},    // l : h printed 4, drawn 1.9
       {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheel 2 drawn R : r = 2 for 1.5
-      {"данные не совпадают с рисунком", 7, 10, 0},   // wheels drawn with fixed radii
       {"данные не совпадают с рисунком", 7, 19, 0},   // AC : OA printed 0.6, drawn 0.85 (L10), AB : AC (L1 tickets)
       {"данные не совпадают с рисунком", 7, 24, 0},   // link lengths drawn from a sketch
       {"данные не совпадают с рисунком", 5, 17, 0},   // pulleys 1, 2, 3 drawn with fixed radii (R_1 : R_2 printed 1.5 to 3.25, drawn 1.29)
       {"данные не совпадают с рисунком", 6, 19, 0},   // β's letter nearer the rotation's arc than its own (L1)
       {"данные не совпадают с рисунком", 6, 24, 0},   // OA : BC and AB : BC drawn from one sketch
       {"данные не совпадают с рисунком", 6, 27, 0},   // scheme A: BC, BE against OA drawn from one sketch (scheme B's E mended)
-      {"данные не совпадают с рисунком", 7, 8, 0},    // wheels A and 2 drawn from the sketch; C and D from the data
-      {"данные не совпадают с рисунком", 7, 11, 0},   // r_c of the cart's wheel read against D's rims
       {"данные не совпадают с рисунком", 7, 33, 0},   // systems other than 2's block drawn with sketch radii (L10)
       {"данные не совпадают с рисунком", 9, 15, 0},   // the bodies' edges a, b, c drawn at fixed lengths
       {"данные не совпадают с рисунком", 7, 31, 0},   // wheels drawn with fixed radii

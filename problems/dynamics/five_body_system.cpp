@@ -3,6 +3,7 @@
 // level 1 and 11).
 #include "problems/dynamics/five_body_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -38,14 +39,13 @@ struct FiveBodies {
   double xA = 0, xB = 0, yD = 0;
   double e = 0, cD = 0, yc = 0, yf = 0;
   double j = 0, kD = 0;
-  // Drawn radii: the outer ones fixed, the inner ones in the printed ratio.
+  // Drawn radii: C's and D's at one scale, so that the two wheels compare
+  // as printed too.
   double drawRC = 20, drawrC = 10, drawRD = 10, drawrD = 5;
 };
 
-// A drawn radius in the ratio of the printed ones, to a tenth of a unit.
-double DrawnRadius(double outerDrawn, int inner, int outer) {
-  return Round(10 * outerDrawn * inner / outer) / 10.0;
-}
+// A printed radius (cm) at the figure's scale, to a hundredth of a unit.
+double DrawnRadius(double scale, int radius) { return Round(100 * scale * radius) / 100.0; }
 
 FiveBodies Configure(int index, int level) {
   const int p1 = VariantParam1, p2 = VariantParam2, p3 = VariantParam3, p4 = VariantParam4,
@@ -71,7 +71,14 @@ FiveBodies Configure(int index, int level) {
     s.friction = 0.1 * p4;
   }
   const double r = s.rC, R = s.RC;
-  s.drawrC = DrawnRadius(s.drawRC, s.rC, s.RC);
+  // C at most 20 units and D's outer rim (a cylinder's only one) at most 13:
+  // the chain keeps its place whatever the radii.
+  const int outerD = s.f <= 4 ? s.RD : s.rD;
+  const double scale = std::min(20.0 / s.RC, 13.0 / outerD);
+  s.drawRC = DrawnRadius(scale, s.RC);
+  s.drawrC = DrawnRadius(scale, s.rC);
+  s.drawRD = DrawnRadius(scale, s.RD);
+  s.drawrD = DrawnRadius(scale, s.rD);
   const double dr = s.drawrC, dR = s.drawRC;
   switch (s.g) {
     case 1:
@@ -96,7 +103,6 @@ FiveBodies Configure(int index, int level) {
       break;
   }
   const double rd = s.rD, Rd = s.RD;
-  if (s.f <= 4) s.drawrD = DrawnRadius(s.drawRD, s.rD, s.RD);
   const double drd = s.drawrD, dRd = s.drawRD;
   switch (s.f) {
     case 1:
@@ -179,10 +185,15 @@ void WriteInertiaLine() {
   TexWriteLn(Level == 2 ? " Радиусы  инерции  $i_C$, $i_D$." : " Радиус  инерции $i_D$.");
 }
 
+// D's letter right of its outer rim.
+double LabelDX(const FiveBodies& s) {
+  return std::max(100.0, 91 + (s.f <= 4 ? s.drawRD : s.drawrD));
+}
+
 // The drawn extent of the variant's figure, for its picture.
 PictureExtent FigureExtent(int index, const FiveBodies& s) {
   PictureExtent x;
-  x.AddCircle(25, 42, 20);
+  x.AddCircle(25, 42, s.drawRC);
   x.AddLabel(4, 58);
   x.Add(17, 34);  // the hinge under C
   if (s.cylinderE) {
@@ -202,8 +213,8 @@ PictureExtent FigureExtent(int index, const FiveBodies& s) {
     x.Add(s.xB - 4.5, -12);
     x.AddLabel(s.xB + 7, -5);
   }
-  x.AddCircle(90, s.yc, s.f <= 4 ? 10 : 5);
-  x.AddLabel(100, s.yc + 5);
+  x.AddCircle(90, s.yc, s.f <= 4 ? s.drawRD : s.drawrD);
+  x.AddLabel(LabelDX(s), s.yc + 5);
   x.Add(100, s.yD);
   if (index == 11 && !s.cylinderE) {
     x.Add(70, s.yf - 15 - 15);  // the cart's wheels and the floor under them
@@ -286,7 +297,7 @@ void DrawFigure(int index, const FiveBodies& s) {
     PutBox("ochobahie", 0, s.yf);
   }
   if (s.f <= 4) DrawRim(90, s.yc, s.drawRD);
-  PutBlueLabel("$D$", 100, s.yc + 5);
+  PutBlueLabel("$D$", LabelDX(s), s.yc + 5);
   EndPicture();
 }
 

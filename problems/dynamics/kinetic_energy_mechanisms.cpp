@@ -433,6 +433,10 @@ void WriteMechanism06() {
   const int hcPic = cls <= 2 ? 5 * r : 5 * R;
   const int hPic = cls == 1 || cls == 3 ? 5 * R + 5 * r : cls == 2 ? 5 * r - 5 * R : 5 * R - 5 * r;
   const double hc = 0.02 * hcPic, h = 0.02 * hPic;
+  // The pulley at the drum's scale (5 units per 10 cm), on the rod it
+  // drives: its printed radius R_2 is 100·RB cm.
+  const double RB = 0.1 * (B7(1) + 1 + 2 * B7(2));
+  const double rp = 50 * RB;
 
   SetPoint(1, 40, hcPic), SetPoint(2, 90, hPic + 13), SetPoint(3, 0, hPic);
   SetPoint(4, 105, hPic), SetPoint(6, 0, hcPic + 5 * R);
@@ -442,16 +446,29 @@ void WriteMechanism06() {
   Y(5) -= 0.5 * sy;
   if (cls == 1 || cls == 3) Y(1) -= 0.5 * sy;
   Y(2) += 0.5 * sy;
+  // The figure keeps its place as for the sketch's pulley of radius 13; a
+  // wider pulley takes its room to the right (the rod's end and guide with
+  // it), clear of F, and below, the picture reaching down with it: its
+  // centre lower by as much again, its rim lower by twice that.
   FitPointsToPicture(9, 1);
-  BeginPicture(100, 77, -30, -7);
+  const double wider = std::max(0.0, rp - 13);
+  Y(2) += (rp - 13) * sy;
+  X(2) += wider, X(4) += wider;
+  BeginPicture(100, 77 + 2 * wider, -30, -7 - 2 * wider);
   SetLineWidth(1);
   if (a <= 2) PutLabel("1", X(1) - 6 * R, Y(1));
   if (a != 2) DrawLabeledLine(a == 1 ? '2' : '1', X(3) - 12, Y(3) - 10, X(3) - 8, Y(3) - 8, X(3) - 3, Y(3));
   EndLine();
   if (a == 3) PutLabel("$A$", X(1) - 8, Y(1) - 4);
-  if (a == 1) PutLabel("$B$", X(2) + 9, Y(2) + 10 - 12 * (1 - sy));
+  // B and 2 by the pulley's rim, below and right of its centre, and past
+  // the moment's arc (radius 9) round a small one.
+  const double out = std::max(rp, 10.0);
+  if (a == 1)
+    PutLabel("$B$", X(2) + 0.7 * out, sy > 0 ? Y(2) + 0.7 * out + 1 : Y(2) - 0.7 * out - 6);
   if (a >= 2) {
-    DrawLabeledLine('2', X(2) + 16, Y(2) - 7, X(2) + 15, Y(2) - 6, X(2) + 10, Y(2) - 6);
+    const double ex = X(2) + 0.87 * rp, ey = Y(2) - 0.5 * rp,
+                 lx = X(2) + std::max(0.87 * rp + 5, 13.0);
+    DrawLabeledLine('2', lx + 1, ey - 1, lx, ey, ex, ey);
     EndLine();
   }
   DrawJoint(1);
@@ -468,7 +485,7 @@ void WriteMechanism06() {
   PutHatchUD(-sy, X(1) - 20, Y(5), 40);
   TexWrite("{\\thicklines\\OliveGreen{");
   DrawDoubleCircleAtPoint(1, static_cast<byte>(10 * R), static_cast<byte>(10 * r));
-  DrawCircleAtPoint(2, 26);
+  DrawCircleAtPoint(2, static_cast<byte>(std::lround(2 * rp)));
   TexWriteLn("}}%");
   DrawRedForceLabeled(-1, 0, "$P$", X(4) + 33, Y(4), 18, -3, 3);
   DrawRedForceLabeled(1, 0, "$F$", X(1), Y(1), 6 * R, 5 * R + 5, 2);
@@ -481,7 +498,6 @@ void WriteMechanism06() {
   EndPicture();
 
   const double F = std::abs(h) * (B6(1) + 2) * 10;
-  const double RB = 0.1 * (B7(1) + 1 + 2 * B7(2));
   const double M = 5 * RB * (2 * p5 + 1 + B7(3) + 2 * B7(4));
   const double P = M / RB + hc * F / h - n * n;
   const int drum = B6(3) + 1, rod = drum + B7(2) + 1;

@@ -173,6 +173,9 @@ struct PrismFigure {
   bool levelL = false, levelR = false;  // marked against a level line, not the base
   double yBase = 0;
   double groundY = 0, groundX0 = 0, groundX1 = 0;  // the plane under the prism
+  // Problem 10's cylinders 5 under the base, at the scale of the bodies
+  // above (R_5 over the factor k): their radius and their axles' x.
+  double wheelR = 0, wheelXL = 0, wheelXR = 0;
   Vec labelLoad, labelRot, labelRoll, labelPrism;
   PictureExtent extent;
 };
@@ -351,15 +354,24 @@ PrismFigure LayOut(const PrismMechanism& m, int problem) {
   x.AddCircle(g.rollCentre.x, g.rollCentre.y, rr);
   x.AddLabel(g.labelRoll.x, g.labelRoll.y);
   // The ground and, for problem 10, the wheels, the force and the axis.
-  g.groundY = problem == 10 ? g.yBase - 10 : g.yBase;
   g.groundX0 = std::min(g.leftFoot.x, g.loadCorner.x) - 8;
   g.groundX1 = g.rightFoot.x + (problem == 10 ? 26 : 8);
-  x.Add(g.groundX0, g.groundY - 3);
-  x.Add(g.groundX1, g.groundY);
+  g.groundY = g.yBase;
   if (problem == 10) {
-    x.Add(g.leftFoot.x - 24, g.yBase - 24);
+    // Each wheel just under the base, inside its end where the base is
+    // wide enough, else apart by a gap and reaching past the ends.
+    const double r = g.wheelR = m.R5 / m.k;
+    const double mid = (g.leftFoot.x + g.rightFoot.x) / 2;
+    const double apart = std::max((g.rightFoot.x - g.leftFoot.x) / 2 - r - 3, r + 2);
+    g.wheelXL = mid - apart, g.wheelXR = mid + apart;
+    g.groundY = g.yBase - 2 * r - 1.5;
+    g.groundX0 = std::min(g.groundX0, g.wheelXL - r - 14);
+    g.groundX1 = std::max(g.groundX1, g.wheelXR + r + 8);
+    x.Add(g.groundX0, g.groundY - 18);
     x.Add(g.rightFoot.x + 24, g.yBase + 10);
   }
+  x.Add(g.groundX0, g.groundY - 3);
+  x.Add(g.groundX1, g.groundY);
   if (m.alpha != 0 && !g.hanging) x.AddLabel(g.leftFoot.x + 10, g.leftFoot.y + 2, 10);
   return g;
 }
@@ -393,8 +405,19 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
   // The plane, and for problem 10 the cylinders the prism rides on.
   PutHatchUD(-1, g.groundX0, g.groundY, g.groundX1 - g.groundX0);
   if (problem == 10) {
-    PutBox("koles", g.leftFoot.x + 8, g.yBase);
-    PutBox("koles", g.rightFoot.x - 8, g.yBase);
+    // The cylinders hang from the base on forks that stop a hair under it;
+    // each one's number outside it, by its axle.
+    const double r = g.wheelR, cy = g.yBase - r - 1.5;
+    for (const double cx : {g.wheelXL, g.wheelXR}) {
+      DrawDoubleCircle(static_cast<byte>(std::lround(2 * r)), 1, cx, cy);
+      SetLineWidth(4);
+      DrawLine(cx - 8, g.yBase - 1, cx, cy);
+      LineTo(cx + 8, g.yBase - 1);
+      SetLineWidth(1);
+      const double side = cx == g.wheelXL ? -1 : 1;
+      DrawLine(cx + side * r, cy - 1, cx + side * (r + 3), cy - 1);
+      PutLabel("$5$", side > 0 ? cx + r + 4 : cx - r - 8, cy - 3);
+    }
     // F acts on the prism's right side: pulling it right, or pushing it left.
     const double fy = g.yBase + 6;
     if (m.F > 0) {
@@ -403,8 +426,8 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
       DrawRedThickVector(-1, 0, g.rightFoot.x + 19, fy, 17);
     }
     PutBlueLabel(" $\\vec F$ ", g.rightFoot.x + 8, fy + 2);
-    DrawVector(1, 0, g.leftFoot.x - 20, g.yBase - 20, 14);
-    PutLabel("$x$", g.leftFoot.x - 5, g.yBase - 24);
+    DrawVector(1, 0, g.groundX0, g.groundY - 10, 14);
+    PutLabel("$x$", g.groundX0 + 15, g.groundY - 14);
   }
   // The prism, hidden where the turning body covers its apex.
   SetLineWidth(4);
@@ -466,12 +489,28 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
     const double x = side > 0 ? corner.x + in - box.x0 : corner.x - in - box.x1;
     PutLabel(text, x, corner.y + gap - box.y0);
   };
+  // Over the cylinders' forks a foot's value may meet a fork: there it is
+  // placed last, clear of all the ink.
+  struct FootAngle {
+    std::string text;
+    Vec at;
+    double a1, a2, ox;
+  };
+  std::vector<FootAngle> footAngles;
+  const auto footAngle = [&](const std::string& text, Vec at, double a1, double a2, double ox) {
+    if (problem == 10) {
+      DrawArc(0, at.x, at.y, a1, a2, 8);
+      footAngles.push_back({text, at, a1, a2, ox});
+    } else {
+      DrawAngleArc(0, text, ox, at.x, at.y, a1, a2, 8, 0);
+    }
+  };
   if (m.alpha != 0 && !g.hanging) {
     const double a = -m.alpha * kDegree;
     if (g.levelL) {
       levelAngle(std::to_string(-m.alpha) + "^\\circ", g.markL, a, 1);
     } else {
-      DrawAngleArc(0, std::to_string(-m.alpha) + "^\\circ", 1, g.markL.x, g.markL.y, 0, a, 8, 0);
+      footAngle(std::to_string(-m.alpha) + "^\\circ", g.markL, 0, a, 1);
     }
   }
   if (m.beta != 0) {
@@ -479,8 +518,7 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
     if (g.levelR) {
       levelAngle(std::to_string(m.beta) + "^\\circ", g.markR, b, -1);
     } else {
-      DrawAngleArc(0, std::to_string(m.beta) + "^\\circ", -9, g.markR.x, g.markR.y, M_PI - b,
-                   M_PI, 8, 0);
+      footAngle(std::to_string(m.beta) + "^\\circ", g.markR, M_PI - b, M_PI, -9);
     }
   }
   // The turning body at the apex.
@@ -519,6 +557,10 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
   labels.Body(-ro, -ro, ro, ro);
   labels.Body(g.rollCentre.x - rr, g.rollCentre.y - rr, g.rollCentre.x + rr, g.rollCentre.y + rr);
   if (problem != 9) number("$4$", g.labelPrism);
+  for (const FootAngle& f : footAngles) {
+    labels.PutAngleClear("\\scriptsize " + LabelColor + "{$" + f.text + "$}", f.at.x, f.at.y, 8,
+                         f.a1, f.a2, f.ox, 0);
+  }
   EndPicture();
 }
 
@@ -640,15 +682,6 @@ std::string Hundredths(double f) { return Str(std::fabs(f), 1, 2); }
 void Dynamics04Head() {
   VariantBoxWidth = 200;
   BlockCentered = 0;  // the load's block is placed by its corner on the face
-  BeginSbox("koles");
-  DrawDoubleCircle(10, 1, 0, -5);
-  SetLineWidth(4);
-  DrawLine(-8, 2, 0, -5);
-  LineTo(8, 2);
-  SetLineWidth(1);
-  PutLabel("$5$", 9, -8);
-  DrawLine(5, -6, 8, -6);
-  EndSboxPic();
   if (ProblemIndex == 9) {
     WriteHead9();
     return;

@@ -223,31 +223,38 @@ TEST_F(FiveBodyTest, AccelerationSolvesTheLagrangeEquations) {
   }
 }
 
-// Each stepped wheel is drawn in the ratio of its printed radii, over every
-// P2, P3, P4 that fix them (P1 cycling through the arrangements), and its
-// threads end on the rims the levers name (read by ReadChain above).
+// Each stepped wheel is drawn in the ratio of its printed radii, and C and
+// D at one scale, over every P2, P3, P4 that fix them (P1 cycling through
+// the arrangements, D a stepped block or a cylinder), and its threads end on
+// the rims the levers name (read by ReadChain above).
 TEST_F(FiveBodyTest, WheelsDrawnInTheirPrintedRatio) {
-  DynamicsHead(11, 2);
-  int k = 0;
-  for (int p2 = 1; p2 <= 6; ++p2) {
-    for (int p3 = 1; p3 <= 10; ++p3) {
-      for (int p4 = 1; p4 <= 7; ++p4) {
-        const int p1 = 1 + k++ % 36;
-        SCOPED_TRACE(::testing::Message() << "(" << p1 << "," << p2 << "," << p3 << "," << p4 << ")");
-        const std::string main = DynamicsVariant(11, {p1, p2, p3, p4, 5}, 2).main;
-        const Chain c = ReadChain(main);
-        const std::vector<double> rimsC = RimsAbout(main, 25, 42);
-        ASSERT_EQ(rimsC.size(), 2u);
-        EXPECT_NEAR(rimsC[0] / rimsC[1], c.rC / c.RC, 0.01 * c.rC / c.RC);
-        const double yc = NumberMatching(main, R"(\\put\(90,(-?[0-9.]+)\)\{\\circle\{ ?1\}\})");
-        const std::vector<double> rimsD = RimsAbout(main, 90, yc);
-        if (std::isnan(c.RD)) {
-          EXPECT_EQ(rimsD.size(), 1u);
-        } else {
-          ASSERT_EQ(rimsD.size(), 2u);
-          EXPECT_NEAR(rimsD[0] / rimsD[1], c.rD / c.RD, 0.01 * c.rD / c.RD);
+  for (const int index : {8, 11}) {
+    DynamicsHead(index, 2);
+    int k = 0;
+    for (int p2 = 1; p2 <= 6; ++p2) {
+      for (int p3 = 1; p3 <= 10; ++p3) {
+        for (int p4 = 1; p4 <= 7; ++p4) {
+          const int p1 = 1 + k++ % (index == 8 ? 60 : 36);
+          SCOPED_TRACE(::testing::Message()
+                       << index << " (" << p1 << "," << p2 << "," << p3 << "," << p4 << ")");
+          const std::string main = DynamicsVariant(index, {p1, p2, p3, p4, 5}, 2).main;
+          const Chain c = ReadChain(main);
+          const std::vector<double> rimsC = RimsAbout(main, 25, 42);
+          ASSERT_EQ(rimsC.size(), 2u);
+          EXPECT_NEAR(rimsC[0] / rimsC[1], c.rC / c.RC, 0.01 * c.rC / c.RC);
+          const double yc = NumberMatching(main, R"(\\put\(90,(-?[0-9.]+)\)\{\\circle\{ ?1\}\})");
+          const std::vector<double> rimsD = RimsAbout(main, 90, yc);
+          if (std::isnan(c.RD)) {
+            EXPECT_EQ(rimsD.size(), 1u);
+          } else {
+            ASSERT_EQ(rimsD.size(), 2u);
+            EXPECT_NEAR(rimsD[0] / rimsD[1], c.rD / c.RD, 0.01 * c.rD / c.RD);
+          }
+          ASSERT_FALSE(rimsD.empty());
+          const double printed = c.RC / (std::isnan(c.RD) ? c.rD : c.RD);
+          EXPECT_NEAR(rimsC[1] / rimsD.back(), printed, 0.02 * printed);
+          EXPECT_FALSE(std::isnan(c.LA + c.LB + c.LD + c.e + c.cD));
         }
-        EXPECT_FALSE(std::isnan(c.LA + c.LB + c.LD + c.e + c.cD));
       }
     }
   }
@@ -261,9 +268,9 @@ TEST_F(FiveBodyTest, PinnedChains) {
   };
   const Case cases[] = {
       // P1 of 37..48: C arranged as for 31..36 and 25..30; r_C/R_C = 12/26
-      // drawn 9.2/20.
-      {8, 2, {37, 1, 1, 1, 1}, {"\\Blue{\\mt{15.8}{42}", "$m_B="}, {"$60^\\circ$"}},
-      {8, 2, {43, 1, 1, 1, 1}, {"\\Blue{\\mt{5}{42}", "\\mt{34.2}{42}\\pp{34.2}{-3}"}, {}},
+      // drawn 8.67/18.78, at the scale D's R_D = 18 sets (13 units).
+      {8, 2, {37, 1, 1, 1, 1}, {"\\Blue{\\mt{16.33}{42}", "$m_B="}, {"$60^\\circ$"}},
+      {8, 2, {43, 1, 1, 1, 1}, {"\\Blue{\\mt{6.22}{42}", "\\mt{33.67}{42}\\pp{33.67}{-3}"}, {}},
       // P1 of 49..60: the load slides on a 60 degree incline, there is no B.
       {8, 2, {49, 1, 1, 4, 1}, {"$60^\\circ$", " $f=0.4$,\\\\", "$\\delta="}, {"$m_B$"}},
       {8, 5, {60, 1, 1, 4, 1}, {"$60^\\circ$"}, {"$m_B$", "$\\delta$", "с  коэффициентом"}},

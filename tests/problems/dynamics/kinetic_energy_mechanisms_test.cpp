@@ -396,6 +396,35 @@ TEST_F(KineticEnergyTest, InclineMarksSpanTheDrawnFaces) {
   }
 }
 
+// Mechanism 6's pulley and drum at one scale, R_2 (or R_B) against R_1 (or
+// R_A) as printed, and the pulley on the rod it drives, over every digit of
+// P6 and P7 with the slots and the classes of P5 in turn.
+TEST_F(KineticEnergyTest, PulleyAndDrumDrawnAsPrinted) {
+  DynamicsHead(8, 1);
+  int k = 0;
+  for (int p6 = 1; p6 <= 32; ++p6) {
+    for (int p7 = 1; p7 <= 32; ++p7, ++k) {
+      const VariantParams p{kFirstP1[6], 1, 1, 1 + 2 * (k % 3), 1 + 2 * (k / 3 % 4), p6, p7};
+      SCOPED_TRACE(::testing::Message()
+                   << "P4 " << p.p4 << " P5 " << p.p5 << " P6 " << p6 << " P7 " << p7);
+      const std::string t = Variant(p).main;
+      // Each centre's widest rim: the drum's has two rims, the pulley's one.
+      std::vector<DrawnCircle> drum, pulley;
+      for (const DrawnCircle& c : DrawnCircles(t)) {
+        if (c.r <= 2) continue;
+        (RimsAbout(t, c.x, c.y).size() == 2 ? drum : pulley).push_back(c);
+      }
+      ASSERT_EQ(pulley.size(), 1u);
+      ASSERT_EQ(drum.size(), 2u);
+      const double R1 = NumberAfterOr(t, "$R_1=", Num(t, "$R_A="));
+      const double R2 = NumberAfterOr(t, "$R_{2}=", Num(t, "$R_{B}="));
+      EXPECT_NEAR(pulley[0].r / std::max(drum[0].r, drum[1].r), R2 / R1, 0.02 * R2 / R1);
+      const double rod = NumberMatching(t, R"(\\Blue\{\\mt\{-?[0-9.]+\}\{(-?[0-9.]+)\})");
+      EXPECT_NEAR(std::fabs(pulley[0].y - rod), pulley[0].r, 1);
+    }
+  }
+}
+
 TEST_F(KineticEnergyTest, HeadAndRowStyles) {
   TicketMode = true;
   DynWritten head = DynamicsHead(8, 1);  // the task goes onto every ticket

@@ -61,13 +61,15 @@ double Num(const std::smatch& m, int g) { return std::stod(m[g]); }
 
 Mechanism ReadMechanism(const std::string& t, int problem) {
   Mechanism x;
-  // The two threads: the load's, then the roller's, from the turning body.
+  // The two threads: the load's, then the roller's, from the turning body
+  // (whose radii are at most 14); problem 10's cylinders hang on forks
+  // drawn as thin, from under the base.
   static const std::regex thread(
       R"(linewidth0\.4pt\}%\n\\mt\{(-?[0-9.]+)\}\{(-?[0-9.]+)\}\\pp\{(-?[0-9.]+)\}\{(-?[0-9.]+)\})");
   std::vector<std::smatch> threads;
   for (auto it = std::sregex_iterator(t.begin(), t.end(), thread); it != std::sregex_iterator();
        ++it) {
-    threads.push_back(*it);
+    if (std::hypot(Num(*it, 1), Num(*it, 2)) < 16) threads.push_back(*it);
   }
   EXPECT_EQ(threads.size(), 2u);
   if (threads.size() != 2) return x;
@@ -410,6 +412,35 @@ TEST_F(PrismMechanismTest, PrismNumberStandsInThePrism) {
               }
             }
           }
+        }
+      }
+    }
+  }
+}
+
+// Problem 10's cylinders 5 are drawn at the scale of the bodies above them
+// (the printed radius against the turning body's), side by side, apart.
+TEST_F(PrismMechanismTest, CylindersUnderThePrismAsPrinted) {
+  DynamicsHead(10, 2);
+  for (int p1 = 1; p1 <= 4; ++p1) {
+    for (int p2 = 1; p2 <= 3; ++p2) {
+      for (int p4 = 1; p4 <= 4; ++p4) {
+        for (int p3 = 1; p3 <= 2; ++p3) {
+          SCOPED_TRACE(::testing::Message()
+                       << "(" << p1 << "," << p2 << "," << p3 << "," << p4 << ")");
+          const std::string t = DynamicsVariant(10, {p1, p2, p3, p4, 1, 1, 3}, 2).main;
+          const Mechanism x = ReadMechanism(t, 10);
+          std::vector<DrawnCircle> rims;
+          for (const DrawnCircle& c : DrawnCircles(t)) {
+            if (c.r > 1) rims.push_back(c);
+          }
+          std::sort(rims.begin(), rims.end(),
+                    [](const DrawnCircle& a, const DrawnCircle& b) { return a.y < b.y; });
+          ASSERT_GE(rims.size(), 3u);
+          EXPECT_EQ(rims[0].y, rims[1].y);
+          EXPECT_LT(rims[1].y, rims[2].y);
+          for (int w : {0, 1}) EXPECT_NEAR(rims[w].r * x.k / x.R5, 1, 0.05) << "R_5 = " << x.R5;
+          EXPECT_GT(std::fabs(rims[0].x - rims[1].x), rims[0].r + rims[1].r);
         }
       }
     }
