@@ -2850,7 +2850,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 7, 8, 0},    // wheels A and 2 drawn from the sketch; C and D from the data
       {"данные не совпадают с рисунком", 7, 11, 0},   // r_c of the cart's wheel read against D's rims
       {"данные не совпадают с рисунком", 9, 15, 0},   // the bodies' edges a, b, c drawn at fixed lengths
-      {"данные не совпадают с рисунком", 7, 33, 4},   // the linkage's block 2 and cylinder 1 drawn with sketch radii
   };
   return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
     const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);

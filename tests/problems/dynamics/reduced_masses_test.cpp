@@ -206,7 +206,7 @@ TEST_F(ReducedMassTest, LinkageSupportsStandApart) {
 }
 
 // Block 2 is drawn in the ratio of its printed radii for every P3 and P5
-// that fix them, cylinder 1 of system 5 against its printed R_1, and every
+// that fix them, cylinder 1 against its printed R_1 (and r_1), and every
 // thread leaves a rim of block 2 along its tangent: the top line to the
 // rods, the loops and the threads to block 1 (two or, in system 5, three).
 TEST_F(ReducedMassTest, SteppedBlockDrawnAsPrinted) {
@@ -224,13 +224,18 @@ TEST_F(ReducedMassTest, SteppedBlockDrawnAsPrinted) {
           ASSERT_EQ(rims.size(), 2u);
           const double R2 = After(main, "$R_2="), r2 = After(main, "$r_2=");
           EXPECT_NEAR(rims[0] / rims[1], r2 / R2, 0.01 * r2 / R2);
-          if (p3 == 5) {
+          if (p3 >= 3) {
             const double R1 = After(main, "$R_1=");
             const auto cylinder = std::find_if(circles.begin(), circles.end(), [&](const DrawnCircle& c) {
-              return c.r > 5 && std::fabs(c.y - cy) > 20;
+              return c.r > 5 && std::fabs(c.y - cy) > 15;
             });
             ASSERT_NE(cylinder, circles.end());
             EXPECT_NEAR(cylinder->r / rims[1], R1 / R2, 0.01 * R1 / R2);
+            if (p3 != 5) {
+              // Its step r_1 too, to block 2's scale.
+              const double r1 = After(main, "$r_1=");
+              EXPECT_NEAR(RimsAbout(main, cylinder->x, cylinder->y).front() / rims[1], r1 / R2, 0.01 * r1 / R2);
+            }
           }
           int tangent = 0;
           for (const statics_test::Stroke& s : statics_test::ReadStrokes(main)) {
