@@ -92,17 +92,18 @@ void DrawBodies12(int p3, int p5, double u, double v) {
       incline(u, v - 48);
       break;
     case 4:
-      // R_2 = 3, r_2 = 2.
-      stepped(u - 15, v - 10, 10, 15);
-      DrawThreadBetweenRims(u - 15, v - 10, 15, u + 11, v - 31, 4, u - 1, v - 2, u + 15, v - 30);
+      // R_2 = 3, r_2 = 2 at cylinder 1's four units a centimetre; the line
+      // to the rods leaves the top of r_2.
+      stepped(u - 15, v - 8, 8, 12);
+      DrawThreadBetweenRims(u - 15, v - 8, 12, u + 11, v - 31, 4, u - 3, v - 2, u + 15, v - 30);
       DrawDoubleCircle(8, 16, u + 11, v - 31);
       DrawCircle(u + 11, v - 31, 2);
       SetLineWidth(10);
       DrawLine(u + 0.5, v - 29, u + 8.5, v - 45);
       incline(u + 2, v - 45);
       PutLabel("1", u + 17, v - 44);
-      // Inside the inner rim, where the same block of system 2 has it.
-      PutLabel("2", u - 24, v - 10);
+      // Left of the outer rim, under the line to the rods.
+      PutLabel("2", u - 33, v - 11);
       break;
     default: {
       // R_2 = P5 + 2, r_2 = P5 + 1; cylinder 1 hangs from both rims, its

@@ -2,6 +2,7 @@
 // 33 at every level but 4).
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "figures/arcs.h"
@@ -67,6 +68,11 @@ RackLevers EvaluateEngagement(int t, int s, double yr, int R, int r, int phase, 
   return lv;
 }
 
+// Bodies 1 and 2 at the printed radii, five units a centimetre as blocks 3
+// and 4: block 2 takes the rack on its top, its rim clear of block 3's floor
+// from x = -35.
+constexpr double kBlock2X = -57;
+
 void DrawBodies12(int config) {
   SetLineWidth(1);
   switch (config) {
@@ -79,44 +85,51 @@ void DrawBodies12(int config) {
       PutNumber(-62, -11, 2);
       break;
     case 2:
-      DrawDoubleCircle(20, 32, -53, -10);
-      PutFixedHinge(-53, -10);
-      DrawLine(-69, -12, -69, -40);
-      DrawLine(-53, -30, -53, -40);
-      DrawCircle(-61, -40, 16);
-      PutHatchUD(1, -57, -31, 8);
-      PutNumber(-66, -41, 1);
-      PutNumber(-61, -10, 2);
+      // R_2 = 4, r_2 = 2; the rack on r_2, cylinder 1 in the loop off R_2.
+      DrawDoubleCircle(20, 40, kBlock2X, -10);
+      PutFixedHinge(kBlock2X, -10);
+      DrawLine(kBlock2X - 20, -10, kBlock2X - 20, -48);
+      DrawLine(kBlock2X, -39, kBlock2X, -48);
+      DrawCircle(kBlock2X - 10, -48, 20);
+      PutHatchUD(1, kBlock2X - 4, -39, 8);
+      PutNumber(kBlock2X - 15, -49, 1);
+      PutNumber(kBlock2X - 8, -10, 2);
       break;
     default: {
-      // Configs 3 and 4: a stepped cylinder rolling down an incline.
+      // Configs 3 and 4: stepped cylinder 1 (R_1 = 2, r_1 = 1) rolling on an
+      // incline, its thread parallel to the incline. Config 3: the rack on
+      // R_2 = 4, the thread from r_2 = 2 to r_1 under the axle; config 4:
+      // the rack on r_2 = 2, the thread from R_2 = 3 to r_1 over it.
       const bool c3 = config == 3;
-      const double by = c3 ? -16 : -10, dy = c3 ? 0 : 3;
-      DrawDoubleCircle(20, 32, -53, by);
-      PutFixedHinge(-53, by);
-      if (c3) {
-        DrawLine(-62, -12, -74, -36);
-      } else {
-        DrawLine(-67, -2, -81, -30);
-      }
-      const double cy = c3 ? -34 : -31;
-      DrawDoubleCircle(8, 16, -77, cy);
-      DrawCircle(-77, cy, 2);
+      const double ux = -8 / std::sqrt(320.0), uy = -16 / std::sqrt(320.0);  // down the incline
+      const double nx = -uy, ny = ux;                                         // towards it
+      const double bx = kBlock2X, by = c3 ? -20 : -10, rt = 10.0 * (c3 ? 1 : 1.5);
+      DrawDoubleCircle(20, c3 ? 40 : 30, bx, by);
+      PutFixedHinge(bx, by);
+      const double tx = bx - rt * nx, ty = by - rt * ny;  // the thread leaves block 2
+      const double len = c3 ? 32 : 34, side = c3 ? 1 : -1;
+      const double cx = tx + len * ux - side * 5 * nx, cy = ty + len * uy - side * 5 * ny;
+      DrawLine(tx, ty, cx + side * 5 * nx, cy + side * 5 * ny);
+      DrawDoubleCircle(10, 20, cx, cy);
+      DrawCircle(cx, cy, 2);
+      const double px = cx + 10 * nx, py = cy + 10 * ny;  // its contact with the incline
+      const double floor = py - 10, down = 10 / -uy;
       SetLineWidth(10);
-      DrawLine(-67, -32 + dy, -75, -48 + dy);
+      DrawLine(px - 9 * ux, py - 9 * uy, px + down * ux, floor);
       SetLineWidth(1);
-      PutHatchUD(-1, -86, -48 + dy, 20);
-      DrawArcWithText(0, "$\\alpha$", 1, -81, -48 + dy, 0, 0.644, 12);
+      const double foot = px + down * ux;
+      PutHatchUD(-1, foot - 11, floor, 20);
+      DrawArcWithText(0, "$\\alpha$", 1, foot - 6, floor, 0, 0.644, 12);
       if (c3) {
-        PutNumber(-80, -24, 1);
-        PutNumber(-59, -14, 2);
+        PutNumber(cx - 2, cy + 12, 1);
+        PutNumber(bx - 6, -14, 2);
       } else {
-        PutNumber(-85, -44, 1);
-        PutNumber(-60, -9, 2);
+        PutNumber(cx - 14, cy + 4, 1);
+        PutNumber(bx - 7, -9, 2);
       }
     }
   }
-  DrawLine(-53, 0, -38, 0);
+  DrawLine(config == 1 ? -53 : kBlock2X, 0, -38, 0);
   TexWriteLn("%");
 }
 
@@ -201,7 +214,8 @@ void Dynamics33Variant() {
   const RackLevers l1 = EvaluateEngagement(p1, s1, 0, R3, r3, 0, p1, p2, s2);
   const double y2 = 5.0 * (l1.b - l1.a);  // the outgoing height of block 3
   const RackLevers l2 = EvaluateEngagement(p2, s2, y2, R4, r4, 0, p1, p2, s2);
-  PointY[5] = -32;
+  // The lowest of bodies 1 and 2, 15 over the picture's bottom.
+  PointY[5] = config == 1 ? -32 : -46;
   double ylow = PointY[1];
   for (int i = 2; i <= 5; ++i) ylow = std::min(ylow, PointY[i]);
   PictureWidth = PictureHeight = 100;
@@ -209,9 +223,9 @@ void Dynamics33Variant() {
 
   // Wheel 5 and its moment reach 4 above the points' 15 of room; on a
   // ticket the problem's title runs right above the picture. The incline of
-  // configs 3 and 4 reaches x = -86 (cylinder 1, its hatching, its number):
+  // configs 3 and 4 reaches x = -96 (cylinder 1, its hatching, its number):
   // the picture starts left of it, as a ticket's frame stands close by.
-  const double left = config >= 3 ? -88 : -80;
+  const double left = config >= 3 ? -98 : -80;
   BeginPicture(20 - left, FigureSpanY + 38, left, ylow - 15);
   BlockCentered = 1;
   DrawBodies12(config);

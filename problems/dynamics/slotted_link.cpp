@@ -3,6 +3,7 @@
 // by scheme, a rod, a load or a cylinder.
 #include "problems/dynamics/slotted_link.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -30,7 +31,6 @@ namespace {
 constexpr double kG = 9.81;
 constexpr double kDeg = 0.01745329252;
 constexpr double kPi = std::numbers::pi;
-constexpr double kLinkLength = 90;  // the slotted link's length in the saveboxes
 
 // Schemes whose link is vertical: the energy is written with cos²φ.
 bool IsCosineScheme(int s) { return s == 20 || s == 21 || s >= 30; }
@@ -96,25 +96,10 @@ void SetSchemePoints(SlottedLinkScheme& s, int p2) {
   }
 }
 
-// The bodies the variants place by name: cylinders and load 5, block 4, the
-// surfaces, wheel 3 with its drives, the two links and rod 5.
+// The bodies the variants place by name: load 5 and the big cylinder 5,
+// block 4, the surfaces and rod 5. The crank, wheel 3 and the small
+// cylinder 5 are drawn by each variant at its printed radii.
 void DefineSlottedLinkBoxes() {
-  const double L = kLinkLength;
-  BeginSbox("clndrk");
-  DrawLine(10, 0, 10, 12);
-  PutHatchUD(1, 7, 12, 6);
-  DrawDisk(0, 0, 1);
-  DrawCircle(0, 0, 20);
-  PutBlueLabel("$5$", -7, 0);
-  EndSboxPic();
-  BeginSbox("cilindrik");
-  DrawLine(-10, -38, -10, 0);
-  PutBox("clndrk", 0, -38);
-  EndSboxPic();
-  BeginSbox("cilindriksmall");
-  DrawLine(-10, -26, -10, 0);
-  PutBox("clndrk", 0, -26);
-  EndSboxPic();
   BeginSbox("ciliN");
   DrawLine(-16, -40, -16, 0);
   DrawLine(16, -40, 16, 0);
@@ -154,72 +139,6 @@ void DefineSlottedLinkBoxes() {
   EndSboxPic();
   BeginSbox("osnn");
   PutHatchUD(-1, 0, -0.5, 40);
-  EndSboxPic();
-  BeginSbox("maha");
-  SetLineWidth(4);
-  DrawCircle(0, 0, 28);
-  PutLabel("3", 5, -20);
-  DrawLine(4, -18, 0, -15);
-  PutFixedHinge(0, 0);
-  PutBox("brmomentp", 0, 0);
-  EndSboxPic();
-  BeginSbox("mahb");
-  SetLineWidth(4);
-  DrawSlopeLine(11, 13.7, -5, 0.75, 43);
-  DrawSlopeLine(11, -13.7, -5, -0.75, 43);
-  PutBox("maha", 10, 0);
-  EndSboxPic();
-  BeginSbox("mahc");
-  SetLineWidth(4);
-  DrawSlopeLine(-1, -9, -1, 1.2, 16);
-  DrawSlopeLine(-1, 9, -1, -1.2, 16);
-  PutBox("maha", 10, 0);
-  EndSboxPic();
-  BeginSbox("mahd");
-  DrawCircle(-2, 0, 24);
-  PutFixedHinge(-2, 0);
-  TexWrite(R"(\Red{)");
-  DrawAngleArc(0, R"(M_{\rm{D}})", 19, -34, 0, 247.5 * kDeg, 315 * kDeg, 25, 8);
-  TexWrite("}");
-  PutLabel("3", 3.5, 1);  // clear of the rim on its right
-  SetLineWidth(3);
-  DrawVector(1, 1, -14.2, -15.4, 1);
-  SetLineWidth(1);
-  EndSboxPic();
-  BeginSbox("kulisa");
-  DrawBlock(5, L - 10, 0, 0, 4, 27);
-  PutHatchUpDown(60, 0, 6);
-  PutLabel("2", 55, 5);
-  DrawLine(55, 3, 52, 1);
-  PutLabel("1", L + 6, -16);
-  DrawCircle(L, 0, 40);
-  PutLabel("$O$", L + 8, -7);
-  PutFixedHinge(L, 0);
-  DrawCircle(L - 10, 10, 2);
-  DrawSlopeLine(90, 0, 1, 0, 11);
-  DrawDashedLine(4, 80, 10, 90, 0);
-  TexWrite(R"(\Red{)");
-  DrawAngleArc(0, R"(\varphi_1)", 1, 90, 0, 0, 135 * kDeg, 7, 1);
-  DrawVector(-3, -2, 86, 5.8, 1);
-  TexWrite("}");
-  EndSboxPic();
-  BeginSbox("kulisavert");
-  DrawBlock(5, 0, 11, 0, 27, 4);
-  PutHatchBothSides(0, 25, 6);
-  TexWrite(R"(\OliveGreen{)");
-  DrawSlopeLine(0.5, 13, 0, 1, 50);
-  DrawSlopeLine(-0.5, 13, 0, 1, 50);
-  DrawSlopeLine(-0.5, 63, 1, 0, 1);
-  TexWrite("}");
-  PutLabel("1", 1, -16);
-  DrawCircle(0, 0, 40);
-  PutLabel("$O$", 8, -7);
-  PutFixedHinge(0, 0);
-  DrawCircle(-11, 11, 2);
-  DrawSlopeLine(2, 0, 1, 0, 11);
-  DrawDashedLine(4, 0, 0, -11, 11);
-  DrawAngleArc(0, R"(\varphi_1)", 5, 0, 0, 0, 135 * kDeg, 7, -5);
-  DrawVector(-3, -2, -5, 5, 1);
   EndSboxPic();
   BeginSbox("prsn");
   PutLabel("5", -15, 4);
@@ -382,34 +301,149 @@ std::vector<double> RoundPlaces(const std::string& content, double r,
 
 double SignHalf(double v) { return v > 0 ? 0.5 : (v < 0 ? -0.5 : 0); }
 
+// The crank's geometry at its printed sizes (1 unit = 1 cm, the scale at
+// which block 4 is drawn): pin A at r_1 from O at 135°, the slot at the pin;
+// a horizontal link's slot stands at kSlotX right of point 3, O past it.
+constexpr double kSlotX = 80;
+double PinOffset(const SlottedLinkScheme& s) { return s.r1 / std::sqrt(2.0); }
+
+// Wheel 3's centre from O: in contact with disk 1, or a gap apart for a
+// belt. Right of O as a rule; turned down where it would run past the
+// picture's right edge `room` units right of O.
+void WheelFromCrank(const SlottedLinkScheme& s, int p3, double room, double& dx, double& dy) {
+  const double reach = s.r1big + s.r3 + (p3 == 2 || p3 == 3 ? 10 : 0);
+  const double along = std::clamp((room - s.r3) / reach, 0.0, 1.0);
+  dx = reach * along;
+  dy = -reach * std::sqrt(1 - along * along);
+}
+
+// Disk 1 about O with its hinge, the pin A, the slot and the angle φ_1.
+void DrawCrank(const SlottedLinkScheme& s, bool vertical, double ox, double oy, double top) {
+  const double c = PinOffset(s);
+  if (vertical) {
+    // The slot across the vertical link, at the pin's height; the link runs
+    // up to block 4 between guides clear of the disk.
+    DrawBlock(5, ox, oy + c, 0, 2 * c + 8, 4);
+    PutHatchBothSides(ox, oy + s.r1big + 1, 6);
+    TexWrite(R"(\OliveGreen{)");
+    DrawLine(ox + 0.5, oy + c + 2, ox + 0.5, top);
+    DrawLine(ox - 0.5, oy + c + 2, ox - 0.5, top);
+    DrawLine(ox - 0.5, top, ox + 0.5, top);
+    TexWrite("}");
+    PutLabel("1", ox + 1, oy - 16);
+  } else {
+    DrawBlock(5, ox - c, oy, 0, 4, 2 * c + 8);
+    PutLabel("1", ox + 6, oy - 16);
+  }
+  DrawCircle(ox, oy, 2 * s.r1big);
+  PutLabel("$O$", ox + 8, oy - 7);
+  PutFixedHinge(ox, oy);
+  DrawCircle(ox - c, oy + c, 2);
+  DrawSlopeLine(ox + (vertical ? 2 : 0), oy, 1, 0, 11);
+  DrawDashedLine(6, ox, oy, ox - c, oy + c);
+  if (!vertical) TexWrite(R"(\Red{)");
+  DrawAngleArc(0, R"(\varphi_1)", vertical ? 5 : 1, ox, oy, 0, 135 * kDeg, 7, vertical ? -5 : 1);
+  DrawVector(-3, -2, ox + (vertical ? -5 : -4), oy + (vertical ? 5 : 5.8), 1);
+  if (!vertical) TexWrite("}");
+}
+
+// Wheel 3 at (wx, wy) on its hinge, with its drive from disk 1 about O: gear
+// contact, an open or a crossed belt, or (P3 = 4) the moment on disk 1.
+void DrawWheel3(const SlottedLinkScheme& s, int p3, double ox, double oy, double wx, double wy) {
+  const double R1 = s.r1big, R3 = s.r3;
+  if (p3 == 2 || p3 == 3) {
+    // Tangents to both rims: n·(P - O) = R1 and n·(P - W) = ∓R3.
+    const double dx = wx - ox, dy = wy - oy, d = std::hypot(dx, dy);
+    const double ux = dx / d, uy = dy / d;
+    const double r3 = p3 == 2 ? R3 : -R3;
+    const double along = (R1 - r3) / d, across = std::sqrt(1 - along * along);
+    SetLineWidth(4);
+    for (const double side : {1.0, -1.0}) {
+      const double nx = along * ux - side * across * uy, ny = along * uy + side * across * ux;
+      DrawLine(ox + R1 * nx, oy + R1 * ny, wx + r3 * nx, wy + r3 * ny);
+    }
+  }
+  if (p3 == 4) {
+    DrawCircle(wx, wy, 2 * R3);
+    PutFixedHinge(wx, wy);
+    // The moment's arc round disk 1 at its lower left, clear of the link
+    // and of wheel 3 at its right.
+    TexWrite(R"(\Red{)");
+    const double rho = R1 + 5;
+    DrawAngleArc(0, R"(M_{\rm{D}})", -5, ox, oy, 190 * kDeg, 255 * kDeg, rho, -3);
+    TexWrite("}");
+    PutLabel("3", wx + 5.5, wy + 1);  // clear of the rim on its right
+    SetLineWidth(3);
+    const double at = 262 * kDeg;
+    DrawVectorAtAngle(at + 90 * kDeg, ox + rho * std::cos(at), oy + rho * std::sin(at), 1);
+    SetLineWidth(1);
+    return;
+  }
+  SetLineWidth(4);
+  DrawCircle(wx, wy, 2 * R3);
+  PutLabel("3", wx + 5, wy - R3 - 6);
+  DrawLine(wx + 4, wy - R3 - 4, wx, wy - R3 - 1);
+  PutFixedHinge(wx, wy);
+  PutBox("brmomentp", wx, wy);
+  SetLineWidth(1);
+}
+
+// Cylinder 5 of schemes 28, 29, 32, 33 hanging in a loop `drop` below point
+// 2: the thread from block 4 at X2 - 10 down its left side, the fixed one up
+// its right side, its radius the printed r_5.
+void DrawHangingCylinder(const SlottedLinkScheme& s, double x2, double y2, double drop) {
+  const double left = x2 - 10, cx = left + s.r5, cy = y2 - drop;
+  DrawLine(left, cy, left, y2);
+  DrawLine(cx + s.r5, cy, cx + s.r5, cy + 12);
+  PutHatchUD(1, cx + s.r5 - 3, cy + 12, 6);
+  DrawDisk(cx, cy, 1);
+  DrawCircle(cx, cy, 2 * s.r5);
+  PutBlueLabel("$5$", cx - 7, cy);
+}
+
 void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
   const int n = s.scheme;
   const bool vertical = IsCosineScheme(n);
-  ClearPoints(7);
+  ClearPoints(8);
   SetPoint(2, s.x2, s.y2);
   SetPoint(3, s.x3, s.y3);
   SetPoint(4, s.x4, s.y4);
-  if (!vertical) PointX[5] = s.x3 + kLinkLength + 34;
+  // O from point 3; the vertical link's crank stands low enough for disk 1
+  // to clear block 4 and the load or cylinder hanging beside it.
+  const double c = PinOffset(s);
+  if (vertical) PointY[3] = -(s.r1big + 42);
+  const double crankX = vertical ? 0 : kSlotX + c;
+  // The picture's right edge stands 200 units right of its left one, which
+  // the points' leftmost (point 3 or 4 at -20 in the horizontal schemes)
+  // sets 30 units left of it; wheel 3 keeps 5 inside.
+  double wheelX = 0, wheelY = 0;
+  WheelFromCrank(s, p3, vertical ? 1e3 : 145 - (s.x3 + crankX), wheelX, wheelY);
+  PointX[5] = PointX[3] + crankX + wheelX;
+  PointY[5] = PointY[3] + wheelY;
   double d = 0;
   if (!vertical) {
     if (n == 18 || n == 19) PointX[4] = PointY[4] = 0;
     d = SignHalf(PointY[3]);
-    PointY[5] = PointY[3];
-    SetPoint(6, PointX[3], PointY[3] - 38);
-    const double drop = n >= 22 && n <= 27 ? 58 : (n >= 28 ? 50 : 38);
+    // Disk 1's rim, the moment's arc of P3 = 4 and wheel 3's number below.
+    SetPoint(6, PointX[3], PointY[3] + std::min({-38.0, -s.r1big - 8, wheelY - s.r3 - 6}));
+    const double drop = n >= 22 && n <= 27 ? 58 : (n >= 28 ? std::max(50.0, 40 + s.r5) : 38);
     SetPoint(7, PointX[1], PointY[1] - drop);
   } else {
     d = SignHalf(PointX[3]);
     PointX[3] += d;
-    SetPoint(5, PointX[3] + 34, PointY[3]);
-    SetPoint(6, PointX[3], PointY[3] - 28);
+    PointX[5] += d;
+    SetPoint(6, PointX[3], PointY[3] - s.r1big - 8);
     SetPoint(7, PointX[1] - 28, PointY[1] + 28);
   }
-  FitPointsToPicture(7, 1);
+  // Disk 1 may reach 20 above the other points, as block 4 does.
+  SetPoint(8, PointX[3] + crankX, PointY[3] + s.r1big - 20);
+  FitPointsToPicture(8, 1);
   // The wheels and discs reach 20 above their centres. On a page of problems
-  // that ink stands beside the heading; on a ticket the statement's last line
-  // runs right above the picture, which then holds all of it.
-  BeginPicture(150, TicketMode ? FigureSpanY + 22 : FigureSpanY - 10, -30, 0);
+  // that ink stands beside the heading while the data beside the picture,
+  // about 90 units high, sets the row; a taller picture, and any on a ticket
+  // (the statement's last line runs right above it), holds all of it.
+  const bool holdsAll = TicketMode || FigureSpanY + 22 > 90;
+  BeginPicture(150, holdsAll ? FigureSpanY + 22 : FigureSpanY - 10, -30, 0);
   if (!vertical) {
     PointY[5] += d;
     PointY[3] += d;
@@ -422,6 +456,10 @@ void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
     DrawLine(x3 + s.a, y3 - 0.5, x3 + s.a, y3 + 0.5);
     TexWrite("}");
     SetLineWidth(1);
+    // The guides between block 4 and disk 1, the link's number by them.
+    PutHatchUpDown(x3 + 44, y3, 6);
+    PutLabel("2", x3 + 55, y3 + 5);
+    DrawLine(x3 + 55, y3 + 3, x3 + 52, y3 + 1);
   }
   PutBoxAtPoint(1, n == 9 ? "blkklsimpl" : "blkkls");
   if (n <= 17) {
@@ -443,18 +481,16 @@ void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
     body = "GRUZIK";
   } else if (n <= 27) {
     body = "ciliN";
-  } else if (n <= 29) {
-    body = "cilindrik";
-  } else if (n >= 32) {
-    body = "cilindriksmall";
   }
   if (body != nullptr) PutBoxAtPoint(2, body);
-  PutBoxAtPoint(3, vertical ? "kulisavert" : "kulisa");
-  static const char* const kWheels[4] = {"maha", "mahb", "mahc", "mahd"};
-  PutBoxAtPoint(5, kWheels[p3 - 1]);
+  if ((n >= 28 && n <= 29) || n >= 32) DrawHangingCylinder(s, PointX[2], PointY[2], n <= 29 ? 38 : 26);
+  const double ox = PointX[3] + crankX, oy = PointY[3];
+  DrawCrank(s, vertical, ox, oy, PointY[1] + 11);
+  DrawWheel3(s, p3, ox, oy, PointX[5], PointY[5]);
   if (vertical) {
-    // The link's number beside its slot, on the side away from block 4.
-    const double x3 = PointX[3], y3 = PointY[3];
+    // The link's number beside it, on the side away from block 4, 30 under
+    // its top.
+    const double x3 = PointX[3], y3 = PointY[1] + 11 - 63;
     if (x3 < PointX[4]) {
       PutLabel("2", x3 - 12, y3 + 33);
       DrawLine(x3 - 8, y3 + 34, x3 - 1, y3 + 30);
@@ -463,16 +499,14 @@ void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
       DrawLine(x3 + 7, y3 + 39, x3 + 1, y3 + 35);
     }
   }
-  // A by its slider's pin and M_D by wheel 3's moment are put here, not in
-  // their boxes, so that the block, rope or belt another scheme draws there
-  // is seen: each at its old place when that is free, else beside its mark.
-  // Wheel 3 (rim 14 from its centre) already stands past the picture's
-  // right edge, with the data well clear of it, so M_D may move past it too.
+  // A by its slider's pin and M_D by wheel 3's moment: each at its old
+  // place when that is free, else beside its mark. Wheel 3 stands past the
+  // picture's right edge, with the data clear of it, so M_D may move past
+  // it too.
   if (p3 <= 3) {
-    // mahb and mahc put the wheel 10 right of their own origin.
-    const double wheelX = PointX[5] + (p3 == 1 ? 0 : 10);
-    FigureLabels(false).Put("\\scriptsize " + LabelColor + R"({$M_{\rm{D}}$})", wheelX,
-                            PointY[5], -12, 3, 14, 2, true);
+    // Inside the wheel, left of its hinge and clear of its moment's arc at
+    // the right: outside it a belt passes, and the data stands at the right.
+    PutLabel(R"($M_{\rm{D}}$)", PointX[5] - 17, PointY[5] - 3);
   }
   // Block 4's number by its moment's arrowhead, where the arrowhead leaves
   // it room; else in the band between the block's two circles (past the
@@ -484,12 +518,11 @@ void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
   FigureLabels(false).Put(number, PointX[1], PointY[1], 6, -6,
                           RoundPlaces(number, bandR, {4, 0, 2, -2, -1, -3, 1, 3}), 0, 0);
   FigureLabels labels;
-  const double pinX = PointX[3] + (vertical ? -11 : kLinkLength - 10);
-  const double pinY = PointY[3] + (vertical ? 11 : 10);
+  const double pinX = ox - c, pinY = oy + c;
   // A keeps nearer its pin than O's hinge, whose letter stands 8 units off
   // it: next to its drawn place, right under the pin, between the slider
   // and disk 1's rim, farther from the hinge than O.
-  labels.Anchor(PointX[3] + (vertical ? 0 : kLinkLength), PointY[3]);
+  labels.Anchor(ox, oy);
   static constexpr double kUnderPin[] = {-6, -9};
   labels.Put("\\scriptsize " + LabelColor + "{$A$}", pinX, pinY, vertical ? -9 : -10, 5,
              vertical ? std::span<const double>(kUnderPin) : std::span<const double>(), 1);

@@ -118,8 +118,8 @@ const RouteCase kRouteCases[] = {
      "\\input{kolco.txt}",
      "За обобщенную координату принять  угол поворота стержня  $BC$  \n $\\varphi$. \n}%%",
      {100, 1, 2, 1, 5, 1, 3}},
-    {31, 1, "Кулисный механизм", "{\\usebox{\\kulisa}}"},
-    {31, 10, "Кулисный механизм", "{\\usebox{\\kulisavert}}", {20, 1, 1, 1, 1}},
+    {31, 1, "Кулисный механизм", "{\\usebox{\\prsn}}"},
+    {31, 10, "Кулисный механизм", "{\\usebox{\\osnnR}}", {20, 1, 1, 1, 1}},
     // Problem 32: the angle at level 1, the coordinate x above.
     {32, 1, "$\\ddot \\varphi$&Уравнение Лагранжа", "$$T=\\frac{\\dot \\varphi^2}{2}("},
     {32, 2, "Найти ускорение $\\ddot x$", "$$T=\\dot x^2("},

@@ -6,12 +6,14 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <numbers>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "shell/state.h"
+#include "shell/texout/numfmt.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
 #include "tests/problems/problem_set_support.h"
@@ -204,7 +206,7 @@ TEST_F(ReducedMassTest, LinkageSupportsStandApart) {
 }
 
 // Block 2 is drawn in the ratio of its printed radii for every P3 and P5
-// that fix them, cylinder 1 of system 5 against its printed R_1, and every
+// that fix them, cylinder 1 against its printed R_1 (and r_1), and every
 // thread leaves a rim of block 2 along its tangent: the top line to the
 // rods, the loops and the threads to block 1 (two or, in system 5, three).
 TEST_F(ReducedMassTest, SteppedBlockDrawnAsPrinted) {
@@ -222,13 +224,18 @@ TEST_F(ReducedMassTest, SteppedBlockDrawnAsPrinted) {
           ASSERT_EQ(rims.size(), 2u);
           const double R2 = After(main, "$R_2="), r2 = After(main, "$r_2=");
           EXPECT_NEAR(rims[0] / rims[1], r2 / R2, 0.01 * r2 / R2);
-          if (p3 == 5) {
+          if (p3 >= 3) {
             const double R1 = After(main, "$R_1=");
             const auto cylinder = std::find_if(circles.begin(), circles.end(), [&](const DrawnCircle& c) {
-              return c.r > 5 && std::fabs(c.y - cy) > 20;
+              return c.r > 5 && std::fabs(c.y - cy) > 15;
             });
             ASSERT_NE(cylinder, circles.end());
             EXPECT_NEAR(cylinder->r / rims[1], R1 / R2, 0.01 * R1 / R2);
+            if (p3 != 5) {
+              // Its step r_1 too, to block 2's scale.
+              const double r1 = After(main, "$r_1=");
+              EXPECT_NEAR(RimsAbout(main, cylinder->x, cylinder->y).front() / rims[1], r1 / R2, 0.01 * r1 / R2);
+            }
           }
           int tangent = 0;
           for (const statics_test::Stroke& s : statics_test::ReadStrokes(main)) {
@@ -303,6 +310,70 @@ TEST_F(ReducedMassTest, RackFigureKeepsRightOfItsPictureStart) {
   }
 }
 
+
+// Every printed radius of the rack system drawn to one scale, the one of
+// block 3 (five units a centimetre): block 2 (R_2, r_2) on its hinge,
+// stepped cylinder 1 (R_1, r_1) of configs 3 and 4, block 4 (R_4, r_4),
+// over every config and the step radii the parameters give.
+TEST_F(ReducedMassTest, RackRadiiDrawnToOneScale) {
+  const struct {
+    int level, p4;
+  } cases[] = {{1, 1}, {2, 1}, {3, 1}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {10, 3}, {10, 4}};
+  for (const auto& c : cases) {
+    DynamicsHead(33, c.level);
+    for (int p7 = 1; p7 <= 16; ++p7)
+      for (int p5 = 1; p5 <= 3; ++p5)
+        for (int p1 : {1, 3, 8})
+          for (int p2 : {3, 6})
+            for (int p6 : {1, 4, 6})
+              for (int p3 : {1, 4}) {
+                SCOPED_TRACE(::testing::Message() << "L" << c.level << " P " << p1 << " " << p2 << " " << p3
+                                                  << " " << c.p4 << " " << p5 << " " << p6 << " " << p7);
+                const std::string main =
+                    DynamicsVariant(33, {p1, p2, p3, c.p4, p5, p6, p7}, c.level).main;
+                const std::size_t split = main.find("\\put(76,0){");
+                ASSERT_NE(split, std::string::npos);
+                const std::string before = main.substr(0, split), block4 = main.substr(split);
+                // Block 3 at x = 0, bodies 1 and 2 left of the rack's start.
+                std::vector<double> block3;
+                std::map<std::pair<double, double>, std::vector<double>> left;
+                for (const DrawnCircle& d : DrawnCircles(before)) {
+                  if (d.r <= 1.5) continue;
+                  if (d.x == 0) block3.push_back(d.r);
+                  if (d.x < -40) left[{d.x, d.y}].push_back(d.r);
+                }
+                ASSERT_FALSE(block3.empty());
+                const double unit = *std::max_element(block3.begin(), block3.end()) / After(main, "$R_3=");
+                EXPECT_NEAR(unit, 5, 1e-9);
+                auto expect = [&](std::vector<double> rims, const char* big, const char* small) {
+                  std::sort(rims.begin(), rims.end());
+                  ASSERT_EQ(rims.size(), 2u) << big;
+                  EXPECT_NEAR(rims[1] / unit, After(main, big), 1e-6) << big;
+                  EXPECT_NEAR(rims[0] / unit, After(main, small), 1e-6) << small;
+                };
+                const int config = c.level <= 3 ? c.level : c.p4;
+                for (const auto& [centre, rims] : left) {
+                  const bool hinged = main.find("\\put(" + FmtReal(centre.first) + "," + FmtReal(centre.second) +
+                                                "){\\usebox{\\hing}}") != std::string::npos;
+                  if (hinged && config >= 2) expect(rims, "$R_2=", "$r_2=");
+                  if (!hinged && config >= 3) expect(rims, "$R_1=", "$r_1=");
+                }
+                if (config >= 3) {
+                  EXPECT_EQ(left.size(), 2u);
+                }
+                std::vector<double> rims4;
+                for (const DrawnCircle& d : DrawnCircles(block4)) {
+                  if (d.r > 1.5 && d.x == 0) rims4.push_back(d.r);
+                }
+                if (p2 == 3) {
+                  ASSERT_FALSE(rims4.empty());
+                  EXPECT_NEAR(rims4.front() / unit, After(main, "$R_4="), 1e-6);
+                } else {
+                  expect(rims4, "$R_4=", "$r_4=");
+                }
+              }
+  }
+}
 
 // Both figures run on past their declared pictures to the right (the rack's
 // body 5 at x = 114..150, the linkage's bodies 1 and 2 beyond x = 80), as

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "figures/free_place.h"
 #include "figures/picture_ink.h"
 #include "problems/dynamics/slotted_link.h"
 #include "shell/state.h"
+#include "shell/texout/numfmt.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
+#include "tests/problems/dynamics/dynamics_text_support.h"
 
 namespace {
 
@@ -239,9 +242,8 @@ TEST_F(SlottedLinkTest, WrittenTexts) {
   EXPECT_NE(head.ans.find("& $A$ & $B$ & $Q$ & $\\varepsilon$ & $B_2$ & $B_4$ & $B_5$ & $Q_F$ "
                           "&  $Q_M$ &  $Q_D$ & $Q_T$ \\\\\\hline\n"),
             std::string::npos);
-  for (const char* box : {"clndrk", "cilindrik", "cilindriksmall", "ciliN", "GRUZIK", "blkklsimpl",
-                          "blkkls", "osnnR", "osnnL", "osnnv", "osnn", "maha", "mahb", "mahc",
-                          "mahd", "kulisa", "kulisavert", "prsn", "brmomentp"}) {
+  for (const char* box : {"ciliN", "GRUZIK", "blkklsimpl", "blkkls", "osnnR", "osnnL", "osnnv",
+                          "osnn", "prsn", "brmomentp"}) {
     EXPECT_NE(head.main.find(std::string("\\newsavebox{\\") + box + "}"), std::string::npos)
         << box;
   }
@@ -301,10 +303,10 @@ TEST_F(SlottedLinkTest, LettersByTheirOwnMarks) {
                        Case{9, 1, 2}, Case{15, 1, 3}, Case{14, 2, 3}, Case{16, 1, 1}}) {
     SCOPED_TRACE(std::to_string(c.p1) + " " + std::to_string(c.p2) + " " + std::to_string(c.p3));
     const std::string main = DynamicsVariant(31, {c.p1, c.p2, c.p3, 4, 3}).main;
-    const bool vertical = c.p1 == 20 || c.p1 == 21 || c.p1 >= 30;
-    Vec hinge = PutOf(main, vertical ? "kulisavert" : "kulisa}");
-    if (!vertical) hinge.x += 90;
-    const Vec pin{hinge.x + (vertical ? -11 : -10), hinge.y + (vertical ? 11 : 10)};
+    // Disk 1 (R_1 = 37 cm) about O, the pin at r_1 = 26 cm from it at 135°.
+    const Vec hinge = PutOf(main, "\\\\circle\\{74\\}");
+    const double off = 26 / std::sqrt(2.0);
+    const Vec pin{hinge.x - off, hinge.y + off};
     const Vec a = PutOf(main, "\\{\\$A\\$\\}");
     const double fromHinge = Gap("$A$", a, hinge.x, hinge.y);
     EXPECT_GT(fromHinge, Gap("$O$", {hinge.x + 8, hinge.y - 7}, hinge.x, hinge.y));
@@ -318,6 +320,60 @@ TEST_F(SlottedLinkTest, LettersByTheirOwnMarks) {
     EXPECT_GT(ShapeOfPutText("\\scriptsize $M_{\\rm{n}}$").Moved(moment.x, moment.y).Bounds().y1,
               block.y - 20);
   }
+}
+
+// Every wheel at its printed radius, to block 4's scale: disk 1 (R_1) with
+// the pin at r_1 from its axis, wheel 3 (R_3) on its hinge, in contact with
+// disk 1 where they gear or the moment acts on the crank, a belt's gap
+// apart otherwise, and the hanging cylinder 5 (r_5).
+TEST_F(SlottedLinkTest, WheelsDrawnAtTheirPrintedRadii) {
+  // Block 4's rims in its box set the scale: R_4 = 20 cm.
+  const double unit = RimsAbout(DynamicsHead(31).main, 0, 0).back() / 20;
+  ASSERT_NEAR(unit, 1, 1e-9);
+  for (int p1 = 1; p1 <= 33; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 5; ++p4) {
+          SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4);
+          const std::string main = DynamicsVariant(31, {p1, p2, p3, p4, 2}).main;
+          const double R1 = NumberAfter(main, "$R_1="), r1 = NumberAfter(main, "$r_1=");
+          const double R3 = NumberAfter(main, "$R_3=");
+          std::vector<DrawnCircle> wheels, pins;
+          for (const DrawnCircle& c : DrawnCircles(main)) (c.r > 1.5 ? wheels : pins).push_back(c);
+          auto hinged = [&](const DrawnCircle& c) {
+            return main.find("\\put(" + FmtReal(c.x) + "," + FmtReal(c.y) + "){\\usebox{\\hing}}") !=
+                   std::string::npos;
+          };
+          const auto disk = std::max_element(wheels.begin(), wheels.end(),
+                                             [](const DrawnCircle& a, const DrawnCircle& b) { return a.r < b.r; });
+          ASSERT_NE(disk, wheels.end());
+          EXPECT_NEAR(disk->r / unit, R1, 1e-6);
+          EXPECT_TRUE(hinged(*disk));
+          const bool pinAtR1 = std::any_of(pins.begin(), pins.end(), [&](const DrawnCircle& c) {
+            return std::fabs(std::hypot(c.x - disk->x, c.y - disk->y) / unit - r1) < 0.05;
+          });
+          EXPECT_TRUE(pinAtR1);
+          const auto wheel = std::find_if(wheels.begin(), wheels.end(), [&](const DrawnCircle& c) {
+            return &c != &*disk && hinged(c);
+          });
+          ASSERT_NE(wheel, wheels.end());
+          EXPECT_NEAR(wheel->r / unit, R3, 1e-6);
+          const double apart = std::hypot(wheel->x - disk->x, wheel->y - disk->y) / unit - R1 - R3;
+          if (p3 == 1 || p3 == 4) {
+            EXPECT_NEAR(apart, 0, 0.05);
+          } else {
+            EXPECT_GT(apart, 5);
+          }
+          if ((p1 >= 28 && p1 <= 29) || p1 >= 32) {
+            const double r5 = NumberAfter(main, "$r_5=");
+            const bool cylinder = std::any_of(wheels.begin(), wheels.end(), [&](const DrawnCircle& c) {
+              return main.find("\\put(" + FmtReal(c.x) + "," + FmtReal(c.y) + "){\\circle*{ 1}}") !=
+                         std::string::npos &&
+                     std::fabs(c.r / unit - r5) < 1e-6;
+            });
+            EXPECT_TRUE(cylinder) << "r_5 = " << r5;
+          }
+        }
 }
 
 // The moments' names M_D and M_n keep the subscript clear of the M: a
