@@ -1,0 +1,275 @@
+// The multi-span hinged beam (problem 9 of the "Механика материалов" tab)
+// read as written: the spans from the dimension chain, the supports (left to
+// right, as the statement numbers them), the hinges, the distributed loads,
+// the forces and the couple with their senses off the picture, their values
+// from the data. The four reactions are re-derived from the equilibrium of
+// the whole beam and the free hinges.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "shell/texout/channel.h"
+#include "tests/problems/mechmat/mechmat_test_support.h"
+#include "tests/problems/page_reading.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
+#include "tests/shell/temp_dir.h"
+
+namespace {
+
+using statics_test::Drawn;
+
+class HingedBeamPageTest : public StateTest {};
+
+// Loads in metres and kN, upward and counter-clockwise positive.
+struct PageBeam {
+  std::vector<double> supports, hinges;
+  struct Spread {
+    double from, to, q;
+  };
+  std::vector<Spread> spread;
+  struct Force {
+    double x, f;
+  };
+  std::vector<Force> forces;
+  double coupleX = 0, couple = 0;
+};
+
+// Reads box (a variant's text); "" when it reads.
+std::string ReadBeam(const std::string& box, PageBeam& b) {
+  const std::vector<Drawn> items = statics_test::ReadPicture(box);
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(box);
+  // The chain: ticks 2 long, each span's number between its ticks.
+  std::vector<double> ticks;
+  double chainY = 0;
+  for (const statics_test::Stroke& s : strokes) {
+    if (s.from.x == s.to.x && std::abs(std::abs(s.to.y - s.from.y) - 2) < 1e-9) {
+      ticks.push_back(s.from.x);
+      chainY = std::min(s.from.y, s.to.y);
+    }
+  }
+  std::sort(ticks.begin(), ticks.end());
+  ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
+  if (ticks.size() < 2) return "no dimension chain";
+  std::vector<double> metres(ticks.size(), 0.0);
+  for (std::size_t k = 1; k < ticks.size(); ++k) {
+    // The number stands over its span, or under it where another text is.
+    double span = -1, nearest = 8;
+    for (const Drawn& l : statics_test::OfKind(items, Drawn::kLabel)) {
+      if (std::abs(l.y - chainY) < nearest && l.x > ticks[k - 1] && l.x < ticks[k] &&
+          std::isdigit(static_cast<unsigned char>(l.name[0]))) {
+        nearest = std::abs(l.y - chainY), span = std::strtod(l.name.c_str(), nullptr);
+      }
+    }
+    if (span <= 0) return "a span without its number";
+    metres[k] = metres[k - 1] + span;
+  }
+  // A picture abscissa in metres; `tick` asks it to stand on a tick (its
+  // length written to a tenth, a load's line may end 0.05 off it).
+  bool offTick = false;
+  const auto at = [&](double x, bool tick) {
+    const std::size_t k = static_cast<std::size_t>(
+        std::clamp<long>(std::upper_bound(ticks.begin(), ticks.end(), x) - ticks.begin(), 1,
+                         static_cast<long>(ticks.size()) - 1));
+    if (tick) {
+      const std::size_t near = x - ticks[k - 1] < ticks[k] - x ? k - 1 : k;
+      if (std::abs(x - ticks[near]) > 0.06) offTick = true;
+      return metres[near];
+    }
+    return metres[k - 1] +
+           (x - ticks[k - 1]) / (ticks[k] - ticks[k - 1]) * (metres[k] - metres[k - 1]);
+  };
+
+  for (const Drawn& d : items) {
+    if (d.kind == Drawn::kCircle) b.hinges.push_back(at(d.x, true));
+    if (d.kind != Drawn::kBox) continue;
+    if (d.name.starts_with("rmoment")) {
+      // The macro file's p turns counter-clockwise, m clockwise.
+      b.coupleX = at(d.x, false);
+      b.couple = (d.name.ends_with('p') ? 1 : -1) * statics_test::NumberAfter(box, "$m=");
+    } else {
+      b.supports.push_back(at(d.x, true));
+    }
+  }
+  std::sort(b.supports.begin(), b.supports.end());
+  // A distributed load: its line and arrows, its letter over its start.
+  static const std::regex spread(
+      R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\line\(1,0\)\{([0-9.]+)\}\}\s*\\multiput\([-0-9.]+,[-0-9.]+\)\([0-9.]+,0\)\{\d+\}\{\\vector\(0,(-?1)\))");
+  for (auto it = std::sregex_iterator(box.begin(), box.end(), spread); it != std::sregex_iterator();
+       ++it) {
+    const double x0 = std::stod((*it)[1]), y = std::stod((*it)[2]), len = std::stod((*it)[3]);
+    const int dy = std::stoi((*it)[4]);
+    std::string letter;
+    double nearest = 1e9;
+    for (const Drawn& l : statics_test::OfKind(items, Drawn::kLabel)) {
+      const double dist = std::hypot(l.x - x0, l.y - y);
+      if (l.name.starts_with("$q_") && dist < nearest) nearest = dist, letter = l.name;
+    }
+    if (nearest > 6) return "a distributed load without its letter";
+    const double q = statics_test::NumberAfter(box, letter.substr(0, letter.size() - 1) + "=");
+    b.spread.push_back({at(x0, true), at(x0 + len, true), dy * q});
+  }
+  // A force: an upright arrow with its tip on the beam, its letter beside it.
+  for (const Drawn& v : statics_test::OfKind(items, Drawn::kVector)) {
+    if (v.dx != 0) return "an inclined force";
+    std::string letter;
+    double nearest = 1e9;
+    for (const Drawn& l : statics_test::OfKind(items, Drawn::kLabel)) {
+      const double dist = std::hypot(l.x - v.x, l.y - v.y);
+      if ((l.name == "$F$" || l.name == "$P$") && dist < nearest) nearest = dist, letter = l.name;
+    }
+    if (nearest > 12) return "a force without its letter";
+    if (std::abs(v.y + v.dy * v.len) > 0.05) return "a force off the beam";
+    b.forces.push_back(
+        {at(v.x, true), v.dy * statics_test::NumberAfter(box, letter.substr(0, 2) + "=")});
+  }
+  if (offTick) return "a support, hinge or load end off the chain's ticks";
+  if (b.supports.size() != 4 || b.hinges.size() != 2) return "not four supports and two hinges";
+  for (const PageBeam::Spread& s : b.spread) {
+    if (std::isnan(s.q)) return "a load's value missing";
+  }
+  for (const PageBeam::Force& f : b.forces) {
+    if (std::isnan(f.f)) return "a force's value missing";
+  }
+  if (std::isnan(b.couple)) return "the couple's value missing";
+  return "";
+}
+
+// The moment about x (counter-clockwise) of the loads left of x, reactions
+// r at the supports included.
+double MomentLeftOf(const PageBeam& b, const std::array<double, 4>& r, double x) {
+  double m = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (b.supports[i] < x) m += r[i] * (b.supports[i] - x);
+  }
+  for (const PageBeam::Force& f : b.forces) {
+    if (f.x < x) m += f.f * (f.x - x);
+  }
+  for (const PageBeam::Spread& s : b.spread) {
+    const double e = std::min(s.to, x);
+    if (e > s.from) m += s.q * ((e * e - s.from * s.from) / 2 - x * (e - s.from));
+  }
+  if (b.coupleX < x) m += b.couple;
+  return m;
+}
+
+// R1..R4: the forces and moments of the whole beam, and no moment passed
+// through either hinge. Every equation is linear in r, so its columns are
+// its values at unit reactions less its value at none.
+std::array<double, 4> Reactions(const PageBeam& b) {
+  const double end = 1e6;  // right of everything: the whole beam
+  const auto equations = [&](const std::array<double, 4>& r) {
+    double force = 0;
+    for (std::size_t i = 0; i < 4; ++i) force += r[i];
+    for (const PageBeam::Force& f : b.forces) force += f.f;
+    for (const PageBeam::Spread& s : b.spread) force += s.q * (s.to - s.from);
+    return std::array<double, 4>{force, MomentLeftOf(b, r, end), MomentLeftOf(b, r, b.hinges[0]),
+                                 MomentLeftOf(b, r, b.hinges[1])};
+  };
+  const std::array<double, 4> zero = equations({});
+  double a[4][5];
+  for (std::size_t j = 0; j < 4; ++j) {
+    std::array<double, 4> unit{};
+    unit[j] = 1;
+    const std::array<double, 4> e = equations(unit);
+    for (std::size_t i = 0; i < 4; ++i) a[i][j] = e[i] - zero[i];
+  }
+  for (std::size_t i = 0; i < 4; ++i) a[i][4] = -zero[i];
+  for (std::size_t c = 0; c < 4; ++c) {
+    std::size_t pivot = c;
+    for (std::size_t i = c + 1; i < 4; ++i) {
+      if (std::abs(a[i][c]) > std::abs(a[pivot][c])) pivot = i;
+    }
+    for (std::size_t j = 0; j < 5; ++j) std::swap(a[c][j], a[pivot][j]);
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (i == c) continue;
+      const double g = a[i][c] / a[c][c];
+      for (std::size_t j = c; j < 5; ++j) a[i][j] -= g * a[c][j];
+    }
+  }
+  std::array<double, 4> r{};
+  for (std::size_t i = 0; i < 4; ++i) r[i] = a[i][4] / a[i][i];
+  return r;
+}
+
+void ExpectReactionsOfThePage(const std::string& box, const std::vector<std::string>& cells) {
+  PageBeam b;
+  const std::string unread = ReadBeam(box, b);
+  ASSERT_EQ(unread, "") << box;
+  const std::array<double, 4> r = Reactions(b);
+  ASSERT_EQ(cells.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string cell = std::regex_replace(cells[i], std::regex(R"(\$)"), "");
+    EXPECT_NEAR(std::strtod(cell.c_str(), nullptr), r[i], 5.1e-4 + 1e-9 * std::abs(r[i]))
+        << "R" << i + 1 << "\n"
+        << box;
+  }
+}
+
+// The cells after the variant's number of the row a variant wrote.
+std::vector<std::string> RowCells(const std::string& row) {
+  std::vector<std::string> cells;
+  for (std::size_t amp = row.find('&'); amp != std::string::npos;) {
+    const std::size_t next = row.find('&', amp + 1);
+    cells.push_back(row.substr(amp + 1, next == std::string::npos ? next : next - amp - 1));
+    amp = next;
+  }
+  return cells;
+}
+
+// Every layout (the scheme, where the loads run, whether F and P act), the
+// spans and values varied along.
+TEST_F(HingedBeamPageTest, EveryLayoutsReactionsFollowFromThePage) {
+  int variant = 0;
+  for (int level : {1, 5, 10}) {
+    MechHead(9, level);
+    const int third = level == 1 ? 0 : level == 5 ? 1 : 2;
+    for (int p1 = 1; p1 <= 4; ++p1)
+      for (int p2 = 1; p2 <= 6; ++p2)
+        for (int p3 = 1; p3 <= 6; ++p3) {
+          if ((p1 + p2 + p3) % 3 != third) continue;
+          const MechParams p{p1,
+                             p2,
+                             p3,
+                             1 + variant % 5,
+                             1 + (variant / 5) % 5,
+                             1 + (variant / 2) % 5,
+                             1 + (variant / 3) % 5};
+          ++variant;
+          SCOPED_TRACE(::testing::Message() << "level " << level << " P " << p.p1 << p.p2 << p.p3
+                                            << p.p4 << p.p5 << p.p6 << p.p7);
+          const MechWritten w = MechVariant(9, p);
+          ExpectReactionsOfThePage(w.main, RowCells(w.ans2));
+        }
+  }
+  EXPECT_EQ(variant, 4 * 6 * 6);
+}
+
+// Fresh sets as a teacher draws them.
+TEST_F(HingedBeamPageTest, FreshSetsKeyThePage) {
+  TempDir dir;
+  for (int level : {1, 5, 10}) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    std::filesystem::remove_all(dir.path() / "dat2");
+    const WholeSet set = RunWholeSet(2, 9, level, false, dir.path(), 12970u + level);
+    ASSERT_EQ(set.result.message, "");
+    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+    const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile2.Text());
+    ASSERT_EQ(boxes.size(), 34u);
+    ASSERT_EQ(rows.size(), boxes.size());
+    for (std::size_t v = 0; v < boxes.size(); ++v) {
+      SCOPED_TRACE("variant " + std::to_string(v + 1));
+      ExpectReactionsOfThePage(boxes[v], rows[v]);
+    }
+  }
+}
+
+}  // namespace
