@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "shell/texout/channel.h"
+#include "tests/problems/mechmat/beam_page.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
@@ -25,123 +25,7 @@
 
 namespace {
 
-using statics_test::Drawn;
-
 class HingedBeamPageTest : public StateTest {};
-
-// Loads in metres and kN, upward and counter-clockwise positive.
-struct PageBeam {
-  std::vector<double> supports, hinges;
-  struct Spread {
-    double from, to, q;
-  };
-  std::vector<Spread> spread;
-  struct Force {
-    double x, f;
-  };
-  std::vector<Force> forces;
-  double coupleX = 0, couple = 0;
-};
-
-// Reads box (a variant's text); "" when it reads.
-std::string ReadBeam(const std::string& box, PageBeam& b) {
-  const std::vector<Drawn> items = statics_test::ReadPicture(box);
-  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(box);
-  // The chain: ticks 2 long, each span's number between its ticks.
-  std::vector<double> ticks;
-  double chainY = 0;
-  for (const statics_test::Stroke& s : strokes) {
-    if (s.from.x == s.to.x && std::abs(std::abs(s.to.y - s.from.y) - 2) < 1e-9) {
-      ticks.push_back(s.from.x);
-      chainY = std::min(s.from.y, s.to.y);
-    }
-  }
-  std::sort(ticks.begin(), ticks.end());
-  ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
-  if (ticks.size() < 2) return "no dimension chain";
-  std::vector<double> metres(ticks.size(), 0.0);
-  for (std::size_t k = 1; k < ticks.size(); ++k) {
-    // The number stands over its span, or under it where another text is.
-    double span = -1, nearest = 8;
-    for (const Drawn& l : statics_test::OfKind(items, Drawn::kLabel)) {
-      if (std::abs(l.y - chainY) < nearest && l.x > ticks[k - 1] && l.x < ticks[k] &&
-          std::isdigit(static_cast<unsigned char>(l.name[0]))) {
-        nearest = std::abs(l.y - chainY), span = std::strtod(l.name.c_str(), nullptr);
-      }
-    }
-    if (span <= 0) return "a span without its number";
-    metres[k] = metres[k - 1] + span;
-  }
-  // A picture abscissa in metres; `tick` asks it to stand on a tick (its
-  // length written to a tenth, a load's line may end 0.05 off it).
-  bool offTick = false;
-  const auto at = [&](double x, bool tick) {
-    const std::size_t k = static_cast<std::size_t>(
-        std::clamp<long>(std::upper_bound(ticks.begin(), ticks.end(), x) - ticks.begin(), 1,
-                         static_cast<long>(ticks.size()) - 1));
-    if (tick) {
-      const std::size_t near = x - ticks[k - 1] < ticks[k] - x ? k - 1 : k;
-      if (std::abs(x - ticks[near]) > 0.06) offTick = true;
-      return metres[near];
-    }
-    return metres[k - 1] +
-           (x - ticks[k - 1]) / (ticks[k] - ticks[k - 1]) * (metres[k] - metres[k - 1]);
-  };
-
-  for (const Drawn& d : items) {
-    if (d.kind == Drawn::kCircle) b.hinges.push_back(at(d.x, true));
-    if (d.kind != Drawn::kBox) continue;
-    if (d.name.starts_with("rmoment")) {
-      // The macro file's p turns counter-clockwise, m clockwise.
-      b.coupleX = at(d.x, false);
-      b.couple = (d.name.ends_with('p') ? 1 : -1) * statics_test::NumberAfter(box, "$m=");
-    } else {
-      b.supports.push_back(at(d.x, true));
-    }
-  }
-  std::sort(b.supports.begin(), b.supports.end());
-  // A distributed load: its line and arrows, its letter over its start.
-  static const std::regex spread(
-      R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\line\(1,0\)\{([0-9.]+)\}\}\s*\\multiput\([-0-9.]+,[-0-9.]+\)\([0-9.]+,0\)\{\d+\}\{\\vector\(0,(-?1)\))");
-  for (auto it = std::sregex_iterator(box.begin(), box.end(), spread); it != std::sregex_iterator();
-       ++it) {
-    const double x0 = std::stod((*it)[1]), y = std::stod((*it)[2]), len = std::stod((*it)[3]);
-    const int dy = std::stoi((*it)[4]);
-    std::string letter;
-    double nearest = 1e9;
-    for (const Drawn& l : statics_test::OfKind(items, Drawn::kLabel)) {
-      const double dist = std::hypot(l.x - x0, l.y - y);
-      if (l.name.starts_with("$q_") && dist < nearest) nearest = dist, letter = l.name;
-    }
-    if (nearest > 6) return "a distributed load without its letter";
-    const double q = statics_test::NumberAfter(box, letter.substr(0, letter.size() - 1) + "=");
-    b.spread.push_back({at(x0, true), at(x0 + len, true), dy * q});
-  }
-  // A force: an upright arrow with its tip on the beam, its letter beside it.
-  for (const Drawn& v : statics_test::OfKind(items, Drawn::kVector)) {
-    if (v.dx != 0) return "an inclined force";
-    std::string letter;
-    double nearest = 1e9;
-    for (const Drawn& l : statics_test::OfKind(items, Drawn::kLabel)) {
-      const double dist = std::hypot(l.x - v.x, l.y - v.y);
-      if ((l.name == "$F$" || l.name == "$P$") && dist < nearest) nearest = dist, letter = l.name;
-    }
-    if (nearest > 12) return "a force without its letter";
-    if (std::abs(v.y + v.dy * v.len) > 0.05) return "a force off the beam";
-    b.forces.push_back(
-        {at(v.x, true), v.dy * statics_test::NumberAfter(box, letter.substr(0, 2) + "=")});
-  }
-  if (offTick) return "a support, hinge or load end off the chain's ticks";
-  if (b.supports.size() != 4 || b.hinges.size() != 2) return "not four supports and two hinges";
-  for (const PageBeam::Spread& s : b.spread) {
-    if (std::isnan(s.q)) return "a load's value missing";
-  }
-  for (const PageBeam::Force& f : b.forces) {
-    if (std::isnan(f.f)) return "a force's value missing";
-  }
-  if (std::isnan(b.couple)) return "the couple's value missing";
-  return "";
-}
 
 // The moment about x (counter-clockwise) of the loads left of x, reactions
 // r at the supports included.
@@ -202,8 +86,9 @@ std::array<double, 4> Reactions(const PageBeam& b) {
 
 void ExpectReactionsOfThePage(const std::string& box, const std::vector<std::string>& cells) {
   PageBeam b;
-  const std::string unread = ReadBeam(box, b);
-  ASSERT_EQ(unread, "") << box;
+  ASSERT_EQ(ReadBeamPage(box, b), "") << box;
+  ASSERT_EQ(b.supports.size(), 4u) << box;
+  ASSERT_EQ(b.hinges.size(), 2u) << box;
   const std::array<double, 4> r = Reactions(b);
   ASSERT_EQ(cells.size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) {
