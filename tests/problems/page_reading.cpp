@@ -32,15 +32,19 @@ std::vector<std::vector<std::string>> AnswerTableRows(const std::string& ans) {
   while (at < end) {
     std::size_t next = ans.find("\\\\", at);
     if (next == std::string::npos || next > end) next = end;
-    std::vector<std::string> cells;
-    const std::string row = ans.substr(at, next - at);
-    for (std::size_t amp = row.find('&'); amp != std::string::npos;) {
-      const std::size_t following = row.find('&', amp + 1);
-      cells.push_back(row.substr(amp + 1, following == std::string::npos ? following : following - amp - 1));
-      amp = following;
-    }
-    rows.push_back(cells);
+    rows.push_back(RowCells(ans.substr(at, next - at)));
     at = next + 2;
   }
   return rows;
+}
+
+std::vector<std::string> RowCells(const std::string& row) {
+  std::vector<std::string> cells;
+  const std::string body = row.substr(0, row.find("\\\\"));
+  for (std::size_t amp = body.find('&'); amp != std::string::npos;) {
+    const std::size_t next = body.find('&', amp + 1);
+    cells.push_back(body.substr(amp + 1, next == std::string::npos ? next : next - amp - 1));
+    amp = next;
+  }
+  return cells;
 }

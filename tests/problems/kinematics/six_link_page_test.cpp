@@ -335,18 +335,6 @@ void ExpectKeyOfThePage(const std::string& box, const std::vector<std::string>& 
   ExpectCells(second, want2, tolerance2, "second answer file");
 }
 
-// The cells after the variant's number of a row a variant wrote.
-std::vector<std::string> RowCells(const std::string& row) {
-  std::vector<std::string> cells;
-  const std::string body = row.substr(0, row.find("\\\\"));
-  for (std::size_t amp = body.find('&'); amp != std::string::npos;) {
-    const std::size_t next = body.find('&', amp + 1);
-    cells.push_back(body.substr(amp + 1, next == std::string::npos ? next : next - amp - 1));
-    amp = next;
-  }
-  return cells;
-}
-
 // Every scheme at each of its three crank angles, the lengths varied along.
 TEST_F(SixLinkPageTest, EverySchemesKeyFollowsFromThePage) {
   int variant = 0;

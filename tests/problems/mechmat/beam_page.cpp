@@ -112,3 +112,22 @@ std::string ReadBeamPage(const std::string& box, PageBeam& b) {
   if (std::isnan(b.couple)) return "the couple's value missing";
   return "";
 }
+
+std::vector<double> SolveDense(std::vector<std::vector<double>> a) {
+  const std::size_t n = a.size();
+  for (std::size_t c = 0; c < n; ++c) {
+    std::size_t pivot = c;
+    for (std::size_t i = c + 1; i < n; ++i) {
+      if (std::abs(a[i][c]) > std::abs(a[pivot][c])) pivot = i;
+    }
+    std::swap(a[c], a[pivot]);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i == c) continue;
+      const double g = a[i][c] / a[c][c];
+      for (std::size_t j = c; j <= n; ++j) a[i][j] -= g * a[c][j];
+    }
+  }
+  std::vector<double> x(n);
+  for (std::size_t i = 0; i < n; ++i) x[i] = a[i][n] / a[i][i];
+  return x;
+}

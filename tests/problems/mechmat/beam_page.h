@@ -28,3 +28,7 @@ std::string ReadBeamPage(const std::string& box, PageBeam& b);
 /// The number printed after "$letter=" (blanks around "=" allowed); NaN
 /// when there is none.
 double PrintedValue(const std::string& text, const std::string& letter);
+
+/// The solution of the n equations a (rows of n coefficients and the right
+/// side), by elimination with partial pivoting.
+std::vector<double> SolveDense(std::vector<std::vector<double>> a);

@@ -78,20 +78,7 @@ std::pair<double, double> SupportMoments(const PageBeam& b) {
     for (std::size_t i = 0; i < dof; ++i) a[i][r] = 0;
     a[r][r] = 1;
   }
-  for (std::size_t c = 0; c < dof; ++c) {
-    std::size_t pivot = c;
-    for (std::size_t i = c + 1; i < dof; ++i) {
-      if (std::abs(a[i][c]) > std::abs(a[pivot][c])) pivot = i;
-    }
-    std::swap(a[c], a[pivot]);
-    for (std::size_t i = 0; i < dof; ++i) {
-      if (i == c) continue;
-      const double g = a[i][c] / a[c][c];
-      for (std::size_t j = c; j <= dof; ++j) a[i][j] -= g * a[c][j];
-    }
-  }
-  std::vector<double> u(dof);
-  for (std::size_t i = 0; i < dof; ++i) u[i] = a[i][dof] / a[i][i];
+  const std::vector<double> u = SolveDense(a);
   // The end moment the element right of a node takes there, counter-clockwise,
   // is the sagging moment's opposite.
   const auto sagging = [&](double x) {
@@ -124,16 +111,6 @@ void ExpectKeyOfThePage(const std::string& box, const std::vector<std::string>& 
         << "cell " << i + 1 << "\n"
         << box;
   }
-}
-
-std::vector<std::string> RowCells(const std::string& row) {
-  std::vector<std::string> cells;
-  for (std::size_t amp = row.find('&'); amp != std::string::npos;) {
-    const std::size_t next = row.find('&', amp + 1);
-    cells.push_back(row.substr(amp + 1, next == std::string::npos ? next : next - amp - 1));
-    amp = next;
-  }
-  return cells;
 }
 
 // A sample of every parameter's values at three levels: the spans, the

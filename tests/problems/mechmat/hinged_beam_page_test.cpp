@@ -59,7 +59,7 @@ std::array<double, 4> Reactions(const PageBeam& b) {
                                  MomentLeftOf(b, r, b.hinges[1])};
   };
   const std::array<double, 4> zero = equations({});
-  double a[4][5];
+  std::vector<std::vector<double>> a(4, std::vector<double>(5, 0.0));
   for (std::size_t j = 0; j < 4; ++j) {
     std::array<double, 4> unit{};
     unit[j] = 1;
@@ -67,20 +67,9 @@ std::array<double, 4> Reactions(const PageBeam& b) {
     for (std::size_t i = 0; i < 4; ++i) a[i][j] = e[i] - zero[i];
   }
   for (std::size_t i = 0; i < 4; ++i) a[i][4] = -zero[i];
-  for (std::size_t c = 0; c < 4; ++c) {
-    std::size_t pivot = c;
-    for (std::size_t i = c + 1; i < 4; ++i) {
-      if (std::abs(a[i][c]) > std::abs(a[pivot][c])) pivot = i;
-    }
-    for (std::size_t j = 0; j < 5; ++j) std::swap(a[c][j], a[pivot][j]);
-    for (std::size_t i = 0; i < 4; ++i) {
-      if (i == c) continue;
-      const double g = a[i][c] / a[c][c];
-      for (std::size_t j = c; j < 5; ++j) a[i][j] -= g * a[c][j];
-    }
-  }
+  const std::vector<double> x = SolveDense(a);
   std::array<double, 4> r{};
-  for (std::size_t i = 0; i < 4; ++i) r[i] = a[i][4] / a[i][i];
+  std::copy(x.begin(), x.end(), r.begin());
   return r;
 }
 
@@ -97,17 +86,6 @@ void ExpectReactionsOfThePage(const std::string& box, const std::vector<std::str
         << "R" << i + 1 << "\n"
         << box;
   }
-}
-
-// The cells after the variant's number of the row a variant wrote.
-std::vector<std::string> RowCells(const std::string& row) {
-  std::vector<std::string> cells;
-  for (std::size_t amp = row.find('&'); amp != std::string::npos;) {
-    const std::size_t next = row.find('&', amp + 1);
-    cells.push_back(row.substr(amp + 1, next == std::string::npos ? next : next - amp - 1));
-    amp = next;
-  }
-  return cells;
 }
 
 // Every layout (the scheme, where the loads run, whether F and P act), the
