@@ -2,6 +2,7 @@
 // its dimension chain, supports, hinges and loads with their senses.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct PageBeam {
   };
   std::vector<Force> forces;
   double coupleX = 0, couple = 0;
+  std::vector<double> disks;  ///< the masses' disks, left to right
+  bool clampedLeft = false;   ///< the left end built in
 };
 
 /// Reads the first picture of box (a variant's text) into b; "" when it
@@ -28,6 +31,28 @@ std::string ReadBeamPage(const std::string& box, PageBeam& b);
 /// The number printed after "$letter=" (blanks around "=" allowed); NaN
 /// when there is none.
 double PrintedValue(const std::string& text, const std::string& letter);
+
+/// The drawn beam as beam elements of EI = 1 between its supports, hinges,
+/// load ends, force and couple points and the points `at`: deflections held
+/// at the supports, a clamped left end held in slope too, no moment passed
+/// through a hinge, the loads as they act.
+class BeamStiffness {
+ public:
+  explicit BeamStiffness(const PageBeam& beam, const std::vector<double>& at = {});
+  /// The deflection at node x (upward positive, times EI).
+  double Deflection(double x) const;
+  /// The sagging moment just right of node x.
+  double SaggingRightOf(double x) const;
+
+ private:
+  std::size_t Node(double x) const;
+  // The element from node e to e + 1: its stiffness and the load it carries.
+  void Element(std::size_t e, double k[4][4], double f[4]) const;
+  PageBeam beam_;
+  std::vector<double> nodes_, u_;
+  // Per node: the index of its deflection and of its slope left and right.
+  std::vector<std::size_t> v_, left_, right_;
+};
 
 /// The solution of the n equations a (rows of n coefficients and the right
 /// side), by elimination with partial pivoting.
