@@ -50,6 +50,7 @@ std::string ReadBeamPage(const std::string& box, PageBeam& b) {
     if (span <= 0) return "a span without its number";
     metres[k] = metres[k - 1] + span;
   }
+  b.length = metres.back();
   // A picture abscissa in metres; `tick` asks it to stand on a tick (its
   // length written to a tenth, a load's line may end 0.05 off it).
   bool offTick = false;
@@ -229,4 +230,23 @@ double BeamStiffness::SaggingRightOf(double x) const {
   const std::size_t d[4] = {v_[e], right_[e], v_[e + 1], left_[e + 1]};
   for (std::size_t j = 0; j < 4; ++j) end += k[1][j] * u_[d[j]];
   return -end;
+}
+
+double BeamStiffness::Reaction(double x) const {
+  // What the elements at the node ask of it, less the force applied there.
+  const std::size_t i = Node(x);
+  double r = 0;
+  const auto end = [&](std::size_t e, std::size_t row) {
+    double k[4][4], f[4];
+    Element(e, k, f);
+    const std::size_t d[4] = {v_[e], right_[e], v_[e + 1], left_[e + 1]};
+    r -= f[row];
+    for (std::size_t j = 0; j < 4; ++j) r += k[row][j] * u_[d[j]];
+  };
+  if (i > 0) end(i - 1, 2);
+  if (i + 1 < nodes_.size()) end(i, 0);
+  for (const PageBeam::Force& f : beam_.forces) {
+    if (std::abs(f.x - nodes_[i]) < 1e-9) r -= f.f;
+  }
+  return r;
 }

@@ -21,6 +21,7 @@ struct PageBeam {
   double coupleX = 0, couple = 0;
   std::vector<double> disks;  ///< the masses' disks, left to right
   bool clampedLeft = false;   ///< the left end built in
+  double length = 0;          ///< the chain's whole length
 };
 
 /// Reads the first picture of box (a variant's text) into b; "" when it
@@ -41,6 +42,8 @@ class BeamStiffness {
   explicit BeamStiffness(const PageBeam& beam, const std::vector<double>& at = {});
   /// The deflection at node x (upward positive, times EI).
   double Deflection(double x) const;
+  /// The force the support at node x exerts (upward positive).
+  double Reaction(double x) const;
   /// The sagging moment just right of node x.
   double SaggingRightOf(double x) const;
 
