@@ -12,25 +12,39 @@ std::vector<std::string> VariantBoxes(const std::string& main) {
 }
 
 std::vector<std::vector<std::string>> AnswerTableRows(const std::string& ans) {
-  // The header ends at the first "\\\hline", the body at "\\\hline\end{tabular}".
+  // The header ends at the first "\\\hline" (or "\\ \hline"), the body at
+  // "\\\hline\end{tabular}".
   const std::string rule = "\\\\\\hline";
-  std::size_t at = ans.find(rule, ans.find("\\begin{tabular}"));
+  const std::size_t table = ans.find("\\begin{tabular}");
+  if (table == std::string::npos) return {};
+  std::size_t at = std::string::npos;
+  for (std::size_t bs = ans.find("\\\\", table); bs != std::string::npos;
+       bs = ans.find("\\\\", bs + 2)) {
+    const std::size_t word = ans.find_first_not_of(' ', bs + 2);
+    if (word != std::string::npos && ans.compare(word, 6, "\\hline") == 0) {
+      at = word + 6;
+      break;
+    }
+  }
   if (at == std::string::npos) return {};
-  at += rule.size();
   const std::size_t end = ans.find(rule + "\\end{tabular}", at);
   std::vector<std::vector<std::string>> rows;
   while (at < end) {
     std::size_t next = ans.find("\\\\", at);
     if (next == std::string::npos || next > end) next = end;
-    std::vector<std::string> cells;
-    const std::string row = ans.substr(at, next - at);
-    for (std::size_t amp = row.find('&'); amp != std::string::npos;) {
-      const std::size_t following = row.find('&', amp + 1);
-      cells.push_back(row.substr(amp + 1, following == std::string::npos ? following : following - amp - 1));
-      amp = following;
-    }
-    rows.push_back(cells);
+    rows.push_back(RowCells(ans.substr(at, next - at)));
     at = next + 2;
   }
   return rows;
+}
+
+std::vector<std::string> RowCells(const std::string& row) {
+  std::vector<std::string> cells;
+  const std::string body = row.substr(0, row.find("\\\\"));
+  for (std::size_t amp = body.find('&'); amp != std::string::npos;) {
+    const std::size_t next = body.find('&', amp + 1);
+    cells.push_back(body.substr(amp + 1, next == std::string::npos ? next : next - amp - 1));
+    amp = next;
+  }
+  return cells;
 }

@@ -12,3 +12,7 @@ std::vector<std::string> VariantBoxes(const std::string& main);
 /// The rows of the first answer table of an answers text, each as its cells
 /// after the variant number: the text after each "&" up to the row end.
 std::vector<std::vector<std::string>> AnswerTableRows(const std::string& ans);
+
+/// The cells of one answer row a variant wrote ("7&$ 1.5$ &  --- \\"): the
+/// text after each "&" up to the next or the row's end.
+std::vector<std::string> RowCells(const std::string& row);

@@ -1,0 +1,89 @@
+// The continuous beam of the three-moment equation (problem 10 of the
+// "Механика материалов" tab) read as written: spans, supports and loads off
+// the picture, values from the data. The support moments come from a
+// stiffness model of the drawn beam (beam elements between every tick, load
+// end and support), the coefficients from the spans between the supports,
+// and the right sides are what the printed equations then require. The
+// moments do not depend on EI.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/catalogue.h"
+#include "shell/texout/channel.h"
+#include "tests/problems/mechmat/beam_page.h"
+#include "tests/problems/mechmat/mechmat_test_support.h"
+#include "tests/problems/page_reading.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
+
+namespace {
+
+class ContinuousBeamPageTest : public StateTest {};
+
+void ExpectKeyOfThePage(const std::string& box, const std::vector<std::string>& cells) {
+  PageBeam b;
+  ASSERT_EQ(ReadBeamPage(box, b), "") << box;
+  ASSERT_EQ(b.supports.size(), 4u) << box;
+  ASSERT_TRUE(b.hinges.empty()) << box;
+  const double l1 = b.supports[1] - b.supports[0], l2 = b.supports[2] - b.supports[1],
+               l3 = b.supports[3] - b.supports[2];
+  const BeamStiffness beam(b);
+  const double m1 = beam.SaggingRightOf(b.supports[1]), m2 = beam.SaggingRightOf(b.supports[2]);
+  const double a11 = 2 * (l1 + l2), a12 = l2, a22 = 2 * (l2 + l3);
+  const double want[7] = {a11, a12, a22, a11 * m1 + a12 * m2, a12 * m1 + a22 * m2, m1, m2};
+  ASSERT_EQ(cells.size(), 7u);
+  for (std::size_t i = 0; i < 7; ++i) {
+    // The right sides carry the moments' rounding times the coefficients.
+    const double tolerance = i < 3 ? 0 : i < 5 ? 5.1e-4 * (a11 + a22) : 5.1e-4;
+    EXPECT_NEAR(std::strtod(cells[i].c_str(), nullptr), want[i],
+                tolerance + 1e-9 * std::abs(want[i]))
+        << "cell " << i + 1 << "\n"
+        << box;
+  }
+}
+
+// A sample of every parameter's values at three levels: the spans, the
+// loads' places and the overhangs vary with each.
+TEST_F(ContinuousBeamPageTest, KeysFollowFromThePage) {
+  int variant = 0;
+  for (int level : {1, 5, 10}) {
+    MechHead(10, level);
+    for (int k = 0; k < 60; ++k, ++variant) {
+      const auto pick = [&](int i, int step) {
+        return 1 + variant / step % ParamRangeTable(2)[7 * (10 - 1) + i];
+      };
+      const MechParams p{pick(0, 1), pick(1, 7),  pick(2, 2), pick(3, 3),
+                         pick(4, 5), pick(5, 11), pick(6, 13)};
+      SCOPED_TRACE(::testing::Message() << "level " << level << " P " << p.p1 << p.p2 << p.p3
+                                        << p.p4 << p.p5 << p.p6 << p.p7);
+      const MechWritten w = MechVariant(10, p);
+      ExpectKeyOfThePage(w.main, RowCells(w.ans2));
+    }
+  }
+}
+
+// Fresh sets as a teacher draws them.
+TEST_F(ContinuousBeamPageTest, FreshSetsKeyThePage) {
+  TempDir dir;
+  for (int level : {1, 5, 10}) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    std::filesystem::remove_all(dir.path() / "dat2");
+    const WholeSet set = RunWholeSet(2, 10, level, false, dir.path(), 12980u + level);
+    ASSERT_EQ(set.result.message, "");
+    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+    const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile2.Text());
+    ASSERT_EQ(boxes.size(), 34u);
+    ASSERT_EQ(rows.size(), boxes.size());
+    for (std::size_t v = 0; v < boxes.size(); ++v) {
+      SCOPED_TRACE("variant " + std::to_string(v + 1));
+      ExpectKeyOfThePage(boxes[v], rows[v]);
+    }
+  }
+}
+
+}  // namespace
