@@ -420,6 +420,74 @@ void RoutesOfLengthThree(const std::string& box, const std::vector<std::string>&
   EXPECT_EQ(std::stod(cells[0]), routes) << box;
 }
 
+// Prüfer decoding: the tree rebuilt from the printed code (each time the
+// smallest leaf joins the next code number), radius, diameter and centre by
+// breadth-first search, and the decimal code of the tree from the root the
+// statement names (1 down an edge, 0 back up, children in increasing order).
+void PruferDecoding(const std::string& box, const std::vector<std::string>& cells) {
+  const std::string head = TexFile.Text();
+  const std::size_t named = head.find("с корнем в вершине ");
+  ASSERT_NE(named, std::string::npos);
+  const std::size_t root = std::stoul(head.substr(named + std::string("с корнем в вершине ").size())) - 1;
+  const std::size_t from = box.find("\\vskip1pt") + 9;
+  const std::vector<double> code = NumbersIn(box.substr(from, box.find("}}%", from) - from));
+  const std::size_t n = code.size() + 2;
+  std::vector<int> degree(n, 1);
+  for (double c : code) ++degree.at(static_cast<std::size_t>(c) - 1);
+  std::vector<std::vector<std::size_t>> near(n);
+  const auto join = [&](std::size_t u, std::size_t v) {
+    near[u].push_back(v);
+    near[v].push_back(u);
+  };
+  for (double c : code) {
+    const std::size_t v = static_cast<std::size_t>(c) - 1;
+    const std::size_t leaf = static_cast<std::size_t>(std::find(degree.begin(), degree.end(), 1) - degree.begin());
+    join(leaf, v);
+    degree[leaf] = 0;
+    --degree[v];
+  }
+  std::vector<std::size_t> last;
+  for (std::size_t v = 0; v < n; ++v)
+    if (degree[v] == 1) last.push_back(v);
+  ASSERT_EQ(last.size(), 2u) << box;
+  join(last[0], last[1]);
+  std::vector<int> ecc(n);
+  for (std::size_t s = 0; s < n; ++s) {
+    std::vector<int> dist(n, -1);
+    std::vector<std::size_t> queue{s};
+    dist[s] = 0;
+    for (std::size_t q = 0; q < queue.size(); ++q)
+      for (std::size_t v : near[queue[q]])
+        if (dist[v] < 0) {
+          dist[v] = dist[queue[q]] + 1;
+          queue.push_back(v);
+        }
+    ecc[s] = *std::max_element(dist.begin(), dist.end());
+  }
+  const int r = *std::min_element(ecc.begin(), ecc.end()), d = *std::max_element(ecc.begin(), ecc.end());
+  std::vector<double> centre;
+  for (std::size_t v = 0; v < n; ++v)
+    if (ecc[v] == r) centre.push_back(static_cast<double>(v + 1));
+  double decimal = 0;
+  const std::function<void(std::size_t, std::size_t)> walk = [&](std::size_t v, std::size_t from) {
+    std::vector<std::size_t> children;
+    for (std::size_t c : near[v])
+      if (c != from) children.push_back(c);
+    std::sort(children.begin(), children.end());
+    for (std::size_t c : children) {
+      decimal = 2 * decimal + 1;
+      walk(c, v);
+      decimal = 2 * decimal;
+    }
+  };
+  walk(root, n);
+  ASSERT_EQ(cells.size(), 4u);
+  EXPECT_EQ(std::stod(cells[0]), r) << box;
+  EXPECT_EQ(std::stod(cells[1]), d) << box;
+  EXPECT_EQ(NumbersIn(cells[2]), centre) << box;
+  EXPECT_EQ(std::stod(cells[3]), decimal) << box;
+}
+
 using Check = std::function<void(const std::string& box, const std::vector<std::string>& cells)>;
 
 struct Problem {
@@ -458,7 +526,7 @@ TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
 TEST_F(AIGraphsPageKeysTest, GraphKeysFromThePage) {
   // Level 3 of the spanning tree draws the larger graph and keys no count.
   CheckFreshSets(10, {{1, MinimumSpanningTree, {1, 3, 5, 10}}, {3, RadiusDiameter}, {4, RoutesOfLengthThree},
-                      {9, Assignment}});
+                      {8, PruferDecoding}, {9, Assignment}});
 }
 
 }  // namespace
