@@ -311,15 +311,17 @@ struct DrawnGraph {
   std::vector<std::pair<std::size_t, std::size_t>> edges;
 };
 
-DrawnGraph NumberedGraph(const std::string& box) {
+// The rings and their numbers are read from labels (the box, or the head's
+// picture a box reuses), the edges from the box.
+DrawnGraph NumberedGraph(const std::string& box, const std::string& labels) {
   std::vector<std::pair<double, double>> rings;
   static const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
-  for (std::sregex_iterator it(box.begin(), box.end(), ring), end; it != end; ++it)
+  for (std::sregex_iterator it(labels.begin(), labels.end(), ring), end; it != end; ++it)
     rings.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
   DrawnGraph g{std::vector<std::pair<double, double>>(rings.size()), {}};
   std::vector<std::size_t> number(rings.size(), 0);
-  static const std::regex label(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize (\d+)\})");
-  for (std::sregex_iterator it(box.begin(), box.end(), label), end; it != end; ++it) {
+  static const std::regex label(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize +(\d+)\})");
+  for (std::sregex_iterator it(labels.begin(), labels.end(), label), end; it != end; ++it) {
     const std::size_t k = std::stoul((*it)[3]);
     const std::size_t at = NearestPoint(rings, std::stod((*it)[1]), std::stod((*it)[2]));
     EXPECT_TRUE(k >= 1 && k <= rings.size() && number[at] == 0) << "vertex numbers\n" << box;
@@ -340,7 +342,7 @@ DrawnGraph NumberedGraph(const std::string& box) {
 // length 3 as ordered triangles, spanning trees by trying every edge set,
 // an Euler chain by connection and the odd degrees.
 void RadiusDiameter(const std::string& box, const std::vector<std::string>& cells) {
-  const DrawnGraph g = NumberedGraph(box);
+  const DrawnGraph g = NumberedGraph(box, box);
   const std::size_t n = g.rings.size();
   ASSERT_EQ(n, 7u) << box;
   std::vector<std::vector<int>> adj(n, std::vector<int>(n, 0));
@@ -420,15 +422,80 @@ void RoutesOfLengthThree(const std::string& box, const std::vector<std::string>&
   EXPECT_EQ(std::stod(cells[0]), routes) << box;
 }
 
+// What the tree problems ask of a tree: radius, diameter and centre by
+// breadth-first search, the decimal code from root (1 down an edge, 0 back
+// up, children in increasing order), and the branch weights (the largest
+// part left when a vertex is removed) with their least value and centroid.
+struct TreeFacts {
+  int radius = 0, diameter = 0;
+  std::vector<double> centre;
+  double decimal = 0;
+  int least_weight = 0;
+  std::vector<double> centroid;
+};
+
+TreeFacts FactsOfTree(const std::vector<std::vector<std::size_t>>& near, std::size_t root) {
+  const std::size_t n = near.size();
+  TreeFacts t;
+  std::vector<int> ecc(n);
+  for (std::size_t s = 0; s < n; ++s) {
+    std::vector<int> dist(n, -1);
+    std::vector<std::size_t> queue{s};
+    dist[s] = 0;
+    for (std::size_t q = 0; q < queue.size(); ++q)
+      for (std::size_t v : near[queue[q]])
+        if (dist[v] < 0) {
+          dist[v] = dist[queue[q]] + 1;
+          queue.push_back(v);
+        }
+    ecc[s] = *std::max_element(dist.begin(), dist.end());
+  }
+  t.radius = *std::min_element(ecc.begin(), ecc.end());
+  t.diameter = *std::max_element(ecc.begin(), ecc.end());
+  for (std::size_t v = 0; v < n; ++v)
+    if (ecc[v] == t.radius) t.centre.push_back(static_cast<double>(v + 1));
+  // Sizes of the subtrees below each vertex, from the root.
+  std::vector<int> below(n, 1);
+  const std::function<void(std::size_t, std::size_t)> walk = [&](std::size_t v, std::size_t from) {
+    std::vector<std::size_t> children;
+    for (std::size_t c : near[v])
+      if (c != from) children.push_back(c);
+    std::sort(children.begin(), children.end());
+    for (std::size_t c : children) {
+      t.decimal = 2 * t.decimal + 1;
+      walk(c, v);
+      t.decimal = 2 * t.decimal;
+      below[v] += below[c];
+    }
+  };
+  walk(root, n);
+  std::vector<int> weight(n);
+  for (std::size_t v = 0; v < n; ++v) {
+    int largest = static_cast<int>(n) - below[v];
+    for (std::size_t c : near[v])
+      if (below[c] < below[v]) largest = std::max(largest, below[c]);
+    weight[v] = largest;
+  }
+  t.least_weight = *std::min_element(weight.begin(), weight.end());
+  for (std::size_t v = 0; v < n; ++v)
+    if (weight[v] == t.least_weight) t.centroid.push_back(static_cast<double>(v + 1));
+  return t;
+}
+
+// The root the statement names for the decimal code.
+std::size_t StatedRoot() {
+  const std::string text = TexFile.Text(), named = "с корнем в вершине ";
+  const std::size_t at = text.find(named);
+  EXPECT_NE(at, std::string::npos);
+  return at == std::string::npos ? 0 : std::stoul(text.substr(at + named.size())) - 1;
+}
+
 // Prüfer decoding: the tree rebuilt from the printed code (each time the
 // smallest leaf joins the next code number), radius, diameter and centre by
 // breadth-first search, and the decimal code of the tree from the root the
 // statement names (1 down an edge, 0 back up, children in increasing order).
 void PruferDecoding(const std::string& box, const std::vector<std::string>& cells) {
-  const std::string head = TexFile.Text();
-  const std::size_t named = head.find("с корнем в вершине ");
-  ASSERT_NE(named, std::string::npos);
-  const std::size_t root = std::stoul(head.substr(named + std::string("с корнем в вершине ").size())) - 1;
+  const std::size_t root = StatedRoot();
   const std::size_t from = box.find("\\vskip1pt") + 9;
   const std::vector<double> code = NumbersIn(box.substr(from, box.find("}}%", from) - from));
   const std::size_t n = code.size() + 2;
@@ -451,41 +518,62 @@ void PruferDecoding(const std::string& box, const std::vector<std::string>& cell
     if (degree[v] == 1) last.push_back(v);
   ASSERT_EQ(last.size(), 2u) << box;
   join(last[0], last[1]);
-  std::vector<int> ecc(n);
-  for (std::size_t s = 0; s < n; ++s) {
-    std::vector<int> dist(n, -1);
-    std::vector<std::size_t> queue{s};
-    dist[s] = 0;
-    for (std::size_t q = 0; q < queue.size(); ++q)
-      for (std::size_t v : near[queue[q]])
-        if (dist[v] < 0) {
-          dist[v] = dist[queue[q]] + 1;
-          queue.push_back(v);
-        }
-    ecc[s] = *std::max_element(dist.begin(), dist.end());
-  }
-  const int r = *std::min_element(ecc.begin(), ecc.end()), d = *std::max_element(ecc.begin(), ecc.end());
-  std::vector<double> centre;
-  for (std::size_t v = 0; v < n; ++v)
-    if (ecc[v] == r) centre.push_back(static_cast<double>(v + 1));
-  double decimal = 0;
-  const std::function<void(std::size_t, std::size_t)> walk = [&](std::size_t v, std::size_t from) {
-    std::vector<std::size_t> children;
-    for (std::size_t c : near[v])
-      if (c != from) children.push_back(c);
-    std::sort(children.begin(), children.end());
-    for (std::size_t c : children) {
-      decimal = 2 * decimal + 1;
-      walk(c, v);
-      decimal = 2 * decimal;
-    }
-  };
-  walk(root, n);
+  const TreeFacts t = FactsOfTree(near, root);
   ASSERT_EQ(cells.size(), 4u);
-  EXPECT_EQ(std::stod(cells[0]), r) << box;
-  EXPECT_EQ(std::stod(cells[1]), d) << box;
-  EXPECT_EQ(NumbersIn(cells[2]), centre) << box;
-  EXPECT_EQ(std::stod(cells[3]), decimal) << box;
+  EXPECT_EQ(std::stod(cells[0]), t.radius) << box;
+  EXPECT_EQ(std::stod(cells[1]), t.diameter) << box;
+  EXPECT_EQ(NumbersIn(cells[2]), t.centre) << box;
+  EXPECT_EQ(std::stod(cells[3]), t.decimal) << box;
+}
+
+// Adjacency lists of a drawn graph.
+std::vector<std::vector<std::size_t>> Neighbours(const DrawnGraph& g) {
+  std::vector<std::vector<std::size_t>> near(g.rings.size());
+  for (const auto& [u, v] : g.edges) {
+    near[u].push_back(v);
+    near[v].push_back(u);
+  }
+  return near;
+}
+
+// Prüfer code of the drawn tree: the neighbour of the smallest leaf, the
+// leaf removed, until two vertices are left.
+void PruferCode(const std::string& box, const std::vector<std::string>& cells) {
+  const DrawnGraph g = NumberedGraph(box, box);
+  std::vector<std::vector<std::size_t>> near = Neighbours(g);
+  const std::size_t n = near.size();
+  ASSERT_EQ(g.edges.size() + 1, n) << "not a tree\n" << box;
+  std::vector<bool> gone(n, false);
+  std::vector<double> code;
+  for (std::size_t step = 0; step + 2 < n; ++step) {
+    std::size_t leaf = 0;
+    const auto alive = [&](std::size_t v) {
+      return std::count_if(near[v].begin(), near[v].end(), [&](std::size_t u) { return !gone[u]; });
+    };
+    while (gone[leaf] || alive(leaf) != 1) ++leaf;
+    for (std::size_t u : near[leaf])
+      if (!gone[u]) code.push_back(static_cast<double>(u + 1));
+    gone[leaf] = true;
+  }
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(NumbersIn(cells[0]), code) << box;
+}
+
+// Tree centroid: the rings and numbers of the head's picture, the edges of
+// the box, and every fact the statement asks of the tree.
+void TreeCentroid(const std::string& box, const std::vector<std::string>& cells) {
+  const std::string head = TexFile.Text().substr(0, TexFile.Text().find("\\fbox{\\parbox{"));
+  const DrawnGraph g = NumberedGraph(box, head);
+  const std::vector<std::vector<std::size_t>> near = Neighbours(g);
+  ASSERT_EQ(g.edges.size() + 1, near.size()) << "not a tree\n" << box;
+  const TreeFacts t = FactsOfTree(near, StatedRoot());
+  ASSERT_EQ(cells.size(), 6u);
+  EXPECT_EQ(std::stod(cells[0]), t.radius) << box;
+  EXPECT_EQ(std::stod(cells[1]), t.diameter) << box;
+  EXPECT_EQ(NumbersIn(cells[2]), t.centre) << box;
+  EXPECT_EQ(std::stod(cells[3]), t.decimal) << box;
+  EXPECT_EQ(std::stod(cells[4]), t.least_weight) << box;
+  EXPECT_EQ(NumbersIn(cells[5]), t.centroid) << box;
 }
 
 using Check = std::function<void(const std::string& box, const std::vector<std::string>& cells)>;
@@ -526,7 +614,7 @@ TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
 TEST_F(AIGraphsPageKeysTest, GraphKeysFromThePage) {
   // Level 3 of the spanning tree draws the larger graph and keys no count.
   CheckFreshSets(10, {{1, MinimumSpanningTree, {1, 3, 5, 10}}, {3, RadiusDiameter}, {4, RoutesOfLengthThree},
-                      {8, PruferDecoding}, {9, Assignment}});
+                      {7, PruferCode}, {8, PruferDecoding}, {9, Assignment}, {13, TreeCentroid}});
 }
 
 }  // namespace
