@@ -14,12 +14,20 @@
 #include <vector>
 
 #include "shell/texout/channel.h"
+#include "tests/problems/analysis/printed_formula.h"
 #include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
 #include "tests/test_support.h"
 
 namespace {
+
+std::string Between(const std::string& text, const std::string& from, const std::string& to) {
+  const std::size_t a = text.find(from);
+  if (a == std::string::npos) return "";
+  const std::size_t b = text.find(to, a + from.size());
+  return text.substr(a + from.size(), b == std::string::npos ? b : b - a - from.size());
+}
 
 std::vector<double> NumbersIn(const std::string& text) {
   std::vector<double> numbers;
@@ -576,6 +584,53 @@ void TreeCentroid(const std::string& box, const std::vector<std::string>& cells)
   EXPECT_EQ(NumbersIn(cells[5]), t.centroid) << box;
 }
 
+// Chromatic polynomial: proper colourings of the drawn graph counted with k
+// colours for k = 0..n (a polynomial of degree n is fixed by n + 1 values),
+// against the keyed polynomial, the keyed reduction (x^{(j)} the falling
+// factorial x(x-1)...(x-j+1)) and the keyed count for the printed x_0.
+void ChromaticPolynomial(const std::string& box, const std::vector<std::string>& cells) {
+  const DrawnGraph g = NumberedGraph(box, box);
+  const std::size_t n = g.rings.size();
+  ASSERT_GE(n, 3u) << box;
+  const auto colourings = [&](int k) {
+    long count = 0;
+    std::vector<int> colour(n, 0);
+    const std::function<void(std::size_t)> paint = [&](std::size_t v) {
+      if (v == n) {
+        ++count;
+        return;
+      }
+      for (int c = 0; c < k; ++c) {
+        bool clash = false;
+        for (const auto& [a, b] : g.edges)
+          clash = clash || (a == v && b < v && colour[b] == c) || (b == v && a < v && colour[a] == c);
+        if (clash) continue;
+        colour[v] = c;
+        paint(v + 1);
+      }
+    };
+    paint(0);
+    return static_cast<double>(count);
+  };
+  ASSERT_EQ(cells.size(), 3u);
+  const std::string polynomial = Between(cells[0], "$", "$");
+  std::string reduction = Between(cells[1], "$", "$");
+  static const std::regex falling(R"(x\^\{\((\d+)\)\})");
+  std::smatch m;
+  while (std::regex_search(reduction, m, falling)) {
+    std::string product;
+    for (int j = 0; j < std::stoi(m[1]); ++j) product += "(x-" + std::to_string(j) + ")";
+    reduction = m.prefix().str() + product + m.suffix().str();
+  }
+  for (int k = 0; k <= static_cast<int>(n); ++k) {
+    EXPECT_NEAR(PrintedValue(polynomial, k).real(), colourings(k), 1e-9) << "C(" << k << ")\n" << box;
+    EXPECT_NEAR(PrintedValue(reduction, k).real(), colourings(k), 1e-9) << "reduction at " << k << "\n" << box;
+  }
+  const std::size_t at = box.find("$x_0=");
+  ASSERT_NE(at, std::string::npos) << box;
+  EXPECT_EQ(std::stod(cells[2]), colourings(std::stoi(box.substr(at + 5)))) << box;
+}
+
 using Check = std::function<void(const std::string& box, const std::vector<std::string>& cells)>;
 
 struct Problem {
@@ -614,7 +669,8 @@ TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
 TEST_F(AIGraphsPageKeysTest, GraphKeysFromThePage) {
   // Level 3 of the spanning tree draws the larger graph and keys no count.
   CheckFreshSets(10, {{1, MinimumSpanningTree, {1, 3, 5, 10}}, {3, RadiusDiameter}, {4, RoutesOfLengthThree},
-                      {7, PruferCode}, {8, PruferDecoding}, {9, Assignment}, {13, TreeCentroid}});
+                      {7, PruferCode}, {8, PruferDecoding}, {9, Assignment},
+                      {10, ChromaticPolynomial}, {11, ChromaticPolynomial}, {13, TreeCentroid}});
 }
 
 }  // namespace
