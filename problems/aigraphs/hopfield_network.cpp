@@ -66,14 +66,15 @@ void HopfieldRecall(const std::vector<BipolarVector>& patterns, const BipolarVec
 void AI11Head() {
   VariantBoxWidth = 175;
   OpenAnswerTable(4);
-  // Level 1 trains on two patterns; a zero weighted sum gives +1, which the
-  // student cannot guess.
+  // Level 1 trains on two patterns; a zero weighted sum gives +1 and the
+  // weights have a zero diagonal, neither of which the student can guess.
   TexWriteLn(
       std::string(
           " За один цикл определить образ $\\bar y$ вектора $y$ с помощью сети Хопфилда, обученной "
           "по образцам ") +
       (Level == 1 ? "$x_1$, $x_2$" : "$x_1$, $x_2$, $x_3$") +
-      ".  Если взвешенная сумма входов нейрона равна нулю, его выход равен $+1$. Если вектор "
+      ".  Веса находятся по правилу Хебба, диагональные веса равны нулю. Если взвешенная сумма "
+      "входов нейрона равна нулю, его выход равен $+1$. Если вектор "
       "был распознан, указать номер соответствующего образца.\\\\ \\noindent");
   TexWriteAns("\\No & $\\bar y$& Распознанный образец\\ru");
   EndAnswerRow();

@@ -1,9 +1,14 @@
 // Differential binomial and irrational integrals ("Анализ" tab, problem 16).
 #include "problems/analysis/irrational_integrals.h"
 
+#include <cmath>
+#include <numeric>
+#include <string>
+
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/fractions.h"
+#include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
 namespace {
@@ -11,8 +16,32 @@ namespace {
 /// Items per variant: the level of the run, kept by the head.
 byte Analysis16Level = 0;
 
-/// The answer cell of an integral this problem gives no antiderivative for.
-constexpr const char* kNoAnswer = "*";
+std::string Num(int n) { return FmtReal(n); }
+
+/// The coefficient a/b of a term, reduced, with its sign: (-6, 4) gives
+/// "-\frac{3}{2}", (2, 2) gives "+" (the factor 1 is not written).
+std::string Signed(int a, int b) {
+  const int g = std::gcd(a, b);
+  a /= g;
+  b /= g;
+  if (b < 0) a = -a, b = -b;
+  const std::string sign = a < 0 ? "-" : "+";
+  a = std::abs(a);
+  if (b == 1) return sign + (a == 1 ? "" : Num(a));
+  return sign + "\\frac{" + Num(a) + "}{" + Num(b) + "}";
+}
+
+/// As Signed, without the plus sign of a leading term.
+std::string Leading(int a, int b) {
+  const std::string s = Signed(a, b);
+  return s[0] == '+' ? s.substr(1) : s;
+}
+
+/// The square root of n, a whole number when n is a square: 9 gives "3".
+std::string Root(int n) {
+  const int r = static_cast<int>(std::lround(std::sqrt(n)));
+  return r * r == n ? Num(r) : "\\sqrt{" + Num(n) + "}";
+}
 
 void WriteRootOfQuadratic(int form, int A, int h) {
   switch (form) {
@@ -65,14 +94,16 @@ void WriteBinomial(int form, int a, int b) {
       TexTextNum3Ans("-\\frac{2}{", "}(", "/x+", ")^{3/2}", 3 * a, a, b);
       break;
     case 5:
-    case 6:
-      if (form == 5) {
-        TexTextNum2Ln("\\frac{dx}{x^4\\sqrt{", "+", "x^2}}", a, b);
-      } else {
-        TexTextNum2Ln("\\frac{dx}{x^5\\sqrt{", "/x^2+", "}}", a, b);
-      }
+      TexTextNum2Ln("\\frac{dx}{x^4\\sqrt{", "+", "x^2}}", a, b);
       TexTextNum3Ans("\\frac{\\sqrt{", "+", "x^2}(", "x^2", a, b, 2 * b);
       TexTextNum2LnAns("-", ")}{", "x^3}", a, 3 * a * a);
+      break;
+    case 6:
+      // sqrt(a/x^2+b) is sqrt(a+bx^2)/|x|: the key keeps the printed root,
+      // so it holds for x < 0 as well.
+      TexTextNum2Ln("\\frac{dx}{x^5\\sqrt{", "/x^2+", "}}", a, b);
+      TexTextNum3Ans("\\frac{\\sqrt{", "/x^2+", "}(", "x^2", a, b, 2 * b);
+      TexTextNum2LnAns("-", ")}{", "x^2}", a, 3 * a * a);
       break;
     case 7:
       TexTextNum2Ln("\\frac{dx}{x^2\\sqrt{", "+", "x^2}}", a, b);
@@ -106,7 +137,31 @@ void WriteEulerSubstitution(int form, int d, int c) {
     case 9: TexTextNum2Ln("\\frac{x}{\\sqrt{x^2+", "x+", "}}\\ dx", d, c); break;
     default: TexTextNumLn("\\frac{x^2}{\\sqrt{x^2+", "}}\\ dx", d); break;
   }
-  TexWriteAns(kNoAnswer);
+  // Q = x^2+dx+c; ln(2x+d+2sqrt(Q)) is ln(x+d/2+sqrt(Q)) up to a constant.
+  const std::string q = "\\sqrt{x^2+" + Num(d) + "x+" + Num(c) + "}";
+  const std::string ln = "\\ln\\left|2x+" + Num(d) + "+2" + q + "\\right|";
+  switch (form) {
+    case 1:
+    case 6: {
+      // The c/(x sqrt(Q)) part: -(1/sqrt(c)) ln|(2c+dx+2 sqrt(c) sqrt(Q))/x|.
+      const std::string rc = Root(c);
+      const std::string twice = rc[0] == '\\' ? "2" + rc : Num(2 * std::stoi(rc));
+      TexWriteLnAns(q + Signed(d, 2) + ln);
+      TexWriteAns("-" + (rc == "1" ? "" : rc) + "\\ln\\left|\\frac{" + Num(2 * c) + "+" + Num(d) + "x+" + twice +
+                  q + "}{x}\\right|");
+      break;
+    }
+    case 2:
+    case 7: TexWriteAns("\\frac{2x+" + Num(d) + "}{4}" + q + Signed(4 * c - d * d, 8) + ln); break;
+    case 3:
+    case 8: TexWriteAns(ln); break;
+    case 4:
+    case 9: TexWriteAns(q + Signed(-d, 2) + ln); break;
+    default:
+      TexWriteAns("\\frac{x}{2}\\sqrt{x^2+" + Num(d) + "}" + Signed(-d, 2) + "\\ln\\left|x+\\sqrt{x^2+" +
+                  Num(d) + "}\\right|");
+      break;
+  }
 }
 
 void WriteFractionalLinear(int form, int c, int d) {
@@ -124,7 +179,65 @@ void WriteFractionalLinear(int form, int c, int d) {
       TexTextNum2Ln("\\frac{1}{x^3}\\left(\\frac{x}{", "x+", "}\\right)^{1/5}dx", d, c);
       break;
   }
-  TexWriteAns(kNoAnswer);
+  // Each key holds on every stretch where the integrand is real: the
+  // roots of forms 4 and 5 keep their sign factor, and the powers of
+  // forms 6 to 9 are of the ratio of the two factors.
+  switch (form) {
+    case 1:
+      TexWriteAns(Leading(2, 3 * (c + d)) + "\\left((x+" + Num(c) + ")^{3/2}+(x-" + Num(d) + ")^{3/2}\\right)");
+      break;
+    case 2: {
+      // Rationalised: both roots u give the same integral of 2u^2/((c-d)u^2+c+d).
+      const std::string u = "\\sqrt{" + Num(c) + "x+1}", v = "\\sqrt{" + Num(d) + "x-1}";
+      const int k = std::abs(c - d), m = c + d;
+      TexWriteLnAns(Leading(2, c - d) + "\\left(" + u + "-" + v + "\\right)");
+      const std::string r = "\\sqrt{" + Leading(k, m) + "}";
+      if (c > d) {
+        TexWriteAns(Signed(-2 * m, k) + "\\frac{1}{" + Root(k * m) + "}\\left(\\arctg\\left(" + r + u +
+                    "\\right)-\\arctg\\left(" + r + v + "\\right)\\right)");
+      } else {
+        TexWriteAns(Signed(m, k) + "\\frac{1}{" + Root(k * m) + "}\\left(\\ln\\left|\\frac{1+" + r + u + "}{1-" +
+                    r + u + "}\\right|-\\ln\\left|\\frac{1+" + r + v + "}{1-" + r + v + "}\\right|\\right)");
+      }
+      break;
+    }
+    case 3: {
+      const std::string t = "\\sqrt{" + Num(d) + "x-1}", rk = Root(c * d - 1);
+      TexWriteAns((rk == "1" ? "" : "\\frac{1}{" + rk + "}") + "\\ln\\left|\\frac{" + rk + "+" + t + "}{" + rk +
+                  "-" + t + "}\\right|");
+      break;
+    }
+    case 4: {
+      const std::string root = "(x+" + Num(c) + ")\\sqrt{\\frac{x-" + Num(c) + "}{x+" + Num(c) + "}}";
+      TexWriteLnAns("\\frac{x-" + Num(2 * c) + "}{2}" + root);
+      TexWriteAns(Signed(c * c, 2) + "\\ln\\left|x+" + root + "\\right|");
+      break;
+    }
+    case 5: {
+      const std::string root = "(x-" + Num(c) + ")\\sqrt{\\frac{x+" + Num(c) + "}{x-" + Num(c) + "}}";
+      TexWriteLnAns("\\frac{2x^2+" + Num(3 * c) + "x+" + Num(4 * c * c) + "}{6}" + root);
+      TexWriteAns(Signed(c * c * c, 2) + "\\ln\\left|x+" + root + "\\right|");
+      break;
+    }
+    case 6:
+    case 9:
+      TexWriteAns(Leading(6, c - d) + "\\left(\\frac{x-" + Num(c) + "}{x-" + Num(d) + "}\\right)^{1/6}");
+      break;
+    case 7:
+      TexWriteAns(Leading(4, c - d) + "\\left(\\frac{x-" + Num(c) + "}{x-" + Num(d) + "}\\right)^{1/4}");
+      break;
+    case 8:
+      // The cube root is real between -d and -c too, where the integrand is.
+      TexWriteAns(Leading(3, d - c) + "\\sqrt[3]{\\frac{x+" + Num(c) + "}{x+" + Num(d) + "}}");
+      break;
+    default: {
+      // t^5 = x/(dx+c) turns it into 5(1-dt^5)/(c^2 t^10).
+      const std::string base = "\\left(\\frac{" + Num(d) + "x+" + Num(c) + "}{x}\\right)";
+      TexWriteLnAns(Leading(5 * d, 4 * c * c) + base + "^{4/5}");
+      TexWriteAns(Signed(-5, 9 * c * c) + base + "^{9/5}");
+      break;
+    }
+  }
 }
 
 }  // namespace

@@ -69,7 +69,11 @@ void WriteKindOneAnswer(const Column& col, int a) {
 
 void WriteKindOne(int a, int b) {
   const std::string f = IntegrandFunctionNames[VariantParam1];
-  switch (VariantParam5) {
+  // arcsin and arccos of a ch x (a >= 2) are defined nowhere: those take the
+  // form under sh x, defined near 0.
+  const bool inverse_sine = VariantParam1 == 5 || VariantParam1 == 6;
+  const int form = inverse_sine && (VariantParam5 == 4 || VariantParam5 == 7) ? 3 : VariantParam5;
+  switch (form) {
     case 1:
     case 10:
       TexTextNumLn("\\cos(x)" + f + "(", "\\sin(x))dx", a);
@@ -103,9 +107,12 @@ void WriteKindOne(int a, int b) {
   }
 }
 
-// x f(a x^2 + 1): the substitution u = a x^2 + 1 leaves F(u)/(2a).
+// x f(a x^2 + 1): the substitution u = a x^2 + 1 leaves F(u)/(2a). For
+// arcsin and arccos the shift is -1: a x^2 + 1 > 1 would leave them
+// defined at x = 0 alone.
 void WriteKindTwo(int a) {
-  TexTextNumLn(std::string("x") + IntegrandFunctionNames[VariantParam3] + "(", "x^2+1)dx", a);
+  const std::string shifted = VariantParam3 == 5 || VariantParam3 == 6 ? "x^2-1" : "x^2+1";
+  TexTextNumLn(std::string("x") + IntegrandFunctionNames[VariantParam3] + "(", shifted + ")dx", a);
   const int a2 = 2 * a;
   switch (VariantParam3) {
     case 1: TexTextNum2LnAns("-\\cos(", "x^2+1)/", "", a, a2); break;
@@ -113,12 +120,12 @@ void WriteKindTwo(int a) {
     case 3: TexTextNum2LnAns("-\\ln(\\cos(", "x^2+1))/", "", a, a2); break;
     case 4: TexTextNum2LnAns("\\ln(\\sin(", "x^2+1))/", "", a, a2); break;
     case 5:
-      TexTextNum4LnAns("\\left((", "x^2+1)\\arcsin(", "x^2+1)+\\sqrt{1-(",
-                       "x^2+1)^2}\\right)/", "", a, a, a, a2);
+      TexTextNum4LnAns("\\left((", shifted + ")\\arcsin(", shifted + ")+\\sqrt{1-(",
+                       shifted + ")^2}\\right)/", "", a, a, a, a2);
       break;
     case 6:
-      TexTextNum4LnAns("\\left((", "x^2+1)\\arccos(", "x^2+1)-\\sqrt{1-(",
-                       "x^2+1)^2}\\right)/", "", a, a, a, a2);
+      TexTextNum4LnAns("\\left((", shifted + ")\\arccos(", shifted + ")-\\sqrt{1-(",
+                       shifted + ")^2}\\right)/", "", a, a, a, a2);
       break;
     case 7: TexTextNum3Ans("(", "x^2+1)(\\ln(", "x^2+1)-1)/", "", a, a, a2); break;
     case 8: TexTextNum2LnAns("\\ch(", "x^2+1)/", "", a, a2); break;

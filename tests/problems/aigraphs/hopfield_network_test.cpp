@@ -24,9 +24,11 @@ TEST_F(HopfieldTest, SeedsAndSigns) {
 }
 
 TEST_F(HopfieldTest, WorkedVariant) {
-  // The statement names the patterns the level gives and the rule for a zero sum.
+  // The statement names the patterns the level gives, the zero diagonal of
+  // the weights and the rule for a zero sum.
   const std::string rule =
-      ".  Если взвешенная сумма входов нейрона равна нулю, его выход равен $+1$.";
+      ".  Веса находятся по правилу Хебба, диагональные веса равны нулю. Если взвешенная сумма "
+      "входов нейрона равна нулю, его выход равен $+1$.";
   EXPECT_NE(AIHead(11, 1).main.find("по образцам $x_1$, $x_2$" + rule), std::string::npos);
   const AIWritten head = AIHead(11, 2);
   EXPECT_NE(head.main.find("по образцам $x_1$, $x_2$, $x_3$" + rule), std::string::npos);

@@ -53,7 +53,8 @@ double Binomial(int form, double a, double b, double x, bool answer) {
         return form == 5 ? 1 / (std::pow(x, 4) * s)
                          : 1 / (std::pow(x, 5) * std::sqrt(a / (x * x) + b));
       }
-      return s * (2 * b * x * x - a) / (3 * a * a * std::pow(x, 3));
+      return form == 5 ? s * (2 * b * x * x - a) / (3 * a * a * std::pow(x, 3))
+                       : std::sqrt(a / (x * x) + b) * (2 * b * x * x - a) / (3 * a * a * x * x);
     case 7: return answer ? -s / (a * x) : 1 / (x * x * s);
     case 8:
       return answer ? -s * (3 * a * a - 4 * a * b * x * x + 8 * b * b * std::pow(x, 4)) /
@@ -120,7 +121,9 @@ TEST_F(IrrationalIntegralsTest, LevelThreeWritesThreeNumberedItems) {
       AnswerCell(w.ans, 1));
   EXPECT_TEXT_EQ("\\rule{0pt}{14pt} $ \n-\\frac{\\sqrt[3]{3}}{x}\\left(\\frac{2}{3}\nx^{3/4}+1\\right)^{4/3}\n $ ",
                  AnswerCell(w.ans, 2));
-  EXPECT_TEXT_EQ("\\rule{0pt}{14pt} $ \n* $ ", AnswerCell(w.ans, 3));
+  EXPECT_TEXT_EQ("\\rule{0pt}{14pt} $ \n\\sqrt{x^2+2x+1}+\\ln\\left|2x+2+2\\sqrt{x^2+2x+1}\\right|\n"
+                 "-\\ln\\left|\\frac{2+2x+2\\sqrt{x^2+2x+1}}{x}\\right| $ ",
+                 AnswerCell(w.ans, 3));
   EXPECT_EQ("", AnswerCell(w.ans, 4));
 }
 

@@ -190,6 +190,38 @@ std::vector<Found> DefiniteIntegrals(const std::string& box, const std::vector<s
   return found;
 }
 
+// The double integral over the parallelogram between two pairs of printed
+// lines y = kx + m, straight in x and y over its two triangles (no change of
+// variables), and the Jacobian of x, y by the two families' expressions
+// u = y - k1 x, v = y - k2 x.
+std::vector<Found> ParallelogramIntegral(const std::string& box, const std::vector<std::string>& cells) {
+  struct Line {
+    double k, m;
+  };
+  std::vector<Line> lines;
+  static const std::regex line(R"(\$y=(-?\d*)x(\+(-?\d+))?)");
+  for (std::sregex_iterator it(box.begin(), box.end(), line), end; it != end; ++it) {
+    const std::string k = (*it)[1];
+    lines.push_back({k.empty() ? 1.0 : k == "-" ? -1.0 : std::stod(k),
+                     (*it)[3].matched ? std::stod((*it)[3]) : 0.0});
+  }
+  EXPECT_EQ(lines.size(), 4u) << box;
+  if (lines.size() != 4) return {};
+  const auto meet = [&](const Line& a, const Line& b) {
+    const double x = (b.m - a.m) / (a.k - b.k);
+    return std::pair{x, a.k * x + a.m};
+  };
+  const auto [x1, y1] = meet(lines[0], lines[2]);
+  const auto [x2, y2] = meet(lines[0], lines[3]);
+  const auto [x3, y3] = meet(lines[1], lines[3]);
+  const auto [x4, y4] = meet(lines[1], lines[2]);
+  const std::string f = Commands(Between(box, "\\limits_D", "\\ dxdy"));
+  const auto value = [&](double x, double y) { return Real(WithValues(f, {{'y', y}}), x, 'x'); };
+  const double integral = IntegrateOverTriangle(value, x1, y1, x2, y2, x3, y3, 4) +
+                          IntegrateOverTriangle(value, x1, y1, x3, y3, x4, y4, 4);
+  return {{cells.at(0), integral}, {cells.at(1), 1 / std::fabs(lines[2].k - lines[0].k)}};
+}
+
 class AnalysisPageKeysTest : public StateTest {};
 
 TEST_F(AnalysisPageKeysTest, KeysFoundAgainFromThePage) {
@@ -199,6 +231,7 @@ TEST_F(AnalysisPageKeysTest, KeysFoundAgainFromThePage) {
   } const problems[] = {
       {2, SequenceLimit},   {5, DerivativesAtOne},  {7, ParametricSlope},
       {12, GradientAtPoint}, {13, DirectionalDerivative}, {17, DefiniteIntegrals},
+      {23, ParallelogramIntegral},
   };
   TempDir dir;
   for (const Problem& problem : problems) {

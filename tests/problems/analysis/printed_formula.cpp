@@ -88,7 +88,7 @@ class Reader : FormulaCursor {
   Z Argument() {
     Skip();
     if (s_.compare(at_, 1, "(") == 0 || s_.compare(at_, 1, "{") == 0 ||
-        s_.compare(at_, 6, "\\left(") == 0) {
+        s_.compare(at_, 6, "\\left(") == 0 || s_.compare(at_, 6, "\\left|") == 0) {
       return Primary();
     }
     Z v = Primary();
@@ -130,6 +130,11 @@ class Reader : FormulaCursor {
       Expect("\\right)");
       return v;
     }
+    if (Take("\\left|")) {
+      const Z v = Expr();
+      Expect("\\right|");
+      return std::abs(v);
+    }
     if (Take("\\pi")) return std::acos(-1.0);
     if (Take("\\frac") || Take("\\frc")) {
       const Z a = Group();
@@ -142,7 +147,11 @@ class Reader : FormulaCursor {
         Expect("]");
       }
       const Z arg = Group();
-      return index == 2.0 ? std::sqrt(arg) : std::pow(arg, 1.0 / index);
+      if (index == 2.0) return std::sqrt(arg);
+      // An odd root of a negative number is the real one, as printed.
+      if (arg.imag() == 0 && arg.real() < 0 && index.imag() == 0 && std::fmod(index.real(), 2) == 1)
+        return -std::pow(-arg.real(), 1.0 / index.real());
+      return std::pow(arg, 1.0 / index);
     }
     if (Take("\\arcsin")) return Function([](Z z) { return std::asin(z); });
     if (Take("\\arccos")) return Function([](Z z) { return std::acos(z); });
@@ -154,6 +163,8 @@ class Reader : FormulaCursor {
     if (Take("\\cos")) return Function([](Z z) { return std::cos(z); });
     if (Take("\\tg")) return Function([](Z z) { return std::tan(z); });
     if (Take("\\ctg")) return Function([](Z z) { return 1.0 / std::tan(z); });
+    if (Take("\\sec")) return Function([](Z z) { return 1.0 / std::cos(z); });
+    if (Take("\\csc")) return Function([](Z z) { return 1.0 / std::sin(z); });
     if (Take("\\ln")) return Function([](Z z) { return std::log(z); });
     if (Take("\\sh")) return Function([](Z z) { return std::sinh(z); });
     if (Take("\\ch")) return Function([](Z z) { return std::cosh(z); });

@@ -7,8 +7,8 @@
 
 /// The value at x of a printed formula in x (or in another variable letter,
 /// such as t): numbers (with decimals), x, e, \pi, + - /, implicit products, ^
-/// with a braced or one-character exponent, brackets ( ), { }, \left( \right),
-/// \frac (and \frc), \sqrt and \sqrt[n], and the functions \sin \cos \tg \ctg
+/// with a braced or one-character exponent, brackets ( ), { }, \left( \right), \left| \right| (the modulus),
+/// \frac (and \frc), \sqrt and \sqrt[n] (an odd root of a negative number real), and the functions \sin \cos \tg \ctg \sec \csc
 /// \arcsin \arccos \arctg \arcctg \arctan \ln \sh \ch \arcsh \arcch \exp, each
 /// with an optional power after its name (\sin^2(x)); an argument without a
 /// bracket is the product of numbers, the variable and \pi that follows
