@@ -147,16 +147,26 @@ std::vector<double> NumberedGrades(const std::string& text, const std::string& o
 }
 
 // Algebraic operations: B solved from A and the printed algebraic sum
-// (s = a + b - ab), then the asked operation by the printed question.
+// (s = a + b - ab), then the asked operation by the printed question. The
+// elements are those the head names; a zero grade is not written, and an
+// empty set is the empty sign.
 void FuzzyAlgebra(const std::string& box, const std::vector<std::string>& cells) {
-  const std::vector<double> s = NumberedGrades(box, "\\dotplus B=\\{");
-  std::vector<double> a = NumberedGrades(box, "$A=\\{");
-  ASSERT_GE(s.size(), 2u) << box;
-  a.resize(s.size(), 0);
+  const std::string head = TexFile.Text();
+  const std::string named = "Элементы множеств --- числа ";
+  const std::size_t at = head.find(named);
+  ASSERT_NE(at, std::string::npos) << "the head names no elements";
+  const std::string list = head.substr(at + named.size(), head.find(';', at) - at - named.size());
+  const std::size_t n = static_cast<std::size_t>(std::count(list.begin(), list.end(), ',') + 1);
+  ASSERT_TRUE(n == 3 || n == 4) << list;
+  const auto grades = [n](const std::string& text, const std::string& opening) {
+    std::vector<double> g = NumberedGrades(text, opening);
+    EXPECT_LE(g.size(), n) << text;
+    g.resize(n, 0);
+    return g;
+  };
+  const std::vector<double> s = grades(box, "\\dotplus B=\\{"), a = grades(box, "$A=\\{");
   ASSERT_EQ(cells.size(), 2u);
-  const std::vector<double> kb = NumberedGrades(cells[0], "\\{"), kd = NumberedGrades(cells[1], "\\{");
-  ASSERT_EQ(kb.size(), s.size()) << cells[0];
-  ASSERT_EQ(kd.size(), s.size()) << cells[1];
+  const std::vector<double> kb = grades(cells[0], "\\{"), kd = grades(cells[1], "\\{");
   const std::string question = box.substr(box.find("$D="));
   const bool not_a = question.rfind("$D=\\bar A", 0) == 0, not_b = question.find("\\bar B") != std::string::npos;
   const bool sum = question.find("\\dotplus") != std::string::npos;
