@@ -2831,7 +2831,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
       // whatever the variant prints.
       {"стержень через опору", 6, 28, 0},             // a link across the hinge at its foot (sweeps, L5, L10)
-      {"данные не совпадают с рисунком", 2, 28, 0},   // spans l_1, l_2, l_3 drawn equal
       {"данные не совпадают с рисунком", 2, 30, 0},   // l_2 : h printed 70, drawn 4.2
       {"данные не совпадают с рисунком", 5, 13, 0},   // tickets: the receding a's letter read by a level extension line (a drawn as printed)
       {"данные не совпадают с рисунком", 6, 26, 0},   // OA : BC printed 3, drawn 2.1 to 2.6 in a few variants
