@@ -2058,6 +2058,18 @@ class Checker {
       for (std::size_t first = k; k < size() && Cyrillic(k) && (k == first || Close(k - 1, k)); ++k) word += t_[k]->token;
       return word;
     }
+    // Whether the text states that its figure is not to scale.
+    bool NotToScale() const {
+      std::vector<std::string> words;
+      for (std::size_t k = 0; k < size();) {
+        if (Cyrillic(k)) words.push_back(Word(k));
+        else ++k;
+      }
+      for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        if (words[i] == "не" && words[i + 1] == "в" && words[i + 2] == "масштабе") return true;
+      }
+      return false;
+    }
     // Whether the glyphs ending at `end` spell word on one line.
     bool Spells(std::size_t end, std::string_view word) const {
       if (end < word.size()) return false;
@@ -2632,9 +2644,13 @@ class Checker {
       }
       return ambiguous ? std::nullopt : found;
     };
+    // A figure stated not to scale draws a huge ratio schematically; a
+    // modest one must still be drawn as printed.
+    const bool schematic = text.NotToScale();
     auto compare = [&](const std::string& one, std::optional<double> d1, const std::string& other,
                        std::optional<double> d2, double printed) {
       if (!d1 || !d2 || one == other || printed <= 0) return;
+      if (schematic && (printed > kSchematicRatioLeast || printed < 1 / kSchematicRatioLeast)) return;
       const double ratio = *d1 / *d2;
       if (std::fabs(ratio / printed - 1) <= kRatioOffMost) return;
       char what[160];
@@ -2752,6 +2768,9 @@ class Checker {
   // shorter than kSegmentLeastPt is too short to judge; a drawn ratio of
   // lengths more than kRatioOffMost off the printed one contradicts it.
   static constexpr double kNameGapPt = 1.5, kSegmentLeastPt = 4, kRatioOffMost = 0.12;
+  // In a figure stated «не в масштабе», ratios of lengths beyond this are
+  // drawn schematically.
+  static constexpr double kSchematicRatioLeast = 8;
   // A wheel's name stands in it or at most kWheelReachPt (pt) off its rim,
   // at least kWheelApartPt nearer to it than to another rim.
   static constexpr double kWheelReachPt = 8, kWheelApartPt = 3;
@@ -2831,7 +2850,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
       // whatever the variant prints.
       {"стержень через опору", 6, 28, 0},             // a link across the hinge at its foot (sweeps, L5, L10)
-      {"данные не совпадают с рисунком", 2, 30, 0},   // l_2 : h printed 70, drawn 4.2
       {"данные не совпадают с рисунком", 5, 13, 0},   // tickets: the receding a's letter read by a level extension line (a drawn as printed)
       {"данные не совпадают с рисунком", 6, 26, 0},   // OA : BC printed 3, drawn 2.1 to 2.6 in a few variants
       {"данные не совпадают с рисунком", 7, 1, 0},    // γ arc drawn 45° for 15°; a : b drawn fixed

@@ -271,18 +271,24 @@ void WheelVariant(const char* data) {
 void WheelOffVariant() { WheelVariant("$R_B=30$~см, $r_B=10$~см"); }
 void WheelAsPrintedVariant() { WheelVariant("$R_B=30$~см, $r_B=15$~см"); }
 // A dimension line h of 24 beside the points B and C: against h = 3BC with
-// BC drawn 20 (found) and 8 (fine).
-void LetterDimensionVariant(double c) {
+// BC drawn 20 (found) and 8 (fine); data holds the printed relation.
+void LetterDimensionVariant(double c, const char* data) {
   const std::string x = FmtReal(c);
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
   TexWriteLn("\\put(5,8){\\CR}\\put(" + x + ",8){\\CR}\\put(0,1){\\scriptsize \\Brown{$B$}}\\put(" + FmtReal(c + 2) +
              ",1){\\scriptsize \\Brown{$C$}}%");
   TexWriteLn("\\mt{48}{2}\\pp{52}{2}\\mt{48}{26}\\pp{52}{26}\\mt{50}{2}\\pp{50}{26}\\put(53,12){\\scriptsize $h$}%");
   TexWriteLn("\\end{picture}");
-  TexWriteLn("\\vskip2mm{\\small Данные: $h=3BC$.}");
+  TexWriteLn(std::string("\\vskip2mm{\\small Данные: ") + data + ".}");
 }
-void LetterDimensionOffVariant() { LetterDimensionVariant(25); }
-void LetterDimensionAsPrintedVariant() { LetterDimensionVariant(13); }
+void LetterDimensionOffVariant() { LetterDimensionVariant(25, "$h=3BC$"); }
+void LetterDimensionAsPrintedVariant() { LetterDimensionVariant(13, "$h=3BC$"); }
+// A figure stated not to scale may draw a huge ratio schematically (fine),
+// not one that could be drawn: h = 30BC unstated (found), stated (fine), and
+// h = 3BC stated (found).
+void LetterDimensionHugeVariant() { LetterDimensionVariant(25, "$h=30BC$"); }
+void LetterDimensionHugeNotToScaleVariant() { LetterDimensionVariant(25, "$h=30BC$, рисунок не в масштабе"); }
+void LetterDimensionNotToScaleVariant() { LetterDimensionVariant(25, "$h=3BC$, рисунок не в масштабе"); }
 // A load's letter beside the rope it hangs on, which crosses a shaft and the
 // weight's top edge but runs on past both: no dimension, so the printed load
 // is no length against h (fine; read as one, it would be 18 for 40).
@@ -429,6 +435,9 @@ constexpr Fixture kFixtures[] = {
     {20, &PlateOnHingesVariant, "", &FixtureHead, 5},
     {21, &LoadByRopeVariant, "", &FixtureHead, 5},
     {22, &LengthWithRootVariant, "", &FixtureHead, 5},
+    {23, &LetterDimensionHugeVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {24, &LetterDimensionHugeNotToScaleVariant, "", &FixtureHead, 5},
+    {25, &LetterDimensionNotToScaleVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
