@@ -2866,7 +2866,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 7, 8, 0},    // wheels A and 2 drawn from the sketch; C and D from the data
       {"данные не совпадают с рисунком", 7, 11, 0},   // r_c of the cart's wheel read against D's rims
       {"данные не совпадают с рисунком", 7, 33, 0},   // systems other than 2's block drawn with sketch radii (L10)
-      {"данные не совпадают с рисунком", 9, 15, 0},   // the bodies' edges a, b, c drawn at fixed lengths
       {"данные не совпадают с рисунком", 7, 31, 0},   // wheels drawn with fixed radii
   };
   return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
