@@ -2399,6 +2399,19 @@ class Checker {
       if (!found || across < nearest - kDimensionApartPt) ambiguous = false;
       if (!found || across < nearest) found = span, nearest = across;
     }
+    if (!found) return found;
+    // A letter nearer a slanting line, beside it, names that line (a receding
+    // edge drawn shortened), not a level or upright line further off.
+    for (const auto& [s, origin] : pic.strokes) {
+      const double len = Length(s);
+      if (s.filled || s.half >= kBarHalfLeastPt || len < kSegmentLeastPt) continue;
+      const double ux = (s.bx - s.ax) / len, uy = (s.by - s.ay) / len;
+      if (std::min(std::fabs(ux), std::fabs(uy)) <= kUprightMostSine) continue;
+      const double along = (lx - s.ax) * ux + (ly - s.ay) * uy;
+      const double across = std::fabs((lx - s.ax) * uy - (ly - s.ay) * ux) -
+                            (std::fabs(uy) * (b.x1 - b.x0) + std::fabs(ux) * (b.y1 - b.y0)) / 2;
+      if (along >= 0 && along <= len && across < nearest) return std::nullopt;
+    }
     return ambiguous ? std::nullopt : found;
   }
 
@@ -2850,7 +2863,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
       // whatever the variant prints.
       {"стержень через опору", 6, 28, 0},             // a link across the hinge at its foot (sweeps, L5, L10)
-      {"данные не совпадают с рисунком", 5, 13, 0},   // tickets: the receding a's letter read by a level extension line (a drawn as printed)
       {"данные не совпадают с рисунком", 6, 26, 0},   // OA : BC printed 3, drawn 2.1 to 2.6 in a few variants
       {"данные не совпадают с рисунком", 7, 1, 0},    // γ arc drawn 45° for 15°; a : b drawn fixed
       {"данные не совпадают с рисунком", 7, 2, 1},    // l : h printed 4, drawn 1.9

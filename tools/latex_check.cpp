@@ -300,6 +300,20 @@ void LoadByRopeVariant() {
   TexWriteLn("\\end{picture}");
   TexWriteLn("\\vskip2mm{\\small Данные: $Q=40$, $h=24$.}");
 }
+// b a level dimension of 20; a's letter beside a slanting (receding) line
+// and, a little further, over a level line of 20 between two stops: against
+// a = 10, b = 20 that line would contradict, but the letter names the
+// slanting line (fine); without it the level line is a's (found).
+void RecedingLetterVariant(bool slanting) {
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn("\\mt{0}{3}\\pp{20}{3}\\mt{0}{1}\\pp{0}{5}\\mt{20}{1}\\pp{20}{5}\\put(8,5){\\scriptsize $b$}%");
+  TexWriteLn("\\mt{30}{3}\\pp{50}{3}\\mt{30}{1}\\pp{30}{5}\\mt{50}{1}\\pp{50}{5}\\put(35,8){\\scriptsize $a$}%");
+  if (slanting) TexWriteLn("\\mt{20}{0}\\pp{40}{20}%");
+  TexWriteLn("\\end{picture}");
+  TexWriteLn("\\vskip2mm{\\small Данные: $a=10$, $b=20$.}");
+}
+void RecedingLetterVariant() { RecedingLetterVariant(true); }
+void LevelLetterVariant() { RecedingLetterVariant(false); }
 // The hinges of a four-link the statement calls a rhombus: sides 25 and 18
 // (found) and 18 and 18 (fine).
 void RhombusVariant(double b) {
@@ -438,6 +452,8 @@ constexpr Fixture kFixtures[] = {
     {23, &LetterDimensionHugeVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
     {24, &LetterDimensionHugeNotToScaleVariant, "", &FixtureHead, 5},
     {25, &LetterDimensionNotToScaleVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {26, &RecedingLetterVariant, "", &FixtureHead, 5},
+    {27, &LevelLetterVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
