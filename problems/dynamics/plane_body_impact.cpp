@@ -423,9 +423,8 @@ void BuildImpactBody11() {
   const double top = PointY[3], right = PointX[4];
   DrawHorizontalDimensionLabeled("$a$", PointX[2], PointX[5], -5);
   DrawHorizontalDimensionLabeled("$c$", PointX[2], PointX[3], top + 4);
-  // Under the body, on from a's line: over it the two c's would overlap
-  // where c is longer than a.
-  DrawHorizontalDimensionLabeled("$c$", PointX[5], PointX[4], -5);
+  // The right notch is as deep as the left: one c, as a second over the
+  // top would overlap the first where c is longer than a.
   DrawVerticalDimensionLabeled("$b$", right + 4, PointY[6], PointY[5]);
   DrawVerticalDimensionLabeled("$b$", right + 4, PointY[5], PointY[4]);
   const int on = k3 == 1 ? 2 : k3 == 2 ? 6 : 1;
