@@ -2058,6 +2058,18 @@ class Checker {
       for (std::size_t first = k; k < size() && Cyrillic(k) && (k == first || Close(k - 1, k)); ++k) word += t_[k]->token;
       return word;
     }
+    // Whether the text states that its figure is not to scale.
+    bool NotToScale() const {
+      std::vector<std::string> words;
+      for (std::size_t k = 0; k < size();) {
+        if (Cyrillic(k)) words.push_back(Word(k));
+        else ++k;
+      }
+      for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        if (words[i] == "не" && words[i + 1] == "в" && words[i + 2] == "масштабе") return true;
+      }
+      return false;
+    }
     // Whether the glyphs ending at `end` spell word on one line.
     bool Spells(std::size_t end, std::string_view word) const {
       if (end < word.size()) return false;
@@ -2387,6 +2399,19 @@ class Checker {
       if (!found || across < nearest - kDimensionApartPt) ambiguous = false;
       if (!found || across < nearest) found = span, nearest = across;
     }
+    if (!found) return found;
+    // A letter nearer a slanting line, beside it, names that line (a receding
+    // edge drawn shortened), not a level or upright line further off.
+    for (const auto& [s, origin] : pic.strokes) {
+      const double len = Length(s);
+      if (s.filled || s.half >= kBarHalfLeastPt || len < kSegmentLeastPt) continue;
+      const double ux = (s.bx - s.ax) / len, uy = (s.by - s.ay) / len;
+      if (std::min(std::fabs(ux), std::fabs(uy)) <= kUprightMostSine) continue;
+      const double along = (lx - s.ax) * ux + (ly - s.ay) * uy;
+      const double across = std::fabs((lx - s.ax) * uy - (ly - s.ay) * ux) -
+                            (std::fabs(uy) * (b.x1 - b.x0) + std::fabs(ux) * (b.y1 - b.y0)) / 2;
+      if (along >= 0 && along <= len && across < nearest) return std::nullopt;
+    }
     return ambiguous ? std::nullopt : found;
   }
 
@@ -2671,9 +2696,13 @@ class Checker {
       }
       return ambiguous ? std::nullopt : found;
     };
+    // A figure stated not to scale draws a huge ratio schematically; a
+    // modest one must still be drawn as printed.
+    const bool schematic = text.NotToScale();
     auto compare = [&](const std::string& one, std::optional<double> d1, const std::string& other,
                        std::optional<double> d2, double printed) {
       if (!d1 || !d2 || one == other || printed <= 0) return;
+      if (schematic && (printed > kSchematicRatioLeast || printed < 1 / kSchematicRatioLeast)) return;
       const double ratio = *d1 / *d2;
       if (std::fabs(ratio / printed - 1) <= kRatioOffMost) return;
       char what[160];
@@ -2791,6 +2820,9 @@ class Checker {
   // shorter than kSegmentLeastPt is too short to judge; a drawn ratio of
   // lengths more than kRatioOffMost off the printed one contradicts it.
   static constexpr double kNameGapPt = 1.5, kSegmentLeastPt = 4, kRatioOffMost = 0.12;
+  // In a figure stated «не в масштабе», ratios of lengths beyond this are
+  // drawn schematically.
+  static constexpr double kSchematicRatioLeast = 8;
   // A wheel's name stands in it or at most kWheelReachPt (pt) off its rim,
   // at least kWheelApartPt nearer to it than to another rim.
   static constexpr double kWheelReachPt = 8, kWheelApartPt = 3;
@@ -2870,20 +2902,15 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
       // whatever the variant prints.
       {"стержень через опору", 6, 28, 0},             // a link across the hinge at its foot (sweeps, L5, L10)
-      {"данные не совпадают с рисунком", 2, 28, 0},   // spans l_1, l_2, l_3 drawn equal
-      {"данные не совпадают с рисунком", 2, 30, 0},   // l_2 : h printed 70, drawn 4.2
-      {"данные не совпадают с рисунком", 5, 13, 0},   // tickets: the receding a's letter read by a level extension line (a drawn as printed)
       {"данные не совпадают с рисунком", 6, 26, 0},   // OA : BC printed 3, drawn 2.1 to 2.6 in a few variants
       {"данные не совпадают с рисунком", 7, 1, 0},    // γ arc drawn 45° for 15°; a : b drawn fixed
       {"данные не совпадают с рисунком", 7, 2, 1},    // l : h printed 4, drawn 1.9
       {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheel 2 drawn R : r = 2 for 1.5
       {"данные не совпадают с рисунком", 7, 19, 0},   // AC : OA printed 0.6, drawn 0.85 (L10), AB : AC (L1 tickets)
       {"данные не совпадают с рисунком", 7, 24, 0},   // link lengths drawn from a sketch
-      {"данные не совпадают с рисунком", 5, 17, 0},   // pulleys 1, 2, 3 drawn with fixed radii (R_1 : R_2 printed 1.5 to 3.25, drawn 1.29)
       {"данные не совпадают с рисунком", 6, 19, 0},   // β's letter nearer the rotation's arc than its own (L1)
       {"данные не совпадают с рисунком", 6, 24, 0},   // OA : BC and AB : BC drawn from one sketch
       {"данные не совпадают с рисунком", 6, 27, 0},   // scheme A: BC, BE against OA drawn from one sketch (scheme B's E mended)
-      {"данные не совпадают с рисунком", 9, 15, 0},   // the bodies' edges a, b, c drawn at fixed lengths
   };
   return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
     const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);

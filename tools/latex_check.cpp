@@ -292,18 +292,24 @@ void WheelVariant(const char* data) {
 void WheelOffVariant() { WheelVariant("$R_B=30$~см, $r_B=10$~см"); }
 void WheelAsPrintedVariant() { WheelVariant("$R_B=30$~см, $r_B=15$~см"); }
 // A dimension line h of 24 beside the points B and C: against h = 3BC with
-// BC drawn 20 (found) and 8 (fine).
-void LetterDimensionVariant(double c) {
+// BC drawn 20 (found) and 8 (fine); data holds the printed relation.
+void LetterDimensionVariant(double c, const char* data) {
   const std::string x = FmtReal(c);
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
   TexWriteLn("\\put(5,8){\\CR}\\put(" + x + ",8){\\CR}\\put(0,1){\\scriptsize \\Brown{$B$}}\\put(" + FmtReal(c + 2) +
              ",1){\\scriptsize \\Brown{$C$}}%");
   TexWriteLn("\\mt{48}{2}\\pp{52}{2}\\mt{48}{26}\\pp{52}{26}\\mt{50}{2}\\pp{50}{26}\\put(53,12){\\scriptsize $h$}%");
   TexWriteLn("\\end{picture}");
-  TexWriteLn("\\vskip2mm{\\small Данные: $h=3BC$.}");
+  TexWriteLn(std::string("\\vskip2mm{\\small Данные: ") + data + ".}");
 }
-void LetterDimensionOffVariant() { LetterDimensionVariant(25); }
-void LetterDimensionAsPrintedVariant() { LetterDimensionVariant(13); }
+void LetterDimensionOffVariant() { LetterDimensionVariant(25, "$h=3BC$"); }
+void LetterDimensionAsPrintedVariant() { LetterDimensionVariant(13, "$h=3BC$"); }
+// A figure stated not to scale may draw a huge ratio schematically (fine),
+// not one that could be drawn: h = 30BC unstated (found), stated (fine), and
+// h = 3BC stated (found).
+void LetterDimensionHugeVariant() { LetterDimensionVariant(25, "$h=30BC$"); }
+void LetterDimensionHugeNotToScaleVariant() { LetterDimensionVariant(25, "$h=30BC$, рисунок не в масштабе"); }
+void LetterDimensionNotToScaleVariant() { LetterDimensionVariant(25, "$h=3BC$, рисунок не в масштабе"); }
 // A load's letter beside the rope it hangs on, which crosses a shaft and the
 // weight's top edge but runs on past both: no dimension, so the printed load
 // is no length against h (fine; read as one, it would be 18 for 40).
@@ -315,6 +321,20 @@ void LoadByRopeVariant() {
   TexWriteLn("\\end{picture}");
   TexWriteLn("\\vskip2mm{\\small Данные: $Q=40$, $h=24$.}");
 }
+// b a level dimension of 20; a's letter beside a slanting (receding) line
+// and, a little further, over a level line of 20 between two stops: against
+// a = 10, b = 20 that line would contradict, but the letter names the
+// slanting line (fine); without it the level line is a's (found).
+void RecedingLetterVariant(bool slanting) {
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn("\\mt{0}{3}\\pp{20}{3}\\mt{0}{1}\\pp{0}{5}\\mt{20}{1}\\pp{20}{5}\\put(8,5){\\scriptsize $b$}%");
+  TexWriteLn("\\mt{30}{3}\\pp{50}{3}\\mt{30}{1}\\pp{30}{5}\\mt{50}{1}\\pp{50}{5}\\put(35,8){\\scriptsize $a$}%");
+  if (slanting) TexWriteLn("\\mt{20}{0}\\pp{40}{20}%");
+  TexWriteLn("\\end{picture}");
+  TexWriteLn("\\vskip2mm{\\small Данные: $a=10$, $b=20$.}");
+}
+void RecedingLetterVariant() { RecedingLetterVariant(true); }
+void LevelLetterVariant() { RecedingLetterVariant(false); }
 // The hinges of a four-link the statement calls a rhombus: sides 25 and 18
 // (found) and 18 and 18 (fine).
 void RhombusVariant(double b) {
@@ -450,8 +470,13 @@ constexpr Fixture kFixtures[] = {
     {20, &PlateOnHingesVariant, "", &FixtureHead, 5},
     {21, &LoadByRopeVariant, "", &FixtureHead, 5},
     {22, &LengthWithRootVariant, "", &FixtureHead, 5},
-    {23, &FlatAngleAsPrintedVariant, "", &FixtureHead, 5},
-    {24, &FlatAngleOffVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {23, &LetterDimensionHugeVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {24, &LetterDimensionHugeNotToScaleVariant, "", &FixtureHead, 5},
+    {25, &LetterDimensionNotToScaleVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {26, &RecedingLetterVariant, "", &FixtureHead, 5},
+    {27, &LevelLetterVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {28, &FlatAngleAsPrintedVariant, "", &FixtureHead, 5},
+    {29, &FlatAngleOffVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run

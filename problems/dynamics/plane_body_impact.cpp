@@ -3,6 +3,7 @@
 // impulse ("Логика и вероятность" tab, problem 15), chosen by ActiveTab.
 #include "problems/dynamics/plane_body_impact.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -150,18 +151,20 @@ void BuildImpactBody03() {
   st.vC = static_cast<double>(st.S) / m;
   st.omega = (VariantParam2 == 1 ? 6.0 : 12.0) * p3 * a;
   st.vA = 3.0 * p3 * (b * b - a * a);
+  // a and b to one scale, within the 44 by 56 the sketch had.
+  const double s = std::min(44.0 / a, 28.0 / b), A = s * a, B = s * b;
   BeginPicture(kPictureWidth, 80, -26, -35);
-  Outline({0, 0, 44, 28, 44, -28});
-  DrawDashedLine(9, -4, 0, 50, 0);
-  DrawVerticalDimensionLabeled("$b$", 53, -28, 0);
-  DrawVerticalDimensionLabeled("$b$", 53, 0, 28);
-  DrawHorizontalDimensionLabeled("$a$", 0, 44, 32);
+  Outline({0, 0, A, B, A, -B});
+  DrawDashedLine(9, -4, 0, A + 6, 0);
+  DrawVerticalDimensionLabeled("$b$", A + 9, -B, 0);
+  DrawVerticalDimensionLabeled("$b$", A + 9, 0, B);
+  DrawHorizontalDimensionLabeled("$a$", 0, A, B + 4);
   if (VariantParam2 == 1) {
-    ImpulseArrow(0, 1, 44, -40, 12);
+    ImpulseArrow(0, 1, A, -B - 12, 12);
     PointA(0, 0);
   } else {
     ImpulseArrow(0, 1, 0, -16, 15);
-    PointA(44, 0);
+    PointA(A, 0);
   }
   EndPicture();
   TexTextNum3Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ ", m, a, b);
@@ -232,16 +235,18 @@ void BuildImpactBody06() {
     st.omega = 6.0 * k1 * a;
     st.vA = st.vC + 2.0 * k1 * a * a;
   }
+  // a and 3b to one scale, within the 80 by 45 the sketch had.
+  const double s = std::min(80.0 / a, 15.0 / b), A = s * a, B = s * b;
   BeginPicture(kPictureWidth, 80, -26, -25);
-  Outline({0, 0, 0, 45, 80, 0});
-  DrawVerticalDimensionLabeled2("$b$", -5, 0, 15, -7);
-  DrawVerticalDimensionLabeled2("$2b$", -5, 15, 45, -11);
-  DrawHorizontalDimensionLabeled("$a$", 0, 80, -6);
+  Outline({0, 0, 0, 3 * B, A, 0});
+  DrawVerticalDimensionLabeled2("$b$", -5, 0, B, -7);
+  DrawVerticalDimensionLabeled2("$2b$", -5, B, 3 * B, -11);
+  DrawHorizontalDimensionLabeled("$a$", 0, A, -6);
   if (VariantParam2 == 1)
-    ImpulseArrow(0, 1, 80, -17, 17);
+    ImpulseArrow(0, 1, A, -17, 17);
   else
     ImpulseArrow(0, 1, 0, -16, 15);
-  PointA(0, 15);
+  PointA(0, B);
   EndPicture();
   TexTextNum3Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ ", m, a, b);
 }
@@ -266,17 +271,19 @@ void BuildImpactBody07() {
       st.omega = 6.0 * k1 * (a + c);
       st.vA = st.vC - (a - xc) * st.omega;
   }
+  // a, b and c to one scale, within the 60 by 50 the sketch had.
+  const double s = std::min(60.0 / a, 25.0 / b), A = s * a, B = s * b, C = s * c;
   BeginPicture(kPictureWidth, 80, -26, -11);
-  Outline({0, 0, 30, 25, 0, 50, 60, 25});
-  DrawVerticalDimensionLabeled2("$b$", -5, 0, 25, -7);
-  DrawVerticalDimensionLabeled2("$b$", -5, 25, 50, -7);
-  DrawHorizontalDimensionLabeled("$a$", 0, 60, -5);
-  DrawHorizontalDimensionLabeled("$c$", 0, 30, 54);
+  Outline({0, 0, C, B, 0, 2 * B, A, B});
+  DrawVerticalDimensionLabeled2("$b$", -5, 0, B, -7);
+  DrawVerticalDimensionLabeled2("$b$", -5, B, 2 * B, -7);
+  DrawHorizontalDimensionLabeled("$a$", 0, A, -5);
+  DrawHorizontalDimensionLabeled("$c$", 0, C, 2 * B + 4);
   if (st.CaseIndex == 2)
-    ImpulseArrow(0, 1, 60, 10, 15);
+    ImpulseArrow(0, 1, A, B - 15, 15);
   else
     ImpulseArrow(0, 1, 0, -16, 15);
-  PointA(st.CaseIndex == 3 ? 60 : 30, 25);
+  PointA(st.CaseIndex == 3 ? A : C, B);
   EndPicture();
   TexTextNum4Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ $c=", "$~см,", m, a, b, c);
 }
@@ -300,17 +307,20 @@ void BuildImpactBody08() {
       st.omega = 6.0 * k1 * (2 * a + b);
       st.vA = k1 * (q + (2 * a + b) * (2 * a - 5 * b));
   }
+  // a and b to one scale, within the 70 by 50 the sketch had.
+  const double s = std::min(70.0 / (a + 2 * b), 50.0 / a), A = s * a, B = s * b, W = A + 2 * B;
   BeginPicture(kPictureWidth, 80, -26, -14);
-  Outline({0, 0, 0, 50, 70, 50, 70, 0, 60, 0, 60, 40, 10, 40, 10, 0});
-  DrawVerticalDimensionLabeled2("$a$-$b$", -5, 0, 40, -16);
-  DrawVerticalDimensionLabeled2("$b$", -5, 40, 50, -7);
+  Outline({0, 0, 0, A, W, A, W, 0, A + B, 0, A + B, A - B, B, A - B, B, 0});
+  DrawVerticalDimensionLabeled2("$a$-$b$", -5, 0, A - B, -16);
+  DrawVerticalDimensionLabeled2("$b$", -5, A - B, A, -7);
   // The legs' b under their lines: over them the leg's foot is too near.
-  DrawHorizontalDimensionLabeled2("$b$", 0, 10, -5, 1, -9);
-  DrawHorizontalDimensionLabeled("$a/2$", 10, 35, -5);
-  DrawHorizontalDimensionLabeled("$a/2$", 35, 60, -5);
-  DrawHorizontalDimensionLabeled2("$b$", 60, 70, -5, 1, -9);
-  ImpulseArrow(-1, 0, 90, st.CaseIndex == 3 ? 50 : 0, 20);
-  PointA(35, st.CaseIndex == 2 ? 50 : 40);
+  DrawHorizontalDimensionLabeled2("$b$", 0, B, -5, 1, -9);
+  // The gap whole: two halves drawn to scale leave no room for two letters
+  // where a is short; A stands at its middle over it.
+  DrawHorizontalDimensionLabeled("$a$", B, A + B, -5);
+  DrawHorizontalDimensionLabeled2("$b$", A + B, W, -5, 1, -9);
+  ImpulseArrow(-1, 0, W + 20, st.CaseIndex == 3 ? A : 0, 20);
+  PointA(B + A / 2, st.CaseIndex == 2 ? A : A - B);
   EndPicture();
   TexTextNum3Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ ", m, a, b);
 }
@@ -366,18 +376,28 @@ void BuildImpactBody10() {
   st.omega = 6.0 * k1 * b;
   const int k3 = st.CaseIndex;
   st.vA = k3 == 1 ? st.vC - st.omega * b : k3 == 2 ? st.vC - st.omega * c : st.vC + st.omega * c;
+  // a, b and c to one scale, within the 80 by 60 the sketch had.
+  const double s = std::min(40.0 / a, 30.0 / b), A = s * a, B = s * b, C = s * c;
   BeginPicture(kPictureWidth, 80, -26, -41);
-  Outline({0, 0, 40, 30, 80, 0, 40, -30});
-  DrawDashedLine(11, 0, 0, 80, 0);
-  DrawDashedLine(9, 40, -30, 40, 30);
-  DrawHorizontalDimensionLabeled("$a$", 0, 40, -34);
-  DrawHorizontalDimensionLabeled("$a$", 40, 80, -34);
-  DrawVerticalDimensionLabeled2("$b$", -5, -30, 0, -7);
-  DrawVerticalDimensionLabeled2("$b$", -5, 0, 30, -7);
-  ImpulseArrow(-1, 0, 60, 30, 20);
-  const double yA = k3 == 1 ? -30 : k3 == 2 ? -15 : 15;
-  if (k3 != 1) DrawVerticalDimensionLabeled2("$c$", 34, yA, 0, -6);
-  PointA(40, yA);
+  Outline({0, 0, A, B, 2 * A, 0, A, -B});
+  DrawDashedLine(11, 0, 0, 2 * A, 0);
+  DrawDashedLine(9, A, -B, A, B);
+  DrawHorizontalDimensionLabeled("$a$", 0, A, -B - 4);
+  DrawHorizontalDimensionLabeled("$a$", A, 2 * A, -B - 4);
+  DrawVerticalDimensionLabeled2("$b$", -5, -B, 0, -7);
+  DrawVerticalDimensionLabeled2("$b$", -5, 0, B, -7);
+  ImpulseArrow(-1, 0, A + 20, B, 20);
+  const double yA = k3 == 1 ? -B : k3 == 2 ? -C : C;
+  if (k3 != 1) {
+    // c's letter beside its line, kept off the axis through the middle
+    // where c is drawn short.
+    const double x = A - 6, low = std::min(yA, 0.0), mid = yA / 2 - 3;
+    DrawSlopeLine(x - 1, yA, 1, 0, 2);
+    DrawSlopeLine(x - 1, 0, 1, 0, 2);
+    DrawSlopeLine(x, low, 0, 1, C);
+    PutLabel("$c$", x - 6, k3 == 2 ? std::min(mid, -7.5) : std::max(mid, 1.5));
+  }
+  PointA(A, yA);
   EndPicture();
   if (k3 == 1)
     TexTextNum3Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\", m, a, b);
@@ -403,7 +423,8 @@ void BuildImpactBody11() {
   const double top = PointY[3], right = PointX[4];
   DrawHorizontalDimensionLabeled("$a$", PointX[2], PointX[5], -5);
   DrawHorizontalDimensionLabeled("$c$", PointX[2], PointX[3], top + 4);
-  DrawHorizontalDimensionLabeled("$c$", PointX[5], PointX[4], top + 4);
+  // The right notch is as deep as the left: one c, as a second over the
+  // top would overlap the first where c is longer than a.
   DrawVerticalDimensionLabeled("$b$", right + 4, PointY[6], PointY[5]);
   DrawVerticalDimensionLabeled("$b$", right + 4, PointY[5], PointY[4]);
   const int on = k3 == 1 ? 2 : k3 == 2 ? 6 : 1;

@@ -179,6 +179,9 @@ void MechMat30Variant() {
   TexTextNum3Ln(R"(\par $l_1=)", R"($~см,  $l_2=)", R"($~см,  $l_3=)", R"($~см.)", d.l1, d.l2,
                 d.l3);
   TexTextNum2Ln(R"(\par $b=)", R"($~мм,  $h=)", R"($~мм.)", d.b, d.h);
+  // The bar is metres long and its section centimetres high: one sketch
+  // serves every variant, and it says so.
+  TexWriteLn(R"(\par Рисунок не в масштабе.)");
 
   const ConstrainedTorsionSolution s = SolveConstrainedTorsion(d);
   TexWriteLnAns(Str(FirstVariantNo + VariantIndex - 1, 0) + "&" + Str(s.jOmega * 1e11, 9, 3) +

@@ -82,13 +82,6 @@ void MechMat28Head() {
   BlockCentered = 0;
   VariantBoxWidth = 170;
 
-  BeginSbox("razmkR");
-  DrawLine(0, -14, 168, -14);
-  PutHatchLR(-1, 0, 0, 45);
-  for (int x : {0, 56, 112, 168}) DrawLine(x, -15, x, -13);
-  for (int i = 1; i <= 3; ++i) PutLabel("$l_" + std::to_string(i) + "$", 56 * (i - 1) + 28, -12);
-  EndSboxPic();
-
   OpenAnswerTable(8);
   TexWriteAns(
       "\\No\\ru & \\mc{$\\varphi_1$}& \\mc{$\\varphi_2 $}& \\mc{$\\varphi_3 $}& "
@@ -108,13 +101,17 @@ void MechMat28Head() {
 void MechMat28Variant() {
   const SteppedShaft shaft = SolveSteppedShaft(CurrentParamArray());
   const auto& D = shaft.diameter;
-  for (int k = 1; k <= 4; ++k) PointX[k] = 56 * (k - 1);
+  // The segments take their printed lengths' shares of the drawn 168 units
+  // (the shortest is over a fifth of the whole, room for its diameter mark).
+  const double scale = 168 / (shaft.length[1] + shaft.length[2] + shaft.length[3]);
+  PointX[1] = 0;
+  for (int k = 1; k <= 3; ++k) PointX[k + 1] = PointX[k] + scale * shaft.length[k];
 
   BeginPicture(130, 68, -10, -15);
   SetLineWidth(1);
   if (shaft.layout == 1) {
-    DrawBlock(5, PointX[1], Low(D[1]), 0, 112, D[1]);
-    DrawBlock(5, PointX[3], Low(D[3]), 0, 56, D[3]);
+    DrawBlock(5, PointX[1], Low(D[1]), 0, PointX[3] - PointX[1], D[1]);
+    DrawBlock(5, PointX[3], Low(D[3]), 0, PointX[4] - PointX[3], D[3]);
     DrawDashedLine(7, PointX[1], Low(D[2]), PointX[2], Low(D[2]));
     DrawDashedLine(7, PointX[1], High(D[2]), PointX[2], High(D[2]));
     DrawDashedLine(4, PointX[2], Low(D[2]), PointX[2], High(D[2]));
@@ -141,11 +138,17 @@ void MechMat28Variant() {
     DiameterMark(3, D[3]);
   } else {
     for (int k = 1; k <= 3; ++k) {
-      DrawBlock(5, PointX[k], Low(D[k]), 0, 56, D[k]);
+      DrawBlock(5, PointX[k], Low(D[k]), 0, PointX[k + 1] - PointX[k], D[k]);
       DiameterMark(k, D[k]);
     }
   }
-  PutBox("razmkR", 0, 0);
+  // The wall and the lengths' dimension line, ticked at the segments' ends.
+  DrawLine(0, -14, PointX[4], -14);
+  PutHatchLR(-1, 0, 0, 45);
+  for (int k = 1; k <= 4; ++k) DrawLine(PointX[k], -15, PointX[k], -13);
+  for (int i = 1; i <= 3; ++i) {
+    PutLabel("$l_" + std::to_string(i) + "$", (PointX[i] + PointX[i + 1]) / 2, -12);
+  }
   SetLineWidth(8);
   for (int i = 1; i <= 3; ++i) {
     PutBox(shaft.moment[i] > 0 ? "momntp" : "momntm", PointX[i + 1] - 2, 22);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/hatching.h"
@@ -21,7 +22,6 @@ namespace {
 
 // Elements: 1 bearing A, 2 bearing B, 3 pulley 2 (belts), 4 pulley 1
 // (pressure), 5 the drum.
-const char* const kSavebox[6] = {"", "axhing", "axhing", "scillit", "scilbig", "baraban"};
 constexpr double kFigureLength[6] = {0, 3, 3, 6.5, 8.5, 6.5};
 
 struct Shaft {
@@ -31,6 +31,17 @@ struct Shaft {
   double gaps[5] = {};     // a, b, c, d at 1..4
   double t1 = 0, t2 = 0, p1 = 0, p2 = 0, p3 = 0, q = 0, g = 0, f = 0;
   double alpha = 0, r1 = 0, r2 = 0, r3 = 0;
+  // Drawing radii of pulleys 1, 2 and the drum: the printed radii to one
+  // scale, pulley 1 at 18 (its pressure arrows and the picture's depth are
+  // laid out for that); half units, as a circle's diameter is written whole.
+  double drawn1 = 18, drawn2 = 14, drawn3 = 14;
+  // Pulleys too small to hold their numbers: the number is placed outside
+  // once the whole figure is drawn.
+  struct Outside {
+    std::string number;
+    double x, y, r;
+  };
+  std::vector<Outside> outside;
   int s = 1;
   double rows[7][2] = {};  // load rows 1..6: (x, z)
   double friction = 0, n = 0;
@@ -38,7 +49,10 @@ struct Shaft {
 
 Shaft sf;
 
-void Statics17DrawPulleyBox(double r, double w, Txt number) {
+// One pulley as a local picture centred at (x0, y0): its radius is the
+// variant's, so it cannot be a savebox the head draws once.
+void Statics17DrawPulley(double x0, double y0, double r, double w, Txt number) {
+  PutAt("{", x0, y0);
   BeginPicture(6, 6, 0, 0);
   DrawCircle(0, 0, 2 * r);
   DrawLine(-0.4472 * r, 0.8944 * r, -0.4472 * r + 2 * w, 0.8944 * r + w);
@@ -49,22 +63,42 @@ void Statics17DrawPulleyBox(double r, double w, Txt number) {
     if (i == 10) TexWriteLn("");
   }
   DrawDisk(0, 0, 2);
-  // Under the shaft, which runs through the centre rising 1 in 2.
-  PutLabel(number, 3, -6);
-  EndSboxPic();
+  // Under the shaft, which runs through the centre rising 1 in 2, where the
+  // pulley has room for it.
+  if (r >= 10.5) PutLabel(number, 3, -6);
+  else sf.outside.push_back({std::string(number.view()), x0, y0, r});
 }
 
-void Statics17DrawDrumLoad() {
+// A small pulley's number just off its rim, at the first place clear of the
+// drawing: below and to the left first, away from the belts and the rope,
+// then to the left; under the shaft last, as the shaft comes from there.
+void Statics17PlaceOutsideNumbers() {
+  for (const Shaft::Outside& n : sf.outside) {
+    LabelPlaces places = LabelPlaces::OfWrittenPicture();
+    std::vector<LabelPlace> candidates;
+    for (int degrees : {-110, -135, 180, 155, -90, 135, 110, -65, 90, -155}) {
+      const double a = degrees * std::numbers::pi / 180, d = n.r + 4;
+      candidates.push_back({n.x + d * std::cos(a), n.y + d * std::sin(a)});
+    }
+    const LabelPlace p = places.PlaceText("\\scriptsize " + n.number, candidates);
+    PutLabel(n.number, p.x, p.y);
+  }
+}
+
+// The rope leaves the drum of drawing radius r along its tangent on the right.
+void Statics17DrawDrumLoad(double r) {
+  const double dx = r - 14;
   SetLineWidth(3);
-  MoveTo(14, 0);
-  LineTo(14, -16);
-  MoveTo(9, -17);
+  MoveTo(14 + dx, 0);
+  LineTo(14 + dx, -16);
+  MoveTo(9 + dx, -17);
   for (auto [x, y] : {std::pair{13, -15}, {19, -15}, {19, -18}, {15, -20}, {15, -17}, {9, -17},
                       {9, -20}, {15, -20}})
-    LineTo(x, y);
-  MoveTo(15, -17);
-  LineTo(19, -15);
-  PutBlueLabel("$Q$", 20, -15);
+    LineTo(x + dx, y);
+  MoveTo(15 + dx, -17);
+  LineTo(19 + dx, -15);
+  // Right of the weight, far enough from the rope not to read as its length.
+  PutBlueLabel("$Q$", 23 + dx, -17);
 }
 
 void Polyline(std::initializer_list<std::pair<double, double>> pts) {
@@ -76,13 +110,6 @@ void Polyline(std::initializer_list<std::pair<double, double>> pts) {
 }
 
 void Statics17DefineSaveboxes() {
-  TexWrite("\\newsavebox{\\scilbig}\\sbox{\\scilbig}{");
-  Statics17DrawPulleyBox(18, 2, "1");
-  TexWrite("\\newsavebox{\\scillit}\\sbox{\\scillit}{");
-  Statics17DrawPulleyBox(14, 2, "2");
-  TexWrite("\\newsavebox{\\baraban}\\sbox{\\baraban}{");
-  Statics17DrawDrumLoad();
-  Statics17DrawPulleyBox(14, 2, "3");
   TexWrite("\\newsavebox{\\axhing}\\sbox{\\axhing}{");
   PutText("\\oval(8,8)[t]", 0, 0);
   PutText("\\oval(8,8)[tr]", 2, 1);
@@ -103,7 +130,23 @@ void Statics17DefineSaveboxes() {
 
 void Statics17PlaceElement(int element, double x) {
   TexWriteLn("%");
-  PutBox(kSavebox[element], 2 * x, x);
+  switch (element) {
+    case 3:
+      Statics17DrawPulley(2 * x, x, sf.drawn2, 2, "2");
+      break;
+    case 4:
+      Statics17DrawPulley(2 * x, x, sf.drawn1, 2, "1");
+      break;
+    case 5:
+      Statics17DrawPulley(2 * x, x, sf.drawn3, 2, "3");
+      Statics17DrawDrumLoad(sf.drawn3);
+      break;
+    default:
+      PutBox("axhing", 2 * x, x);
+      return;
+  }
+  // Closes the pulley's picture and its \put.
+  EndSboxPic();
 }
 
 // Alpha's arc about (x, y) from a1 to a2 (radius 12), its name by the arc
@@ -118,8 +161,8 @@ void Statics17AlphaArc(double x, double y, double a1, double a2) {
 }
 
 void Statics17DrawBelts(int slot, int p2) {
-  const double X = 2 * sf.fig[slot], Y = sf.fig[slot];
-  // The inclined belt leaves pulley 2 (drawn radius 14) along its tangent
+  const double X = 2 * sf.fig[slot], Y = sf.fig[slot], r = sf.drawn2;
+  // The inclined belt leaves pulley 2 (drawing radius r) along its tangent
   // at the printed alpha, from the horizontal or from the vertical; alpha's
   // arc stands between the belt and its reference.
   const double a = sf.alpha * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
@@ -128,24 +171,24 @@ void Statics17DrawBelts(int slot, int p2) {
     // The horizontal reference is the pulley's top tangent, as a reference
     // through the tangent point would cross the pulley; alpha's vertex is
     // where the belt meets it.
-    const double tx = X + 14 * s, ty = Y + 14 * c, vx = tx - 14 * (1 - c) * c / s;
-    DrawRedThickVector(0, -1, X + 14, Y, 17);
-    PutBlueLabel("$\\vec T_1$", X + 16, Y - 15);
+    const double tx = X + r * s, ty = Y + r * c, vx = tx - r * (1 - c) * c / s;
+    DrawRedThickVector(0, -1, X + r, Y, 17);
+    PutBlueLabel("$\\vec T_1$", X + r + 2, Y - 15);
     DrawRedThickVector(milli(-c), milli(s), tx, ty, 24 * c);
-    DrawDashedLine(4, vx, Y + 14, X - 20, Y + 14);
+    DrawDashedLine(4, vx, Y + r, X - 20, Y + r);
     PutBlueLabelByPoint("$\\vec T_2$", tx - 24 * c + 0.7, ty + 24 * s + 3.5, tx - 24 * c, ty + 24 * s);
     DrawLine(X, Y, tx, ty);
-    Statics17AlphaArc(vx, Y + 14, std::numbers::pi - a, std::numbers::pi);
+    Statics17AlphaArc(vx, Y + r, std::numbers::pi - a, std::numbers::pi);
   } else {
-    const double tx = X - 14 * c, ty = Y + 14 * s;
-    DrawRedThickVector(1, 0, X, Y - 14, 20);
+    const double tx = X - r * c, ty = Y + r * s;
+    DrawRedThickVector(1, 0, X, Y - r, 20);
     // Over its arrow; from the first slot the x axis's head runs close above.
-    PutBlueLabelByPoint("$\\vec T_2$", X + 17, Y - 11, X + 10, Y - 14);
+    PutBlueLabelByPoint("$\\vec T_2$", X + 17, Y - r + 3, X + 10, Y - r);
     DrawDashedLine(4, tx, ty, tx, ty + 14);
     DrawRedThickVector(milli(s), milli(c), tx, ty, 15.6 * s);
     DrawLine(tx, ty, X, Y);
     // Left of the dashed reference, clear of the arc's "alpha" beside it.
-    PutBlueLabel("$\\vec T_1$", tx - 14, Y + 18.2608);
+    PutBlueLabel("$\\vec T_1$", tx - 14, Y + r + 4.2608);
     Statics17AlphaArc(tx, ty, std::numbers::pi / 2 - a, std::numbers::pi / 2);
   }
 }
@@ -261,6 +304,11 @@ void Statics17Variant() {
   sf.r2 = 2 * (p3 + 3);
   sf.r3 = k + 2 * (p3 + 3);
   for (int j = 2; j <= 5; ++j) sf.y[j] = sf.y[j - 1] + sf.gaps[j - 1];
+  // R_1 is the largest radius; the others take its scale.
+  const auto drawn = [](double radius) { return Round(2 * 18 * radius / sf.r1) / 2.0; };
+  sf.drawn1 = 18;
+  sf.drawn2 = drawn(sf.r2);
+  sf.drawn3 = drawn(sf.r3);
 
   TexWrite("\\par ");
   // The drum's weight and the big pulley at the near end reach 21 under
@@ -309,6 +357,7 @@ void Statics17Variant() {
   PutBlueLabel("$B$", 2 * xb - 13, xb - 2);
   Statics17DrawBelts(sf.slotOf[3], p2);
   Statics17DrawPressure(sf.slotOf[4], p5);
+  Statics17PlaceOutsideNumbers();
   EndPicture();
   Statics17Solve();
 

@@ -595,6 +595,63 @@ std::string ReadDrawnRing(const std::string& t, const std::vector<statics_test::
   return ReadImpulseAndA(t, items, on_body, at, body);
 }
 
+// The dimension lines of text's picture with the printed lengths their
+// letters give: (picture from, picture to, printed length) of the level
+// lines in across_x, of the upright ones in across_y; "" or what could not
+// be read.
+std::string ReadDimensions(const std::string& t, const std::vector<statics_test::Drawn>& items,
+                           std::vector<std::tuple<double, double, double>>& across_x,
+                           std::vector<std::tuple<double, double, double>>& across_y) {
+  using statics_test::Drawn;
+  const double a = NumberAfterOr(t, "$a=", 0), c = NumberAfterOr(t, "$c=", 0),
+               R = NumberAfterOr(t, "$R=", 0), r = NumberAfterOr(t, "$r=", 0);
+  const double b = t.find("$b=a\\sqrt{2}/2$") != std::string::npos ? a * std::sqrt(2.0) / 2
+                                                                   : NumberAfterOr(t, "$b=", 0);
+  const std::vector<std::pair<std::string, double>> letters = {
+      {"$a$", a},       {"$b$", b},         {"$c$", c}, {"$2a$", 2 * a}, {"$2b$", 2 * b},
+      {"$a/2$", a / 2}, {"$a$-$b$", a - b}, {"$R$", R}, {"$r$", r}};
+  // Dimension lines: level or upright, a tick 2 long across each end.
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(t);
+  auto ticked = [&](eqcheck::Vec2 end, bool level) {
+    for (const statics_test::Stroke& k : strokes) {
+      const bool across = level ? k.from.x == k.to.x : k.from.y == k.to.y;
+      if (across && std::fabs(statics_test::Length(k.from, k.to) - 2) < 0.01 &&
+          statics_test::Length({(k.from.x + k.to.x) / 2, (k.from.y + k.to.y) / 2}, end) < 0.01)
+        return true;
+    }
+    return false;
+  };
+  std::vector<statics_test::Stroke> dims;
+  for (const statics_test::Stroke& s : strokes) {
+    const bool level = s.from.y == s.to.y, upright = s.from.x == s.to.x;
+    if ((level || upright) && statics_test::Length(s.from, s.to) > 3 && ticked(s.from, level) &&
+        ticked(s.to, level))
+      dims.push_back(s);
+  }
+  for (const Drawn& d : items) {
+    if (d.kind != Drawn::kLabel) continue;
+    for (const auto& [name, value] : letters) {
+      if (d.name != name || value <= 0) continue;
+      const statics_test::Stroke* line = nullptr;
+      double best = 16;
+      for (const statics_test::Stroke& s : dims) {
+        // A letter stands just over its level line, beside its upright one.
+        const double dist = statics_test::DistanceToSegment({d.x + 2, d.y}, s.from, s.to);
+        if (dist < best) best = dist, line = &s;
+      }
+      if (!line) return "no line for " + name;
+      if (line->from.y == line->to.y) {
+        across_x.push_back(
+            {std::fmin(line->from.x, line->to.x), std::fmax(line->from.x, line->to.x), value});
+      } else {
+        across_y.push_back(
+            {std::fmin(line->from.y, line->to.y), std::fmax(line->from.y, line->to.y), value});
+      }
+    }
+  }
+  return "";
+}
+
 // The body as the picture draws it, in the printed units: the outline (or
 // the circles) placed by the dimension lines, each letter's length worked
 // out from the printed a, b, c, R, r; the impulse where its red arrow meets
@@ -619,54 +676,10 @@ std::string ReadDrawnBody(const std::string& t, Body& body) {
   }
   std::sort(circles.begin(), circles.end(), [](auto& x, auto& y) { return x.second > y.second; });
 
-  const double a = NumberAfterOr(t, "$a=", 0), c = NumberAfterOr(t, "$c=", 0),
-               R = NumberAfterOr(t, "$R=", 0), r = NumberAfterOr(t, "$r=", 0);
-  const double b = t.find("$b=a\\sqrt{2}/2$") != std::string::npos ? a * std::sqrt(2.0) / 2
-                                                                   : NumberAfterOr(t, "$b=", 0);
+  const double R = NumberAfterOr(t, "$R=", 0), r = NumberAfterOr(t, "$r=", 0);
   if (outline.size() < 3) return ReadDrawnRing(t, items, circles, R, r, body);
-  const std::vector<std::pair<std::string, double>> letters = {
-      {"$a$", a},       {"$b$", b},         {"$c$", c}, {"$2a$", 2 * a}, {"$2b$", 2 * b},
-      {"$a/2$", a / 2}, {"$a$-$b$", a - b}, {"$R$", R}, {"$r$", r}};
-  // Dimension lines: level or upright, a tick 2 long across each end.
-  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(t);
-  auto ticked = [&](eqcheck::Vec2 end, bool level) {
-    for (const statics_test::Stroke& k : strokes) {
-      const bool across = level ? k.from.x == k.to.x : k.from.y == k.to.y;
-      if (across && std::fabs(statics_test::Length(k.from, k.to) - 2) < 0.01 &&
-          statics_test::Length({(k.from.x + k.to.x) / 2, (k.from.y + k.to.y) / 2}, end) < 0.01)
-        return true;
-    }
-    return false;
-  };
-  std::vector<statics_test::Stroke> dims;
-  for (const statics_test::Stroke& s : strokes) {
-    const bool level = s.from.y == s.to.y, upright = s.from.x == s.to.x;
-    if ((level || upright) && statics_test::Length(s.from, s.to) > 3 && ticked(s.from, level) &&
-        ticked(s.to, level))
-      dims.push_back(s);
-  }
   std::vector<std::tuple<double, double, double>> across_x, across_y;
-  for (const Drawn& d : items) {
-    if (d.kind != Drawn::kLabel) continue;
-    for (const auto& [name, value] : letters) {
-      if (d.name != name || value <= 0) continue;
-      const statics_test::Stroke* line = nullptr;
-      double best = 16;
-      for (const statics_test::Stroke& s : dims) {
-        // A letter stands just over its level line, beside its upright one.
-        const double dist = statics_test::DistanceToSegment({d.x + 2, d.y}, s.from, s.to);
-        if (dist < best) best = dist, line = &s;
-      }
-      if (!line) return "no line for " + name;
-      if (line->from.y == line->to.y) {
-        across_x.push_back(
-            {std::fmin(line->from.x, line->to.x), std::fmax(line->from.x, line->to.x), value});
-      } else {
-        across_y.push_back(
-            {std::fmin(line->from.y, line->to.y), std::fmax(line->from.y, line->to.y), value});
-      }
-    }
-  }
+  if (std::string problem = ReadDimensions(t, items, across_x, across_y); !problem.empty()) return problem;
   DrawnAxis ax, ay;
   if (!ChainTicks(across_x, ax) || !ChainTicks(across_y, ay)) return "the dimensions do not chain";
   auto at = [&](V2 p) { return V2{ax(p.x), ay(p.y)}; };
@@ -684,6 +697,34 @@ std::string ReadDrawnBody(const std::string& t, Body& body) {
     return false;
   };
   return ReadImpulseAndA(t, items, on_body, at, body);
+}
+
+// Every shape but the rings, in both forms: the dimension lines are drawn
+// in the printed proportion, one scale for the whole body (shapes 3, 6, 7, 8
+// and 10 drew a, b and c at fixed lengths whatever was printed, a : b up to
+// twice off).
+TEST_F(PlaneBodyImpactTest, DimensionsDrawnInThePrintedProportion) {
+  bool failed[16] = {};  // a shape reports its first fault only
+  Sweep([&](const VariantParams& p) {
+    if (failed[p.p1]) return;
+    for (const std::string& t : {PlainVariant(p).main, RandomVariant(p).main}) {
+      if (t.find("$R=") != std::string::npos) continue;  // a ring: its radii are circles
+      std::vector<std::tuple<double, double, double>> dims, upright;
+      const std::string problem = ReadDimensions(t, statics_test::ReadPicture(t), dims, upright);
+      dims.insert(dims.end(), upright.begin(), upright.end());
+      double least = 1e9, most = 0;
+      for (const auto& [from, to, printed] : dims) {
+        least = std::min(least, (to - from) / printed), most = std::max(most, (to - from) / printed);
+      }
+      if (!problem.empty() || dims.size() < 2 || most > 1.03 * least) {
+        ADD_FAILURE() << "P " << p.p1 << p.p2 << p.p3 << p.p4 << " " << p.p5 << " " << p.p6 << p.p7
+                      << ": " << problem << " " << dims.size() << " lines, drawn per printed unit "
+                      << least << " to " << most;
+        failed[p.p1] = true;
+        return;
+      }
+    }
+  });
 }
 
 // Every shape, selector and a sample of the rest, probability form: every

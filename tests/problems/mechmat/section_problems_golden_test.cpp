@@ -72,6 +72,7 @@ TEST_F(SectionProblemsGoldenTest, ConstrainedTorsion) {
 $M=8$~Нм 
 \par $l_1=155$~см,  $l_2=180$~см,  $l_3=81$~см.
 \par $b=39$~мм,  $h=30$~мм.
+\par Рисунок не в масштабе.
 )TXT",
                    R"TXT(7&    0.298&    0.360&    2.197&-3.324& 1.113
 )TXT",
@@ -93,6 +94,7 @@ TEST_F(SectionProblemsGoldenTest, ConstrainedTorsionEndTorque) {
 \small \par $M_1=4$~Нм,  $M_2=5$~Нм.
 \par $l_1=150$~см,  $l_2=175$~см,  $l_3=77$~см.
 \par $b=19$~мм,  $h=13$~мм.
+\par Рисунок не в масштабе.
 )TXT",
                    R"TXT(7&    0.419&    0.340&    1.801& 0.000&-0.192
 )TXT",

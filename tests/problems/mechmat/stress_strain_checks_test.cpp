@@ -210,6 +210,52 @@ TEST_F(TriangularPlateFigure, PictureIsTheTriangleOfThePrintedLegs) {
   });
 }
 
+// The stepped shaft as a student measures it: the ticks of the lengths'
+// dimension line stand at the segments' ends in the printed ratio
+// l_1 : l_2 : l_3 (once they stood equal, whatever was printed), each l_k
+// named between its ticks and each moment at its segment's end, in every
+// layout over the length parameters' range.
+class SteppedShaftFigure : public StateTest {};
+
+TEST_F(SteppedShaftFigure, SegmentsDrawnAtThePrintedLengths) {
+  static const std::regex kLength(R"(\$l_(\d)=([0-9.]+)\$)");
+  static const std::regex kLabel(R"(\put\(([-0-9.]+),-12\)\{\\scriptsize [^{}]*\{\$l_(\d)\$\}\})");
+  static const std::regex kMoment(R"(\put\(([-0-9.]+),22\)\{\\usebox\{\\momnt[pm]\}\})");
+  MechHead(28);
+  ForEachParams({{1, 2, 3}, kSpread, {1, 2, 10}, {1, 4, 10}, {1, 4}, {1}, {1, 4}}, [](const ParamArray& p) {
+    SCOPED_TRACE(Trace(p));
+    const std::string text = MechVariant(28, {p[1], p[2], p[3], p[4], p[5], p[6], p[7]}).main;
+    double printed[4] = {};
+    for (std::sregex_iterator it(text.begin(), text.end(), kLength), end; it != end; ++it) {
+      printed[std::stoi((*it)[1])] = std::stod((*it)[2]);
+    }
+    std::vector<double> ticks;
+    for (const auto& path : centroid_check::ReadPaths(text)) {
+      if (path.size() == 2 && path[0].x == path[1].x && path[0].y == -15 && path[1].y == -13) {
+        ticks.push_back(path[0].x);
+      }
+    }
+    std::sort(ticks.begin(), ticks.end());
+    ASSERT_EQ(ticks.size(), 4u);
+    const double whole = printed[1] + printed[2] + printed[3];
+    for (int k = 1; k <= 3; ++k) {
+      EXPECT_NEAR((ticks[k] - ticks[k - 1]) / (ticks[3] - ticks[0]), printed[k] / whole, 1e-3) << k;
+    }
+    int labels = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), kLabel), end; it != end; ++it, ++labels) {
+      const int k = std::stoi((*it)[2]);
+      const double x = std::stod((*it)[1]);
+      EXPECT_TRUE(x > ticks[k - 1] && x + 6 < ticks[k]) << "l_" << k << " at " << x;
+    }
+    EXPECT_EQ(labels, 3);
+    int k = 1;
+    for (std::sregex_iterator it(text.begin(), text.end(), kMoment), end; it != end; ++it, ++k) {
+      ASSERT_LE(k, 3);
+      EXPECT_NEAR(std::stod((*it)[1]) + 2, ticks[k], 0.01) << "M_" << k;
+    }
+  });
+}
+
 TEST(BeamCheck, AnswerIsTheUnitLoadIntegralOfTheBendingMoment) {
   ForEachParams({{1, 2, 3}, {1, 2, 3, 4}, {1, 2}, {1, 2, 3}, {1, 2, 3}, {1}, {1, 2, 3, 4, 5, 6}},
                 [](const ParamArray& p) {

@@ -1,10 +1,12 @@
 // Problem 17 of the "Статика" tab: the shaft with pulleys on two bearings.
 #include "problems/statics/shaft_pulleys.h"
 
+#include <cctype>
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,43 @@ double Data(const std::string& text, const std::string& key) {
   double v = NAN;
   std::sscanf(text.c_str() + at + key.size(), "%lf", &v);
   return v;
+}
+
+// A pulley as written: a local picture of the figure with a circle at its
+// centre, and the number it carries: inside it, or the number label nearest
+// to its rim outside.
+struct DrawnPulley {
+  std::string number;
+  double x = 0, y = 0, r = 0;
+};
+std::vector<DrawnPulley> ReadPulleys(const std::string& text) {
+  std::vector<DrawnPulley> out;
+  const std::regex local(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(?:\\noindent)?\\begin\{picture\}([\s\S]*?)\\end\{picture\})");
+  const std::regex circle(R"(\\put\(0,0\)\{\\circle\{ ?([\d.]+)\}\})");
+  const std::regex number(R"(\\scriptsize [^{}]*\{(\d)\}\})");
+  std::vector<Drawn> numbers;
+  for (const Drawn& d : OfKind(ReadPicture(text), Drawn::kLabel)) {
+    if (d.name.size() == 1 && std::isdigit(static_cast<unsigned char>(d.name[0]))) numbers.push_back(d);
+  }
+  for (std::sregex_iterator it(text.begin(), text.end(), local), end; it != end; ++it) {
+    const std::string body = (*it)[3];
+    std::smatch c, n;
+    if (!std::regex_search(body, c, circle)) continue;
+    DrawnPulley p{"", std::stod((*it)[1]), std::stod((*it)[2]), std::stod(c[1]) / 2};
+    if (std::regex_search(body, n, number)) {
+      p.number = n[1];
+    } else {
+      // Outside: the label's middle (half a digit right and up of its
+      // point) nearest to the rim.
+      double best = 1e9;
+      for (const Drawn& d : numbers) {
+        const double off = std::abs(std::hypot(d.x + 2 - p.x, d.y + 2.5 - p.y) - p.r);
+        if (d.depth == 1 && off < best) best = off, p.number = d.name;
+      }
+    }
+    out.push_back(p);
+  }
+  return out;
 }
 
 TEST_F(ShaftPulleysTest, WorkedRows) {
@@ -70,12 +109,13 @@ TEST_F(ShaftPulleysTest, EverySetBalancesTheShaft) {
                          P1 = Data(t, "$ P_1="), P2 = Data(t, "$ P_2="), P3 = Data(t, "$ P_3="),
                          q = Data(t, "$ Q="), g = Data(t, "$ G="), al = Data(t, "$ \\alpha=") * M_PI / 180;
             const double gaps[4] = {Data(t, "$a="), Data(t, "$b="), Data(t, "$c="), Data(t, "$d=")};
-            // Element of each slot in the order the savebox names appear.
-            std::vector<std::pair<std::size_t, std::string>> placed;
-            for (const char* name : {"axhing", "scillit", "scilbig", "baraban"})
-              for (std::size_t at = t.find(std::string("{\\usebox{\\") + name); at != std::string::npos;
-                   at = t.find(std::string("{\\usebox{\\") + name, at + 1))
-                placed.push_back({at, name});
+            // Element of each slot, left to right: the bearings' boxes and
+            // the pulleys by the numbers they carry.
+            const std::vector<Drawn> items = ReadPicture(t);
+            const std::vector<DrawnPulley> pulleys = ReadPulleys(t);
+            std::vector<std::pair<double, std::string>> placed;
+            for (const Drawn& d : OfKind(items, Drawn::kBox, "axhing")) placed.push_back({d.x, "axhing"});
+            for (const DrawnPulley& d : pulleys) placed.push_back({d.x, d.number});
             std::sort(placed.begin(), placed.end());
             ASSERT_EQ(placed.size(), 5u);
             double y[5] = {0};
@@ -86,9 +126,9 @@ TEST_F(ShaftPulleysTest, EverySetBalancesTheShaft) {
             double yBelts = 0, yPress = 0, yDrum = 0;
             for (int j = 0; j < 5; ++j) {
               if (placed[j].second == "axhing") bearings.push_back(j);
-              if (placed[j].second == "scillit") yBelts = y[j];
-              if (placed[j].second == "scilbig") yPress = y[j];
-              if (placed[j].second == "baraban") yDrum = y[j];
+              if (placed[j].second == "2") yBelts = y[j];
+              if (placed[j].second == "1") yPress = y[j];
+              if (placed[j].second == "3") yDrum = y[j];
             }
             const double n = r[0];
             const int s = p5 == 1 || p5 == 5 ? 1 : -1;
@@ -121,26 +161,64 @@ TEST_F(ShaftPulleysTest, EverySetBalancesTheShaft) {
             }
             EXPECT_LT(best, 1e-2);
             EXPECT_GT(n, 0);
-            // The inclined belt as drawn: tangent to pulley 2 (drawn radius
-            // 14) at the printed alpha from the horizontal (P2 = 1, 2) or
-            // the vertical (3, 4), the key's direction; alpha's arc spans it.
-            const std::vector<Drawn> items = ReadPicture(t);
-            const std::vector<Drawn> pulley = OfKind(items, Drawn::kBox, "scillit");
-            ASSERT_EQ(pulley.size(), 1u);
+            // The inclined belt as drawn: tangent to pulley 2 at the
+            // printed alpha from the horizontal (P2 = 1, 2) or the vertical
+            // (3, 4), the key's direction; alpha's arc spans it.
+            const auto pulley = std::find_if(pulleys.begin(), pulleys.end(),
+                                             [](const DrawnPulley& d) { return d.number == "2"; });
+            ASSERT_NE(pulley, pulleys.end());
             int belts = 0;
             for (const Drawn& d : OfKind(items, Drawn::kVector)) {
               if (d.dx == 0 || d.dy == 0 || d.len < 2) continue;  // the y axis's head
               ++belts;
               const double slope = std::atan2(std::abs(d.dy), std::abs(d.dx)) / kDegree;
               EXPECT_NEAR(slope, p2 <= 2 ? al / kDegree : 90 - al / kDegree, 0.1);
-              const double arm = std::fabs((pulley[0].x - d.x) * d.dy - (pulley[0].y - d.y) * d.dx) /
+              const double arm = std::fabs((pulley->x - d.x) * d.dy - (pulley->y - d.y) * d.dx) /
                                  std::hypot(d.dx, d.dy);
-              EXPECT_NEAR(arm, 14, 0.1);
+              EXPECT_NEAR(arm, pulley->r, 0.1);
             }
             EXPECT_EQ(belts, 1);
             const std::optional<DrawnArc> arc = ArcNamed(items, ReadArcs(ReadStrokes(t)), "\\alpha");
             ASSERT_TRUE(arc);
             EXPECT_NEAR(arc->span, al / kDegree, 1);
+          }
+}
+
+// The pulleys are drawn at their printed radii to one scale (they were
+// drawn 18, 14 and 14 whatever R_1 : R_2 printed, 1.5 to 3.25), in every
+// set: the ratios of the drawn radii are the printed ones, up to the half
+// unit a circle is written to, each number by its own pulley, and the
+// drum's rope hangs from its rim.
+TEST_F(ShaftPulleysTest, PulleysDrawnAtPrintedRadii) {
+  StaticsHead(17);
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << p1 << p2 << p3 << p4 << p5);
+            const std::string t = StaticsVariant(17, {p1, p2, p3, p4, p5, 1, 1}).main;
+            const double printed[4] = {0, Data(t, "$ R_1="), Data(t, "$ R_2="), Data(t, "$ R_3=")};
+            double drawn[4] = {};
+            const std::vector<DrawnPulley> pulleys = ReadPulleys(t);
+            ASSERT_EQ(pulleys.size(), 3u);
+            for (const DrawnPulley& d : pulleys) {
+              ASSERT_EQ(d.number.size(), 1u);
+              drawn[std::stoi(d.number)] = d.r;
+            }
+            for (int i = 1; i <= 3; ++i) ASSERT_GT(drawn[i], 0) << i;
+            for (int i = 2; i <= 3; ++i) {
+              EXPECT_NEAR(drawn[i] / drawn[1], printed[i] / printed[1], 0.26 / drawn[1] + 0.01) << i;
+            }
+            const std::vector<Stroke> strokes = ReadStrokes(t);
+            for (const DrawnPulley& d : pulleys) {
+              if (d.number != "3") continue;
+              const bool rope = std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& s) {
+                return std::abs(s.from.x - d.x - d.r) < 1e-6 && std::abs(s.from.y - d.y) < 1e-6 &&
+                       std::abs(s.to.x - s.from.x) < 1e-6 && s.to.y < s.from.y - 10;
+              });
+              EXPECT_TRUE(rope) << "the rope off the drum's rim";
+            }
           }
 }
 
@@ -161,9 +239,6 @@ TEST_F(ShaftPulleysTest, TheAxisLabelStandsClear) {
             for (const Drawn& d : items) {
               if (d.kind == Drawn::kLabel && d.name == "$x$") x = &d;
               else if (d.kind == Drawn::kLabel) others.push_back(LabelExtent(d));
-              // The drum's box carries Q at (20, -15) from its centre.
-              if (d.kind == Drawn::kBox && d.name == "baraban")
-                others.push_back(LabelExtent({Drawn::kLabel, d.x + 20, d.y - 15, "$Q$"}));
             }
             ASSERT_NE(x, nullptr);
             for (const Extent& o : others) EXPECT_FALSE(Overlap(LabelExtent(*x), o));
