@@ -2844,7 +2844,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 7, 19, 0},   // AC : OA printed 0.6, drawn 0.85 (L10), AB : AC (L1 tickets)
       {"данные не совпадают с рисунком", 7, 24, 0},   // link lengths drawn from a sketch
       {"данные не совпадают с рисунком", 5, 17, 0},   // pulleys 1, 2, 3 drawn with fixed radii (R_1 : R_2 printed 1.5 to 3.25, drawn 1.29)
-      {"данные не совпадают с рисунком", 6, 19, 0},   // β's letter nearer the rotation's arc than its own (L1)
       {"данные не совпадают с рисунком", 6, 24, 0},   // OA : BC and AB : BC drawn from one sketch
       {"данные не совпадают с рисунком", 6, 27, 0},   // scheme A: BC, BE against OA drawn from one sketch (scheme B's E mended)
       {"данные не совпадают с рисунком", 7, 8, 0},    // wheels A and 2 drawn from the sketch; C and D from the data
