@@ -2845,7 +2845,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 7, 24, 0},   // link lengths drawn from a sketch
       {"данные не совпадают с рисунком", 5, 17, 0},   // pulleys 1, 2, 3 drawn with fixed radii (R_1 : R_2 printed 1.5 to 3.25, drawn 1.29)
       {"данные не совпадают с рисунком", 6, 24, 0},   // OA : BC and AB : BC drawn from one sketch
-      {"данные не совпадают с рисунком", 6, 27, 0},   // scheme A: BC, BE against OA drawn from one sketch (scheme B's E mended)
       {"данные не совпадают с рисунком", 7, 8, 0},    // wheels A and 2 drawn from the sketch; C and D from the data
       {"данные не совпадают с рисунком", 7, 11, 0},   // r_c of the cart's wheel read against D's rims
       {"данные не совпадают с рисунком", 7, 33, 0},   // systems other than 2's block drawn with sketch radii (L10)
