@@ -233,7 +233,6 @@ void TallFixedHinge(double x, double y, double cx, double cy, double r) {
 
 void Kinematics27FigureA(const ArbitraryPositionMechanism& m) {
   enum { O = 1, A, B, C, D, Contact };
-  PointY[B] += 2;
   DrawBarBetweenHinges(A, O);
   DrawBarBetweenHinges(A, B);
   DrawBarBetweenHinges(B, C);
@@ -272,11 +271,6 @@ void Kinematics27FigureA(const ArbitraryPositionMechanism& m) {
 
 void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
   enum { C = 1, B, E, Contact, D, A, O };
-  PointY[A] += 6;
-  PointY[D] += 6;
-  PointY[B] -= 6;
-  // E stays the middle of DB: the data print DE = BE.
-  PointX[A] += 1;
   // O's support standing on the disk's rim hangs from above instead: the
   // disk keeps its place, the middle of DB (the data print DE = BE).
   const double r = DiskDiameter() / 2.0, dx = std::max(0.0, std::abs(PointX[E] - PointX[O]) - 8);
@@ -297,6 +291,11 @@ void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
   DrawJoint(D);
   DrawJoint(A);
   TexWriteLn("%");
+  // With the angle opening over O (σ = 1) its letter goes below the x axis,
+  // right of the support: inside the angle it sat on the arc. It is placed
+  // first: B's letter, moved off BC, took that place and sent O's up
+  // against φ's arc.
+  if (m.sigma == 1) Label("$O$", O, 5, -7);
   Label("$C$", C, 3, 1);
   Label("$B$", B, 4, -1);
   Label("$E$", E, 1, -9);
@@ -306,13 +305,7 @@ void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
   } else {
     Label("$A$", A, -4, -6 * m.tau - 3);
   }
-  // With the angle opening over O (σ = 1) its letter goes below the x axis,
-  // right of the support: inside the angle it sat on the arc.
-  if (m.sigma == 1) {
-    Label("$O$", O, 5, -7);
-  } else {
-    Label("$O$", O, -11, 1);
-  }
+  if (m.sigma != 1) Label("$O$", O, -11, 1);
   const double crank = DimScale * m.len1;
   if (m.sigma == 1) {
     Phi(-11, PointX[O], PointY[O], kPi - 6 / crank, 10, -4);

@@ -60,11 +60,12 @@ bool InOpening(const PlaceBox& b, double tx, double ty, double x, double y, doub
 // hold the text. Where asked (`pastSupports`), a ray goes on past a
 // support's thin outline at a cost, stopping at a bar only, and leaders
 // into the opening start from a quarter of the way in from either end of
-// the arc too, for an arc whose middle a support covers.
+// the arc too, for an arc whose middle a support covers. A `reach` over 0
+// ends the rays that far past the arc.
 std::vector<PlaceCandidate> AnglePlaces(const FreePlaceFinder& finder, const PlaceBox& b,
                                         double x, double y, double ox, double oy, double a1,
                                         double a2, double r, bool inside, bool drawn,
-                                        bool pastSupports) {
+                                        bool pastSupports, double reach) {
   std::vector<PlaceCandidate> places;
   if (drawn) places.push_back({x + ox, y + oy, 0});
   const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
@@ -90,6 +91,7 @@ std::vector<PlaceCandidate> AnglePlaces(const FreePlaceFinder& finder, const Pla
     for (int step = 0; step < 12; ++step) {
       // Past a bar that crosses the opening the text reads as another angle's.
       const double d = r + 3 + kStep * step;
+      if (reach > 0 && d - r > reach) break;
       const double toX = x + d * std::cos(f), toY = y + d * std::sin(f);
       crossed = crossed || finder.CrossesStroke(fromX, fromY, toX, toY);
       if (crossed && (!pastSupports || finder.CrossesStroke(fromX, fromY, toX, toY, true))) break;
@@ -220,7 +222,7 @@ void LabelPlacer::Flush() {
                        InOpening(box, p.x + p.ox, p.y + p.oy, p.x, p.y, p.a1, p.a2);
     if (angle) {
       places = AnglePlaces(finder, box, p.x, p.y, p.ox, p.oy, p.a1, p.a2, p.reach, clearAngles_,
-                           drawn, inOpening_ && pastSupports_);
+                           drawn, inOpening_ && pastSupports_, angleReach_);
     } else {
       places.push_back({p.x + p.ox, p.y + p.oy, 0});
       for (const auto& [ox, oy] : p.also) places.push_back({p.x + ox, p.y + oy, 1.4});

@@ -75,6 +75,10 @@ class LabelPlacer {
   /// arc, for an arc whose middle a support covers; it keeps a hair's gap
   /// from ink where it can, and a leader crosses a bar only as a last resort.
   void AnglesPastSupports() { pastSupports_ = true; }
+  /// An angle's value stands at most `reach` units past its arc, else
+  /// inside it or on a leader from it: stepped far out along a narrow
+  /// opening it comes nearer the next mark's arc than its own.
+  void AnglesNearArcs(double reach) { angleReach_ = reach; }
   /// An angle's value that a letter placed after it came to read with as
   /// one word moves to another of its places where that costs less.
   void ValuesAfterLetters() { valuesAfterLetters_ = true; }
@@ -102,6 +106,7 @@ class LabelPlacer {
   bool inOpening_ = false;
   bool pastSupports_ = false;
   bool valuesAfterLetters_ = false;
+  double angleReach_ = 0;  // none
   std::optional<Stroke> within_;
   std::vector<Stroke> lines_, areas_;
   std::vector<double> disks_;  // cx, cy, r of each disk

@@ -49,6 +49,11 @@ void DrawMultiLinkFigure(int scheme, int p2, int p4, int p5) {
   // marks drawn after them.
   LabelPlacer marks(LabelPlacer::Letters::kSmallBlue);
   marks.KeepAnglesClear();
+  // β's opening at 30° is narrow: stepped out along it, β stood 13 to 23
+  // units past its arc, by the couple on OA; on a leader out of its opening
+  // it read as α's at the same hinge.
+  marks.AnglesNearArcs(7);
+  marks.AnglesInOpening();
   // The supports on the lowest hinges reach 10.5 units below the picture's
   // box, and letters stand left of it: a moved letter may go there too.
   marks.Within(-12, -11, FigureSpanX * DimScale - 4, top);
@@ -63,12 +68,32 @@ void DrawMultiLinkFigure(int scheme, int p2, int p4, int p5) {
     marks.Angle("$\\alpha$", X(i), Y(i), a1, a2, kAlphaRadius,
                 -2.5 + (kAlphaRadius + 3) * std::cos(mid), -1.5 + (kAlphaRadius + 3) * std::sin(mid));
   }
+  // β's value stands about 18 units out along its opening's middle; a
+  // couple's arc nearer that spot than β's own arc made the value read as
+  // the couple's, so the couple slides along its link away from the spot.
+  const int at = kBetaAt[scheme];
+  const double beta = BetaDegrees(BetaCode(p4, p5)) * std::numbers::pi / 180, mid = beta / 2;
+  const double spotX = X(at) + (kBetaRadius + 6) * std::cos(mid);
+  const double spotY = Y(at) + (kBetaRadius + 6) * std::sin(mid);
+  auto putCouple = [&](const char* name, int p, int q, double dx, double dy) {
+    const double len = std::hypot(X(q) - X(p), Y(q) - Y(p));
+    const double ux = (X(q) - X(p)) / len, uy = (Y(q) - Y(p)) / len;
+    double x = MidX(p, q) + dx, y = MidY(p, q) + dy;
+    // Away from the spot along the link, within its middle three fifths.
+    const double sense = (x - spotX) * ux + (y - spotY) * uy >= 0 ? 1 : -1;
+    for (double moved = 0; moved + 2 <= 0.3 * len && std::hypot(x - spotX, y - spotY) < 17; moved += 2) {
+      x += 2 * sense * ux, y += 2 * sense * uy;
+    }
+    PutBox(name, x, y);
+  };
   if (p2 == 1) {
-    PutBox(scheme == 1 || scheme == 5 ? "rmomentp" : "umomentp", MidX(O, A), MidY(O, A));
+    putCouple(scheme == 1 || scheme == 5 ? "rmomentp" : "umomentp", O, A, 0, 0);
   } else {
     static const char* const kBcMark[6] = {"",         "umomentp", "dmomentp",
                                            "rmomentp", "umomentp", "vmomentp"};
-    PutBox(kBcMark[scheme], MidX(B, C) + (scheme == 5 ? 8 : 0), MidY(B, C));
+    // Scheme 2's couple at BC's middle put its arrowhead on the end of β's
+    // arc at B, which then read as the couple's: it goes up BC.
+    putCouple(kBcMark[scheme], B, C, scheme == 5 ? 8 : 0, scheme == 2 ? 5 : 0);
   }
   // Label offsets by point O..E and scheme 1..5.
   static constexpr int kOffset[7][6][2] = {
@@ -90,8 +115,6 @@ void DrawMultiLinkFigure(int scheme, int p2, int p4, int p5) {
   }
   // β's arc is in its box; its value sits where the box wrote it (mode 1
   // of an arc of radius 12) when that is clear.
-  const int at = kBetaAt[scheme];
-  const double beta = BetaDegrees(BetaCode(p4, p5)) * std::numbers::pi / 180, mid = beta / 2;
   marks.Angle("$\\beta$", X(at), Y(at), 0, beta, kBetaRadius, -2.5 + (kBetaRadius + 3) * std::cos(mid),
               -1.5 + (kBetaRadius + 3) * std::sin(mid));
   SetLineWidth(8);

@@ -18,6 +18,7 @@
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/velocity_closure.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -351,6 +352,35 @@ TEST_F(ArbitraryPositionTest, SchemeBDrawsEHalfwayAlongDB) {
           EXPECT_NEAR(Cross(b - d, e - d), 0, 0.01 * Norm(b - d) * Norm(b - d))
               << p1 << p3 << p5 << p6;
         }
+}
+
+// Every parameter set, read from the written bars (the first four paths,
+// each trimmed by the hinge gap at both ends): each link drawn to one scale
+// with its printed length. Scheme A drew B 2 units up, scheme B A and D 6
+// up and B 6 down, so AB, BC, BD and AD stood up to 15 % off.
+TEST_F(ArbitraryPositionTest, LinksDrawnToTheirPrintedLengths) {
+  KinHead(27);
+  int faults = 0;
+  ForEachSet([&](int p1, int p2, int p3, int p4, int p5, int p6) {
+    const ArbitraryPositionMechanism m = MakeArbitraryPositionMechanism(p1, p2, p3, p4, p5, p6);
+    const std::string main = KinVariant(27, {p1, p2, p3, p4, p5, p6, 1}).main;
+    const std::vector<statics_test::Stroke> bars = statics_test::ReadStrokes(main);
+    ASSERT_GE(bars.size(), 4u) << main;
+    // Scheme A: A-O, A-B, B-C, D-A; scheme B: B-C, B-D (DE + BE), D-A, A-O.
+    const double printed[4] = {
+        double(m.schemeB ? m.len3 : m.len1), double(m.schemeB ? 2 * m.len4 : m.len2),
+        double(m.schemeB ? m.len2 : m.len3), double(m.schemeB ? m.len1 : m.len4)};
+    double least = 1e9, most = 0;
+    for (int k = 0; k < 4; ++k) {
+      const statics_test::Stroke& bar = bars[std::size_t(k)];
+      const double drawn = std::hypot(bar.to.x - bar.from.x, bar.to.y - bar.from.y) + 2 * HingeGap;
+      least = std::min(least, drawn / printed[k]), most = std::max(most, drawn / printed[k]);
+    }
+    if (most > 1.03 * least && ++faults <= 10) {
+      ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << p6 << ": scales " << least << " to " << most;
+    }
+  });
+  EXPECT_EQ(faults, 0);
 }
 
 TEST_F(ArbitraryPositionTest, ReplacementsOfP2) {

@@ -5,10 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <numbers>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/mechanism_checks.h"
@@ -153,6 +158,64 @@ TEST_F(MultiLinkTest, LettersApartAndUnderThePictureTop) {
             if ((!pair.empty() || !under) && ++faults <= 10) {
               ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << " " << pair
                             << (under ? "" : " ink above the picture");
+            }
+          }
+  EXPECT_EQ(faults, 0);
+}
+
+// All 640 sets, read from the written picture: β's value stands by its own
+// arc (the arc's box at its vertex, radius 12), no farther out than a
+// text's height past the arc, and nearer that arc than the couple's (radius 7
+// about its mark) and α's (radius 11). Scheme 1 stepped it out along the
+// opening, 13 to 23 units past its arc, next to the couple on OA.
+TEST_F(MultiLinkTest, BetaByItsOwnArc) {
+  constexpr double kRadius = 12, kAlphaRadius = 11, kCoupleRadius = 7, kPi = std::numbers::pi;
+  // Distance from (x, y) to the arc of radius r about (cx, cy) from a1 to a2.
+  auto toArc = [](double x, double y, double cx, double cy, double r, double a1, double a2) {
+    double f = std::atan2(y - cy, x - cx);
+    while (f < a1) f += 2 * kPi;
+    if (f <= a2) return std::abs(std::hypot(x - cx, y - cy) - r);
+    return std::min(std::hypot(x - cx - r * std::cos(a1), y - cy - r * std::sin(a1)),
+                    std::hypot(x - cx - r * std::cos(a2), y - cy - r * std::sin(a2)));
+  };
+  // The couples' arcs as their boxes draw them (degrees).
+  const std::map<std::string, std::pair<double, double>> couples = {
+      {"umomentp", {20, 160}}, {"rmomentp", {-70, 70}}, {"dmomentp", {200, 340}},
+      {"vmomentp", {-45, 225}}};
+  KinHead(19);
+  int faults = 0;
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5) {
+            const std::string main = KinVariant(19, {p1, p2, p3, p4, p5, 1, 1}).main;
+            const double beta = (p5 <= 2 ? 30 : p4 <= 2 ? 60 : 45) * kPi / 180;
+            const double alpha = (p4 <= 2 ? 45 : 60) * kPi / 180;
+            std::optional<PutBox> arc, couple;
+            std::vector<PutBox> alphas;
+            for (const PutBox& b : PutBoxes(main)) {
+              if (b.name.rfind("anGL", 0) == 0) arc = b;
+              if (b.name.rfind("angL", 0) == 0) alphas.push_back(b);
+              if (couples.count(b.name)) couple = b;
+            }
+            std::optional<PictureLabel> label;
+            for (const PictureLabel& l : PictureLabels(main)) {
+              if (l.text == "$\\beta$") label = l;
+            }
+            ASSERT_TRUE(arc && couple && label) << main;
+            const PlaceBox box = ShapeOfPutText("\\scriptsize " + label->text).Bounds();
+            const double x = label->x + (box.x0 + box.x1) / 2, y = label->y + (box.y0 + box.y1) / 2;
+            const double own = toArc(x, y, arc->x, arc->y, kRadius, 0, beta);
+            const auto [c1, c2] = couples.at(couple->name);
+            double other =
+                toArc(x, y, couple->x, couple->y, kCoupleRadius, c1 * kPi / 180, c2 * kPi / 180);
+            for (const PutBox& a : alphas) {
+              other = std::min(other, toArc(x, y, a.x, a.y, kAlphaRadius, kPi - alpha, kPi));
+            }
+            if ((own > 10 || own >= other) && ++faults <= 10) {
+              ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << ": β " << own << " from its arc, "
+                            << other << " from another";
             }
           }
   EXPECT_EQ(faults, 0);
