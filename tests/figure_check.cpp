@@ -2213,6 +2213,14 @@ class Checker {
       }
       if (k >= n || t[k] != "=" || !t.Level(i, k)) continue;
       const std::size_t equals = k++;
+      // Latex sets the same space either side of "=" (a stretched line
+      // stretches both); what stands further after it follows a sign the
+      // glyphs do not hold (the root of a bare "\sqrt{2}"): not read.
+      if (k < n && t.Level(k, equals) &&
+          (t.Glyph(k).box.x0 - t.Glyph(equals).box.x1) - (t.Glyph(equals).box.x0 - t.Glyph(equals - 1).box.x1) >
+              kRelationSpacesApartShare * t.Glyph(equals).size) {
+        continue;
+      }
       const std::optional<double> value = t.Number(k, equals);
       p.value = value.value_or(1);
       if (segment(k) && t.Level(k, equals)) {
@@ -2820,6 +2828,9 @@ class Checker {
   // shorter than kSegmentLeastPt is too short to judge; a drawn ratio of
   // lengths more than kRatioOffMost off the printed one contradicts it.
   static constexpr double kNameGapPt = 1.5, kSegmentLeastPt = 4, kRatioOffMost = 0.12;
+  // The spaces either side of a relation differ by less than this share of
+  // the size unless something unread stands in one (a root sign is 0.8).
+  static constexpr double kRelationSpacesApartShare = 0.4;
   // In a figure stated «не в масштабе», ratios of lengths beyond this are
   // drawn schematically.
   static constexpr double kSchematicRatioLeast = 8;
@@ -2908,7 +2919,7 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheel 2 drawn R : r = 2 for 1.5
       {"данные не совпадают с рисунком", 7, 19, 0},   // AC : OA printed 0.6, drawn 0.85 (L10), AB : AC (L1 tickets)
       {"данные не совпадают с рисунком", 7, 24, 0},   // link lengths drawn from a sketch
-      {"данные не совпадают с рисунком", 6, 24, 0},   // a bare √2 read as 2: every finding is 0.50 against a drawn 0.71
+      {"данные не совпадают с рисунком", 6, 24, 0},   // scheme 2 (P2 = 3): α's arc drawn 25.8° for 22.6°
   };
   return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
     const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);

@@ -260,6 +260,8 @@ void LengthsAsPrintedVariant() { PointsVariant(45, "$AB=40$~см, $BC=20$~см")
 // AB = 3√2 drawn as printed: the digit under the root is no digit of the 3
 // (read together, 32 against 3, it would be found).
 void LengthWithRootVariant() { PointsVariant(33.28, "$AB=3\\sqrt{2}$~см, $BC=3$~см"); }
+// AB = √2 drawn as printed: the 2 under a bare root is no length of 2.
+void BareRootVariant() { PointsVariant(33.28, "$AB=\\sqrt{2}$~см, $BC=1$~см"); }
 // A small angle marked far out, its arc's points written to hundredths as
 // the generators write them: too flat for its curve to show its centre (a
 // circle through them is half as large and spans 7.2°), it is read by its
@@ -477,6 +479,7 @@ constexpr Fixture kFixtures[] = {
     {27, &LevelLetterVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
     {28, &FlatAngleAsPrintedVariant, "", &FixtureHead, 5},
     {29, &FlatAngleOffVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {30, &BareRootVariant, "", &FixtureHead, 5},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
