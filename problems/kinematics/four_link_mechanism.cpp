@@ -449,7 +449,10 @@ bool SupportClear(const FourLinkSetup& s, int i, const SupportPose& p, std::span
     const PlaceAnchor bar{fx, fy, tx, ty};
     if (own) {
       if (bar.Distance(boxes.feet) == 0 || bar.Distance(boxes.ground) == 0) return false;
-    } else if (bar.Distance(boxes.legs) < 0.5 || bar.Distance(boxes.ground) < 0.5) {
+    } else if (bar.Distance(boxes.feet) < 0.5 || bar.Distance(PointX[i], PointY[i]) < 2 ||
+               bar.Distance(boxes.ground) < 0.5) {
+      // The ring is a circle of radius 1.5, not its box: a bar passing its
+      // side leaves the feet clear when they lean away from it.
       return false;
     }
   }

@@ -631,7 +631,6 @@ class Variant {
     FixedUnless(sy_ != 1, 4);
     DrawBlock(5, X(6), Y(6), 0, 18, 6);
     Thick();
-    PointX[7] = PointX[7] - 1.4 * sx_;
     BlueOpen();
     DrawLine(X(5) + 1.5 * sx_, Y(5), X(6) - 9 * sx_, Y(5));
     DrawLine(X(7) - 1.5 * sx_, Y(5), X(6) + 9 * sx_, Y(5));

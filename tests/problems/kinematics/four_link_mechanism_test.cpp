@@ -344,6 +344,11 @@ TEST_F(FourLinkTest, NoBarRunsAcrossAnotherPointsSupport) {
   };
   std::vector<Case> cases = {{7, 12, {1, 4, 2, 5, 1, 29, 18}}, {9, 17, {1, 3, 2, 4, 2, 2, 15}},
                              {6, 7, {2, 3, 1, 8, 5, 10, 17}},  {7, 15, {3, 3, 1, 4, 2, 27, 16}}};
+  // BC passing 1 unit beside O's ring, across its standing legs, and its
+  // neighbours.
+  for (int p6 = 29; p6 <= 33; ++p6) {
+    for (int p7 = 25; p7 <= 29; ++p7) cases.push_back({7, 12, {1, 3, 3, 3, 2, p6, p7}});
+  }
   ForEachShape([&](int p1, int p2, int p3, int p4) {
     for (int scheme = 1; scheme <= 5; ++scheme) cases.push_back({6, 7, {p1, p2, p3, p4, scheme, 5, 5}});
     cases.push_back({7, 12, {p1, p2, p3, p4, 1 + p4 % 2, 29, 18}});
@@ -375,8 +380,9 @@ TEST_F(FourLinkTest, NoBarRunsAcrossAnotherPointsSupport) {
       for (const auto& b : bars) {
         // Its own bars end at its ring (a hinge's gap short of it).
         if (std::hypot(b[0] - x, b[1] - y) < 2 || std::hypot(b[2] - x, b[3] - y) < 2) continue;
-        // Nor a bar the data run through the point's own ring.
-        if (PlaceAnchor{b[0], b[1], b[2], b[3]}.Distance(x, y) < 3) continue;
+        // Nor a bar the data run through the point's own ring (of radius
+        // 1.5, the bar half a unit wide).
+        if (PlaceAnchor{b[0], b[1], b[2], b[3]}.Distance(x, y) < 2) continue;
         for (const InkBox& part : {legs->second, ground->second}) {
           const PlaceAnchor bar{b[0], b[1], b[2], b[3]};
           EXPECT_GT(bar.Distance(PlaceBox{x + part.x0, y + part.y0, x + part.x1, y + part.y1}), 0.3)

@@ -450,6 +450,28 @@ TEST_F(SleeveRodTest, FiguresDrawThePrintedProportions) {
       }
     }
   }
+  // Scheme 9: C on the crank OB, and DE, EC, BC, AB in their printed
+  // proportions (the joint C once stood off OB, EC drawn 0.88 of DE).
+  for (int p6 = 1; p6 <= 4; ++p6) {
+    for (int p4 = 1; p4 <= 3; ++p4) {
+      for (int p7 = 1; p7 <= 128; ++p7) {  // d1..d8 set a, b, c and e
+        SCOPED_TRACE(::testing::Message() << "scheme 9 P4 " << p4 << " P6 " << p6 << " P7 " << p7);
+        const KinWritten w = Level1({9, 1, 1, p4, 3, p6, p7});
+        const std::string data = AfterFigure(w.main);
+        const bool equal = Has(data, "$DE=EC=BC=");
+        const double de = Value(data, equal ? "$DE=EC=BC=" : "$DE=EC=");
+        const double bc = equal ? de : Value(data, "$BC="), ab = Value(data, "$AB=");
+        const Vec2 a = LabelledPoint(w.main, "$A$"), b = LabelledPoint(w.main, "$B$");
+        const Vec2 c = LabelledPoint(w.main, "$C$"), d = LabelledPoint(w.main, "$D$");
+        const Vec2 e = LabelledPoint(w.main, "$E$"), o = LabelledPoint(w.main, "$O$");
+        const double unit = Norm(b - a) / ab;
+        EXPECT_NEAR(Norm(e - d), de * unit, 0.01 * de * unit);
+        EXPECT_NEAR(Norm(c - e), de * unit, 0.01 * de * unit);
+        EXPECT_NEAR(Norm(c - b), bc * unit, 0.01 * bc * unit);
+        EXPECT_NEAR(std::fabs(Cross(Unit(b - o), c - o)), 0, 0.05);
+      }
+    }
+  }
   KinHead(14, 2);
   for (int p2 = 1; p2 <= 2; ++p2) {
     for (int p4 = 1; p4 <= 3; ++p4) {
