@@ -231,6 +231,8 @@ void WriteAccelMechanism02() {
   DrawBlock(5, cx + 1.9 * nx, cy + 1.9 * ny, face, 28, 3.8);
   EndLine();
   EndSboxPic();
+  // The next variant's figure is drawn in points.
+  TexWrite("\\unitlength=1pt");
 
   // F pushes the press down at P3 m/s²: the coordinate runs along F.
   AccelRow row;

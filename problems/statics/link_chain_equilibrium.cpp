@@ -432,7 +432,8 @@ void Statics02PutAngleMark(int point, int code, bool isAlpha) {
   // support's hatching drawn later), with room to spare beside the links:
   // a number pressed against one reads as its end.
   const auto laterPlaces = [&](std::vector<std::pair<double, double>> puts, bool leader,
-                               std::vector<std::pair<double, double>> leaderPuts) {
+                               std::vector<std::pair<double, double>> leaderPuts,
+                               const std::vector<std::pair<double, double>>& after = {}) {
     const std::pair<int, int> links[] = {{1, 2}, {2, 4}, {3, 4}};
     for (const auto& [px, py] : ArcNamePuts(10, a1, a2, x, y, true)) {
       const Box box{px + 2.5 - w - 1, py + 1.5 - w / 2 - 1.5, px + 2.5 + w + 2.5 + 1,
@@ -444,17 +445,22 @@ void Statics02PutAngleMark(int point, int code, bool isAlpha) {
       // In a narrow wedge a place across its horizontal side (it would read
       // as the angle there) is left to the leaders.
       const double linkY = std::fabs(std::sin(a1)) < 1e-9 ? std::sin(a2) : std::sin(a1);
-      const bool across = leader && (linkY > 0 ? box.y0 < y + 0.5 : box.y1 > y - 0.5);
+      const bool across = leader && !isAlpha && (linkY > 0 ? box.y0 < y + 0.5 : box.y1 > y - 0.5);
       if (offLinks && !across) puts.push_back({px + 2.5 - w, py + 1.5 - w / 2});
     }
+    const std::size_t usual = puts.size();
+    puts.insert(puts.end(), after.begin(), after.end());
     LaterText later{content, puts};
+    if (!after.empty()) later.usualPuts = usual;
     later.leader = leader;
     later.leaderPuts = std::move(leaderPuts);
     later.lx = x + 10 * std::cos(m), later.ly = y + 10 * std::sin(m);
     gLater.push_back(later);
   };
-  if (isAlpha || wedge > 50 * kDegree) {
-    laterPlaces({{x - w + (w + 11) * std::cos(m), y - w / 2 + (w + 11) * std::sin(m)}}, false, {});
+  const std::pair<double, double> onBisector{x - w + (w + 11) * std::cos(m),
+                                             y - w / 2 + (w + 11) * std::sin(m)};
+  if (wedge > 50 * kDegree) {
+    laterPlaces({onBisector}, false, {});
     return;
   }
   // A wedge of 30 or 45 degrees is too narrow for a number on its bisector:
@@ -469,12 +475,25 @@ void Statics02PutAngleMark(int point, int code, bool isAlpha) {
   const double up = std::sin(link) > 0 ? 1 : -1;
   const double along = std::max(16.5, (7 + 4 * std::cos(wedge)) / std::sin(wedge));
   const double hx = std::cos(side);
-  gWedgeSides.push_back({std::min(x + hx, x + 18 * hx), y - 0.7, std::max(x + hx, x + 18 * hx),
-                         y + 0.7});
   const double places[][2] = {{x + along * hx, y + 4 * up},
                               {x + (along + 1.5) * hx, y + 4.5 * up},
                               {x + (along + 8) * hx, y + 4 * up},
                               {x + (along + 16) * hx, y + 4 * up}};
+  const std::vector<std::pair<double, double>> acrossSide = {
+      {x + 14 * hx - w, y - 5 * up - w / 2},
+      {x + 18 * hx - w, y - 6 * up - w / 2},
+      {x + 22 * hx - w, y - 5 * up - w / 2},
+      {x + 26 * hx - w, y - 6 * up - w / 2}};
+  // The angle's letter by its arc as usual; where the narrow wedge's own
+  // strokes or the links touch it there, where a number of the wedge goes.
+  if (isAlpha) {
+    std::vector<std::pair<double, double>> further;
+    for (const auto& q : places) further.push_back({q[0] - w, q[1] - w / 2});
+    laterPlaces({onBisector}, true, acrossSide, further);
+    return;
+  }
+  gWedgeSides.push_back({std::min(x + hx, x + 18 * hx), y - 0.7, std::max(x + hx, x + 18 * hx),
+                         y + 0.7});
   // Where every place touches something, a load's letter is the worst to hide.
   const double* chosen = places[0];
   for (const auto& p : places) {
@@ -492,11 +511,7 @@ void Statics02PutAngleMark(int point, int code, bool isAlpha) {
   std::vector<std::pair<double, double>> puts{{chosen[0] - w, chosen[1] - w / 2}};
   for (const auto& q : places) puts.push_back({q[0] - w, q[1] - w / 2});
   // Off the wedge across its horizontal side, pointed back into it.
-  laterPlaces(puts, true,
-              {{x + 14 * hx - w, y - 5 * up - w / 2},
-               {x + 18 * hx - w, y - 6 * up - w / 2},
-               {x + 22 * hx - w, y - 5 * up - w / 2},
-               {x + 26 * hx - w, y - 6 * up - w / 2}});
+  laterPlaces(puts, true, acrossSide);
 }
 
 void Statics02DrawVerticalLoad(int point, int dir, char letter, double shift, double labelShift) {

@@ -346,11 +346,19 @@ std::vector<LabelPlace> PutLaterTexts(LabelPlaces& drawn, const std::vector<Late
         centres.push_back({px + cx, py + cy});
       }
     };
-    for (const auto& [px, py] : t.puts) add(px, py);
+    const std::size_t usual = std::min(t.usualPuts, t.puts.size());
+    for (std::size_t i = 0; i < usual; ++i) add(t.puts[i].first, t.puts[i].second);
+    bool further = usual == t.puts.size() && t.usualPuts == std::numeric_limits<std::size_t>::max();
+    if (!further) {
+      const std::vector<double> costs =
+          drawn.TextCosts(t.content, centres, std::vector<bool>(centres.size(), true));
+      further = *std::min_element(costs.begin(), costs.end()) >= FreePlaceFinder::kOneWord;
+    }
+    for (std::size_t i = usual; further && i < t.puts.size(); ++i) add(t.puts[i].first, t.puts[i].second);
     if (t.arrow) {
       for (const auto& [px, py] : BesideArrowPuts(b, t.tx, t.ty)) add(t.ax + px, t.ay + py);
     }
-    if (t.leader) {
+    if (t.leader && further) {
       const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
       const auto onLeader = [&](LabelPlace c) {
         const double d = std::hypot(c.x - t.lx, c.y - t.ly);

@@ -32,6 +32,10 @@ struct LaterText {
   double lx = 0, ly = 0;
   /// \put points tried on a leader from (lx, ly) in place of those round it.
   std::vector<std::pair<double, double>> leaderPuts = {};
+  /// The puts from this one on, and the leader's places, are tried only
+  /// where ink runs through the text at each put before it: farther places
+  /// for a text whose usual ones are taken.
+  std::size_t usualPuts = std::numeric_limits<std::size_t>::max();
   /// Where in the main file the text belongs when it is not written at the
   /// end (the inside of a load's own picture, whose origin is (ox, oy)).
   std::size_t at = std::string::npos;

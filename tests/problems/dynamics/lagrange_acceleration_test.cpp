@@ -16,11 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "figures/picture_ink.h"
 #include "problems/dynamics/lagrange_acceleration.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/test_support.h"
 #include "tests/problems/mechcatalogue/catalogue_test_support.h"
 
 namespace {
@@ -852,6 +855,37 @@ TEST_F(LagrangeAccelTest, AnswersAgreeWithModels) {
       const double modelQ = c.model.Q(c.q0) / c.asked;
       ASSERT_NEAR(CellValue(cells, kQ), modelQ, 0.01 * (1 + std::abs(modelQ))) << w.ans;
     });
+  }
+}
+
+// A mechanism drawn at its own \unitlength sets it back to the point: the
+// next variant's figure, drawn in points, was else set 1.3 times its size
+// under letters that keep theirs, and the settling pass moved mechanism 6's
+// α onto its lines. After each mechanism, the variants where that was seen,
+// as a run writes them: drawn in points, α where the figure puts it.
+TEST_F(LagrangeAccelTest, TheNextFigureIsDrawnInPoints) {
+  const auto alphaPut = [](const std::string& main) {
+    const std::size_t at = main.find("{\\scriptsize $\\alpha$}");
+    return at == std::string::npos ? std::string() : main.substr(main.rfind("\\put(", at), 40);
+  };
+  for (const VariantParams& next :
+       {VariantParams{6, 3, 6, 2, 6, 3, 12}, VariantParams{6, 2, 5, 2, 9, 3, 28}}) {
+    const std::string own = alphaPut(RunVariant(next).main);
+    ASSERT_NE(own, "");
+    for (int mechanism = 1; mechanism <= 18; ++mechanism) {
+      SCOPED_TRACE(::testing::Message() << mechanism << " then " << next.p2 << next.p3 << next.p7);
+      TexFile.OpenMemory();
+      AnswersFile.OpenMemory();
+      AnswersFile2.OpenMemory();
+      DynamicsHead(13);
+      DynamicsVariant(13, {mechanism, 2, 3, 2, 6, 3, 12}, 1);
+      const std::string before = TexFile.Text();
+      SetVariant(next, 2);
+      const std::string main = VariantAsRun(13).main;
+      const std::string document = before + main;
+      EXPECT_EQ(UnitLengthAt(document, before.size() + main.find("\\begin{picture}")), 1);
+      EXPECT_EQ(alphaPut(main), own);
+    }
   }
 }
 

@@ -80,8 +80,10 @@ ChainFigure ReadFigure(const StaticsWritten& v, ChainValues& values) {
   f.u2 = Unit(Minus(Pt(3), Pt(4)));
 
   // Each mark spans the acute angle between a link and the horizontal at the
-  // link's far end, its label outside the arc's middle: the alpha label
-  // belongs to the mark whose middle points at it.
+  // link's far end, its label past the arc: by the arc's middle, farther out
+  // in a narrow wedge, or just across its horizontal side on a leader. The
+  // alpha label belongs to the mark whose wedge (past its arc) holds it or
+  // lies nearest, of two such the nearer mark.
   const std::vector<Drawn> alpha = OfKind(items, Drawn::kLabel, "$\\alpha$");
   if (alpha.size() != 1) {
     f.error = "no single alpha mark";
@@ -96,9 +98,18 @@ ChainFigure ReadFigure(const StaticsWritten& v, ChainValues& values) {
     }
     if (!marked) continue;
     const Vec2 d = Unit(Minus(Pt(other), Pt(i)));
-    const Vec2 middle = Unit({d.x + (d.x < 0 ? -1 : 1), d.y});
-    const double miss = std::hypot(PointX[i] + 13 * middle.x - 2 - alpha[0].x,
-                                   PointY[i] + 13 * middle.y - 1 - alpha[0].y);
+    const Vec2 h{d.x < 0 ? -1.0 : 1.0, 0};
+    const Vec2 c = Minus({alpha[0].x + 2, alpha[0].y + 1.5}, Pt(i));  // the letter's middle
+    const double r = std::hypot(c.x, c.y);
+    // Within the wedge's angle: as far from it as from the arc; else from
+    // the nearer side.
+    const bool within = Cross(h, c) * Cross(h, d) >= 0 && Cross(d, c) * Cross(d, h) >= 0;
+    double miss = within ? std::max(0.0, 10 - r) : 1e9;
+    for (const Vec2& side : {h, d}) {
+      const double along = std::max(10.0, c.x * side.x + c.y * side.y);
+      miss = std::min(miss, std::hypot(c.x - along * side.x, c.y - along * side.y));
+    }
+    miss += r / 1000;
     if (miss < nearest) nearest = miss, f.sought = i;
   }
 
@@ -573,6 +584,41 @@ TEST_F(LinkChainTest, TheWeightsLetterKeepsOffItsBox) {
       EXPECT_GE(std::max(gapX, gapY), 1);
     }
   EXPECT_GT(weights, 0);
+}
+
+// The angle's letter, as a run writes it, clear of every stroke drawn, its
+// own mark's included: in a narrow wedge (15 degrees at the sought link)
+// its place by the arc's middle lay on the arc. Over every layout, at the
+// loads that draw such wedges.
+TEST_F(LinkChainTest, TheAngleLetterKeepsOffTheInk) {
+  for (const auto& [p6, p7] : {std::pair{3, 15}, std::pair{1, 16}, std::pair{1, 17}}) {
+    ForEachLayout([&](StaticsParams p) {
+      p[5] = p6, p[6] = p7;
+      SCOPED_TRACE(testing::Message() << p[0] << p[1] << p[2] << p[3] << p[4] << " " << p6 << " " << p7);
+      TexFile.Rollback(0);
+      AnswersFile.Rollback(0);
+      const std::string head = StaticsHead(2).main;
+      std::string doc = head + StaticsVariantAsRun(2, p).main;
+      const std::size_t begin = doc.rfind("\\begin{picture}");
+      const std::size_t letter = doc.find("{$\\alpha$}}", begin);
+      ASSERT_NE(letter, std::string::npos);
+      // Its own \put left out: the ink it must keep off is the rest.
+      const std::size_t put = doc.rfind("\\put(", letter);
+      const std::size_t close = doc.find(')', put);
+      const double x = std::stod(doc.substr(put + 5));
+      const double y = std::stod(doc.substr(doc.find(',', put) + 1));
+      ASSERT_LT(close, letter);
+      const std::string content = doc.substr(close + 1, letter + 11 - close - 1);
+      doc.erase(put, letter + 11 - put);
+      const std::size_t green = doc.find("\\Green{", begin);
+      ASSERT_NE(green, std::string::npos);
+      const double unit = UnitLengthAt(doc, begin);
+      FreePlaceFinder ink(unit);
+      ReadPictureInk(doc, begin, green, ink);
+      EXPECT_LT(ink.Cost(ShapeOfPutText(content, unit), x, y), FreePlaceFinder::kThroughGlyph)
+          << content << " at " << x << ", " << y;
+    });
+  }
 }
 
 // A link's number and a load's letter stand a word space apart as a run
