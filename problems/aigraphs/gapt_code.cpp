@@ -123,8 +123,12 @@ void DrawTreeAns(const GaptTree& t) {
 void Graphs15Head(int kind) {
   RequireKind(kind);
   VariantBoxWidth = 120;
-  TexWrite(kind == 1 ? R"( Найти код Гапта. \\\noindent)"
-                     : R"( По заданному коду Гапта построить дерево. \\\noindent)");
+  // The code is read in one order only; without it a student's list of the
+  // same counts in another order would not match the key.
+  const std::string order =
+      "(числа потомков вершин по уровням снизу вверх, на каждом уровне слева направо)";
+  TexWrite(kind == 1 ? " Найти код Гапта " + order + R"(. \\\noindent)"
+                     : " По заданному коду Гапта " + order + R"( построить дерево. \\\noindent)");
   OpenAnswerTable(2);
   TexWriteAns(kind == 1 ? "\\No & Код Гапта" : kTreeKeyHead);
   EndAnswerRow();

@@ -54,9 +54,13 @@ std::vector<long long> CodeOfDrawing(const std::string& main, const std::string&
 
 TEST_F(GaptCodeTest, HeadsAndTables) {
   const GraphWritten find = GraphsHead(15, 1);
-  EXPECT_EQ(find.main, " Найти код Гапта. \\\\\\noindent");
+  EXPECT_EQ(find.main,
+            " Найти код Гапта (числа потомков вершин по уровням снизу вверх, на каждом уровне слева направо). "
+            "\\\\\\noindent");
   EXPECT_EQ(find.ans, "\\begin{tabular}{|l|l|l|l|}\\hline \n\\No & Код Гапта  \\\\\\hline \n");
-  EXPECT_EQ(GraphsHead(16, 1).main, " По заданному коду Гапта построить дерево. \\\\\\noindent");
+  EXPECT_EQ(GraphsHead(16, 1).main,
+            " По заданному коду Гапта (числа потомков вершин по уровням снизу вверх, на каждом уровне слева "
+            "направо) построить дерево. \\\\\\noindent");
 }
 
 // Every P1..P4, with P5..P7 counting through 1..16 along.
