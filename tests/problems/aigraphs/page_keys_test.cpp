@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <regex>
 #include <string>
@@ -448,6 +449,7 @@ struct TreeFacts {
   int radius = 0, diameter = 0;
   std::vector<double> centre;
   double decimal = 0;
+  std::string bits;  ///< the code's binary digits, for trees too large for a double
   int least_weight = 0;
   std::vector<double> centroid;
 };
@@ -481,8 +483,10 @@ TreeFacts FactsOfTree(const std::vector<std::vector<std::size_t>>& near, std::si
     std::sort(children.begin(), children.end());
     for (std::size_t c : children) {
       t.decimal = 2 * t.decimal + 1;
+      t.bits += '1';
       walk(c, v);
       t.decimal = 2 * t.decimal;
+      t.bits += '0';
       below[v] += below[c];
     }
   };
@@ -498,6 +502,24 @@ TreeFacts FactsOfTree(const std::vector<std::vector<std::size_t>>& near, std::si
   for (std::size_t v = 0; v < n; ++v)
     if (weight[v] == t.least_weight) t.centroid.push_back(static_cast<double>(v + 1));
   return t;
+}
+
+// The decimal digits of a binary code of up to 127 digits.
+std::string DecimalDigits(const std::string& bits) {
+  unsigned __int128 value = 0;
+  for (char b : bits) value = 2 * value + (b == '1');
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+    value /= 10;
+  } while (value > 0);
+  return digits;
+}
+
+// A key cell's text without the blanks around it.
+std::string Trimmed(const std::string& cell) {
+  const std::size_t from = cell.find_first_not_of(" \n"), to = cell.find_last_not_of(" \n");
+  return from == std::string::npos ? "" : cell.substr(from, to - from + 1);
 }
 
 // The root the statement names for the decimal code.
@@ -589,7 +611,7 @@ void TreeCentroid(const std::string& box, const std::vector<std::string>& cells)
   EXPECT_EQ(std::stod(cells[0]), t.radius) << box;
   EXPECT_EQ(std::stod(cells[1]), t.diameter) << box;
   EXPECT_EQ(NumbersIn(cells[2]), t.centre) << box;
-  EXPECT_EQ(std::stod(cells[3]), t.decimal) << box;
+  EXPECT_EQ(Trimmed(cells[3]), DecimalDigits(t.bits)) << box;
   EXPECT_EQ(std::stod(cells[4]), t.least_weight) << box;
   EXPECT_EQ(NumbersIn(cells[5]), t.centroid) << box;
 }
@@ -641,12 +663,709 @@ void ChromaticPolynomial(const std::string& box, const std::vector<std::string>&
   EXPECT_EQ(std::stod(cells[2]), colourings(std::stoi(box.substr(at + 5)))) << box;
 }
 
+// The rings of a picture in the order of their labels: a number k names
+// ring k, a letter the ring of its place in the alphabet. A ring is drawn as
+// \CR or as a circle; its label is the one printed nearest to it.
+std::vector<std::pair<double, double>> LabelledRings(const std::string& text) {
+  std::vector<std::pair<double, double>> rings;
+  static const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{(\\CR|\\circle\{ *\d+\})\})");
+  for (std::sregex_iterator it(text.begin(), text.end(), ring), end; it != end; ++it)
+    rings.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  std::vector<std::pair<double, double>> named(rings.size(), {NAN, NAN});
+  static const std::regex label(
+      R"(\\put\(([-\d.]+),([-\d.]+)\)\{(?:\\makebox\(0,0\)\{)?(?:\\it)?\\scriptsize +(?:\\Brown\{)?\$?([a-z]|\d+)\$?\})");
+  for (std::sregex_iterator it(text.begin(), text.end(), label), end; it != end; ++it) {
+    const std::string name = (*it)[3];
+    const std::size_t k =
+        std::isdigit(static_cast<unsigned char>(name[0])) ? std::stoul(name) - 1 : name[0] - 'a';
+    EXPECT_LT(k, named.size()) << "label " << name;
+    if (k < named.size())
+      named[k] = rings[NearestPoint(rings, std::stod((*it)[1]), std::stod((*it)[2]))];
+  }
+  for (const auto& r : named)
+    EXPECT_FALSE(std::isnan(r.first)) << "a ring without a label\n" << text;
+  return named;
+}
+
+// The arrows of a picture as (tail ring, head ring): a shaft (a path of
+// segments) followed by the two strokes of its head, both from the tip.
+std::vector<std::pair<std::size_t, std::size_t>> DrawnArrows(
+    const std::string& box, const std::vector<std::pair<double, double>>& rings) {
+  std::vector<std::vector<std::pair<double, double>>> paths;
+  static const std::regex step(R"(\\(mt|pp)\{([-\d.]+)\}\{([-\d.]+)\})");
+  for (std::sregex_iterator it(box.begin(), box.end(), step), end; it != end; ++it) {
+    if ((*it)[1] == "mt" || paths.empty()) paths.emplace_back();
+    paths.back().push_back({std::stod((*it)[2]), std::stod((*it)[3])});
+  }
+  const auto same = [](std::pair<double, double> a, std::pair<double, double> b) {
+    return std::hypot(a.first - b.first, a.second - b.second) < 0.02;
+  };
+  std::vector<std::pair<std::size_t, std::size_t>> arrows;
+  for (std::size_t i = 0; i + 2 < paths.size(); ++i) {
+    const auto& shaft = paths[i];
+    if (paths[i + 1].size() != 2 || paths[i + 2].size() != 2 ||
+        !same(shaft.back(), paths[i + 1][0]) || !same(shaft.back(), paths[i + 2][0]))
+      continue;
+    arrows.push_back({NearestPoint(rings, shaft[0].first, shaft[0].second),
+                      NearestPoint(rings, shaft.back().first, shaft.back().second)});
+    i += 2;
+  }
+  return arrows;
+}
+
+// The segments of a picture as pairs of the rings nearest their ends.
+std::vector<std::pair<std::size_t, std::size_t>> DrawnSegments(
+    const std::string& text, const std::vector<std::pair<double, double>>& rings) {
+  std::vector<std::pair<std::size_t, std::size_t>> edges;
+  static const std::regex segment(
+      R"(\\mt\{([-\d.]+)\}\{([-\d.]+)\}\\pp\{([-\d.]+)\}\{([-\d.]+)\})");
+  for (std::sregex_iterator it(text.begin(), text.end(), segment), end; it != end; ++it) {
+    const std::size_t u = NearestPoint(rings, std::stod((*it)[1]), std::stod((*it)[2]));
+    const std::size_t v = NearestPoint(rings, std::stod((*it)[3]), std::stod((*it)[4]));
+    edges.push_back({std::min(u, v), std::max(u, v)});
+  }
+  return edges;
+}
+
+// The text of the head before the first variant.
+std::string HeadText() { return TexFile.Text().substr(0, TexFile.Text().find("\\fbox{\\parbox{")); }
+
+// Order function: the sources of the drawn network are level 0; removed, the
+// sources of what is left are level 1, and so on. The key lists the levels
+// in order, a level of more than one vertex in parentheses.
+void OrderFunction(const std::string& box, const std::vector<std::string>& cells) {
+  const auto rings = LabelledRings(HeadText());
+  const std::size_t n = rings.size();
+  ASSERT_EQ(n, 9u);
+  std::vector<std::vector<int>> arc(n, std::vector<int>(n, 0));
+  for (const auto& [u, v] : DrawnArrows(box, rings)) {
+    ASSERT_NE(u, v) << box;
+    arc[u][v] = 1;
+  }
+  std::vector<std::vector<double>> levels;
+  std::vector<bool> gone(n, false);
+  for (std::size_t left = n; left > 0;) {
+    std::vector<double> level;
+    for (std::size_t v = 0; v < n; ++v) {
+      bool source = !gone[v];
+      for (std::size_t u = 0; u < n && source; ++u) source = gone[u] || !arc[u][v];
+      if (source) level.push_back(static_cast<double>(v + 1));
+    }
+    ASSERT_FALSE(level.empty()) << "the drawn network has a cycle\n" << box;
+    for (double v : level) gone[static_cast<std::size_t>(v) - 1] = true;
+    left -= level.size();
+    levels.push_back(level);
+  }
+  ASSERT_EQ(cells.size(), 1u);
+  std::vector<std::vector<double>> keyed;
+  static const std::regex group(R"(\(([^)]*)\)|(\d+))");
+  const std::string& key = cells[0];
+  for (std::sregex_iterator it(key.begin(), key.end(), group), end; it != end; ++it) {
+    std::vector<double> level = NumbersIn(it->str());
+    std::sort(level.begin(), level.end());
+    keyed.push_back(level);
+  }
+  EXPECT_EQ(keyed, levels) << "keyed " << key << "\n" << box;
+}
+
+// Decimal code of the drawn tree from the root the statement names, children
+// in increasing order.
+void DecimalCode(const std::string& box, const std::vector<std::string>& cells) {
+  const auto rings = LabelledRings(HeadText());
+  const auto edges = DrawnSegments(box, rings);
+  std::vector<std::vector<std::size_t>> near(rings.size());
+  for (const auto& [u, v] : edges) {
+    near[u].push_back(v);
+    near[v].push_back(u);
+  }
+  ASSERT_EQ(edges.size() + 1, rings.size()) << "not a tree\n" << box;
+  const TreeFacts t = FactsOfTree(near, StatedRoot());
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(Trimmed(cells[0]), DecimalDigits(t.bits)) << box;
+}
+
+// Hamiltonian cycles of the drawn mixed graph: every order of the vertices
+// after a tried along the drawn arrows (a two-way edge is two arrows). The
+// key must list each directed cycle once, written from a.
+void HamiltonianCycles(const std::string& box, const std::vector<std::string>& cells) {
+  const auto rings = LabelledRings(HeadText());
+  const std::size_t n = rings.size();
+  ASSERT_EQ(n, 5u);
+  std::vector<std::vector<int>> arc(n, std::vector<int>(n, 0));
+  for (const auto& [u, v] : DrawnArrows(box, rings)) {
+    ASSERT_NE(u, v) << box;
+    arc[u][v] = 1;
+  }
+  std::vector<std::string> cycles;
+  std::vector<std::size_t> order{1, 2, 3, 4};
+  do {
+    bool open = arc[0][order[0]] && arc[order[3]][0];
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) open = open && arc[order[i]][order[i + 1]];
+    if (!open) continue;
+    std::string name = "a";
+    for (std::size_t v : order) name += static_cast<char>('a' + v);
+    cycles.push_back(name);
+  } while (std::next_permutation(order.begin(), order.end()));
+  ASSERT_EQ(cells.size(), 1u);
+  std::vector<std::string> keyed;
+  static const std::regex word(R"([a-e]{5})");
+  for (std::sregex_iterator it(cells[0].begin(), cells[0].end(), word), end; it != end; ++it)
+    keyed.push_back(it->str());
+  std::sort(keyed.begin(), keyed.end());
+  EXPECT_EQ(keyed, cycles) << "keyed " << cells[0] << "\n" << box;
+}
+
+// Line graph: the circles of the keyed picture must be labelled with the
+// drawn graph's edges, each once, and joined exactly where two edges share
+// an end.
+void LineGraph(const std::string& box, const std::vector<std::string>& cells) {
+  const DrawnGraph g = NumberedGraph(box, box);
+  ASSERT_EQ(g.rings.size(), 5u) << box;
+  std::vector<std::pair<std::size_t, std::size_t>> edges = g.edges;
+  std::sort(edges.begin(), edges.end());
+  ASSERT_EQ(cells.size(), 1u);
+  const std::string& picture = cells[0];
+  std::vector<std::pair<double, double>> circles;
+  std::vector<std::pair<std::size_t, std::size_t>> names;
+  static const std::regex node(
+      R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\makebox\(0,0\)\{\\scriptsize (\d),(\d)\}\})");
+  for (std::sregex_iterator it(picture.begin(), picture.end(), node), end; it != end; ++it) {
+    circles.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    names.push_back({std::stoul((*it)[3]) - 1, std::stoul((*it)[4]) - 1});
+  }
+  std::vector<std::pair<std::size_t, std::size_t>> sorted = names;
+  std::sort(sorted.begin(), sorted.end());
+  ASSERT_EQ(sorted, edges) << "the key's vertices are not the drawn edges\n"
+                           << picture << "\n"
+                           << box;
+  std::vector<std::pair<std::size_t, std::size_t>> joined = DrawnSegments(picture, circles),
+                                                   touching;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    for (std::size_t j = i + 1; j < names.size(); ++j)
+      if (names[i].first == names[j].first || names[i].first == names[j].second ||
+          names[i].second == names[j].first || names[i].second == names[j].second)
+        touching.push_back({i, j});
+  std::sort(joined.begin(), joined.end());
+  EXPECT_EQ(joined, touching) << picture << "\n" << box;
+}
+
+// Bipartite matching: the drawn edges join left ring i to right ring j; the
+// keyed picture must be a matching of drawn edges as large as any (every
+// partial assignment tried), and P the number of perfect matchings.
+void BipartiteMatching(const std::string& box, const std::vector<std::string>& cells) {
+  std::vector<std::pair<double, double>> rings;
+  static const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
+  const std::string head = HeadText();
+  for (std::sregex_iterator it(head.begin(), head.end(), ring), end; it != end; ++it)
+    rings.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  const std::size_t m = rings.size() / 2;
+  ASSERT_GE(m, 3u);
+  const auto left = [&](std::size_t r) { return rings[r].first < 20; };
+  std::vector<std::vector<int>> b(rings.size(), std::vector<int>(rings.size(), 0));
+  for (const auto& [u, v] : DrawnSegments(box, rings)) {
+    ASSERT_NE(left(u), left(v)) << "an edge inside one side\n" << box;
+    b[u][v] = b[v][u] = 1;
+  }
+  std::vector<std::size_t> lefts, rights;
+  for (std::size_t r = 0; r < rings.size(); ++r) (left(r) ? lefts : rights).push_back(r);
+  ASSERT_EQ(lefts.size(), m);
+  // Largest matching and perfect matchings, every choice for each left vertex.
+  std::size_t largest = 0;
+  long perfect = 0;
+  std::vector<bool> used(rings.size(), false);
+  const std::function<void(std::size_t, std::size_t)> match = [&](std::size_t i, std::size_t size) {
+    if (i == m) {
+      largest = std::max(largest, size);
+      perfect += size == m;
+      return;
+    }
+    match(i + 1, size);
+    for (std::size_t r : rights)
+      if (b[lefts[i]][r] && !used[r]) {
+        used[r] = true;
+        match(i + 1, size + 1);
+        used[r] = false;
+      }
+  };
+  match(0, 0);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(std::stol(Between(cells[0], "$P=", "$")), perfect) << box;
+  const auto keyed = DrawnSegments(cells[1], rings);
+  std::vector<bool> taken(rings.size(), false);
+  for (const auto& [u, v] : keyed) {
+    EXPECT_TRUE(b[u][v]) << "the key draws an edge the graph has not\n" << cells[1] << box;
+    EXPECT_FALSE(taken[u] || taken[v]) << "two key edges at one vertex\n" << cells[1] << box;
+    taken[u] = taken[v] = true;
+  }
+  EXPECT_EQ(keyed.size(), largest) << cells[1] << box;
+}
+
+// Gapt code of the drawn rooted tree (the root ringed twice): the children
+// counts level by level from the bottom, each level left to right, the order
+// the statement prints.
+void GaptCode(const std::string& box, const std::vector<std::string>& cells) {
+  EXPECT_NE(HeadText().find("снизу вверх, на каждом уровне слева направо"), std::string::npos)
+      << "the statement does not say the code's order";
+  std::vector<std::pair<double, double>> rings;
+  static const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
+  for (std::sregex_iterator it(box.begin(), box.end(), ring), end; it != end; ++it)
+    rings.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  const std::size_t at = box.find("){\\circle{ 4}}");
+  ASSERT_NE(at, std::string::npos) << box;
+  const std::size_t put = box.rfind("\\put(", at);
+  const std::vector<double> mark = NumbersIn(box.substr(put + 5, at - put - 5));
+  const std::size_t root = NearestPoint(rings, mark[0], mark[1]);
+  const auto edges = DrawnSegments(box, rings);
+  ASSERT_EQ(edges.size() + 1, rings.size()) << "not a tree\n" << box;
+  std::vector<std::vector<std::size_t>> near(rings.size());
+  for (const auto& [u, v] : edges) {
+    near[u].push_back(v);
+    near[v].push_back(u);
+  }
+  // Levels from the root by breadth-first search, each level left to right.
+  std::vector<std::vector<std::size_t>> levels{{root}};
+  std::vector<bool> seen(rings.size(), false);
+  seen[root] = true;
+  std::vector<std::vector<std::size_t>> children(rings.size());
+  while (true) {
+    std::vector<std::size_t> next;
+    for (std::size_t v : levels.back())
+      for (std::size_t c : near[v])
+        if (!seen[c]) {
+          seen[c] = true;
+          children[v].push_back(c);
+          next.push_back(c);
+        }
+    if (next.empty()) break;
+    std::sort(next.begin(), next.end(),
+              [&](std::size_t a, std::size_t b) { return rings[a].first < rings[b].first; });
+    levels.push_back(next);
+  }
+  std::vector<double> code;
+  for (std::size_t l = levels.size() - 1; l-- > 0;)
+    for (std::size_t v : levels[l]) code.push_back(static_cast<double>(children[v].size()));
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(NumbersIn(cells[0]), code) << box;
+}
+
+// Initial state of a chain: the transition probabilities read from the
+// drawn arrows (each printed probability belongs to the arrow whose middle,
+// or a loop's centre, is nearest), the keyed p_0 stepped once must give the
+// printed p_1, and no other p_0 may give it (the matrix is not singular).
+void InitialState(const std::string& box, const std::vector<std::string>& cells) {
+  const auto rings = LabelledRings(HeadText());
+  ASSERT_EQ(rings.size(), 3u);
+  struct Arrow {
+    std::size_t u, v;
+    double x, y;
+  };
+  std::vector<Arrow> arrows;
+  {
+    std::vector<std::vector<std::pair<double, double>>> paths;
+    static const std::regex step(R"(\\(mt|pp)\{([-\d.]+)\}\{([-\d.]+)\})");
+    for (std::sregex_iterator it(box.begin(), box.end(), step), end; it != end; ++it) {
+      if ((*it)[1] == "mt" || paths.empty()) paths.emplace_back();
+      paths.back().push_back({std::stod((*it)[2]), std::stod((*it)[3])});
+    }
+    for (std::size_t i = 0; i + 2 < paths.size(); ++i) {
+      const auto& shaft = paths[i];
+      const auto& tip = shaft.back();
+      const auto at_tip = [&](const std::vector<std::pair<double, double>>& p) {
+        return p.size() == 2 && std::hypot(p[0].first - tip.first, p[0].second - tip.second) < 0.02;
+      };
+      if (!at_tip(paths[i + 1]) || !at_tip(paths[i + 2])) continue;
+      const std::size_t u = NearestPoint(rings, shaft[0].first, shaft[0].second);
+      const std::size_t v = NearestPoint(rings, tip.first, tip.second);
+      double x = 0, y = 0;
+      for (const auto& [px, py] : shaft) {
+        x += px / static_cast<double>(shaft.size());
+        y += py / static_cast<double>(shaft.size());
+      }
+      if (u != v) {
+        x = (shaft[0].first + tip.first) / 2;
+        y = (shaft[0].second + tip.second) / 2;
+      }
+      arrows.push_back({u, v, x, y});
+      i += 2;
+    }
+  }
+  double m[3][3] = {};
+  bool set[3][3] = {};
+  static const std::regex label(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize (\d+(\.\d+)?)\})");
+  for (std::sregex_iterator it(box.begin(), box.end(), label), end; it != end; ++it) {
+    const double x = std::stod((*it)[1]) + 3, y = std::stod((*it)[2]) + 2;
+    const Arrow* nearest = nullptr;
+    for (const Arrow& a : arrows)
+      if (!nearest || std::hypot(a.x - x, a.y - y) < std::hypot(nearest->x - x, nearest->y - y))
+        nearest = &a;
+    ASSERT_NE(nearest, nullptr) << box;
+    ASSERT_FALSE(set[nearest->u][nearest->v]) << "two probabilities on one arrow\n" << box;
+    set[nearest->u][nearest->v] = true;
+    m[nearest->u][nearest->v] = std::stod((*it)[3]);
+  }
+  for (const Arrow& a : arrows)
+    EXPECT_TRUE(set[a.u][a.v]) << "an arrow without its probability\n" << box;
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(m[i][0] + m[i][1] + m[i][2], 1, 1e-9) << "row " << i + 1 << "\n" << box;
+  const std::size_t at = box.find("\\vec p_1=");
+  ASSERT_NE(at, std::string::npos) << box;
+  const std::vector<double> p1 = NumbersIn(Between(box.substr(at), "{c}", "\\end{array}"));
+  ASSERT_EQ(p1.size(), 3u) << box;
+  const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                     m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                     m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  EXPECT_GT(std::fabs(det), 1e-9) << "p_0 is not determined by p_1\n" << box;
+  ASSERT_EQ(cells.size(), 1u);
+  const std::vector<double> p0 = NumbersIn(cells[0]);
+  ASSERT_EQ(p0.size(), 3u) << cells[0];
+  EXPECT_NEAR(p0[0] + p0[1] + p0[2], 1, 1e-9) << cells[0];
+  for (int j = 0; j < 3; ++j) {
+    EXPECT_GE(p0[j], 0) << cells[0];
+    EXPECT_NEAR(p0[0] * m[0][j] + p0[1] * m[1][j] + p0[2] * m[2][j], p1[j], 1e-9)
+        << "p_1(" << j + 1 << ")\n"
+        << box;
+  }
+}
+
+// The square patterns the head defines, by savebox name: +1 for a filled
+// cell, -1 for an empty one, left to right and top to bottom.
+std::map<std::string, std::vector<int>> PatternBoxes() {
+  std::map<std::string, std::vector<int>> patterns;
+  const std::string head = HeadText();
+  static const std::regex box(R"(\\sbox\{\\(\w+)\}\{%)");
+  for (std::sregex_iterator it(head.begin(), head.end(), box), end; it != end; ++it) {
+    const std::size_t from = static_cast<std::size_t>(it->position() + it->length());
+    const std::string body = head.substr(from, head.find("\\end{picture}", from) - from);
+    struct Cell {
+      double x, y;
+      int value;
+    };
+    std::vector<Cell> cells;
+    static const std::regex cell(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\fcolorbox\{\w+\}\{(\w+)\})");
+    for (std::sregex_iterator c(body.begin(), body.end(), cell), stop; c != stop; ++c)
+      cells.push_back({std::stod((*c)[1]), std::stod((*c)[2]), (*c)[3] == "white" ? -1 : 1});
+    std::sort(cells.begin(), cells.end(),
+              [](const Cell& a, const Cell& b) { return a.y != b.y ? a.y > b.y : a.x < b.x; });
+    for (const Cell& c : cells) patterns[(*it)[1]].push_back(c.value);
+  }
+  return patterns;
+}
+
+// Heteroassociative memory: Hebb weights from the drawn patterns x_i to the
+// bipolar three-digit codes of their numbers i, y recalled once, each output
+// digit 1 when its sum is positive, read as a binary number.
+void HeteroassociativeRecall(const std::string& box, const std::vector<std::string>& cells) {
+  const auto patterns = PatternBoxes();
+  std::vector<std::vector<int>> shown;
+  static const std::regex used(R"(\\usebox\{\\(\w+)\})");
+  for (std::sregex_iterator it(box.begin(), box.end(), used), end; it != end; ++it)
+    shown.push_back(patterns.at((*it)[1]));
+  ASSERT_EQ(shown.size(), 5u) << box;
+  ASSERT_NE(box.find("\\put(170,30){$y$}"), std::string::npos) << box;
+  int w[4][3] = {};
+  for (int i = 1; i <= 4; ++i)
+    for (int k = 0; k < 4; ++k)
+      for (int j = 0; j < 3; ++j) w[k][j] += shown[i - 1].at(k) * ((i >> (2 - j)) & 1 ? 1 : -1);
+  int decimal = 0;
+  for (int j = 0; j < 3; ++j) {
+    int sum = 0;
+    for (int k = 0; k < 4; ++k) sum += shown[4].at(k) * w[k][j];
+    decimal = 2 * decimal + (sum > 0);
+  }
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(std::stod(cells[0]), decimal) << box;
+}
+
+// Kohonen map: the patterns 1)..4) in order (1 filled, 0 empty), the nearest
+// cluster by squared Euclidean distance (a tie to cluster 1) moved towards
+// each by the printed rate, from the printed weights.
+void KohonenCycle(const std::string& box, const std::vector<std::string>& cells) {
+  const auto patterns = PatternBoxes();
+  std::vector<std::vector<int>> shown;
+  static const std::regex used(R"(\\usebox\{\\(iin\w)\})");
+  for (std::sregex_iterator it(box.begin(), box.end(), used), end; it != end; ++it)
+    shown.push_back(patterns.at((*it)[1]));
+  ASSERT_EQ(shown.size(), 4u) << box;
+  const double rate = std::stod(Between(box, "$\\eta=", "$"));
+  const std::vector<double> start = NumbersIn(Between(box, "{cccc}", "\\end{array}"));
+  ASSERT_EQ(start.size(), 8u) << box;
+  double w[2][4];
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 4; ++i) w[j][i] = start[static_cast<std::size_t>(4 * j + i)];
+  std::vector<double> winners;
+  for (const auto& pattern : shown) {
+    double d[2] = {0, 0};
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 4; ++i) d[j] += std::pow((pattern[i] + 1) / 2 - w[j][i], 2);
+    const int win = d[1] < d[0] ? 1 : 0;
+    winners.push_back(win + 1);
+    for (int i = 0; i < 4; ++i) w[win][i] += rate * ((pattern[i] + 1) / 2 - w[win][i]);
+  }
+  ASSERT_EQ(cells.size(), 9u);
+  EXPECT_EQ(NumbersIn(cells[0]), winners) << box;
+  for (int k = 0; k < 8; ++k)
+    EXPECT_NEAR(std::stod(cells[static_cast<std::size_t>(k + 1)]), w[k / 4][k % 4], 0.00051)
+        << "W " << k << "\n"
+        << box;
+}
+
+// The numbers of a keyed route or placement "1-4-2-3-5-1" (the dashes are
+// not signs).
+std::vector<double> Route(const std::string& text) {
+  std::vector<double> route = NumbersIn(text);
+  for (double& v : route) v = std::fabs(v);
+  return route;
+}
+
+// Ant tours: from vertex 1, the printed random numbers chosen in order among
+// sectors of the unvisited vertices taken by increasing number, each as wide
+// as 100 eta tau / sum (a number on a bound falls in the lower sector); a
+// second ant, where the statement sends one, after 100/L_1 pheromone is laid
+// on the first ant's edges over the even layer 1.
+void AntTours(const std::string& box, const std::vector<std::string>& cells) {
+  double length[6][6] = {}, tau[6][6] = {};
+  static const std::regex edge(R"(\$(\d)-(\d)\$ & (\d+)(?: & (\d+))?\\\\)");
+  int edges = 0;
+  for (std::sregex_iterator it(box.begin(), box.end(), edge), end; it != end; ++it, ++edges) {
+    const int i = std::stoi((*it)[1]), j = std::stoi((*it)[2]);
+    length[i][j] = length[j][i] = std::stod((*it)[3]);
+    tau[i][j] = tau[j][i] = (*it)[4].matched ? std::stod((*it)[4]) : 1;
+  }
+  ASSERT_EQ(edges, 10) << box;
+  const std::vector<double> random = NumbersIn(Between(box, "$P=", "$"));
+  const std::size_t ants = random.size() / 3;
+  ASSERT_TRUE(random.size() == 3 * ants && (ants == 1 || ants == 2)) << box;
+  ASSERT_EQ(cells.size(), 2 * ants) << box;
+  for (std::size_t ant = 0; ant < ants; ++ant) {
+    std::vector<double> tour{1};
+    std::vector<bool> seen(6, false);
+    seen[1] = true;
+    for (std::size_t s = 0; s < 3; ++s) {
+      const int c = static_cast<int>(tour.back());
+      double sum = 0;
+      for (int j = 1; j <= 5; ++j)
+        if (!seen[static_cast<std::size_t>(j)]) sum += tau[c][j] / length[c][j];
+      double bound = 0;
+      int next = 0;
+      for (int j = 1; j <= 5 && !next; ++j) {
+        if (seen[static_cast<std::size_t>(j)]) continue;
+        bound += 100 * tau[c][j] / length[c][j] / sum;
+        if (random[3 * ant + s] <= bound + 1e-9) next = j;
+      }
+      ASSERT_NE(next, 0) << box;
+      seen[static_cast<std::size_t>(next)] = true;
+      tour.push_back(next);
+    }
+    for (int j = 1; j <= 5; ++j)
+      if (!seen[static_cast<std::size_t>(j)]) tour.push_back(j);
+    tour.push_back(1);
+    double total = 0;
+    for (std::size_t k = 0; k + 1 < tour.size(); ++k)
+      total += length[static_cast<int>(tour[k])][static_cast<int>(tour[k + 1])];
+    EXPECT_EQ(Route(cells[2 * ant]), tour) << "ant " << ant + 1 << "\n" << box;
+    EXPECT_EQ(std::stod(cells[2 * ant + 1]), total) << "ant " << ant + 1 << "\n" << box;
+    for (std::size_t k = 0; k + 1 < tour.size(); ++k) {
+      const int a = static_cast<int>(tour[k]), b = static_cast<int>(tour[k + 1]);
+      tau[a][b] = tau[b][a] = tau[a][b] + 100 / total;
+    }
+  }
+}
+
+// Placement on a ruler: L counts each drawn edge once with its length in
+// cells; each stage the best chromosome (ties to the smaller number) has
+// its tail after cell k reversed, and the worst of the four (ties to the
+// larger number, the new one being the fourth) leaves. The keyed sums, the
+// least L and a placement of the last population reaching it.
+void RulerPlacement(const std::string& box, const std::vector<std::string>& cells) {
+  EXPECT_EQ(HeadText().find("\\sum_i^5\\sum_j^5"), std::string::npos)
+      << "the printed sum counts each edge twice";
+  const std::string graph = box.substr(0, box.find("\\hfill\\parbox"));
+  const DrawnGraph g = NumberedGraph(graph, graph);
+  ASSERT_EQ(g.rings.size(), 5u) << box;
+  std::vector<std::vector<int>> population;
+  for (std::size_t at = box.find("{\\genris}"); at != std::string::npos;
+       at = box.find("{\\genris}", at + 1)) {
+    const std::vector<double> genes =
+        NumbersIn(box.substr(at, box.find("\\end{picture}", at) - at));
+    std::vector<int> h;
+    for (std::size_t k = 1; k < genes.size(); k += 3) h.push_back(static_cast<int>(genes[k + 1]));
+    population.push_back(h);
+  }
+  ASSERT_EQ(population.size(), 3u) << box;
+  const auto quality = [&](const std::vector<int>& h) {
+    int sum = 0;
+    for (const auto& [u, v] : g.edges) {
+      const auto at_u = std::find(h.begin(), h.end(), static_cast<int>(u + 1));
+      const auto at_v = std::find(h.begin(), h.end(), static_cast<int>(v + 1));
+      sum += static_cast<int>(std::abs(at_u - at_v));
+    }
+    return sum;
+  };
+  const auto total = [&] {
+    return static_cast<double>(quality(population[0]) + quality(population[1]) +
+                               quality(population[2]));
+  };
+  std::vector<double> sums{total()};
+  for (int k = 1; k <= 3; ++k) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < 3; ++i)
+      if (quality(population[i]) < quality(population[best])) best = i;
+    std::vector<int> mutant = population[best];
+    std::reverse(mutant.begin() + k, mutant.end());
+    std::vector<std::vector<int>> four = population;
+    four.push_back(mutant);
+    std::size_t worst = 0;
+    for (std::size_t i = 1; i < 4; ++i)
+      if (quality(four[i]) >= quality(four[worst])) worst = i;
+    if (worst < 3) population[worst] = mutant;
+    sums.push_back(total());
+  }
+  int least = 100;
+  for (const auto& h : population) least = std::min(least, quality(h));
+  ASSERT_EQ(cells.size(), 6u);
+  for (std::size_t k = 0; k < 4; ++k)
+    EXPECT_EQ(std::stod(cells[k]), sums[k]) << "sum " << k << "\n" << box;
+  EXPECT_EQ(std::stod(cells[4]), least) << box;
+  const std::vector<double> placed = Route(cells[5]);
+  std::vector<int> keyed(placed.begin(), placed.end());
+  EXPECT_TRUE(std::find(population.begin(), population.end(), keyed) != population.end() &&
+              quality(keyed) == least)
+      << "keyed placement " << cells[5] << "\n"
+      << box;
+}
+
+// Annealing: the printed swaps applied in turn to the printed cycle, a
+// longer cycle kept only when 100 e^{-dS/T} exceeds the printed number, T
+// halved from 100 each step.
+void Annealing(const std::string& box, const std::vector<std::string>& cells) {
+  double length[7][7] = {};
+  static const std::regex edge(R"(\$(\d)-(\d)\$ & (\d+) \\\\)");
+  int edges = 0;
+  for (std::sregex_iterator it(box.begin(), box.end(), edge), end; it != end; ++it, ++edges) {
+    const int i = std::stoi((*it)[1]), j = std::stoi((*it)[2]);
+    length[i][j] = length[j][i] = std::stod((*it)[3]);
+  }
+  ASSERT_EQ(edges, 15) << box;
+  std::vector<double> tour = NumbersIn(Between(box, "\\mathbf{V}=[", "]"));
+  ASSERT_EQ(tour.size(), 7u) << box;
+  std::vector<double> swaps;
+  static const std::regex swap(R"(\[V_(\d) \\rightleftarrows V_(\d)\])");
+  for (std::sregex_iterator it(box.begin(), box.end(), swap), end; it != end; ++it) {
+    swaps.push_back(std::stod((*it)[1]));
+    swaps.push_back(std::stod((*it)[2]));
+  }
+  const std::vector<double> drawn = NumbersIn(Between(box, "\\mathbf{P}=", "$"));
+  ASSERT_EQ(swaps.size(), 8u) << box;
+  ASSERT_EQ(drawn.size(), 4u) << box;
+  const auto cycle = [&](const std::vector<double>& t) {
+    double sum = 0;
+    for (std::size_t k = 0; k + 1 < t.size(); ++k)
+      sum += length[static_cast<int>(t[k])][static_cast<int>(t[k + 1])];
+    return sum;
+  };
+  std::vector<double> keyed{cycle(tour)};
+  double temperature = 100;
+  for (std::size_t k = 0; k < 4; ++k) {
+    std::vector<double> next = tour;
+    std::swap(next.at(static_cast<std::size_t>(swaps[2 * k]) - 1),
+              next.at(static_cast<std::size_t>(swaps[2 * k + 1]) - 1));
+    const double grow = cycle(next) - cycle(tour);
+    keyed.push_back(cycle(next));
+    if (grow <= 0 || 100 * std::exp(-grow / temperature) > drawn[k]) tour = next;
+    temperature /= 2;
+  }
+  keyed.push_back(cycle(tour));
+  ASSERT_EQ(cells.size(), 6u);
+  for (std::size_t k = 0; k < 6; ++k)
+    EXPECT_EQ(std::stod(cells[k]), keyed[k]) << "cell " << k << "\n" << box;
+}
+
+// Hamming network: the turns of each drawn polyline from its thick base
+// (right +1, left -1, by the sign of the cross product), Hamming distances
+// to y, first-layer outputs 1 - d/5 and one step of the second layer with
+// weights 1 and -1/4, negative outputs 0, as the statement prints.
+void HammingRecall(const std::string& box, const std::vector<std::string>& cells) {
+  EXPECT_NE(HeadText().find("$1-d_H(\\bar X_k,y)/5$"), std::string::npos)
+      << "the first layer is not stated";
+  std::vector<std::vector<int>> codes;
+  for (std::size_t at = box.find("\\begin{picture}"); at != std::string::npos;
+       at = box.find("\\begin{picture}", at + 1)) {
+    const std::string picture = box.substr(at, box.find("\\end{picture}", at) - at);
+    std::vector<std::pair<double, double>> points;
+    static const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
+    for (std::sregex_iterator it(picture.begin(), picture.end(), ring), end; it != end; ++it)
+      points.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    ASSERT_EQ(points.size(), 6u) << picture;
+    // The base is the first segment; its end away from the first ring is free.
+    const std::vector<double> base = NumbersIn(Between(picture, "\\mt{", "}%"));
+    ASSERT_GE(base.size(), 4u) << picture;
+    const bool first_free = std::hypot(base[0] - points[0].first, base[1] - points[0].second) >
+                            std::hypot(base[2] - points[0].first, base[3] - points[0].second);
+    points.insert(points.begin(),
+                  first_free ? std::pair{base[0], base[1]} : std::pair{base[2], base[3]});
+    std::vector<int> code;
+    for (std::size_t k = 1; k + 1 < points.size(); ++k) {
+      const double ax = points[k].first - points[k - 1].first,
+                   ay = points[k].second - points[k - 1].second;
+      const double bx = points[k + 1].first - points[k].first,
+                   by = points[k + 1].second - points[k].second;
+      code.push_back(ax * by - ay * bx < 0 ? 1 : -1);
+    }
+    codes.push_back(code);
+  }
+  ASSERT_EQ(codes.size(), 5u) << box;
+  std::vector<double> distance, u;
+  for (int k = 0; k < 4; ++k) {
+    int d = 0;
+    for (int j = 0; j < 5; ++j)
+      d += codes[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)] !=
+           codes[4][static_cast<std::size_t>(j)];
+    distance.push_back(d);
+    u.push_back(1 - d / 5.0);
+  }
+  ASSERT_EQ(cells.size(), 5u);
+  EXPECT_EQ(NumbersIn(cells[0]), distance) << box;
+  for (std::size_t j = 0; j < 4; ++j) {
+    double z = 0;
+    for (std::size_t m = 0; m < 4; ++m) z += (m == j ? 1 : -0.25) * u[m];
+    EXPECT_NEAR(std::stod(cells[j + 1]), std::max(0.0, z), 0.0051) << "y_" << j + 1 << "\n" << box;
+  }
+}
+
+// The cells of each variant's answer, for answers not kept as rows of one
+// table.
+using AnswerCells = std::function<std::vector<std::vector<std::string>>(const std::string& ans)>;
+
+// Each variant's answer picture, from the first copy of the table (later
+// copies are narrower layouts of the same pictures).
+std::vector<std::vector<std::string>> AnswerPictures(const std::string& ans) {
+  const std::string first = ans.substr(0, ans.find("\\ifdim"));
+  std::vector<std::vector<std::string>> pictures;
+  for (std::size_t at = first.find("\\begin{picture}"); at != std::string::npos;
+       at = first.find("\\begin{picture}", at + 1))
+    pictures.push_back({first.substr(at, first.find("\\end{picture}", at) - at)});
+  return pictures;
+}
+
+// Each variant's answer block: its "$P=...$" and its picture.
+std::vector<std::vector<std::string>> AnswerBlocks(const std::string& ans) {
+  std::vector<std::vector<std::string>> blocks;
+  const std::string open = "\\parbox[t]{110pt}{";
+  for (std::size_t at = ans.find(open); at != std::string::npos; at = ans.find(open, at + 1)) {
+    const std::size_t picture = ans.find("\\begin{picture}", at);
+    blocks.push_back({ans.substr(at, picture - at),
+                      ans.substr(picture, ans.find("\\end{picture}", picture) - picture)});
+  }
+  return blocks;
+}
+
 using Check = std::function<void(const std::string& box, const std::vector<std::string>& cells)>;
 
 struct Problem {
   int index;
   Check check;
   std::vector<int> levels = {1, 5, 10};
+  AnswerCells answers = AnswerTableRows;
 };
 
 void CheckFreshSets(int tab, const std::vector<Problem>& problems) {
@@ -659,7 +1378,7 @@ void CheckFreshSets(int tab, const std::vector<Problem>& problems) {
           RunWholeSet(tab, problem.index, level, false, dir.path(), 13400u + 20 * problem.index + level);
       ASSERT_EQ(set.result.message, "");
       const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
-      const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
+      const std::vector<std::vector<std::string>> rows = problem.answers(AnswersFile.Text());
       ASSERT_EQ(boxes.size(), 34u);
       ASSERT_EQ(rows.size(), boxes.size());
       for (std::size_t v = 0; v < boxes.size(); ++v) {
@@ -673,14 +1392,37 @@ void CheckFreshSets(int tab, const std::vector<Problem>& problems) {
 class AIGraphsPageKeysTest : public StateTest {};
 
 TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
-  CheckFreshSets(8, {{11, HopfieldRecall}, {19, ZadehInference}, {21, FuzzyAlgebra}, {22, StationaryDistribution}});
+  CheckFreshSets(8, {{8, HeteroassociativeRecall},
+                     {9, KohonenCycle},
+                     {11, HopfieldRecall},
+                     {12, AntTours},
+                     {13, Annealing},
+                     {15, RulerPlacement},
+                     {18, HammingRecall},
+                     {19, ZadehInference},
+                     {21, FuzzyAlgebra},
+                     {22, StationaryDistribution},
+                     {23, InitialState}});
 }
 
 TEST_F(AIGraphsPageKeysTest, GraphKeysFromThePage) {
   // Level 3 of the spanning tree draws the larger graph and keys no count.
-  CheckFreshSets(10, {{1, MinimumSpanningTree, {1, 3, 5, 10}}, {3, RadiusDiameter}, {4, RoutesOfLengthThree},
-                      {7, PruferCode}, {8, PruferDecoding}, {9, Assignment},
-                      {10, ChromaticPolynomial}, {11, ChromaticPolynomial}, {13, TreeCentroid}});
+  CheckFreshSets(10, {{1, MinimumSpanningTree, {1, 3, 5, 10}},
+                      {3, RadiusDiameter},
+                      {4, RoutesOfLengthThree},
+                      {5, TreeCentroid},
+                      {7, PruferCode},
+                      {8, PruferDecoding},
+                      {9, Assignment},
+                      {10, ChromaticPolynomial},
+                      {11, ChromaticPolynomial},
+                      {13, TreeCentroid},
+                      {14, BipartiteMatching, {1, 5, 10}, AnswerBlocks},
+                      {15, GaptCode},
+                      {18, OrderFunction},
+                      {19, DecimalCode},
+                      {20, HamiltonianCycles},
+                      {22, LineGraph, {1, 5, 10}, AnswerPictures}});
 }
 
 }  // namespace
