@@ -4,6 +4,7 @@
 // n, central differences, quadrature), over fresh sets at levels 1, 5 and 10.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <complex>
@@ -222,6 +223,68 @@ std::vector<Found> ParallelogramIntegral(const std::string& box, const std::vect
   return {{cells.at(0), integral}, {cells.at(1), 1 / std::fabs(lines[2].k - lines[0].k)}};
 }
 
+// Line integral over the drawn triangle (30 picture units a unit) in the
+// drawn sense ("umomentp" counterclockwise, "umomentm" clockwise): each side
+// by Gauss quadrature along it, the keyed sides matched to them in any
+// order, and the whole contour again by Green's theorem.
+std::vector<Found> TriangleLineIntegral(const std::string& box,
+                                        const std::vector<std::string>& cells) {
+  const std::string form = Between(box, "\\int\\limits_L ", "}$");
+  const std::size_t dx = form.find("dx+");
+  EXPECT_NE(dx, std::string::npos) << box;
+  if (dx == std::string::npos || cells.size() != 4) return {};
+  const std::string p = Commands(form.substr(0, dx)),
+                    q = Commands(form.substr(dx + 3, form.rfind("dy") - dx - 3));
+  const auto value = [](const std::string& f, double x, double y) {
+    return Real(WithValues(f, {{'y', y}}), x, 'x');
+  };
+  const std::vector<double> drawn = Numbers(Between(box, "\\OliveGreen{", "}%"));
+  EXPECT_EQ(drawn.size(), 8u) << box;
+  if (drawn.size() != 8) return {};
+  std::vector<std::pair<double, double>> v;
+  for (int k = 0; k < 3; ++k) v.push_back({drawn[2 * k] / 30, drawn[2 * k + 1] / 30});
+  const double area = ((v[1].first - v[0].first) * (v[2].second - v[0].second) -
+                       (v[2].first - v[0].first) * (v[1].second - v[0].second)) /
+                      2;
+  const bool clockwise = box.find("{\\umomentm}") != std::string::npos;
+  EXPECT_NE(clockwise, box.find("{\\umomentp}") != std::string::npos) << "no sense drawn\n" << box;
+  if ((area > 0) == clockwise) std::reverse(v.begin(), v.end());
+  std::vector<double> sides;
+  for (int k = 0; k < 3; ++k) {
+    const auto [x1, y1] = v[static_cast<std::size_t>(k)];
+    const auto [x2, y2] = v[static_cast<std::size_t>((k + 1) % 3)];
+    // Three-point Gauss: exact for the quadratic integrands here.
+    const double nodes[] = {-std::sqrt(0.6), 0, std::sqrt(0.6)},
+                 weights[] = {5.0 / 9, 8.0 / 9, 5.0 / 9};
+    double sum = 0;
+    for (int i = 0; i < 3; ++i) {
+      const double t = (1 + nodes[i]) / 2, x = x1 + t * (x2 - x1), y = y1 + t * (y2 - y1);
+      sum += weights[i] / 2 * (value(p, x, y) * (x2 - x1) + value(q, x, y) * (y2 - y1));
+    }
+    sides.push_back(sum);
+  }
+  std::vector<Found> found;
+  std::vector<bool> used(3, false);
+  for (int c = 0; c < 3; ++c) {
+    const double keyed = CellValue(cells[static_cast<std::size_t>(c)]);
+    std::size_t best = 3;
+    for (std::size_t k = 0; k < 3; ++k)
+      if (!used[k] && (best == 3 || std::fabs(sides[k] - keyed) < std::fabs(sides[best] - keyed)))
+        best = k;
+    used[best] = true;
+    found.push_back({cells[static_cast<std::size_t>(c)], sides[best]});
+  }
+  const double h = 1e-3;
+  const auto curl = [&](double x, double y) {
+    return (value(q, x + h, y) - value(q, x - h, y)) / (2 * h) -
+           (value(p, x, y + h) - value(p, x, y - h)) / (2 * h);
+  };
+  const double green = IntegrateOverTriangle(curl, v[0].first, v[0].second, v[1].first, v[1].second,
+                                             v[2].first, v[2].second, 4);
+  found.push_back({cells[3], clockwise ? -green : green});
+  return found;
+}
+
 class AnalysisPageKeysTest : public StateTest {};
 
 TEST_F(AnalysisPageKeysTest, KeysFoundAgainFromThePage) {
@@ -229,9 +292,9 @@ TEST_F(AnalysisPageKeysTest, KeysFoundAgainFromThePage) {
     int index;
     Reader read;
   } const problems[] = {
-      {2, SequenceLimit},   {5, DerivativesAtOne},  {7, ParametricSlope},
-      {12, GradientAtPoint}, {13, DirectionalDerivative}, {17, DefiniteIntegrals},
-      {23, ParallelogramIntegral},
+      {2, SequenceLimit},          {5, DerivativesAtOne},       {7, ParametricSlope},
+      {12, GradientAtPoint},       {13, DirectionalDerivative}, {17, DefiniteIntegrals},
+      {23, ParallelogramIntegral}, {24, TriangleLineIntegral},
   };
   TempDir dir;
   for (const Problem& problem : problems) {
