@@ -164,7 +164,11 @@ TriangleLineIntegral TriangleLineIntegralOf(int p1, int p2, int p3, int p4, int 
 
 void Analysis24Head() {
   OpenAnswerTable(5);
-  TexWriteLnAns(" & $I_1$& $I_2$& $I_3$ & $I_\\Sigma$ ");
+  // The sides are named by what they are, which the page shows; the order of
+  // the vertices behind the picture is not printed anywhere.
+  TexWriteLnAns(
+      " & $I$ по катету $\\parallel Ox$ & $I$ по катету $\\parallel Oy$ & $I$ по гипотенузе & "
+      "$I_\\Sigma$ ");
   VariantBoxWidth = 200;  // two boxes a row fit the text width
   TexWrite(kStatement);
   EndRowCiteTextbookC(207);
@@ -191,7 +195,12 @@ void Analysis24Variant() {
   WriteOneForm(l);
 
   TexWriteLnAns(std::to_string(FirstVariantNo + VariantIndex - 1) + " & ");
-  for (double side : l.sides) TexWriteLnAns(Str(side, 9, 4) + " & ");
+  // The horizontal leg, the vertical leg, then the hypotenuse.
+  for (int kind = 0; kind < 3; ++kind)
+    for (int i = 1; i <= 3; ++i) {
+      const int side = l.y[i] == l.y[i + 1] ? 0 : l.x[i] == l.x[i + 1] ? 1 : 2;
+      if (side == kind) TexWriteLnAns(Str(l.sides[i - 1], 9, 4) + " & ");
+    }
   TexWriteLnAns(Str(l.sum, 9, 4));
 
   DrawTriangle(l, VariantParam4);

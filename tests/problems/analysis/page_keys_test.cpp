@@ -225,8 +225,9 @@ std::vector<Found> ParallelogramIntegral(const std::string& box, const std::vect
 
 // Line integral over the drawn triangle (30 picture units a unit) in the
 // drawn sense ("umomentp" counterclockwise, "umomentm" clockwise): each side
-// by Gauss quadrature along it, the keyed sides matched to them in any
-// order, and the whole contour again by Green's theorem.
+// by Gauss quadrature along it, keyed as the header names them (the leg
+// along Ox, the leg along Oy, the hypotenuse), and the whole contour again
+// by Green's theorem.
 std::vector<Found> TriangleLineIntegral(const std::string& box,
                                         const std::vector<std::string>& cells) {
   const std::string form = Between(box, "\\int\\limits_L ", "}$");
@@ -249,7 +250,11 @@ std::vector<Found> TriangleLineIntegral(const std::string& box,
   const bool clockwise = box.find("{\\umomentm}") != std::string::npos;
   EXPECT_NE(clockwise, box.find("{\\umomentp}") != std::string::npos) << "no sense drawn\n" << box;
   if ((area > 0) == clockwise) std::reverse(v.begin(), v.end());
-  std::vector<double> sides;
+  EXPECT_NE(AnswersFile.Text().find(
+                "по катету $\\parallel Ox$ & $I$ по катету $\\parallel Oy$ & $I$ по гипотенузе"),
+            std::string::npos)
+      << "the key does not say which side is which";
+  std::vector<double> sides(3);
   for (int k = 0; k < 3; ++k) {
     const auto [x1, y1] = v[static_cast<std::size_t>(k)];
     const auto [x2, y2] = v[static_cast<std::size_t>((k + 1) % 3)];
@@ -261,19 +266,10 @@ std::vector<Found> TriangleLineIntegral(const std::string& box,
       const double t = (1 + nodes[i]) / 2, x = x1 + t * (x2 - x1), y = y1 + t * (y2 - y1);
       sum += weights[i] / 2 * (value(p, x, y) * (x2 - x1) + value(q, x, y) * (y2 - y1));
     }
-    sides.push_back(sum);
+    sides[std::fabs(y1 - y2) < 1e-9 ? 0 : std::fabs(x1 - x2) < 1e-9 ? 1 : 2] = sum;
   }
   std::vector<Found> found;
-  std::vector<bool> used(3, false);
-  for (int c = 0; c < 3; ++c) {
-    const double keyed = CellValue(cells[static_cast<std::size_t>(c)]);
-    std::size_t best = 3;
-    for (std::size_t k = 0; k < 3; ++k)
-      if (!used[k] && (best == 3 || std::fabs(sides[k] - keyed) < std::fabs(sides[best] - keyed)))
-        best = k;
-    used[best] = true;
-    found.push_back({cells[static_cast<std::size_t>(c)], sides[best]});
-  }
+  for (std::size_t c = 0; c < 3; ++c) found.push_back({cells[c], sides[c]});
   const double h = 1e-3;
   const auto curl = [&](double x, double y) {
     return (value(q, x + h, y) - value(q, x - h, y)) / (2 * h) -
