@@ -1123,6 +1123,9 @@ std::vector<double> Route(const std::string& text) {
 // second ant, where the statement sends one, after 100/L_1 pheromone is laid
 // on the first ant's edges over the even layer 1.
 void AntTours(const std::string& box, const std::vector<std::string>& cells) {
+  EXPECT_NE(HeadText().find("число на границе секторов выбирает вершину с меньшим номером"),
+            std::string::npos)
+      << "the statement does not say where a number on a bound goes";
   double length[6][6] = {}, tau[6][6] = {};
   static const std::regex edge(R"(\$(\d)-(\d)\$ & (\d+)(?: & (\d+))?\\\\)");
   int edges = 0;
