@@ -727,6 +727,17 @@ std::vector<std::pair<std::size_t, std::size_t>> DrawnSegments(
   return edges;
 }
 
+// arc[u][v] = 1 where an arrow runs from ring u to ring v.
+std::vector<std::vector<int>> ArcMatrix(const std::string& box,
+                                        const std::vector<std::pair<double, double>>& rings) {
+  std::vector<std::vector<int>> arc(rings.size(), std::vector<int>(rings.size(), 0));
+  for (const auto& [u, v] : DrawnArrows(box, rings)) {
+    EXPECT_NE(u, v) << "an arrow from a vertex to itself\n" << box;
+    arc[u][v] = 1;
+  }
+  return arc;
+}
+
 // The text of the head before the first variant.
 std::string HeadText() { return TexFile.Text().substr(0, TexFile.Text().find("\\fbox{\\parbox{")); }
 
@@ -737,11 +748,7 @@ void OrderFunction(const std::string& box, const std::vector<std::string>& cells
   const auto rings = LabelledRings(HeadText());
   const std::size_t n = rings.size();
   ASSERT_EQ(n, 9u);
-  std::vector<std::vector<int>> arc(n, std::vector<int>(n, 0));
-  for (const auto& [u, v] : DrawnArrows(box, rings)) {
-    ASSERT_NE(u, v) << box;
-    arc[u][v] = 1;
-  }
+  const std::vector<std::vector<int>> arc = ArcMatrix(box, rings);
   std::vector<std::vector<double>> levels;
   std::vector<bool> gone(n, false);
   for (std::size_t left = n; left > 0;) {
@@ -791,11 +798,7 @@ void HamiltonianCycles(const std::string& box, const std::vector<std::string>& c
   const auto rings = LabelledRings(HeadText());
   const std::size_t n = rings.size();
   ASSERT_EQ(n, 5u);
-  std::vector<std::vector<int>> arc(n, std::vector<int>(n, 0));
-  for (const auto& [u, v] : DrawnArrows(box, rings)) {
-    ASSERT_NE(u, v) << box;
-    arc[u][v] = 1;
-  }
+  const std::vector<std::vector<int>> arc = ArcMatrix(box, rings);
   std::vector<std::string> cycles;
   std::vector<std::size_t> order{1, 2, 3, 4};
   do {
@@ -1051,15 +1054,21 @@ std::map<std::string, std::vector<int>> PatternBoxes() {
   return patterns;
 }
 
+// The patterns a box places, in the order it places them.
+std::vector<std::vector<int>> ShownPatterns(const std::string& box) {
+  const auto patterns = PatternBoxes();
+  std::vector<std::vector<int>> shown;
+  static const std::regex used(R"(\\usebox\{\\(iin\w)\})");
+  for (std::sregex_iterator it(box.begin(), box.end(), used), end; it != end; ++it)
+    shown.push_back(patterns.at((*it)[1]));
+  return shown;
+}
+
 // Heteroassociative memory: Hebb weights from the drawn patterns x_i to the
 // bipolar three-digit codes of their numbers i, y recalled once, each output
 // digit 1 when its sum is positive, read as a binary number.
 void HeteroassociativeRecall(const std::string& box, const std::vector<std::string>& cells) {
-  const auto patterns = PatternBoxes();
-  std::vector<std::vector<int>> shown;
-  static const std::regex used(R"(\\usebox\{\\(\w+)\})");
-  for (std::sregex_iterator it(box.begin(), box.end(), used), end; it != end; ++it)
-    shown.push_back(patterns.at((*it)[1]));
+  const std::vector<std::vector<int>> shown = ShownPatterns(box);
   ASSERT_EQ(shown.size(), 5u) << box;
   ASSERT_NE(box.find("\\put(170,30){$y$}"), std::string::npos) << box;
   int w[4][3] = {};
@@ -1080,11 +1089,7 @@ void HeteroassociativeRecall(const std::string& box, const std::vector<std::stri
 // cluster by squared Euclidean distance (a tie to cluster 1) moved towards
 // each by the printed rate, from the printed weights.
 void KohonenCycle(const std::string& box, const std::vector<std::string>& cells) {
-  const auto patterns = PatternBoxes();
-  std::vector<std::vector<int>> shown;
-  static const std::regex used(R"(\\usebox\{\\(iin\w)\})");
-  for (std::sregex_iterator it(box.begin(), box.end(), used), end; it != end; ++it)
-    shown.push_back(patterns.at((*it)[1]));
+  const std::vector<std::vector<int>> shown = ShownPatterns(box);
   ASSERT_EQ(shown.size(), 4u) << box;
   const double rate = std::stod(Between(box, "$\\eta=", "$"));
   const std::vector<double> start = NumbersIn(Between(box, "{cccc}", "\\end{array}"));
