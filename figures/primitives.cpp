@@ -181,6 +181,7 @@ void DrawCircle(double x, double y, double d) {
     PutAt("{\\circle{" + Str(d, 2, 0) + "}}", x, y);
   }
 }
+void DrawExactCircle(double x, double y, double d) { PutAt("{\\circle{" + FmtReal(d) + "}}", x, y); }
 void DrawDisk(double x, double y, double d) { PutAt("{\\circle*{" + Str(d, 2, 0) + "}}", x, y); }
 void DrawCircleAtPoint(int i, byte d) { DrawCircle(PointX[i], PointY[i], d); }
 void DrawJoint(int i) {

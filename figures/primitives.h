@@ -100,6 +100,9 @@ void PutDnstAtPoint(int i);
 /// d = 3 exactly: "\put(x,y){\CR}"; else "\put(x,y){\circle{ 5}}" with d in
 /// width 2, no decimals (10 gives "{\circle{10}}").
 void DrawCircle(double x, double y, double d);
+/// "\put(x,y){\circle{12.35}}": d to hundredths, for circles whose printed
+/// radii (a wheel's R : r) must be drawn as printed, not rounded to a whole unit.
+void DrawExactCircle(double x, double y, double d);
 /// "\put(x,y){\circle*{ 3}}": d in width 2 also for 3.
 void DrawDisk(double x, double y, double d);
 /// DrawCircle at point i.

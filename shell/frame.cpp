@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "shell/bounded.h"
@@ -92,7 +93,11 @@ void WriteDocumentTitle(std::string_view title) { TexWriteLn(DocumentTitleText(t
 
 void WriteTaskHeader() {
   TexWrite(R"(\noindent{\small )");
-  TexWriteLn(R"(\Blue{{\bf Задача~)" + TabCodeTable(ActiveTab) + FmtReal(ProblemIndex) + "." +
+  // The first tabs' codes start with a blank (" A"), which after the tie
+  // would set the label two spaces wide.
+  std::string_view code = TabCodeTable(ActiveTab);
+  code.remove_prefix(std::min(code.find_first_not_of(' '), code.size()));
+  TexWriteLn(R"(\Blue{{\bf Задача~)" + std::string(code) + FmtReal(ProblemIndex) + "." +
              FmtReal(FirstVariantNo + VariantIndex - 1) + ".}}}");
 }
 

@@ -30,7 +30,7 @@ std::string DocumentTitleText(std::string_view title);
 void WriteDocumentTitle(std::string_view title);
 
 /// For tab 1, problem 5, variant 3 (first number 1):
-/// "\noindent{\small \Blue{{\bf Задача~ A5.3.}}}" and a line end.
+/// "\noindent{\small \Blue{{\bf Задача~A5.3.}}}" and a line end.
 void WriteTaskHeader();
 
 /// "\end{document}" with no line end, then closes TexFile, AnswersFile and

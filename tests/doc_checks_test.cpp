@@ -60,7 +60,7 @@ TEST(DocChecksTest, VariantBoxes) {
 }
 
 TEST(DocChecksTest, Statements) {
-  const std::string header = "\\noindent{\\small \\Blue{{\\bf Задача~ A5.1.}}}\n";
+  const std::string header = "\\noindent{\\small \\Blue{{\\bf Задача~A5.1.}}}\n";
   auto box = [&](const std::string& after) {
     return "\\fboxsep=8pt\\noindent\\fbox{\\parbox{228pt}{\n" + header + after +
            "}}%\n\\rule{0pt}{50pt}\\rule{12pt}{0pt} \n";

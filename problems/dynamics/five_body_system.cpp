@@ -225,10 +225,6 @@ PictureExtent FigureExtent(int index, const FiveBodies& s) {
   return x;
 }
 
-// A circle of radius r, not rounded to a whole diameter: the ratio of
-// a wheel's radii is drawn as printed.
-void DrawRim(double x, double y, double r) { PutAt("{\\circle{" + FmtReal(2 * r) + "}}", x, y); }
-
 void DrawLoadA(const FiveBodies& s) {
   SetLineWidth(4);
   if (s.cylinderE) {
@@ -271,8 +267,8 @@ void DrawFigure(int index, const FiveBodies& s) {
   PutBox("BlokC", 0, 0);
   SetLineWidth(1);
   TexWrite("\\BrickRed{");
-  DrawRim(25, 42, s.drawRC);
-  DrawRim(25, 42, s.drawrC);
+  DrawExactCircle(25, 42, 2 * s.drawRC);
+  DrawExactCircle(25, 42, 2 * s.drawrC);
   TexWrite("}");
   DrawLoadA(s);
   if (s.g <= 6) {
@@ -288,7 +284,7 @@ void DrawFigure(int index, const FiveBodies& s) {
   DrawSlopeLine(25, s.yD, 1, 0, 65);
   TexWrite("}");
   SetLineWidth(1);
-  DrawRim(90, s.yc, s.drawrD);
+  DrawExactCircle(90, s.yc, 2 * s.drawrD);
   DrawCircle(90, s.yc, 1);
   if (index == 11 && !s.cylinderE) {
     PutBox("ochobahie", 0, s.yf - 15);
@@ -296,7 +292,7 @@ void DrawFigure(int index, const FiveBodies& s) {
   } else {
     PutBox("ochobahie", 0, s.yf);
   }
-  if (s.f <= 4) DrawRim(90, s.yc, s.drawRD);
+  if (s.f <= 4) DrawExactCircle(90, s.yc, 2 * s.drawRD);
   PutBlueLabel("$D$", LabelDX(s), s.yc + 5);
   EndPicture();
 }

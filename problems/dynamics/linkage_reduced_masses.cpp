@@ -50,8 +50,8 @@ void DrawThreadBetweenRims(double ax, double ay, double ra, double bx, double by
 void DrawBodies12(int p3, int p5, double u, double v) {
   SetLineWidth(1);
   auto stepped = [](double x, double y, double rIn, double rOut) {
-    PutAt("{\\circle{" + FmtReal(2 * rIn) + "}}", x, y);
-    PutAt("{\\circle{" + FmtReal(2 * rOut) + "}}", x, y);
+    DrawExactCircle(x, y, 2 * rIn);
+    DrawExactCircle(x, y, 2 * rOut);
     PutFixedHinge(x, y);
   };
   auto incline = [](double x, double y) {
@@ -112,7 +112,7 @@ void DrawBodies12(int p3, int p5, double u, double v) {
       stepped(u - 15, v - 10, 10, rOut);
       DrawLine(u - 15 + rOut, v - 10, u - 15 + rOut, v - 46);
       DrawLine(u - 25, v - 10, u - 25, v - 46);
-      PutAt("{\\circle{" + FmtReal(10 + rOut) + "}}", u - 20 + rOut / 2, v - 48);
+      DrawExactCircle(u - 20 + rOut / 2, v - 48, 10 + rOut);
       DrawCircle(u - 20 + rOut / 2, v - 48, 2);
       PutLabel("1", u - 22, v - 46);
       PutLabel("2", u - 23, v - 11);

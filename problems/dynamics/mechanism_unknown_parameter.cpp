@@ -33,9 +33,6 @@ const char* const kBodyName[] = {"",     "груз",    "цилиндр", "бл�
 // How many springs replace the one of the question, by P3.
 const char* const kCountWord[] = {"", "две", "три", "четыре"};
 
-// A circle of diameter d to hundredths (the shared one writes it whole).
-void DrawRim(double x, double y, double d) { PutAt("{\\circle{" + FmtReal(d) + "}}", x, y); }
-
 bool OnIncline(int K) { return K == 1 || K == 2 || K == 3 || K == 6 || K == 8; }
 
 // The radii the figure draws, in its units of P3 cm (those of C and D): B's
@@ -125,7 +122,7 @@ HangingLayout DrawHangingBody(int K, const DrawnRadii& d, double xB, double yB, 
     // Its threads from B's rim and drum on either side: r_A = (R_B + r_B)/2.
     const double r = (d.RB + d.rB) / 2, cx = (d.RB - d.rB) / 2;
     if (draw) {
-      DrawRim(xB + cx, yB - 20, 2 * r);
+      DrawExactCircle(xB + cx, yB - 20, 2 * r);
       DrawCircle(xB + cx, yB - 20, 1);
       DrawSlopeLine(xB + d.RB, yB, 0, -1, 20);
       DrawSlopeLine(xB - d.rB, yB, 0, -1, 20);
@@ -150,7 +147,7 @@ HangingLayout DrawHangingBody(int K, const DrawnRadii& d, double xB, double yB, 
     PutBlueLabel("$A$", xB + rD + 8, yB - 26);
     PutBlueLabel("$D$", xB + rD + 5, yB - 17);
     DrawLatexLine(0, -1, xB + rD, yB - 14, 7);
-    DrawRim(xB + rD, yB - 14, 2 * rD);
+    DrawExactCircle(xB + rD, yB - 14, 2 * rD);
     DrawCircle(xB + rD, yB - 14, 1);
   }
   return {rD - 9, -27, rD + 15, 0};
@@ -190,8 +187,8 @@ void DrawInclineAndBody(int K, double alpha, const DrawnRadii& d, const Floor& g
   if (K == 1) {
     DrawBlock(5, xB + g.cx - 4 * (g.ux + g.nx), yB + g.cy - 4 * (g.uy + g.ny), alpha, 8, 8);
   } else {
-    DrawRim(xB + g.cx, yB + g.cy, 2 * g.radius);
-    if (g.inner > 0) DrawRim(xB + g.cx, yB + g.cy, 2 * g.inner);
+    DrawExactCircle(xB + g.cx, yB + g.cy, 2 * g.radius);
+    if (g.inner > 0) DrawExactCircle(xB + g.cx, yB + g.cy, 2 * g.inner);
     DrawCircle(xB + g.cx, yB + g.cy, 1);
   }
   DrawLine(xB + g.px, yB + g.py, xB + g.tx, yB + g.ty);
@@ -498,8 +495,8 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
     DrawCircle(xD, yD, 1);
   }
   PutBox("blokb", xB, yB);
-  DrawRim(xB, yB, 2 * d.RB);
-  if (d.rB > 0) DrawRim(xB, yB, 2 * d.rB);
+  DrawExactCircle(xB, yB, 2 * d.RB);
+  if (d.rB > 0) DrawExactCircle(xB, yB, 2 * d.rB);
   if (OnIncline(K)) {
     DrawInclineAndBody(K, m.alpha, d, ground, xB, yB);
   } else {

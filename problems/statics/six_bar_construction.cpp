@@ -102,21 +102,21 @@ void WriteBarForces(const SixBarConfig& c) {
 
 void WriteData(const SixBarConfig& c) {
   const auto& a = c.angle;
-  // 68pt: a line such as "∠CED=120°." is 67.4pt wide.
-  TexWrite("\\hfill\\parbox[b]{68pt}{ \\small ");
+  // A line such as "∠BCD=120°," is about 67pt wide: in a narrower box (or
+  // with a blank before its line end) TeX breaks it after "=".
+  TexWrite("\\hfill\\parbox[b]{80pt}{ \\small ");
   TexTextNumLn(" $P=", "$~кН,\\\\ ", c.load);
-  const char* first = "^\\circ$,\\ \\\\";
-  const char* second = "^\\circ$,\\\\ ";
+  const char* line = "^\\circ$,\\\\ ";
   if (c.toC) {
-    TexTextNumLn("$\\angle ACB=", first, a[6]);
-    TexTextNumLn("$\\angle ABC=", second, a[5]);
+    TexTextNumLn("$\\angle ACB=", line, a[6]);
+    TexTextNumLn("$\\angle ABC=", line, a[5]);
   } else {
-    TexTextNumLn("$\\angle ABD=", first, a[6]);
-    TexTextNumLn("$\\angle ADB=", second, a[5]);
+    TexTextNumLn("$\\angle ABD=", line, a[6]);
+    TexTextNumLn("$\\angle ADB=", line, a[5]);
   }
-  TexTextNumLn("$\\angle BDC=", first, a[4]);
-  TexTextNumLn("$\\angle BCD=", second, a[3]);
-  TexTextNumLn("$\\angle CDE=", first, a[2]);
+  TexTextNumLn("$\\angle BDC=", line, a[4]);
+  TexTextNumLn("$\\angle BCD=", line, a[3]);
+  TexTextNumLn("$\\angle CDE=", line, a[2]);
   TexTextNumLn("$\\angle CED=", "^\\circ$.\\par}", a[1]);
   TexWriteLn("%");
 }

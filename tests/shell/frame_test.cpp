@@ -84,7 +84,7 @@ TEST_F(FrameTest, TitleAndTaskHeader) {
   WriteTaskHeader();
   EXPECT_TEXT_EQ(
       "\\Red{\\begin{center}{\\Large\\bf Производная}\\end{center}}\n"
-      "\\noindent{\\small \\Blue{{\\bf Задача~ A5.3.}}}\n"
+      "\\noindent{\\small \\Blue{{\\bf Задача~A5.3.}}}\n"
       "\\noindent{\\small \\Blue{{\\bf Задача~S-5.11.}}}\n",
       Main());
 }

@@ -145,7 +145,7 @@ TEST_F(RunTest, FramesEachVariantAndEndsTheRows) {
   RunProblemSet(r, Env(true));
   auto box = [](int n, const std::string& statement) {
     return " \n\\fboxsep=8pt\\noindent\\fbox{\\parbox{399.6pt}{\n"
-           "\\noindent{\\small \\Blue{{\\bf Задача~ A5." +
+           "\\noindent{\\small \\Blue{{\\bf Задача~A5." +
            std::to_string(n) + ".}}}\n\\hfill{\\tiny{\\it 12}}\\vskip1pt" + statement +
            "}}%\n\\rule{0pt}{50pt}\\rule{12pt}{0pt}";
   };
@@ -197,7 +197,7 @@ TEST_F(RunTest, MenuChecksMarginsAndOneTaskPerPage) {
     RunProblemSet(r, Env(true));
     EXPECT_TEXT_EQ(
         " \n\\fboxsep=8pt\\noindent\\fbox{\\parbox{420pt}{\n"
-        "\\noindent{\\small \\Blue{{\\bf Задача~ A5.1.}}}\n\\hfill{\\tiny{\\it 12}}" +
+        "\\noindent{\\small \\Blue{{\\bf Задача~A5.1.}}}\n\\hfill{\\tiny{\\it 12}}" +
             c.beforeVariant + "\\vskip1pt $x=" + std::to_string(fake.seen.back()[0]) +
             "$\n}}%\n\\rule{0pt}{50pt}\\rule{12pt}{0pt}" + c.afterBox + "\\end{document}",
         Variants());
@@ -293,13 +293,13 @@ TEST_F(RunTest, AFailedVariantIsDroppedMarkedAndNamed) {
   const ProblemSetResult result = RunProblemSet(Request(3), Env(true));
   EXPECT_EQ(result.failedVariants, std::vector<int>{2});
   EXPECT_EQ(result.message, "Не построен вариант 2 (2: деление на ноль)");
-  const std::string box2 = "\\bf Задача~ A5.2.}}}\n\\hfill{\\tiny{\\it 12}}\\vskip1pt" +
+  const std::string box2 = "\\bf Задача~A5.2.}}}\n\\hfill{\\tiny{\\it 12}}\\vskip1pt" +
                            std::string(kFailedVariantLine) + "\n}}%\n";
   EXPECT_NE(Main().find(box2), std::string::npos) << Main();
   EXPECT_EQ(Main().find("$x=" + std::to_string(Last(fake.seen, 2)[0][0]) +
                         "$\n}}%\n\\rule{0pt}{50pt}"
                         "\\rule{12pt}{0pt} \n\\fboxsep=8pt\\noindent\\fbox{\\parbox{420pt}{\n"
-                        "\\noindent{\\small \\Blue{{\\bf Задача~ A5.3"),
+                        "\\noindent{\\small \\Blue{{\\bf Задача~A5.3"),
             std::string::npos);
   EXPECT_NE(Ans().find("2 \\\\2\\,\\Red{ошибка} \\\\3 & {"), std::string::npos) << Ans();
   EXPECT_NE(Ans2().find("1 & 3 \\\\2\\,\\Red{ошибка} \\\\3 & 3 \\\\"), std::string::npos) << Ans2();

@@ -134,7 +134,7 @@ TEST_F(TicketsTest, TicketWithProblem) {
   EXPECT_LT(Main().find(declared + "\\unitlength=1.5pt"), Main().find("\\parbox{487pt}"));
   EXPECT_GT(Main().find("Найти"), Main().find("\\parbox{487pt}"));
   for (const char* ticket : {"A5.1.", "A5.2.", "A5.3."}) {
-    EXPECT_NE(Main().find(std::string("\\bf Задача~ ") + ticket +
+    EXPECT_NE(Main().find(std::string("\\bf Задача~") + ticket +
                           "}}}\n\\hfill{\\tiny{\\it 12}}\\par \n"
                           "\\rightskip=0pt plus1fil\\relax \\unitlength=1.5pt Найти $x$.\\\\\n"
                           "\\par\\rightskip=0pt\\relax\n $x="),

@@ -74,7 +74,7 @@ TEST_F(SixBarTest, AllAnglesFortyFiveGiveTheWorkedRow) {
   const StaticsWritten v = StaticsVariant(1, {2, 2, 2, 2, 1, 10, 1}, 1, 7);
   EXPECT_EQ(v.ans,
             "7&$  -7.071$&$  -7.071$& ---  &$   5.000 $&$   -5.000 $&$   -3.536 $&$   -3.536$ ");
-  EXPECT_NE(v.main.find(" $P=10$~кН,\\\\ \n$\\angle ACB=45^\\circ$,\\ \\\\\n"),
+  EXPECT_NE(v.main.find(" $P=10$~кН,\\\\ \n$\\angle ACB=45^\\circ$,\\\\ \n"),
             std::string::npos);
   EXPECT_NE(v.main.find("\\vector(0,-1)"), std::string::npos);  // P vertical
 }
