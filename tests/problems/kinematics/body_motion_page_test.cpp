@@ -1,4 +1,4 @@
-// The rigid-body data problems of the "Кинематика" tab (29 to 33) read as
+// The rigid-body data problems of the "Кинематика" tab (15, 29 to 33) read as
 // written: fresh sets at three levels, each variant's vectors, laws and angle
 // taken off its box, and every key cell re-derived by a model of the body of
 // its own (a least-squares fit of the rigid field, a stepped rotation, the
@@ -239,6 +239,99 @@ std::vector<double> PlateOnRods(const std::string& box) {
   return {m[0][3] / m[0][0], m[1][3] / m[1][1], m[2][3] / m[2][2]};
 }
 
+// A rotation by angle about the axis (0 x, 2 z) as a matrix.
+using M3 = std::array<V3, 3>;
+M3 Turn(int axis, double angle) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  if (axis == 0) return {V3{1, 0, 0}, V3{0, c, -s}, V3{0, s, c}};
+  return {V3{c, -s, 0}, V3{s, c, 0}, V3{0, 0, 1}};
+}
+M3 Product(const M3& a, const M3& b) {
+  M3 p{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) p[i][j] += a[i][k] * b[k][j];
+  return p;
+}
+
+// An Euler angle's law: the text after "name =" up to its "," or "$".
+std::string AngleLaw(const std::string& box, const std::string& name) {
+  const std::regex open("\\\\" + name + "\\s*=");
+  std::smatch m;
+  if (!std::regex_search(box, m, open)) {
+    ADD_FAILURE() << "no law of " << name;
+    return "0";
+  }
+  const std::string rest = m.suffix().str();
+  std::string law;
+  int depth = 0;
+  for (char c : rest) {
+    if (c == '$' || (c == ',' && depth == 0)) break;
+    if (c == '(' || c == '{') ++depth;
+    if (c == ')' || c == '}') --depth;
+    if (c != '\n') law += c;
+  }
+  return law;
+}
+
+// The body's attitude built from the printed Euler angles (precession about
+// z, nutation about the line of nodes, proper rotation about the body's z),
+// as a matrix of t; the point's moving-axes velocity and acceleration, and
+// ω and ε on the same axes, from differences of that attitude.
+std::vector<double> EulerAngles(const std::string& box) {
+  std::string theta =
+      AngleLaw(box, box.find("\\vartheta") != std::string::npos ? "vartheta" : "theta");
+  if (box.find("\\cos\\alpha=") != std::string::npos) {
+    const std::size_t at = box.find("\\cos\\alpha=") + 11;
+    const double alpha = std::acos(PrintedValue(box.substr(at, box.find('$', at) - at), 0).real());
+    theta = std::regex_replace(theta, std::regex("\\\\alpha"), "(" + std::to_string(alpha) + ")");
+  }
+  const PrintedFormula psi(AngleLaw(box, "psi")), nutation(theta), phi(AngleLaw(box, "varphi"));
+  const auto attitude = [&](double t) {
+    return Product(Product(Turn(2, psi(t)), Turn(0, nutation(t))), Turn(2, phi(t)));
+  };
+  const auto rate = [&](double t) {  // ω on the moving axes: Rᵀ Ṙ
+    M3 d{};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        d[i][j] = Differentiate([&](double s) { return attitude(s)[i][j]; }, t, 1e-4).d1;
+      }
+    const M3 r = attitude(t);
+    M3 w{};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k) w[i][j] += r[k][i] * d[k][j];
+    return V3{w[2][1], w[0][2], w[1][0]};
+  };
+  const bool start = box.find("$t=") == std::string::npos;
+  if (start) return {LengthOf(rate(0))};
+  const double t = PrintedValue(box.substr(box.find("$t=") + 3, box.find('$', box.find("$t=") + 1) -
+                                                                    box.find("$t=") - 3),
+                                0)
+                       .real();
+  const auto after = [&box](const std::string& key) {
+    return std::strtod(box.c_str() + box.find(key) + key.size(), nullptr);
+  };
+  const V3 rho{after("$x="), after("$y="), after("$z=")};
+  const M3 r = attitude(t);
+  V3 v{}, a{}, eps{};
+  for (int i = 0; i < 3; ++i) {
+    const auto position = [&](double s) {
+      const M3 q = attitude(s);
+      return q[i][0] * rho[0] + q[i][1] * rho[1] + q[i][2] * rho[2];
+    };
+    const Derivatives d = Differentiate(position, t, 1e-3);
+    for (int k = 0; k < 3; ++k) {  // on the moving axes
+      v[k] += r[i][k] * d.d1;
+      a[k] += r[i][k] * d.d2;
+    }
+    eps[i] = Differentiate([&](double s) { return rate(s)[i]; }, t, 1e-3).d1;
+  }
+  const V3 w = rate(t);
+  return {v[0], v[1], v[2], LengthOf(v), a[0],   a[1],   a[2],   LengthOf(a),
+          w[0], w[1], w[2], LengthOf(w), eps[0], eps[1], eps[2], LengthOf(eps)};
+}
+
 struct Family {
   int problem;
   std::function<std::vector<double>(const std::string&)> key;
@@ -246,11 +339,9 @@ struct Family {
 };
 
 TEST_F(BodyMotionPageTest, FreshSetsKeyTheirPrintedData) {
-  const Family families[] = {{29, Invariants, 1e-6},
-                             {30, AccelerationSum, 1e-5},
-                             {31, FiniteRotation, 5.1e-4},
-                             {32, TurningPoint, 1e-5},
-                             {33, PlateOnRods, 1e-6}};
+  const Family families[] = {{29, Invariants, 1e-6},       {30, AccelerationSum, 1e-5},
+                             {31, FiniteRotation, 5.1e-4}, {32, TurningPoint, 1e-5},
+                             {33, PlateOnRods, 1e-6},      {15, EulerAngles, 5.1e-4}};
   TempDir dir;
   for (const Family& family : families) {
     for (int level : {1, 5, 10}) {
@@ -260,15 +351,22 @@ TEST_F(BodyMotionPageTest, FreshSetsKeyTheirPrintedData) {
                                        14700u + 10 * family.problem + level);
       ASSERT_EQ(set.result.message, "");
       const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
-      const std::vector<std::vector<double>> rows = KeyRows(AnswersFile.Text());
+      std::vector<std::vector<double>> rows = KeyRows(AnswersFile.Text());
       ASSERT_EQ(boxes.size(), 34u);
       ASSERT_EQ(rows.size(), boxes.size());
+      // A key that goes on in the second answer file: its cells follow.
+      const std::vector<std::vector<double>> rows2 = KeyRows(AnswersFile2.Text());
+      if (rows2.size() == rows.size()) {
+        for (std::size_t v = 0; v < rows.size(); ++v) {
+          rows[v].insert(rows[v].end(), rows2[v].begin(), rows2[v].end());
+        }
+      }
       for (std::size_t v = 0; v < boxes.size(); ++v) {
         SCOPED_TRACE("variant " + std::to_string(v + 1));
         const std::vector<double> want = family.key(boxes[v]);
         ASSERT_EQ(rows[v].size(), want.size());
         for (std::size_t k = 0; k < want.size(); ++k) {
-          EXPECT_NEAR(rows[v][k], want[k], family.tolerance * (1 + std::abs(want[k])))
+          EXPECT_NEAR(rows[v][k], want[k], family.tolerance + 1e-6 * std::abs(want[k]))
               << "cell " << k + 1;
         }
       }
