@@ -69,9 +69,9 @@ V3 PrintedVector(const std::string& box, const std::string& key) {
 }
 
 // The key cells of each variant, from the first answer table.
-std::vector<std::vector<double>> KeyRows(const std::string& ans) {
+std::vector<std::vector<double>> KeyRows(const std::vector<std::vector<std::string>>& table) {
   std::vector<std::vector<double>> rows;
-  for (const std::vector<std::string>& row : AnswerTableRows(ans)) {
+  for (const std::vector<std::string>& row : table) {
     std::vector<double> cells;
     for (std::string c : row) {
       std::erase(c, '$');
@@ -256,13 +256,7 @@ M3 Product(const M3& a, const M3& b) {
 
 // An Euler angle's law: the text after "name =" up to its "," or "$".
 std::string AngleLaw(const std::string& box, const std::string& name) {
-  const std::regex open("\\\\" + name + "\\s*=");
-  std::smatch m;
-  if (!std::regex_search(box, m, open)) {
-    ADD_FAILURE() << "no law of " << name;
-    return "0";
-  }
-  const std::string rest = m.suffix().str();
+  const std::string rest = TextAfterMatch(box, "\\\\" + name + "\\s*=");
   std::string law;
   int depth = 0;
   for (char c : rest) {
@@ -346,16 +340,13 @@ TEST_F(BodyMotionPageTest, FreshSetsKeyTheirPrintedData) {
   for (const Family& family : families) {
     for (int level : {1, 5, 10}) {
       SCOPED_TRACE(::testing::Message() << "problem " << family.problem << " level " << level);
-      std::filesystem::remove_all(dir.path() / "dat6");
-      const WholeSet set = RunWholeSet(6, family.problem, level, false, dir.path(),
-                                       14700u + 10 * family.problem + level);
-      ASSERT_EQ(set.result.message, "");
-      const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
-      std::vector<std::vector<double>> rows = KeyRows(AnswersFile.Text());
-      ASSERT_EQ(boxes.size(), 34u);
+      const FreshSet set =
+          RunFreshSet(6, family.problem, level, 14700u + 10 * family.problem + level, dir.path());
+      const std::vector<std::string>& boxes = set.boxes;
+      std::vector<std::vector<double>> rows = KeyRows(set.rows);
       ASSERT_EQ(rows.size(), boxes.size());
       // A key that goes on in the second answer file: its cells follow.
-      const std::vector<std::vector<double>> rows2 = KeyRows(AnswersFile2.Text());
+      const std::vector<std::vector<double>> rows2 = KeyRows(set.rows2);
       if (rows2.size() == rows.size()) {
         for (std::size_t v = 0; v < rows.size(); ++v) {
           rows[v].insert(rows[v].end(), rows2[v].begin(), rows2[v].end());

@@ -166,17 +166,12 @@ TEST_F(MultiLinkPageTest, FreshSetsKeyThePage) {
   int byBC = 0, variants = 0;
   for (int level : {1, 5, 10}) {
     SCOPED_TRACE(::testing::Message() << "level " << level);
-    std::filesystem::remove_all(dir.path() / "dat6");
-    const WholeSet set = RunWholeSet(6, 19, level, false, dir.path(), 15900u + level);
-    ASSERT_EQ(set.result.message, "");
-    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
-    const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
-    ASSERT_EQ(boxes.size(), 34u);
-    ASSERT_EQ(rows.size(), boxes.size());
-    for (std::size_t v = 0; v < boxes.size(); ++v) {
+    const FreshSet set = RunFreshSet(6, 19, level, 15900u + level, dir.path());
+    ASSERT_EQ(set.rows.size(), set.boxes.size());
+    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
       SCOPED_TRACE("variant " + std::to_string(v + 1));
-      ExpectKeyOfThePage(boxes[v], rows[v]);
-      byBC += boxes[v].find("\\omega_{BC}") != std::string::npos;
+      ExpectKeyOfThePage(set.boxes[v], set.rows[v]);
+      byBC += set.boxes[v].find("\\omega_{BC}") != std::string::npos;
       ++variants;
     }
   }

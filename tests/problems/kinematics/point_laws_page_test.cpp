@@ -40,13 +40,7 @@ std::string Trimmed(std::string s) {
 // The law after "name =" that opens a formula (after "$" or a "\ " gap), up
 // to the "$" or the ",\ " that closes it.
 std::string Law(const std::string& box, const std::string& name) {
-  const std::regex open("(?:\\$|\\\\ )\\s*" + name + "\\s*=");
-  std::smatch m;
-  if (!std::regex_search(box, m, open)) {
-    ADD_FAILURE() << "no law of " << name;
-    return "";
-  }
-  std::string text = m.suffix().str();
+  std::string text = TextAfterMatch(box, "(?:\\$|\\\\ )\\s*" + name + "\\s*=");
   text = text.substr(0, text.find('$'));
   text = text.substr(0, text.find(",\\ "));
   // "\frac1{6}" sets a one-digit numerator without braces; the reader wants them.
@@ -92,9 +86,9 @@ std::vector<Cell> Cells(const std::vector<std::string>& cells) {
 }
 
 // The data rows of the first table of an answers text (a units row dropped).
-std::vector<std::vector<Cell>> KeyRows(const std::string& ans) {
+std::vector<std::vector<Cell>> KeyRows(const std::vector<std::vector<std::string>>& table) {
   std::vector<std::vector<Cell>> rows;
-  for (const std::vector<std::string>& row : AnswerTableRows(ans)) {
+  for (const std::vector<std::string>& row : table) {
     bool units = false;
     for (const std::string& c : row) units = units || c.find("\\multicolumn") != std::string::npos;
     if (!units) rows.push_back(Cells(row));
@@ -235,16 +229,12 @@ TEST_F(PointLawsPageTest, FreshSetsKeyTheirPrintedLaws) {
   for (const Family& family : families) {
     for (int level : {1, 5, 10}) {
       SCOPED_TRACE(::testing::Message() << "problem " << family.problem << " level " << level);
-      std::filesystem::remove_all(dir.path() / "dat6");
-      const WholeSet set = RunWholeSet(6, family.problem, level, false, dir.path(),
-                                       13900u + 10 * family.problem + level);
-      ASSERT_EQ(set.result.message, "");
-      const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
-      const std::vector<std::vector<Cell>> rows = KeyRows(AnswersFile.Text());
+      const FreshSet set =
+          RunFreshSet(6, family.problem, level, 13900u + 10 * family.problem + level, dir.path());
+      const std::vector<std::string>& boxes = set.boxes;
+      const std::vector<std::vector<Cell>> rows = KeyRows(set.rows);
       const bool second = family.twoFiles && level > 1;
-      const std::vector<std::vector<Cell>> rows2 =
-          second ? KeyRows(AnswersFile2.Text()) : std::vector<std::vector<Cell>>{};
-      ASSERT_EQ(boxes.size(), 34u);
+      const std::vector<std::vector<Cell>> rows2 = KeyRows(set.rows2);
       ASSERT_EQ(rows.size(), boxes.size());
       if (second) {
         ASSERT_EQ(rows2.size(), boxes.size());

@@ -231,16 +231,11 @@ TEST_F(TwoDofPageTest, FreshSetsKeyThePage) {
   std::set<std::string> pairs;
   for (int level : {1, 5, 10}) {
     SCOPED_TRACE(::testing::Message() << "level " << level);
-    std::filesystem::remove_all(dir.path() / "dat6");
-    const WholeSet set = RunWholeSet(6, 20, level, false, dir.path(), 15200u + level);
-    ASSERT_EQ(set.result.message, "");
-    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
-    const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
-    ASSERT_EQ(boxes.size(), 34u);
-    ASSERT_EQ(rows.size(), boxes.size());
-    for (std::size_t v = 0; v < boxes.size(); ++v) {
+    const FreshSet set = RunFreshSet(6, 20, level, 15200u + level, dir.path());
+    ASSERT_EQ(set.rows.size(), set.boxes.size());
+    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
       SCOPED_TRACE("variant " + std::to_string(v + 1));
-      ExpectKeyOfThePage(boxes[v], rows[v], pairs);
+      ExpectKeyOfThePage(set.boxes[v], set.rows[v], pairs);
     }
   }
   // Every stated pair of ω with every pair of ε.
