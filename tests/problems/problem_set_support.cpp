@@ -46,7 +46,7 @@ WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::fil
   return {tab, problem, level, named, RunProblemSet(request, env)};
 }
 
-FreshSet RunFreshSet(int tab, int problem, int level, unsigned seed,
+FreshSet ReadFreshSet(int tab, int problem, int level, unsigned seed,
                      const std::filesystem::path& dir) {
   std::filesystem::remove_all(dir / ("dat" + std::to_string(tab)));
   const WholeSet set = RunWholeSet(tab, problem, level, false, dir, seed);

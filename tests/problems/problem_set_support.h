@@ -38,7 +38,7 @@ struct FreshSet {
 /// RunWholeSet (plain) with seed into dir, the set files an earlier run left
 /// there removed first, so that its variants are drawn afresh; expects no
 /// message and 34 boxes.
-FreshSet RunFreshSet(int tab, int problem, int level, unsigned seed,
+FreshSet ReadFreshSet(int tab, int problem, int level, unsigned seed,
                      const std::filesystem::path& dir);
 
 /// Runs all 32 exam tickets of a problem at a level, each with its variant

@@ -341,7 +341,7 @@ TEST_F(BodyMotionPageTest, FreshSetsKeyTheirPrintedData) {
     for (int level : {1, 5, 10}) {
       SCOPED_TRACE(::testing::Message() << "problem " << family.problem << " level " << level);
       const FreshSet set =
-          RunFreshSet(6, family.problem, level, 14700u + 10 * family.problem + level, dir.path());
+          ReadFreshSet(6, family.problem, level, 14700u + 10 * family.problem + level, dir.path());
       const std::vector<std::string>& boxes = set.boxes;
       std::vector<std::vector<double>> rows = KeyRows(set.rows);
       ASSERT_EQ(rows.size(), boxes.size());

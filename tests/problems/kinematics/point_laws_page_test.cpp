@@ -230,7 +230,7 @@ TEST_F(PointLawsPageTest, FreshSetsKeyTheirPrintedLaws) {
     for (int level : {1, 5, 10}) {
       SCOPED_TRACE(::testing::Message() << "problem " << family.problem << " level " << level);
       const FreshSet set =
-          RunFreshSet(6, family.problem, level, 13900u + 10 * family.problem + level, dir.path());
+          ReadFreshSet(6, family.problem, level, 13900u + 10 * family.problem + level, dir.path());
       const std::vector<std::string>& boxes = set.boxes;
       const std::vector<std::vector<Cell>> rows = KeyRows(set.rows);
       const bool second = family.twoFiles && level > 1;

@@ -231,7 +231,7 @@ TEST_F(TwoDofPageTest, FreshSetsKeyThePage) {
   std::set<std::string> pairs;
   for (int level : {1, 5, 10}) {
     SCOPED_TRACE(::testing::Message() << "level " << level);
-    const FreshSet set = RunFreshSet(6, 20, level, 15200u + level, dir.path());
+    const FreshSet set = ReadFreshSet(6, 20, level, 15200u + level, dir.path());
     ASSERT_EQ(set.rows.size(), set.boxes.size());
     for (std::size_t v = 0; v < set.boxes.size(); ++v) {
       SCOPED_TRACE("variant " + std::to_string(v + 1));
