@@ -132,16 +132,9 @@ void ExpectKeyOfThePage(const std::string& box, const std::vector<std::string>& 
                            Norm(fd.acceleration[kM])};
   ASSERT_EQ(cells.size(), 11u);
   for (int k = 0; k < 11; ++k) {
-    std::string text = cells[k];
-    std::erase(text, '$');
-    const std::size_t dot = text.find('.');
-    const int decimals =
-        dot == std::string::npos
-            ? 0
-            : static_cast<int>(text.find_first_not_of("0123456789", dot + 1) - dot - 1);
-    EXPECT_NEAR(std::strtod(text.c_str(), nullptr), want[k],
-                0.5 * std::pow(10.0, -decimals) + 1e-5 * (1 + std::abs(want[k])))
-        << "cell " << k + 1;
+    const PrintedCell c = ReadPrintedCell(cells[k]);
+    EXPECT_TRUE(c.found) << cells[k];
+    EXPECT_NEAR(c.value, want[k], c.half + 1e-5 * (1 + std::abs(want[k]))) << "cell " << k + 1;
   }
 }
 

@@ -66,21 +66,13 @@ struct Cell {
 };
 std::vector<Cell> Cells(const std::vector<std::string>& cells) {
   std::vector<Cell> out;
-  for (std::string c : cells) {
-    std::erase(c, '$');
+  for (const std::string& c : cells) {
     if (c.find("\\infty") != std::string::npos) {
       out.push_back({kInf, 0});
       continue;
     }
-    char* end = nullptr;
-    const double v = std::strtod(c.c_str(), &end);
-    if (end == c.c_str()) continue;  // a curve's name
-    const std::size_t dot = c.find('.');
-    int decimals = 0;
-    if (dot != std::string::npos) {
-      while (dot + 1 + decimals < c.size() && std::isdigit(c[dot + 1 + decimals])) ++decimals;
-    }
-    out.push_back({v, 0.5 * std::pow(10.0, -decimals)});
+    const PrintedCell n = ReadPrintedCell(c);
+    if (n.found) out.push_back({n.value, n.half});  // else a curve's name
   }
   return out;
 }

@@ -169,22 +169,14 @@ void ExpectKeyOfThePage(const std::string& box, const std::vector<std::string>& 
                           std::abs(w[2]) * Norm(m.c - m.d)};
   ASSERT_EQ(cells.size(), 6u);
   for (int k = 0; k < 6; ++k) {
-    std::string text = cells[k];
-    std::erase(text, '$');
-    if (k < 3 && m.given == names[k]) {
-      EXPECT_NE(text.find('-'), std::string::npos) << "a dash for the stated ω";
-      EXPECT_EQ(text.find_first_of("0123456789"), std::string::npos) << text;
+    const PrintedCell c = ReadPrintedCell(cells[k]);
+    if (k < 3 && m.given == names[k]) {  // a dash for the stated ω
+      EXPECT_FALSE(c.found) << cells[k];
+      EXPECT_NE(cells[k].find('-'), std::string::npos) << cells[k];
       continue;
     }
-    // Within half a unit of the last printed digit.
-    const std::size_t dot = text.find('.');
-    const int decimals =
-        dot == std::string::npos
-            ? 0
-            : static_cast<int>(text.find_first_not_of("0123456789", dot + 1) - dot - 1);
-    EXPECT_NEAR(std::strtod(text.c_str(), nullptr), want[k],
-                0.5 * std::pow(10.0, -decimals) + 1e-6 * (1 + std::abs(want[k])))
-        << "cell " << k + 1;
+    EXPECT_TRUE(c.found) << cells[k];
+    EXPECT_NEAR(c.value, want[k], c.half + 1e-6 * (1 + std::abs(want[k]))) << "cell " << k + 1;
   }
 }
 
