@@ -1,5 +1,7 @@
 #include "tests/problems/page_reading.h"
 
+#include <cmath>
+
 std::vector<std::string> VariantBoxes(const std::string& main) {
   std::vector<std::string> boxes;
   const std::string open = "\\fbox{\\parbox{";
@@ -47,4 +49,18 @@ std::vector<std::string> RowCells(const std::string& row) {
     amp = next;
   }
   return cells;
+}
+
+PrintedCell ReadPrintedCell(const std::string& cell) {
+  std::string text = cell;
+  std::erase(text, '$');
+  PrintedCell n;
+  char* end = nullptr;
+  n.value = std::strtod(text.c_str(), &end);
+  n.found = end != text.c_str();
+  const std::size_t dot = text.find('.');
+  if (n.found && dot != std::string::npos && text.c_str() + dot < end) {
+    n.half = 0.5 * std::pow(10.0, -static_cast<double>(end - (text.c_str() + dot) - 1));
+  }
+  return n;
 }

@@ -16,3 +16,12 @@ std::vector<std::vector<std::string>> AnswerTableRows(const std::string& ans);
 /// The cells of one answer row a variant wrote ("7&$ 1.5$ &  --- \\"): the
 /// text after each "&" up to the next or the row's end.
 std::vector<std::string> RowCells(const std::string& row);
+
+/// The number a key cell prints ("$ -3.14$ ") and half a unit of its last
+/// printed digit, how far the exact value may lie from it; found is false
+/// where the cell holds no number (a dash, a name).
+struct PrintedCell {
+  double value = 0, half = 0.5;
+  bool found = false;
+};
+PrintedCell ReadPrintedCell(const std::string& cell);

@@ -16,6 +16,7 @@
 #include "shell/texout/channel.h"
 #include "shell/tickets.h"
 #include "tests/doc_checks.h"
+#include "tests/problems/page_reading.h"
 #include "tests/shell/temp_dir.h"
 
 void FillStudentList() {
@@ -43,6 +44,17 @@ WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::fil
   env.random =
       SeededRandom(seed != 0 ? seed : static_cast<unsigned>(1000 * tab + 100 * problem + level));
   return {tab, problem, level, named, RunProblemSet(request, env)};
+}
+
+FreshSet ReadFreshSet(int tab, int problem, int level, unsigned seed,
+                     const std::filesystem::path& dir) {
+  std::filesystem::remove_all(dir / ("dat" + std::to_string(tab)));
+  const WholeSet set = RunWholeSet(tab, problem, level, false, dir, seed);
+  EXPECT_EQ(set.result.message, "");
+  FreshSet fresh{VariantBoxes(TexFile.Text()), AnswerTableRows(AnswersFile.Text()),
+                 AnswerTableRows(AnswersFile2.Text())};
+  EXPECT_EQ(fresh.boxes.size(), 34u);
+  return fresh;
 }
 
 ModeRunResult RunWholeTickets(int tab, int problem, int level, const std::filesystem::path& dir) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "shell/mode_result.h"
 #include "shell/problemset.h"
@@ -27,6 +28,18 @@ void FillStudentList();
 /// seed is 0 with one fixed by tab, problem and level.
 WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::filesystem::path& dir,
                      unsigned seed = 0);
+
+/// A fresh set read back: each variant's framed box and the rows of the
+/// first table of each answers file (none where a file has no table).
+struct FreshSet {
+  std::vector<std::string> boxes;
+  std::vector<std::vector<std::string>> rows, rows2;
+};
+/// RunWholeSet (plain) with seed into dir, the set files an earlier run left
+/// there removed first, so that its variants are drawn afresh; expects no
+/// message and 34 boxes.
+FreshSet ReadFreshSet(int tab, int problem, int level, unsigned seed,
+                     const std::filesystem::path& dir);
 
 /// Runs all 32 exam tickets of a problem at a level, each with its variant
 /// ("Задача в билете", set number = level), from a fresh state, documents in

@@ -1,8 +1,11 @@
 #include "tests/problems/kinematics/printed_formula.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <regex>
 #include <stdexcept>
 
 #include "tests/problems/analysis/printed_formula.h"
@@ -41,4 +44,13 @@ std::string TextBetween(std::string_view text, std::string_view open, std::strin
   const std::size_t b = text.find(close, a + open.size());
   if (b == std::string_view::npos) throw std::runtime_error("no \"" + std::string(close) + "\"");
   return std::string(text.substr(a + open.size(), b - a - open.size()));
+}
+
+std::string TextAfterMatch(const std::string& text, const std::string& pattern) {
+  std::smatch m;
+  if (!std::regex_search(text, m, std::regex(pattern))) {
+    ADD_FAILURE() << "nothing matches " << pattern;
+    return "";
+  }
+  return m.suffix().str();
 }

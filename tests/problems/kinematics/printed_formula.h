@@ -43,3 +43,7 @@ Derivatives Differentiate(const F& f, double t, double h = 1e-3) {
 /// follows it; std::runtime_error when either is missing.
 std::string TextBetween(std::string_view text, std::string_view open, std::string_view close,
                         std::size_t from = 0);
+
+/// The text after the first match of the regex pattern in text; a test
+/// failure, and an empty text, when nothing matches.
+std::string TextAfterMatch(const std::string& text, const std::string& pattern);
