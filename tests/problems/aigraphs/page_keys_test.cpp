@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -1381,17 +1380,13 @@ void CheckFreshSets(int tab, const std::vector<Problem>& problems) {
   for (const Problem& problem : problems) {
     for (int level : problem.levels) {
       SCOPED_TRACE("problem " + std::to_string(problem.index) + ", level " + std::to_string(level));
-      std::filesystem::remove_all(dir.path() / ("dat" + std::to_string(tab)));
-      const WholeSet set =
-          RunWholeSet(tab, problem.index, level, false, dir.path(), 13400u + 20 * problem.index + level);
-      ASSERT_EQ(set.result.message, "");
-      const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+      const FreshSet set =
+          ReadFreshSet(tab, problem.index, level, 13400u + 20 * problem.index + level, dir.path());
       const std::vector<std::vector<std::string>> rows = problem.answers(AnswersFile.Text());
-      ASSERT_EQ(boxes.size(), 34u);
-      ASSERT_EQ(rows.size(), boxes.size());
-      for (std::size_t v = 0; v < boxes.size(); ++v) {
+      ASSERT_EQ(rows.size(), set.boxes.size());
+      for (std::size_t v = 0; v < set.boxes.size(); ++v) {
         SCOPED_TRACE("variant " + std::to_string(v + 1));
-        problem.check(boxes[v], rows[v]);
+        problem.check(set.boxes[v], rows[v]);
       }
     }
   }

@@ -11,7 +11,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <numbers>
 #include <regex>
@@ -20,7 +19,6 @@
 #include <vector>
 
 #include "figures/picture_ink.h"
-#include "shell/texout/channel.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/linkage_page.h"
 #include "tests/problems/kinematics/mechanism_checks.h"
@@ -360,18 +358,12 @@ TEST_F(SixLinkPageTest, FreshSetsKeyThePage) {
   TempDir dir;
   for (int level : {1, 5, 10}) {
     SCOPED_TRACE(::testing::Message() << "level " << level);
-    std::filesystem::remove_all(dir.path() / "dat6");
-    const WholeSet set = RunWholeSet(6, 8, level, false, dir.path(), 12950u + level);
-    ASSERT_EQ(set.result.message, "");
-    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
-    const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text()),
-                                                rows2 = AnswerTableRows(AnswersFile2.Text());
-    ASSERT_EQ(boxes.size(), 34u);
-    ASSERT_EQ(rows.size(), boxes.size());
-    ASSERT_EQ(rows2.size(), boxes.size());
-    for (std::size_t v = 0; v < boxes.size(); ++v) {
+    const FreshSet set = ReadFreshSet(6, 8, level, 12950u + level, dir.path());
+    ASSERT_EQ(set.rows.size(), set.boxes.size());
+    ASSERT_EQ(set.rows2.size(), set.boxes.size());
+    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
       SCOPED_TRACE("variant " + std::to_string(v + 1));
-      ExpectKeyOfThePage(boxes[v], rows[v], rows2[v]);
+      ExpectKeyOfThePage(set.boxes[v], set.rows[v], set.rows2[v]);
     }
   }
 }

@@ -10,12 +10,10 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "shell/texout/channel.h"
 #include "tests/problems/mechmat/beam_page.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/page_reading.h"
@@ -121,16 +119,11 @@ TEST_F(HingedBeamPageTest, FreshSetsKeyThePage) {
   TempDir dir;
   for (int level : {1, 5, 10}) {
     SCOPED_TRACE(::testing::Message() << "level " << level);
-    std::filesystem::remove_all(dir.path() / "dat2");
-    const WholeSet set = RunWholeSet(2, 9, level, false, dir.path(), 12970u + level);
-    ASSERT_EQ(set.result.message, "");
-    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
-    const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile2.Text());
-    ASSERT_EQ(boxes.size(), 34u);
-    ASSERT_EQ(rows.size(), boxes.size());
-    for (std::size_t v = 0; v < boxes.size(); ++v) {
+    const FreshSet set = ReadFreshSet(2, 9, level, 12970u + level, dir.path());
+    ASSERT_EQ(set.rows2.size(), set.boxes.size());
+    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
       SCOPED_TRACE("variant " + std::to_string(v + 1));
-      ExpectReactionsOfThePage(boxes[v], rows[v]);
+      ExpectReactionsOfThePage(set.boxes[v], set.rows2[v]);
     }
   }
 }
