@@ -1,9 +1,12 @@
-// The plane stress element of problem 3 of the "Механика материалов" tab at
-// level 1 read as written: each stress's sign off its arrows (a normal arrow
-// leaving its face pulls; the shear on the right face along y is positive),
-// its magnitude off its number. The principal stresses, the largest shear and
-// the principal plane's angle are found by turning the plane through every
-// angle, in the sense the statement gives.
+// The plane stress of problem 3 of the "Механика материалов" tab read as
+// written. Level 1, an element: each stress's sign off its arrows (a normal
+// arrow leaving its face pulls; the shear on the right face along y is
+// positive), its magnitude off its number; the principal stresses, the
+// largest shear and the principal plane's angle are found by turning the
+// plane through every angle, in the sense the statement gives. Above it, a
+// triangular plate: the given stresses off their arrows and numbers, the red
+// ones sought; those come from the balance of the plate's forces on its three
+// faces, the principal strains from Hooke's law with the printed E and ν.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "shell/texout/channel.h"
+#include "tests/problems/mechmat/beam_page.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
@@ -114,6 +118,162 @@ TEST_F(PlaneStressPageTest, FreshSetKeysThePage) {
   for (std::size_t v = 0; v < boxes.size(); ++v) {
     SCOPED_TRACE("variant " + std::to_string(v + 1));
     ExpectElementOfThePage(TexFile.Text(), boxes[v], rows[v]);
+  }
+}
+
+// The plate's stresses in the key's order: σx, σy, σ, τxy, τ.
+enum { kSx, kSy, kS, kTxy, kT };
+
+void ExpectPlateOfThePage(const std::string& head, const std::string& box,
+                          const std::vector<std::string>& cells) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(box, m,
+                                std::regex(R"(\\mt\{20\}\{20\}\\pp\{20\}\{)" + kNum +
+                                           R"(\}\\pp\{)" + kNum + R"(\}\{20\}\\pp\{20\}\{20\})")))
+      << box;
+  const double dy = std::stod(m[1]), fx = std::stod(m[2]);  // D = (20, dy), F = (fx, 20)
+  const double bf = PrintedValue(box, "BF"), bd = PrintedValue(box, "BD");
+  ASSERT_NEAR((dy - 20) / (fx - 20), bd / bf, 1e-3) << "the triangle drawn to another shape\n"
+                                                    << box;
+  const double df = std::hypot(bf, bd), s = bd / df, c = bf / df;  // DF's outward normal (s, c)
+  // Each arrow, by its place and direction: which stress, and its sense
+  // (+1 when it shows the stress's positive sense).
+  const auto classify = [&](double x, double y, double ax, double ay, int& which, int& sense) {
+    const double n = std::hypot(ax, ay);
+    ax /= n, ay /= n;
+    if (ay == 0 && std::abs(y - 15) < 1e-6) {
+      which = kTxy, sense = ax < 0 ? 1 : -1;  // under BF: positive to -x
+    } else if (ax == 0 && std::abs(x - 15) < 1e-6) {
+      which = kTxy, sense = ay < 0 ? 1 : -1;  // left of BD: positive to -y
+    } else if (ay == 0) {
+      which = kSx, sense = ax < 0 ? 1 : -1;  // BD's outward normal is -x
+    } else if (ax == 0) {
+      which = kSy, sense = ay < 0 ? 1 : -1;  // BF's outward normal is -y
+    } else if (std::abs(ax * s + ay * c) > 0.999) {
+      which = kS, sense = ax * s + ay * c > 0 ? 1 : -1;
+    } else if (std::abs(-ax * c + ay * s) > 0.999) {
+      which = kT, sense = -ax * c + ay * s > 0 ? 1 : -1;  // from F to D
+    } else {
+      which = -1;
+    }
+  };
+  double value[5] = {NAN, NAN, NAN, NAN, NAN};
+  bool sought[5] = {};
+  const std::size_t red = box.find("\\Red{", box.find("\\thicklines"));
+  ASSERT_NE(red, std::string::npos) << box;
+  const std::regex token(R"(\\put\()" + kNum + "," + kNum +
+                         R"(\)\{(?:\\vector\((-?[0-9]+),(-?[0-9]+)\)|\\scriptsize ([0-9.]+)\}))");
+  int last = -1, lastSense = 0;
+  const std::string drawn = box.substr(box.find("\\spe%"));
+  for (auto it = std::sregex_iterator(drawn.begin(), drawn.end(), token);
+       it != std::sregex_iterator(); ++it) {
+    const bool isRed = it->position() + box.find("\\spe%") > red;
+    if ((*it)[5].matched) {
+      ASSERT_GE(last, 0) << "a number before any arrow\n" << box;
+      value[last] = lastSense * std::stod((*it)[5]);
+      continue;
+    }
+    int which = -1, sense = 0;
+    classify(std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]),
+             which, sense);
+    ASSERT_GE(which, 0) << "an arrow of no stress\n" << box;
+    if (isRed) {
+      ASSERT_EQ(sense, 1) << "a sought stress drawn against its positive sense\n" << box;
+      sought[which] = true;
+    }
+    last = which, lastSense = sense;
+  }
+  std::vector<int> unknown;
+  for (int k = 0; k < 5; ++k) {
+    if (sought[k]) {
+      unknown.push_back(k);
+    } else {
+      ASSERT_FALSE(std::isnan(value[k])) << "stress " << k << " unread\n" << box;
+    }
+  }
+  ASSERT_EQ(unknown.size(), 2u) << box;
+  // The forces on the faces BD (normal -x), BF (normal -y) and DF.
+  const auto balance = [&](double u, double v) {
+    double st[5];
+    std::copy(value, value + 5, st);
+    st[unknown[0]] = u, st[unknown[1]] = v;
+    const double x = -st[kSx] * bd - st[kTxy] * bf + (st[kS] * s - st[kT] * c) * df;
+    const double y = -st[kTxy] * bd - st[kSy] * bf + (st[kS] * c + st[kT] * s) * df;
+    return std::pair{x, y};
+  };
+  const auto [x0, y0] = balance(0, 0);
+  const auto [x1, y1] = balance(1, 0);
+  const auto [x2, y2] = balance(0, 1);
+  const double a11 = x1 - x0, a12 = x2 - x0, a21 = y1 - y0, a22 = y2 - y0,
+               det = a11 * a22 - a12 * a21;
+  value[unknown[0]] = (-x0 * a22 + y0 * a12) / det;
+  value[unknown[1]] = (-y0 * a11 + x0 * a21) / det;
+  double top = -1e9, bottom = 1e9;
+  const int steps = 200000;
+  for (int i = 0; i < steps; ++i) {
+    const double a = std::numbers::pi * i / steps, ca = std::cos(a), sa = std::sin(a);
+    const double normal = value[kSx] * ca * ca + value[kSy] * sa * sa + 2 * value[kTxy] * sa * ca;
+    top = std::max(top, normal), bottom = std::min(bottom, normal);
+  }
+  const double e = PrintedValue(head, "E"), nu = PrintedValue(head, "\\\\nu");
+  ASSERT_FALSE(std::isnan(e) || std::isnan(nu));
+  const double want[9] = {value[kSx],
+                          value[kSy],
+                          value[kS],
+                          value[kTxy],
+                          value[kT],
+                          top,
+                          bottom,
+                          1e3 * (top - nu * bottom) / e,
+                          1e3 * (bottom - nu * top) / e};
+  const char* names[9] = {"sigma_x",   "sigma_y",   "sigma",   "tau_xy", "tau",
+                          "sigma_max", "sigma_min", "eps_max", "eps_min"};
+  ASSERT_EQ(cells.size(), 9u);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_NEAR(std::strtod(cells[i].c_str(), nullptr), want[i], 5.1e-4 + 1e-9 * std::abs(want[i]))
+        << names[i] << "\n"
+        << box;
+  }
+}
+
+TEST_F(PlaneStressPageTest, EveryPlateLayoutFollowsFromThePage) {
+  const std::string head = MechHead(3, 5).main;
+  int k = 0;
+  // Every pair sought (p1), both signs and the 4's exception of each stress
+  // (p2..p6), every pair of legs (p7).
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p7 = 1; p7 <= 8; ++p7)
+      for (int r = 0; r < 4; ++r) {
+        const MechParams p{p1,
+                           1 + (k * 3) % 10,
+                           1 + (k * 7) % 10,
+                           1 + (k + r) % 10,
+                           1 + (k * 9 + 4) % 10,
+                           1 + (k * 5 + r) % 10,
+                           p7};
+        ++k;
+        SCOPED_TRACE(::testing::Message() << "P " << p.p1 << " " << p.p2 << " " << p.p3 << " "
+                                          << p.p4 << " " << p.p5 << " " << p.p6 << " " << p.p7);
+        const MechWritten w = MechVariant(3, p);
+        ExpectPlateOfThePage(head, w.main, RowCells(w.ans));
+      }
+}
+
+TEST_F(PlaneStressPageTest, FreshPlateSetsKeyThePage) {
+  TempDir dir;
+  for (int level : {5, 10}) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    std::filesystem::remove_all(dir.path() / "dat2");
+    const WholeSet set = RunWholeSet(2, 3, level, false, dir.path(), 3160u + level);
+    ASSERT_EQ(set.result.message, "");
+    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+    const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
+    ASSERT_EQ(boxes.size(), 34u);
+    ASSERT_EQ(rows.size(), boxes.size());
+    for (std::size_t v = 0; v < boxes.size(); ++v) {
+      SCOPED_TRACE("variant " + std::to_string(v + 1));
+      ExpectPlateOfThePage(TexFile.Text(), boxes[v], rows[v]);
+    }
   }
 }
 
