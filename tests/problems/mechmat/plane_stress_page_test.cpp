@@ -178,8 +178,9 @@ void ExpectPlateOfThePage(const std::string& head, const std::string& box,
              which, sense);
     ASSERT_GE(which, 0) << "an arrow of no stress\n" << box;
     // Both arrows of the legs' shear show one sense.
-    if (!isRed && which == last)
+    if (!isRed && which == last) {
       EXPECT_EQ(sense, lastSense) << "the shear's arrows disagree\n" << box;
+    }
     if (isRed) {
       ASSERT_EQ(sense, 1) << "a sought stress drawn against its positive sense\n" << box;
       sought[which] = true;
