@@ -17,7 +17,16 @@ double PrintedValue(const std::string& text, const std::string& letter) {
 }
 
 std::string ReadBeamPage(const std::string& box, PageBeam& b) {
-  const std::vector<Drawn> items = statics_test::ReadPicture(box);
+  std::vector<Drawn> items = statics_test::ReadPicture(box);
+  // A letter set in the picture's own size: "\put(153,-18){$P$}".
+  static const std::regex bare(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{(\$[A-Za-z]\$)\})");
+  for (auto it = std::sregex_iterator(box.begin(), box.end(), bare); it != std::sregex_iterator();
+       ++it) {
+    Drawn l;
+    l.kind = Drawn::kLabel;
+    l.x = std::stod((*it)[1]), l.y = std::stod((*it)[2]), l.name = (*it)[3];
+    items.push_back(l);
+  }
   const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(box);
   // The chain: ticks 2 long, each span's number between its ticks.
   std::vector<double> ticks;
@@ -70,10 +79,12 @@ std::string ReadBeamPage(const std::string& box, PageBeam& b) {
   for (const Drawn& d : items) {
     if (d.kind == Drawn::kCircle) b.hinges.push_back(at(d.x, true));
     if (d.kind != Drawn::kBox) continue;
-    if (d.name.starts_with("rmoment")) {
-      // The macro file's p turns counter-clockwise, m clockwise.
+    if (d.name.find("moment") != std::string::npos) {
+      // The macro file's p turns counter-clockwise, the other clockwise;
+      // the couple is m or M as printed.
       b.coupleX = at(d.x, false);
-      b.couple = (d.name.ends_with('p') ? 1 : -1) * PrintedValue(box, "m");
+      const double m = PrintedValue(box, "m");
+      b.couple = (d.name.ends_with('p') ? 1 : -1) * (std::isnan(m) ? PrintedValue(box, "M") : m);
     } else {
       b.supports.push_back(at(d.x, true));
     }
@@ -96,17 +107,48 @@ std::string ReadBeamPage(const std::string& box, PageBeam& b) {
     const double q = PrintedValue(box, letter.substr(1, letter.size() - 2));
     b.spread.push_back({at(x0, true), at(x0 + len, true), dy * q});
   }
-  // A force: an upright arrow with its tip on the beam, its letter beside it.
-  for (const Drawn& v : statics_test::OfKind(items, Drawn::kVector)) {
-    if (v.dx != 0) return "an inclined force";
+  // A distributed load drawn as a line over a row of equal arrows from it,
+  // its letter at one end.
+  std::vector<const Drawn*> rowArrows;
+  for (const statics_test::Stroke& s : strokes) {
+    if (s.from.y != s.to.y) continue;
+    const double x0 = std::min(s.from.x, s.to.x), x1 = std::max(s.from.x, s.to.x);
+    std::vector<const Drawn*> row;
+    for (const Drawn& v : items) {
+      if (v.kind == Drawn::kVector && v.dx == 0 && std::abs(v.y - s.from.y) < 1e-9 &&
+          v.x > x0 - 1e-9 && v.x < x1 + 1e-9)
+        row.push_back(&v);
+    }
+    if (row.size() < 3) continue;
     std::string letter;
     double nearest = 1e9;
     for (const Drawn& l : statics_test::OfKind(items, Drawn::kLabel)) {
-      const double dist = std::hypot(l.x - v.x, l.y - v.y);
+      const double dist =
+          std::min(std::hypot(l.x - x0, l.y - s.from.y), std::hypot(l.x - x1, l.y - s.from.y));
+      if (l.name.starts_with("$q") && dist < nearest) nearest = dist, letter = l.name;
+    }
+    if (nearest > 6) return "a distributed load without its letter";
+    b.spread.push_back({at(x0, true), at(x1, true),
+                        row[0]->dy * PrintedValue(box, letter.substr(1, letter.size() - 2))});
+    rowArrows.insert(rowArrows.end(), row.begin(), row.end());
+  }
+  // A force: an upright arrow with its tip or its tail on the beam (a band
+  // 4 high), its letter beside it.
+  for (const Drawn& v : statics_test::OfKind(items, Drawn::kVector)) {
+    if (std::any_of(rowArrows.begin(), rowArrows.end(),
+                    [&](const Drawn* r) { return r->x == v.x && r->y == v.y; }))
+      continue;
+    if (v.dx != 0) return "an inclined force";
+    const double tip = v.y + v.dy * v.len;
+    std::string letter;
+    double nearest = 1e9;
+    for (const Drawn& l : statics_test::OfKind(items, Drawn::kLabel)) {
+      const double dist =
+          std::min(std::hypot(l.x - v.x, l.y - v.y), std::hypot(l.x - v.x, l.y - tip));
       if ((l.name == "$F$" || l.name == "$P$") && dist < nearest) nearest = dist, letter = l.name;
     }
     if (nearest > 12) return "a force without its letter";
-    if (std::abs(v.y + v.dy * v.len) > 0.05) return "a force off the beam";
+    if ((tip < -0.05 || tip > 4.05) && (v.y < -0.05 || v.y > 4.05)) return "a force off the beam";
     b.forces.push_back({at(v.x, true), v.dy * PrintedValue(box, letter.substr(1, 1))});
   }
   static const std::regex disk(R"(\\put\(([-0-9.]+),[-0-9.]+\)\{\\circle\*\{\s*([0-9.]+)\}\})");
@@ -219,6 +261,8 @@ void BeamStiffness::Element(std::size_t e, double k[4][4], double f[4]) const {
 }
 
 double BeamStiffness::Deflection(double x) const { return u_[v_[Node(x)]]; }
+
+double BeamStiffness::Slope(double x) const { return u_[right_[Node(x)]]; }
 
 double BeamStiffness::SaggingRightOf(double x) const {
   // The element right of the node takes there the end moment (counter-

@@ -42,6 +42,8 @@ class BeamStiffness {
   explicit BeamStiffness(const PageBeam& beam, const std::vector<double>& at = {});
   /// The deflection at node x (upward positive, times EI).
   double Deflection(double x) const;
+  /// The slope just right of node x (counter-clockwise positive, times EI).
+  double Slope(double x) const;
   /// The force the support at node x exerts (upward positive).
   double Reaction(double x) const;
   /// The sagging moment just right of node x.

@@ -89,9 +89,9 @@ int StiffnessModel::AddElement(int a, int b, double wx, double wy, double ei) {
   return static_cast<int>(elements_.size()) - 1;
 }
 
-int StiffnessModel::AddHingedElement(int a, int b, bool hinge_a, bool hinge_b, double wx,
-                                     double wy) {
-  elements_.push_back({a, b, wx, wy, 1, hinge_a, hinge_b});
+int StiffnessModel::AddHingedElement(int a, int b, bool hinge_a, bool hinge_b, double wx, double wy,
+                                     double ei) {
+  elements_.push_back({a, b, wx, wy, ei, hinge_a, hinge_b});
   return static_cast<int>(elements_.size()) - 1;
 }
 

@@ -15,7 +15,8 @@ class StiffnessModel {
   int AddElement(int a, int b, double wx = 0, double wy = 0, double ei = 1);
   /// The same hinged to its node at the start (hinge_a) or the end (hinge_b):
   /// it takes no moment there.
-  int AddHingedElement(int a, int b, bool hinge_a, bool hinge_b, double wx = 0, double wy = 0);
+  int AddHingedElement(int a, int b, bool hinge_a, bool hinge_b, double wx = 0, double wy = 0,
+                       double ei = 1);
   /// Holds u and v of the node, and its rotation too when rotation is set.
   void Fix(int node, bool rotation);
   /// Holds one displacement of the node: 0 u, 1 v, 2 the rotation.

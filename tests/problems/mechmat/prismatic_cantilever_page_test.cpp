@@ -1,0 +1,223 @@
+// The cantilever of problem 22 of the "Механика материалов" tab read as
+// written: the oblique picture's sections (the wall's A, B, C, D and three
+// more at the chain's ticks), each force's corner, section and sense off its
+// arrow, the sizes off the picture's numbers, the torsion table off the
+// statement. Stresses at the wall come from the resultants of the loads
+// beyond it (a right-handed frame: x along the bar, y up, z to the viewer),
+// the twist from the torques of the segments.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/texout/channel.h"
+#include "tests/problems/mechmat/beam_page.h"
+#include "tests/problems/mechmat/mechmat_test_support.h"
+#include "tests/problems/page_reading.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
+
+namespace {
+
+class PrismaticCantileverPageTest : public StateTest {};
+
+const std::string kNum = R"((-?[0-9.]+))";
+
+struct Force {
+  double x, y, z;     ///< where it acts, cm from the wall's centre
+  double fx, fy, fz;  ///< kN
+};
+
+struct PageBar {
+  double b = 0, h = 0;  ///< the depth (drawn slanting) and the height, cm
+  double length[3] = {};
+  std::vector<Force> forces;
+};
+
+// The sections of the picture stand at x = 56 i, their back corners 20 to the
+// right and 10 up; the height drawn 26. The numbers: h left of the wall, b
+// over its top, the segments' lengths under them.
+std::string ReadBar(const std::string& box, PageBar& bar) {
+  const std::regex number(R"(\\put\()" + kNum + "," + kNum + R"(\)\{\\scriptsize ([0-9]+)\})");
+  int lengths = 0;
+  for (auto it = std::sregex_iterator(box.begin(), box.end(), number); it != std::sregex_iterator();
+       ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), n = std::stod((*it)[3]);
+    if (x < 0) {
+      bar.h = n;
+    } else if (y > 30) {
+      bar.b = n;
+    } else if (y < -20) {
+      const int i = static_cast<int>(x / 56);  // between ticks 56 i and 56 (i + 1)
+      if (i < 0 || i > 2 || bar.length[i] != 0) return "a length off its segment";
+      bar.length[i] = n;
+      ++lengths;
+    }
+  }
+  if (bar.b == 0 || bar.h == 0 || lengths != 3) return "the sizes unread";
+  const std::regex arrow(
+      R"(\\put\()" + kNum + "," + kNum + R"(\)\{\\vector\((-?[0-9]),(-?[0-9])\)\{)" + kNum +
+      R"(\}\}\s*\}\\put\([-0-9.]+,[-0-9.]+\)\{\\scriptsize \\Brown\{\$P_([1-3])\$\}\})");
+  for (auto it = std::sregex_iterator(box.begin(), box.end(), arrow); it != std::sregex_iterator();
+       ++it) {
+    const double x0 = std::stod((*it)[1]), y0 = std::stod((*it)[2]);
+    const int dx = std::stoi((*it)[3]), dy = std::stoi((*it)[4]);
+    const double run = std::stod((*it)[5]);  // along x, or along y when upright
+    const double x1 = x0 + (dx == 0 ? 0 : dx * run / std::abs(dx)),
+                 y1 = y0 + (dx == 0 ? dy * run : dy * run / std::abs(dx));
+    Force f{NAN, 0, 0, 0, 0, 0};
+    for (const auto& [px, py] : {std::pair{x0, y0}, std::pair{x1, y1}}) {
+      for (int i = 1; i <= 3; ++i) {
+        for (int back = 0; back <= 1; ++back) {
+          for (int top = 0; top <= 1; ++top) {
+            if (std::abs(px - (56 * i + 20 * back)) < 1e-6 &&
+                std::abs(py - (10 * back + 26 * top)) < 1e-6) {
+              double arm = 0;
+              for (int j = 0; j < i; ++j) arm += bar.length[j];
+              f.x = arm, f.y = (top ? 0.5 : -0.5) * bar.h, f.z = (back ? -0.5 : 0.5) * bar.b;
+            }
+          }
+        }
+      }
+    }
+    if (std::isnan(f.x)) return "P_" + (*it)[6].str() + " at no corner";
+    const double p = PrintedValue(box, "P_" + (*it)[6].str());
+    if (dy == 0) {
+      f.fx = dx * p;
+    } else if (dx == 0) {
+      f.fy = dy * p;
+    } else {
+      f.fz = -dy * p;  // drawn up and to the right: away from the viewer
+    }
+    bar.forces.push_back(f);
+  }
+  if (bar.forces.size() != 3) return std::to_string(bar.forces.size()) + " forces";
+  return "";
+}
+
+// β of the printed table at the sides' ratio r, linearly between its rows.
+double Beta(const std::string& head, double r) {
+  std::smatch m;
+  if (!std::regex_search(head, m,
+                         std::regex(R"(\$h/b\$ = ([0-9., ]+); \$\\beta\$ = ([0-9., ]+)\.)")))
+    return NAN;
+  const auto list = [](std::string s) {
+    std::vector<double> v;
+    std::replace(s.begin(), s.end(), ',', ' ');
+    std::istringstream in(s);
+    for (double x; in >> x;) v.push_back(x);
+    return v;
+  };
+  const std::vector<double> n = list(m[1]), beta = list(m[2]);
+  for (std::size_t k = 1; k < n.size() && k < beta.size(); ++k) {
+    if (r <= n[k])
+      return beta[k - 1] + (beta[k] - beta[k - 1]) * (r - n[k - 1]) / (n[k] - n[k - 1]);
+  }
+  return NAN;
+}
+
+void ExpectBarOfThePage(const std::string& head, const std::string& box,
+                        const std::vector<std::string>& cells) {
+  PageBar bar;
+  ASSERT_EQ(ReadBar(box, bar), "") << box;
+  const double b = bar.b, h = bar.h, area = b * h;
+  const double jx = b * h * h * h / 12,
+               jz = h * b * b * b / 12;  // about the horizontal and upright axes
+  const double big = std::max(b, h), small = std::min(b, h);
+  const double jk = Beta(head, big / small) * big * small * small * small;
+  // The wall's face carries N and the bending moments of everything beyond.
+  double n = 0, my = 0, mz = 0;
+  for (const Force& f : bar.forces) {
+    n += f.fx;
+    mz += f.x * f.fy - f.y * f.fx;  // (r × F)_z
+    my += f.z * f.fx - f.x * f.fz;  // (r × F)_y
+  }
+  // σ·A integrates to N; σ·y to -(r × F)_z; σ·z to (r × F)_y. kN/cm² to MPa.
+  const auto sigma = [&](double y, double z) {
+    return 10 * (n / area - mz * y / jx + my * z / jz);
+  };
+  // The twist: each segment's torque is that of the forces beyond it.
+  double twist = 0, from = 0;
+  for (int s = 0; s < 3; ++s) {
+    from += bar.length[s];
+    double torque = 0;
+    for (const Force& f : bar.forces) {
+      if (f.x >= from - 1e-9) torque += f.y * f.fz - f.z * f.fy;
+    }
+    twist += torque * bar.length[s];
+  }
+  const double phi = twist / (jk * 0.8e4);  // G = 0.8·10^4 kN/cm²
+  // Each letter of the wall's section (the head's picture box) names the
+  // corner nearest to it: front ones at x = 0, back ones at (20, 10) more.
+  double want[8] = {jx, jz, jk, 1e3 * phi};
+  const std::string letters = "ABCD";
+  for (int k = 0; k < 4; ++k) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        head, m,
+        std::regex(R"(\\put\()" + kNum + "," + kNum + R"(\)\{[^{}]*\{?\$)" + letters[k] + R"(\$)")))
+        << letters[k];
+    const double lx = std::stod(m[1]), ly = std::stod(m[2]);
+    double nearest = 1e9;
+    for (int back = 0; back <= 1; ++back) {
+      for (int top = 0; top <= 1; ++top) {
+        const double d = std::hypot(lx - 20 * back, ly - 10 * back - 26 * top);
+        if (d < nearest)
+          nearest = d, want[4 + k] = sigma((top ? 0.5 : -0.5) * h, (back ? -0.5 : 0.5) * b);
+      }
+    }
+  }
+  const char* names[8] = {"J_x", "J_z", "J_k", "phi", "sigma_A", "sigma_B", "sigma_C", "sigma_D"};
+  ASSERT_EQ(cells.size(), 8u);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_NEAR(std::strtod(cells[i].c_str(), nullptr), want[i], i < 3 ? 0.051 : 5.1e-4)
+        << names[i] << "\n"
+        << box;
+  }
+}
+
+TEST_F(PrismaticCantileverPageTest, EveryLayoutFollowsFromThePage) {
+  const std::string head = MechHead(22).main;
+  int k = 0;
+  // Every force's corner, direction and sense (p1..p3 over 1..12), the
+  // section's sides (p1, p2, equal ones made unequal) and lengths.
+  for (int p1 = 1; p1 <= 12; ++p1)
+    for (int p2 = 1; p2 <= 12; p2 += 1 + p1 % 3)
+      for (int p3 : {1 + (p1 + p2) % 12, 12 - (p1 * p2) % 12}) {
+        const MechParams p{
+            p1, p2, p3, 1 + k % 20, 1 + (k * 7) % 20, 1 + (k * 3) % 20, 1 + (k * 11) % 20};
+        ++k;
+        SCOPED_TRACE(::testing::Message() << "P " << p.p1 << " " << p.p2 << " " << p.p3 << " "
+                                          << p.p4 << " " << p.p5 << " " << p.p6 << " " << p.p7);
+        const MechWritten w = MechVariant(22, p);
+        ExpectBarOfThePage(head, w.main, RowCells(w.ans));
+      }
+}
+
+TEST_F(PrismaticCantileverPageTest, FreshSetsKeyThePage) {
+  TempDir dir;
+  for (int level : {1, 5, 10}) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    std::filesystem::remove_all(dir.path() / "dat2");
+    const WholeSet set = RunWholeSet(2, 22, level, false, dir.path(), 22160u + level);
+    ASSERT_EQ(set.result.message, "");
+    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+    std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
+    // The head's second row holds the units.
+    if (!rows.empty() && rows[0].size() < 8) rows.erase(rows.begin());
+    ASSERT_EQ(boxes.size(), 34u);
+    ASSERT_EQ(rows.size(), boxes.size());
+    for (std::size_t v = 0; v < boxes.size(); ++v) {
+      SCOPED_TRACE("variant " + std::to_string(v + 1));
+      ExpectBarOfThePage(TexFile.Text(), boxes[v], rows[v]);
+    }
+  }
+}
+
+}  // namespace
