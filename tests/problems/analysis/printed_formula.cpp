@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <limits>
 
 #include "tests/problems/analysis/formula_cursor.h"
@@ -52,8 +53,17 @@ class Reader : FormulaCursor {
     if (Take("-")) return -Factor();
     if (Take("+")) return Factor();
     Z v = Primary();
-    while (Take("^")) v = std::pow(v, Exponent());
+    while (Take("^")) v = Power(v, Exponent());
     return v;
+  }
+  /// A real number to a whole power stays real: the complex power of a
+  /// negative base carries a rounding trace of imaginary part, which an odd
+  /// root read later would take for a complex number.
+  static Z Power(Z base, Z power) {
+    if (base.imag() == 0 && power.imag() == 0 && power.real() == std::round(power.real()) &&
+        std::fabs(power.real()) < 64)
+      return std::pow(base.real(), power.real());
+    return std::pow(base, power);
   }
   /// A braced group or one character.
   Z Exponent() {
@@ -83,7 +93,7 @@ class Reader : FormulaCursor {
     Z power = 1.0;
     if (Take("^")) power = Exponent();
     const Z v = f(Argument());
-    return power == 1.0 ? v : std::pow(v, power);
+    return power == 1.0 ? v : Power(v, power);
   }
   Z Argument() {
     Skip();
