@@ -56,13 +56,21 @@ class Reader : FormulaCursor {
     while (Take("^")) v = Power(v, Exponent());
     return v;
   }
-  /// A real number to a whole power stays real: the complex power of a
-  /// negative base carries a rounding trace of imaginary part, which an odd
-  /// root read later would take for a complex number.
+  /// A real number to a whole power, or a negative one to a fraction of odd
+  /// denominator ((-8)^{2/3} = 4, as \sqrt[3]{} reads), stays real: the
+  /// complex power of a negative base carries a rounding trace of imaginary
+  /// part, which an odd root read later would take for a complex number.
   static Z Power(Z base, Z power) {
-    if (base.imag() == 0 && power.imag() == 0 && power.real() == std::round(power.real()) &&
-        std::fabs(power.real()) < 64)
-      return std::pow(base.real(), power.real());
+    if (base.imag() != 0 || power.imag() != 0) return std::pow(base, power);
+    const double b = base.real(), p = power.real();
+    if (p == std::round(p) && std::fabs(p) < 64) return std::pow(b, p);
+    if (b < 0) {
+      for (int q : {3, 5, 7}) {
+        const double m = p * q;
+        if (std::fabs(m - std::round(m)) < 1e-9)
+          return (std::fmod(std::fabs(std::round(m)), 2) == 1 ? -1 : 1) * std::pow(-b, p);
+      }
+    }
     return std::pow(base, power);
   }
   /// A braced group or one character.
