@@ -529,6 +529,117 @@ std::vector<Found> ObliqueAsymptotes(const std::string& box, const std::vector<s
   return found;
 }
 
+// The numbered items of a box ("\vskip1pt 1)" ...), each as its text.
+std::vector<std::string> Items(const std::string& box) {
+  std::vector<std::string> items;
+  static const std::regex mark(R"(\\vskip1pt \d+\)\n)");
+  std::vector<std::size_t> at;
+  for (std::sregex_iterator it(box.begin(), box.end(), mark), end; it != end; ++it)
+    at.push_back(it->position() + it->length());
+  for (std::size_t k = 0; k < at.size(); ++k)
+    items.push_back(box.substr(at[k], (k + 1 < at.size() ? at[k + 1] : box.size()) - at[k]));
+  return items;
+}
+
+// Every "$y=...$" of a text, the formula after the sign.
+std::vector<std::string> Graphs(const std::string& text) {
+  std::vector<std::string> graphs;
+  static const std::regex graph(R"(\$ ?y ?= ?([^$]*?)\s*\$)");
+  for (std::sregex_iterator it(text.begin(), text.end(), graph), end; it != end; ++it) graphs.push_back((*it)[1]);
+  return graphs;
+}
+
+// The volume of the body the region between two graphs sweeps about Ox, from
+// a to b: a washer, or a disc where the region crosses the axis.
+double VolumeAboutOx(const std::string& f, const std::string& g, double a, double b) {
+  return std::acos(-1.0) * Integrate(
+                               [&](double x) {
+                                 const double u = Real(f, x, 'x'), v = Real(g, x, 'x');
+                                 const double outer = std::max(std::fabs(u), std::fabs(v));
+                                 const double inner = u * v < 0 ? 0 : std::min(std::fabs(u), std::fabs(v));
+                                 return outer * outer - inner * inner;
+                               },
+                               a, b);
+}
+
+bool IsReal(std::complex<double> z) { return std::fabs(z.imag()) <= 1e-12 * std::max(1.0, std::fabs(z.real())); }
+
+// The decimal of a cell "0.6905=\n29/42" and its exact value after "=".
+std::vector<Found> DecimalAndExact(const std::string& cell, double value) {
+  std::string exact = cell.substr(cell.find('=') + 1);
+  std::erase(exact, '$');
+  return {{cell.substr(0, cell.find('=')), value}, {cell, value, Real(exact, 0, 'x'), kExact}};
+}
+
+// The area between y = x^(1/k) and y = x^m (on both sides of 0 where both
+// are real), the area inside the polar rose as the whole curve draws it (a
+// negative rho at phi + pi draws at phi, so the figure reaches max(rho(phi),
+// -rho(phi + pi)) in each direction), and the volume about Ox of the region
+// between a parabola and a line.
+std::vector<Found> AreasAndVolume(const std::string& box, const std::vector<std::string>& cells) {
+  const std::vector<std::string> items = Items(box);
+  EXPECT_EQ(items.size(), 3u) << box;
+  if (items.size() != 3) return {};
+  std::vector<Found> found;
+  const std::vector<std::string> curves = Graphs(items[0]);
+  EXPECT_EQ(curves.size(), 2u) << items[0];
+  double area = 0;
+  const bool bothSides = IsReal(PrintedValue(curves.at(0), -0.5)) && IsReal(PrintedValue(curves.at(1), -0.5));
+  for (double piece : AreasBetweenCurves([&](double x) { return Real(curves.at(0), x, 'x'); },
+                                         [&](double x) { return Real(curves.at(1), x, 'x'); },
+                                         bothSides ? -1.5 : 0, 1.5))
+    area += piece;
+  for (const Found& f : DecimalAndExact(cells.at(0), area)) found.push_back(f);
+  const std::string rho =
+      std::regex_replace(Between(items[1], "\\rho = ", "$"), std::regex(R"(\\varphi)"), "t");
+  const double petals = Integrate(
+      [&](double t) {
+        const double r = std::max({Real(rho, t, 't'), -Real(rho, t + std::acos(-1.0), 't'), 0.0});
+        return r * r / 2;
+      },
+      0, 2 * std::acos(-1.0), 720);
+  for (const Found& f : DecimalAndExact(cells.at(1), petals)) found.push_back(f);
+  const std::vector<std::string> lines = Graphs(items[2]);
+  EXPECT_EQ(lines.size(), 2u) << items[2];
+  const std::vector<double> ends =
+      Meetings([&](double x) { return Real(lines.at(0), x, 'x') - Real(lines.at(1), x, 'x'); });
+  EXPECT_EQ(ends.size(), 2u) << items[2];
+  if (ends.size() == 2)
+    for (const Found& f : DecimalAndExact(cells.at(2), VolumeAboutOx(lines[0], lines[1], ends[0], ends[1])))
+      found.push_back(f);
+  return found;
+}
+
+// The volume about Ox of the region between two exponential graphs and x =
+// 0, the length of a parametric arc and of a polar arc.
+std::vector<Found> VolumeAndLengths(const std::string& box, const std::vector<std::string>& cells) {
+  const std::vector<std::string> items = Items(box);
+  EXPECT_EQ(items.size(), 3u) << box;
+  if (items.size() != 3) return {};
+  const std::vector<std::string> graphs = Graphs(items[0]);
+  EXPECT_EQ(graphs.size(), 2u) << items[0];
+  double meet = NAN;
+  for (double x : Meetings([&](double x) { return Real(graphs.at(0), x, 'x') - Real(graphs.at(1), x, 'x'); }))
+    if (x > 0 && std::isnan(meet)) meet = x;
+  EXPECT_FALSE(std::isnan(meet)) << items[0];
+  std::vector<Found> found = {{cells.at(0), VolumeAboutOx(graphs[0], graphs[1], 0, meet)}};
+
+  static const std::regex parametric(R"(x = ([^,$]*)[,$][\s\S]*?y ?= ?([^,$]*)[,$][\s\S]*?t = ([^.]*?) ?\.\.\. ?([^$]*)\$)");
+  std::smatch m;
+  EXPECT_TRUE(std::regex_search(items[1], m, parametric)) << items[1];
+  const std::string x = m[1], y = m[2];
+  found.push_back({cells.at(1), Integrate([&](double t) { return std::hypot(Slope(x, t, 't'), Slope(y, t, 't')); },
+                                          Real(m[3], 0, 't'), Real(m[4], 0, 't'))});
+
+  const std::string polar = std::regex_replace(items[2], std::regex(R"(\\varphi)"), "t");
+  static const std::regex curve(R"(\\rho ?= ?([^$,]*)[\s\S]*?t = ([^.]*?) ?\.\.\. ?([^$]*)\$)");
+  EXPECT_TRUE(std::regex_search(polar, m, curve)) << items[2];
+  const std::string rho = m[1];
+  found.push_back({cells.at(2), Integrate([&](double t) { return std::hypot(Real(rho, t, 't'), Slope(rho, t, 't')); },
+                                          Real(m[2], 0, 't'), Real(m[3], 0, 't'))});
+  return found;
+}
+
 class AnalysisPageKeysTest : public StateTest {};
 
 TEST_F(AnalysisPageKeysTest, KeysFoundAgainFromThePage) {
@@ -544,6 +655,7 @@ TEST_F(AnalysisPageKeysTest, KeysFoundAgainFromThePage) {
       {9, ImplicitSlopes}, {29, SeriesSums}, {22, RegionBetweenGraphs},
       {26, TriangleIntegral}, {32, TetrahedronIntegral}, {33, ArcIntegral, true},
       {34, FluxThroughTriangle, true}, {10, ObliqueAsymptotes},
+      {30, AreasAndVolume},      {31, VolumeAndLengths},
   };
   TempDir dir;
   for (const Problem& problem : problems) {
