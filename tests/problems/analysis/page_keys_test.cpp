@@ -640,6 +640,54 @@ std::vector<Found> VolumeAndLengths(const std::string& box, const std::vector<st
   return found;
 }
 
+// Whether the printed series of terms t(n) converges, from its terms: a
+// geometric rate over n = 40..250 decides; else the power of their decay
+// (above 1.5 converges, below 0.5 the terms do not vanish), and between
+// those, whether they alternate (Leibniz) or keep one sign (like 1/n).
+bool Converges(const std::function<double(int)>& t) {
+  double early = 0, late = 0;
+  for (int n = 40; n < 50; ++n) early += std::fabs(t(n));
+  for (int n = 240; n < 250; ++n) late += std::fabs(t(n));
+  const double rate = std::pow(late / early, 1.0 / 200);
+  if (rate > 1.02 || rate < 0.98) return rate < 1;
+  const double power = -std::log(late / early) / std::log(244.5 / 44.5);
+  if (power > 1.5 || power < 0.5) return power > 1.5;
+  bool alternate = true;
+  for (int n = 240; n < 250; ++n) alternate = alternate && t(n) * t(n + 1) < 0;
+  return alternate;
+}
+
+// Regions of convergence of the numbered power series: the series is tried
+// at each keyed end, just inside and just outside each.
+std::vector<Found> PowerSeriesRegions(const std::string& box, const std::vector<std::string>& cells) {
+  std::vector<Found> found;
+  static const std::regex item(R"(\\sum_\{n=\d+\}\^\{\\infty\}([\s\S]*?)\}\$)");
+  static const std::regex interval(R"(([\[(])\s*(-?[\d.]+)\s*,\s*(-?[\d.]+)\s*([\])]))");
+  std::size_t i = 0;
+  for (std::sregex_iterator it(box.begin(), box.end(), item), end; it != end; ++it, ++i) {
+    const std::string term = (*it)[1];
+    const std::string& cell = cells.at(i);
+    std::smatch m;
+    if (!std::regex_search(cell, m, interval)) {
+      ADD_FAILURE() << "no interval in " << cell;
+      continue;
+    }
+    const double lo = std::stod(m[2]), hi = std::stod(m[3]), step = (hi - lo) / 20;
+    const auto at = [&](double x) {
+      const std::string tx = WithValues(term, {{'x', x}});
+      return Converges([&](int n) { return Real(tx, n, 'n'); }) ? 1.0 : 0.0;
+    };
+    found.push_back({cell, at(lo), m[1] == "[" ? 1.0 : 0.0, kExact});
+    found.push_back({cell, at(hi), m[4] == "]" ? 1.0 : 0.0, kExact});
+    found.push_back({cell, at(lo + 2 * step), 1, kExact});
+    found.push_back({cell, at(hi - 2 * step), 1, kExact});
+    found.push_back({cell, at(lo - 2 * step), 0, kExact});
+    found.push_back({cell, at(hi + 2 * step), 0, kExact});
+  }
+  EXPECT_EQ(i, cells.size()) << box;
+  return found;
+}
+
 class AnalysisPageKeysTest : public StateTest {};
 
 TEST_F(AnalysisPageKeysTest, KeysFoundAgainFromThePage) {
@@ -656,6 +704,7 @@ TEST_F(AnalysisPageKeysTest, KeysFoundAgainFromThePage) {
       {26, TriangleIntegral}, {32, TetrahedronIntegral}, {33, ArcIntegral, true},
       {34, FluxThroughTriangle, true}, {10, ObliqueAsymptotes},
       {30, AreasAndVolume},      {31, VolumeAndLengths},
+      {28, PowerSeriesRegions},
   };
   TempDir dir;
   for (const Problem& problem : problems) {
