@@ -12,6 +12,7 @@
 #include <numeric>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/texout/channel.h"
@@ -154,13 +155,94 @@ int MatrixEquation(const std::string& box, const std::vector<std::string>& cells
   return static_cast<int>(cells.size());
 }
 
+// The rank of a matrix by elimination with the largest pivot.
+int Rank(Matrix m) {
+  int rank = 0;
+  for (std::size_t col = 0; col < m.at(0).size() && rank < static_cast<int>(m.size()); ++col) {
+    std::size_t pivot = rank;
+    for (std::size_t r = rank; r < m.size(); ++r)
+      if (std::fabs(m[r][col]) > std::fabs(m[pivot][col])) pivot = r;
+    if (std::fabs(m[pivot][col]) < 1e-9) continue;
+    std::swap(m[pivot], m[rank]);
+    for (std::size_t r = 0; r < m.size(); ++r) {
+      if (r == static_cast<std::size_t>(rank)) continue;
+      const double f = m[r][col] / m[rank][col];
+      for (std::size_t c = 0; c < m[r].size(); ++c) m[r][c] -= f * m[rank][c];
+    }
+    ++rank;
+  }
+  return rank;
+}
+
+// A keyed unknown "3-3C", "-3", "C", "2+4C" as its value at C = 0 and its
+// coefficient of C.
+std::pair<double, double> Affine(std::string cell) {
+  std::erase_if(cell, [](char c) { return c == '$' || c == ' ' || c == '\n'; });
+  static const std::regex part(R"(([+-]?)(\d*)C)");
+  std::smatch m;
+  double slope = 0;
+  if (std::regex_search(cell, m, part)) {
+    slope = (m[2].length() ? std::stod(m[2]) : 1.0) * (m[1] == "-" ? -1 : 1);
+    cell = m.prefix().str() + m.suffix().str();
+  }
+  return {cell.empty() ? 0.0 : std::stod(cell), slope};
+}
+
+// d, one basis vector of the homogeneous system, x_1..x_5 in C: d = n - rank
+// of the printed system; the basis solves the homogeneous system, the
+// general solution the printed one for every C, its direction along the basis.
+int GeneralSolution(const std::string& box, const std::vector<std::string>& cells) {
+  const std::vector<Equation> equations = Equations(box, 5);
+  EXPECT_GE(equations.size(), 3u) << box;
+  if (equations.size() < 3 || cells.size() != 7) {
+    ADD_FAILURE() << cells.size() << " key cells\n" << box;
+    return 0;
+  }
+  Matrix a, augmented;
+  for (const Equation& e : equations) {
+    a.push_back(e.a);
+    augmented.push_back(e.a);
+    augmented.back().push_back(e.b);
+  }
+  const int rank = Rank(a);
+  EXPECT_EQ(Rank(augmented), rank) << "the system has no solution\n" << box;
+  EXPECT_EQ(Number(cells[0]), 5 - rank) << box;
+  EXPECT_EQ(5 - rank, 1) << "one basis vector and one C keyed\n" << box;
+  std::vector<double> basis;
+  static const std::regex number(R"(-?\d+)");
+  for (std::sregex_iterator it(cells[1].begin(), cells[1].end(), number), end; it != end; ++it)
+    basis.push_back(std::stod(it->str()));
+  EXPECT_EQ(basis.size(), 5u) << cells[1];
+  if (basis.size() != 5) return 0;
+  std::vector<std::pair<double, double>> x;
+  for (int j = 0; j < 5; ++j) x.push_back(Affine(cells[2 + j]));
+  for (const Equation& e : equations) {
+    double homogeneous = 0, at0 = 0, along = 0;
+    for (int j = 0; j < 5; ++j) {
+      homogeneous += e.a[j] * basis[j];
+      at0 += e.a[j] * x[j].first;
+      along += e.a[j] * x[j].second;
+    }
+    EXPECT_EQ(homogeneous, 0) << box;
+    EXPECT_EQ(at0, e.b) << box;
+    EXPECT_EQ(along, 0) << box;
+  }
+  // The direction in C is a non-zero multiple of the basis vector.
+  Matrix pair = {basis, {}};
+  for (int j = 0; j < 5; ++j) pair[1].push_back(x[j].second);
+  EXPECT_EQ(Rank(pair), 1) << box;
+  EXPECT_EQ(Rank({pair[1]}), 1) << box;
+  return 7;
+}
+
 class AlgebraPageKeysTest : public StateTest {};
 
 TEST_F(AlgebraPageKeysTest, KeysFoundAgainFromThePage) {
   struct Problem {
     int index;
     Check check;
-  } const problems[] = {{1, Determinants}, {2, Determinants}, {3, CramerSystem}, {6, MatrixEquation}};
+  } const problems[] = {{1, Determinants}, {2, Determinants}, {3, CramerSystem}, {4, GeneralSolution},
+                             {6, MatrixEquation}};
   TempDir dir;
   for (const Problem& problem : problems) {
     for (int level : {1, 5, 10}) {
