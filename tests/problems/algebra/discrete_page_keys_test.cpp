@@ -190,11 +190,15 @@ int Product(const std::string& box, const std::vector<std::string>& cells) {
 class DiscretePageKeysTest : public StateTest {};
 
 TEST_F(DiscretePageKeysTest, KeysFoundAgainFromThePage) {
+  // The convention a check counts by, which the head must print.
+  const std::string table = "$b_j$~--- число элементов, больших $j$ и стоящих левее $j$",
+                    order = "$(\\alpha\\beta)(i)=\\alpha(\\beta(i))$";
   struct Problem {
     int index;
     Check check;
-  } const problems[] = {{4, ChineseRemainder}, {5, FromInversionTable}, {6, ToInversionTable},
-                        {7, LinearCongruence}, {9, Cycles},             {10, Product}};
+    std::string convention;
+  } const problems[] = {{4, ChineseRemainder, ""},      {5, FromInversionTable, table}, {6, ToInversionTable, table},
+                        {7, LinearCongruence, ""},      {9, Cycles, ""},                {10, Product, order}};
   TempDir dir;
   for (const Problem& problem : problems) {
     for (int level : {1, 5, 10}) {
@@ -204,6 +208,8 @@ TEST_F(DiscretePageKeysTest, KeysFoundAgainFromThePage) {
       ASSERT_EQ(set.result.message, "");
       const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
       const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
+      EXPECT_NE(TexFile.Text().find(problem.convention), std::string::npos) << "the head does not say "
+                                                                             << problem.convention;
       ASSERT_EQ(boxes.size(), 34u);
       ASSERT_EQ(rows.size(), boxes.size());
       int checked = 0;
