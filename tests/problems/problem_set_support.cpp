@@ -16,6 +16,7 @@
 #include "shell/texout/channel.h"
 #include "shell/tickets.h"
 #include "tests/doc_checks.h"
+#include "tests/problems/page_reading.h"
 #include "tests/shell/temp_dir.h"
 
 void FillStudentList() {
@@ -154,4 +155,22 @@ int CountOf(const std::string& text, const std::string& what) {
   int n = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
+}
+
+void CheckFreshVariants(int tab, int problem, int level, unsigned seed, const std::filesystem::path& dir,
+                        const std::function<int(const std::string& box, const std::vector<std::string>& row)>& check) {
+  SCOPED_TRACE("problem " + std::to_string(problem) + ", level " + std::to_string(level));
+  std::filesystem::remove_all(dir / ("dat" + std::to_string(tab)));
+  const WholeSet set = RunWholeSet(tab, problem, level, false, dir, seed);
+  ASSERT_EQ(set.result.message, "");
+  const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+  const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
+  ASSERT_EQ(boxes.size(), 34u);
+  ASSERT_EQ(rows.size(), boxes.size());
+  int checked = 0;
+  for (std::size_t v = 0; v < boxes.size(); ++v) {
+    SCOPED_TRACE("variant " + std::to_string(v + 1));
+    checked += check(boxes[v], rows[v]);
+  }
+  EXPECT_GE(checked, 34);  // every variant read
 }

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "shell/texout/channel.h"
-#include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
 #include "tests/test_support.h"
@@ -202,22 +201,9 @@ TEST_F(DiscretePageKeysTest, KeysFoundAgainFromThePage) {
   TempDir dir;
   for (const Problem& problem : problems) {
     for (int level : {1, 5, 10}) {
-      SCOPED_TRACE("problem " + std::to_string(problem.index) + ", level " + std::to_string(level));
-      std::filesystem::remove_all(dir.path() / "dat4");
-      const WholeSet set = RunWholeSet(4, problem.index, level, false, dir.path(), 14100u + 20 * problem.index + level);
-      ASSERT_EQ(set.result.message, "");
-      const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
-      const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
-      EXPECT_NE(TexFile.Text().find(problem.convention), std::string::npos) << "the head does not say "
-                                                                             << problem.convention;
-      ASSERT_EQ(boxes.size(), 34u);
-      ASSERT_EQ(rows.size(), boxes.size());
-      int checked = 0;
-      for (std::size_t v = 0; v < boxes.size(); ++v) {
-        SCOPED_TRACE("variant " + std::to_string(v + 1));
-        checked += problem.check(boxes[v], rows[v]);
-      }
-      EXPECT_GE(checked, 34);  // every variant read
+      CheckFreshVariants(4, problem.index, level, 14100u + 20 * problem.index + level, dir.path(), problem.check);
+      EXPECT_NE(TexFile.Text().find(problem.convention), std::string::npos)
+          << "problem " << problem.index << ": the head does not say " << problem.convention;
     }
   }
 }
