@@ -11,6 +11,7 @@
 #include <numeric>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/texout/channel.h"
@@ -186,6 +187,81 @@ int Product(const std::string& box, const std::vector<std::string>& cells) {
   return 1;
 }
 
+// A keyed "8+\n8t" as its value at t = 0 and its step in t.
+std::pair<long, long> InT(std::string cell) {
+  std::erase_if(cell, [](char c) { return c == '$' || c == ' ' || c == '\n'; });
+  static const std::regex part(R"(([+-]?)(\d*)t)");
+  std::smatch m;
+  long step = 0;
+  if (std::regex_search(cell, m, part)) {
+    step = (m[2].length() ? std::stol(m[2]) : 1) * (m[1] == "-" ? -1 : 1);
+    cell = m.prefix().str() + m.suffix().str();
+  }
+  return {cell.empty() ? 0 : std::stol(cell), step};
+}
+
+// ax + by = c in integers: every solution with |x| <= 200 found by trial
+// must be the keyed x(t), y(t) at a whole t, and the keyed ones must solve.
+int IntegerEquation(const std::string& box, const std::vector<std::string>& cells) {
+  static const std::regex equation(R"(\$\$(\d*)x\+(\d*)y=(-?\d+)\$\$)");
+  std::smatch m;
+  EXPECT_TRUE(std::regex_search(box, m, equation)) << box;
+  if (m.empty()) return 0;
+  const long a = m[1].length() ? std::stol(m[1]) : 1, b = m[2].length() ? std::stol(m[2]) : 1, c = std::stol(m[3]);
+  const auto [x0, p] = InT(cells.at(0));
+  const auto [y0, q] = InT(cells.at(1));
+  EXPECT_NE(p, 0) << cells.at(0);
+  if (p == 0) return 0;
+  for (long t = -3; t <= 3; ++t) EXPECT_EQ(a * (x0 + p * t) + b * (y0 + q * t), c) << box;
+  for (long x = -200; x <= 200; ++x) {
+    if ((c - a * x) % b != 0) continue;
+    const long y = (c - a * x) / b;
+    EXPECT_EQ((x - x0) % p, 0) << "(" << x << ", " << y << ") is left out\n" << box;
+    if ((x - x0) % p == 0) {
+      EXPECT_EQ(y, y0 + q * (x - x0) / p) << box;
+    }
+  }
+  return 2;
+}
+
+// phi(n): the k <= n prime to n, counted.
+int EulerFunction(const std::string& box, const std::vector<std::string>& cells) {
+  const std::vector<long> n = Numbers(box.substr(box.find("\\varphi(")));
+  long count = 0;
+  for (long k = 1; k <= n.at(0); ++k) count += std::gcd(k, n[0]) == 1;
+  EXPECT_EQ(Numbers(cells.at(0)).at(0), count) << box;
+  return 1;
+}
+
+// The sign of the permutation by its cycles, and its inversions by pairs.
+int InversionCount(const std::string& box, const std::vector<std::string>& cells) {
+  const std::size_t open = box.find("$$[");
+  const std::vector<long> row = Numbers(box.substr(open, box.find(']', open) - open));
+  long inversions = 0;
+  for (std::size_t i = 0; i < row.size(); ++i)
+    for (std::size_t j = i + 1; j < row.size(); ++j) inversions += row[i] > row[j];
+  std::vector<bool> seen(row.size() + 1, false);
+  long cycles = 0;
+  for (std::size_t i = 1; i <= row.size(); ++i) {
+    if (seen[i]) continue;
+    ++cycles;
+    for (std::size_t k = i; !seen[k]; k = row.at(k - 1)) seen[k] = true;
+  }
+  const bool even = (static_cast<long>(row.size()) - cycles) % 2 == 0;
+  EXPECT_NE(cells.at(0).find(even ? '+' : '-'), std::string::npos) << box;
+  EXPECT_EQ(Numbers(cells.at(1)).at(0), inversions) << box;
+  return 2;
+}
+
+// The greatest d dividing both printed numbers, tried downwards.
+int GreatestCommonDivisor(const std::string& box, const std::vector<std::string>& cells) {
+  const std::vector<long> xy = Numbers(box.substr(box.find("$$x=")));
+  long d = std::min(xy.at(0), xy.at(1));
+  while (xy[0] % d != 0 || xy[1] % d != 0) --d;
+  EXPECT_EQ(Numbers(cells.at(0)).at(0), d) << box;
+  return 1;
+}
+
 class DiscretePageKeysTest : public StateTest {};
 
 TEST_F(DiscretePageKeysTest, KeysFoundAgainFromThePage) {
@@ -197,7 +273,9 @@ TEST_F(DiscretePageKeysTest, KeysFoundAgainFromThePage) {
     Check check;
     std::string convention;
   } const problems[] = {{4, ChineseRemainder, ""},      {5, FromInversionTable, table}, {6, ToInversionTable, table},
-                        {7, LinearCongruence, ""},      {9, Cycles, ""},                {10, Product, order}};
+                        {7, LinearCongruence, ""},      {9, Cycles, ""},                {10, Product, order},
+                        {14, IntegerEquation, ""},      {15, EulerFunction, ""},        {16, InversionCount, ""},
+                        {17, GreatestCommonDivisor, ""}};
   TempDir dir;
   for (const Problem& problem : problems) {
     for (int level : {1, 5, 10}) {
