@@ -1,6 +1,8 @@
 // Inversion table of a permutation ("Дискр. матем." tab, problem 6).
 #include "problems/algebra/inversion_table.h"
 
+#include <string>
+
 #include "problems/algebra/permutation_kit.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -11,7 +13,9 @@ void Discrete06Head() {
   TexWrite("\\arraycolsep=3pt");
   OpenAnswerTable(12);
   TexWriteLnAns("\\No & таблица инверсий \\\\\\hline");
-  TexWrite("Записать таблицу инверсий перестановки. \\\\\\noindent ");
+  // The table has more than one common definition: the head says which.
+  TexWrite(std::string("Записать таблицу инверсий перестановки ") + kInversionTableDefinition +
+           ". \\\\\\noindent ");
 }
 
 void Discrete06Variant() {

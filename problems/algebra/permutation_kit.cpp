@@ -14,6 +14,9 @@ Permutation ReversedVariantPermutation() {
   return s;
 }
 
+const char* const kInversionTableDefinition =
+    "$[b_1,\\ldots,b_n]$, где $b_j$~--- число элементов, больших $j$ и стоящих левее $j$";
+
 Permutation InversionTableOf(const Permutation& s, int n) {
   Permutation b;
   for (int j = 1; j <= n; ++j)

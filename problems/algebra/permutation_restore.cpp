@@ -1,6 +1,8 @@
 // Permutation from its inversion table ("Дискр. матем." tab, problem 5).
 #include "problems/algebra/permutation_restore.h"
 
+#include <string>
+
 #include "problems/algebra/permutation_kit.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -11,7 +13,9 @@ void Discrete05Head() {
   TexWrite("\\arraycolsep=3pt");
   OpenAnswerTable(12);
   TexWriteLnAns("\\No & перестановка \\\\\\hline");
-  TexWrite("Восстановить перестановку по таблице инверсий. \\\\\\noindent ");
+  // The table has more than one common definition: the head says which.
+  TexWrite(std::string("Восстановить перестановку по таблице инверсий ") + kInversionTableDefinition +
+           ". \\\\\\noindent ");
 }
 
 void Discrete05Variant() {

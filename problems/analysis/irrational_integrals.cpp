@@ -139,10 +139,21 @@ void WriteEulerSubstitution(int form, int d, int c) {
   }
   // Q = x^2+dx+c; ln(2x+d+2sqrt(Q)) is ln(x+d/2+sqrt(Q)) up to a constant.
   const std::string q = "\\sqrt{x^2+" + Num(d) + "x+" + Num(c) + "}";
-  const std::string ln = "\\ln\\left|2x+" + Num(d) + "+2" + q + "\\right|";
+  std::string ln = "\\ln\\left|2x+" + Num(d) + "+2" + q + "\\right|";
+  // A square Q = (x+h)^2 has sqrt(Q) = |x+h|, and that logarithm is of 0
+  // for x < -h: there the antiderivative of 1/sqrt(Q) is (x+h)/sqrt(Q)
+  // ln|x+h|, the sign factor holding on both sides.
+  const bool square = d * d == 4 * c;
+  const std::string h = Num(d / 2), side = "\\frac{x+" + h + "}{" + q + "}";
+  if (square) ln = side + "\\ln\\left|x+" + h + "\\right|";
   switch (form) {
     case 1:
     case 6: {
+      if (square) {
+        // |x+h|/x = sign(x+h) (1 + h/x).
+        TexWriteAns(q + "+" + (d == 2 ? "" : h) + side + "\\ln\\left|x\\right|");
+        break;
+      }
       // The c/(x sqrt(Q)) part: -(1/sqrt(c)) ln|(2c+dx+2 sqrt(c) sqrt(Q))/x|.
       const std::string rc = Root(c);
       const std::string twice = rc[0] == '\\' ? "2" + rc : Num(2 * std::stoi(rc));
@@ -152,7 +163,7 @@ void WriteEulerSubstitution(int form, int d, int c) {
       break;
     }
     case 2:
-    case 7: TexWriteAns("\\frac{2x+" + Num(d) + "}{4}" + q + Signed(4 * c - d * d, 8) + ln); break;
+    case 7: TexWriteAns("\\frac{2x+" + Num(d) + "}{4}" + q + (square ? "" : Signed(4 * c - d * d, 8) + ln)); break;
     case 3:
     case 8: TexWriteAns(ln); break;
     case 4:

@@ -167,3 +167,16 @@ int CountOf(const std::string& text, const std::string& what) {
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
 }
+
+void CheckFreshVariants(int tab, int problem, int level, unsigned seed, const std::filesystem::path& dir,
+                        const std::function<int(const std::string& box, const std::vector<std::string>& row)>& check) {
+  SCOPED_TRACE("problem " + std::to_string(problem) + ", level " + std::to_string(level));
+  const FreshSet set = ReadFreshSet(tab, problem, level, seed, dir);
+  ASSERT_EQ(set.rows.size(), set.boxes.size());
+  int checked = 0;
+  for (std::size_t v = 0; v < set.boxes.size(); ++v) {
+    SCOPED_TRACE("variant " + std::to_string(v + 1));
+    checked += check(set.boxes[v], set.rows[v]);
+  }
+  EXPECT_GE(checked, 34);  // every variant read
+}

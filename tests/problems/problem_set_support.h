@@ -41,6 +41,13 @@ struct FreshSet {
 FreshSet ReadFreshSet(int tab, int problem, int level, unsigned seed,
                      const std::filesystem::path& dir);
 
+/// Runs a fresh 34-variant set of a problem at a level (seeded, set files in
+/// dir) and calls check with each variant's box and the row of the first
+/// answer table; check returns how many key cells it compared, and every
+/// variant must be read (34 at least in all).
+void CheckFreshVariants(int tab, int problem, int level, unsigned seed, const std::filesystem::path& dir,
+                        const std::function<int(const std::string& box, const std::vector<std::string>& row)>& check);
+
 /// Runs all 32 exam tickets of a problem at a level, each with its variant
 /// ("Задача в билете", set number = level), from a fresh state, documents in
 /// memory (set files in dir); every ticket asks question 1 of two one-line lists.

@@ -104,7 +104,7 @@ int SlopesAgree(const std::string& integrand, const std::string& keyed) {
 class AntiderivativeKeysTest : public StateTest {};
 
 TEST_F(AntiderivativeKeysTest, KeyedAntiderivativesDifferentiateToTheIntegrand) {
-  const int problems[] = {14, 16, 21, 27};
+  const int problems[] = {14, 15, 16, 21, 27};
   TempDir dir;
   for (int problem : problems) {
     for (int level : {1, 5, 10}) {

@@ -8,6 +8,7 @@
 #include "problems/analysis/irrational_integrals.h"
 #include "shell/state.h"
 #include "tests/problems/analysis/integral_test_support.h"
+#include "tests/problems/analysis/printed_formula.h"
 
 namespace {
 
@@ -121,8 +122,8 @@ TEST_F(IrrationalIntegralsTest, LevelThreeWritesThreeNumberedItems) {
       AnswerCell(w.ans, 1));
   EXPECT_TEXT_EQ("\\rule{0pt}{14pt} $ \n-\\frac{\\sqrt[3]{3}}{x}\\left(\\frac{2}{3}\nx^{3/4}+1\\right)^{4/3}\n $ ",
                  AnswerCell(w.ans, 2));
-  EXPECT_TEXT_EQ("\\rule{0pt}{14pt} $ \n\\sqrt{x^2+2x+1}+\\ln\\left|2x+2+2\\sqrt{x^2+2x+1}\\right|\n"
-                 "-\\ln\\left|\\frac{2+2x+2\\sqrt{x^2+2x+1}}{x}\\right| $ ",
+  // x^2+2x+1 is (x+1)^2: the key holds for x < -1 too.
+  EXPECT_TEXT_EQ("\\rule{0pt}{14pt} $ \n\\sqrt{x^2+2x+1}+\\frac{x+1}{\\sqrt{x^2+2x+1}}\\ln\\left|x\\right| $ ",
                  AnswerCell(w.ans, 3));
   EXPECT_EQ("", AnswerCell(w.ans, 4));
 }
@@ -183,6 +184,27 @@ TEST_F(IrrationalIntegralsTest, PrintedAnswersDifferentiateToPrintedIntegrands) 
     for (Z x : {Z(0.31, 0.17), Z(0.74, 0.09), Z(1.23, 0.21), Z(4.6, 0.3)}) {
       ASSERT_LT(PrintedMismatch(answer, integrand, x), 1e-6)
           << integrand << " -> " << answer << " at " << x;
+    }
+  }
+}
+
+// Q = x^2 + dx + c a square (x + d/2)^2: the integrand is real on both sides
+// of -d/2, and so must the key be, its slope the integrand on each.
+TEST_F(IrrationalIntegralsTest, EulerKeysHoldOnBothSidesOfASquareRoot) {
+  Head(16, 4);
+  for (const auto& [d, c] : {std::pair{2, 1}, std::pair{6, 9}}) {
+    for (int form = 1; form <= 9; ++form) {
+      TexFile.Discard(), AnswersFile.Discard();
+      TexFile.OpenMemory(), AnswersFile.OpenMemory();
+      const Written w = Variant(16, {1, c, 1, d - 1, form});
+      const std::string integrand = PrintedIntegrands(w.main).at(2), cell = AnswerCell(w.ans, 3);
+      const std::string key = cell.substr(cell.find('$') + 1, cell.rfind('$') - cell.find('$') - 1);
+      SCOPED_TRACE(integrand + " -> " + key);
+      for (double x : {-d / 2.0 - 2.3, -d / 2.0 - 0.4, -d / 2.0 + 0.7, -d / 2.0 + 3.1}) {
+        const double h = 1e-5;
+        const double slope = (PrintedValue(key, x + h).real() - PrintedValue(key, x - h).real()) / (2 * h);
+        EXPECT_NEAR(slope, PrintedValue(integrand, x).real(), 1e-5) << "at x = " << x;
+      }
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <limits>
 
 #include "tests/problems/analysis/formula_cursor.h"
@@ -52,8 +53,25 @@ class Reader : FormulaCursor {
     if (Take("-")) return -Factor();
     if (Take("+")) return Factor();
     Z v = Primary();
-    while (Take("^")) v = std::pow(v, Exponent());
+    while (Take("^")) v = Power(v, Exponent());
     return v;
+  }
+  /// A real number to a whole power, or a negative one to a fraction of odd
+  /// denominator ((-8)^{2/3} = 4, as \sqrt[3]{} reads), stays real: the
+  /// complex power of a negative base carries a rounding trace of imaginary
+  /// part, which an odd root read later would take for a complex number.
+  static Z Power(Z base, Z power) {
+    if (base.imag() != 0 || power.imag() != 0) return std::pow(base, power);
+    const double b = base.real(), p = power.real();
+    if (p == std::round(p) && std::fabs(p) < 64) return std::pow(b, p);
+    if (b < 0) {
+      for (int q : {3, 5, 7}) {
+        const double m = p * q;
+        if (std::fabs(m - std::round(m)) < 1e-9)
+          return (std::fmod(std::fabs(std::round(m)), 2) == 1 ? -1 : 1) * std::pow(-b, p);
+      }
+    }
+    return std::pow(base, power);
   }
   /// A braced group or one character.
   Z Exponent() {
@@ -83,7 +101,7 @@ class Reader : FormulaCursor {
     Z power = 1.0;
     if (Take("^")) power = Exponent();
     const Z v = f(Argument());
-    return power == 1.0 ? v : std::pow(v, power);
+    return power == 1.0 ? v : Power(v, power);
   }
   Z Argument() {
     Skip();
