@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -109,12 +108,9 @@ TEST_F(AntiderivativeKeysTest, KeyedAntiderivativesDifferentiateToTheIntegrand) 
   for (int problem : problems) {
     for (int level : {1, 5, 10}) {
       SCOPED_TRACE("problem " + std::to_string(problem) + ", level " + std::to_string(level));
-      std::filesystem::remove_all(dir.path() / "dat1");
-      const WholeSet set = RunWholeSet(1, problem, level, false, dir.path(), 13000u + 20 * problem + level);
-      ASSERT_EQ(set.result.message, "");
-      const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+      const std::vector<std::string> boxes =
+          ReadFreshSet(1, problem, level, 13000u + 20 * problem + level, dir.path()).boxes;
       const std::vector<std::vector<std::string>> keys = KeyedAntiderivatives(AnswersFile.Text());
-      ASSERT_EQ(boxes.size(), 34u);
       ASSERT_EQ(keys.size(), boxes.size());
       for (std::size_t v = 0; v < boxes.size(); ++v) {
         SCOPED_TRACE("variant " + std::to_string(v + 1));

@@ -10,7 +10,6 @@
 #include <cctype>
 #include <cmath>
 #include <complex>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <regex>
@@ -769,14 +768,10 @@ TEST_F(AnalysisPageKeysTest, KeysFoundAgainFromThePage) {
   for (const Problem& problem : problems) {
     for (int level : {1, 5, 10}) {
       SCOPED_TRACE("problem " + std::to_string(problem.index) + ", level " + std::to_string(level));
-      std::filesystem::remove_all(dir.path() / "dat1");
-      const WholeSet set = RunWholeSet(1, problem.index, level, false, dir.path(),
-                                       13100u + 20 * problem.index + level);
-      ASSERT_EQ(set.result.message, "");
-      const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+      const FreshSet set = ReadFreshSet(1, problem.index, level, 13100u + 20 * problem.index + level, dir.path());
+      const std::vector<std::string>& boxes = set.boxes;
       const std::vector<std::vector<std::string>> rows =
-          problem.headless ? HeadlessRows(AnswersFile.Text()) : AnswerTableRows(AnswersFile.Text());
-      ASSERT_EQ(boxes.size(), 34u);
+          problem.headless ? HeadlessRows(AnswersFile.Text()) : set.rows;
       ASSERT_EQ(rows.size(), boxes.size());
       int checked = 0;
       for (std::size_t v = 0; v < boxes.size(); ++v) {
