@@ -207,9 +207,10 @@ std::string StrokeInHatching(const std::string& main) {
     const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), k = std::stod((*it)[4]);
     bands.push_back({x, x + 2 * k, y, (*it)[3] == "u" ? y + 2 : y - 2, x, y});
   }
-  // The slider box's guide under its block.
+  // The slider box's guide under its block, or over it.
   for (const PutBox& b : PutBoxes(main)) {
     if (b.name == "slblockh") bands.push_back({b.x - 12, b.x + 12, b.y - 5.5, b.y - 7.5, b.x, b.y});
+    if (b.name == "upslblockh") bands.push_back({b.x - 12, b.x + 12, b.y + 5.5, b.y + 7.5, b.x, b.y});
   }
   for (const statics_test::Stroke& s : statics_test::ReadStrokes(main)) {
     for (const Band& band : bands) {
