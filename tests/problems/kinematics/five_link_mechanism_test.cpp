@@ -340,50 +340,6 @@ TEST_F(FiveLinkMechanismTest, StatementPerVariantOnTickets) {
   }
 }
 
-InkBox Placed(const InkBox& k, double x, double y) {
-  return {x + k.x0, y + k.y0, x + k.x1, y + k.y1};
-}
-
-// What is wrong with the supports of a drawing: two supports, grounds
-// included, within a unit of each other, or a support's ground within a unit
-// of a line (a bar, an angle's arc or side) or of a hinge's ring; empty when
-// nothing is.
-std::string SupportFault(const std::string& main, int points) {
-  std::vector<InkBox> whole, grounds;
-  for (const PutBox& b : PutBoxes(main)) {
-    const auto body = SupportBodies().find(b.name);
-    const auto ground = SupportGrounds().find(b.name);
-    if (body == SupportBodies().end() || ground == SupportGrounds().end()) {
-      return "support " + b.name;
-    }
-    const InkBox g = Placed(ground->second, b.x, b.y), k = Placed(body->second, b.x, b.y);
-    grounds.push_back(g);
-    whole.push_back(
-        {std::min(g.x0, k.x0), std::min(g.y0, k.y0), std::max(g.x1, k.x1), std::max(g.y1, k.y1)});
-  }
-  for (std::size_t a = 0; a < whole.size(); ++a) {
-    for (std::size_t b = 0; b < a; ++b) {
-      if (BoxesMeet(whole[a], whole[b], 1)) {
-        return "supports " + std::to_string(b) + ", " + std::to_string(a) + " meet";
-      }
-    }
-  }
-  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
-  for (const InkBox& g : grounds) {
-    for (const statics_test::Stroke& s : strokes) {
-      if (statics_test::Crosses({g.x0, g.y0, g.x1, g.y1}, s.from, s.to, -1)) {
-        return "a ground on a line";
-      }
-    }
-    for (int i = 1; i <= points; ++i) {
-      if (BoxesMeet({PointX[i] - 1.5, PointY[i] - 1.5, PointX[i] + 1.5, PointY[i] + 1.5}, g, 1)) {
-        return "a ground on a ring";
-      }
-    }
-  }
-  return "";
-}
-
 // Scheme 3 over every mechanism its parameters make (P1 counts only at 45°,
 // P5 only by the side BD leans to, P6 only by the angle): the supports clear
 // of each other and their grounds of the lines and rings. C close under DE
