@@ -15,6 +15,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/free_place.h"
@@ -358,6 +359,28 @@ TEST_F(FiveLinkMechanismTest, SupportsClearOfEachOtherAndTheBars) {
                   SupportFault(KinVariant(23, {p1, p2, p3, p4, p5, p6, 3}).main, 6);
               if (!fault.empty() && ++faults <= 20) {
                 ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << " " << p6 << ": " << fault;
+              }
+            }
+  EXPECT_EQ(faults, 0);
+}
+
+// Schemes 4 and 5 over their parameters: no bar runs across a support it
+// does not end at (a bar passing beside a hinge crossed its ground); the
+// support turns clear of it.
+TEST_F(FiveLinkMechanismTest, SupportsOfSchemesFourAndFiveClearOfTheBars) {
+  KinHead(23);
+  int faults = 0;
+  // Scheme 5 reads P6 only as 1..5 or 6..10.
+  for (const auto& [scheme, p6] : {std::pair{4, 1}, {5, 1}, {5, 6}})
+    for (int p1 = 1; p1 <= 4; ++p1)
+      for (int p2 = 1; p2 <= 4; ++p2)
+        for (int p3 = 1; p3 <= 4; ++p3)
+          for (int p4 = 1; p4 <= 4; ++p4)
+            for (int p5 = 1; p5 <= 4; ++p5) {
+              const std::string fault = LineAcrossSupport(KinVariant(23, {p1, p2, p3, p4, p5, p6, scheme}).main);
+              if (!fault.empty() && ++faults <= 20) {
+                ADD_FAILURE() << "scheme " << scheme << ", P = " << p1 << p2 << p3 << p4 << p5 << p6 << ": "
+                              << fault;
               }
             }
   EXPECT_EQ(faults, 0);
