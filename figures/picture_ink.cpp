@@ -1040,6 +1040,9 @@ const std::map<std::string, Pieces>& MacroFileBoxes() {
     box("slblockh", [](BoxDrawing& b) {
       b.Rect(-7, -3.5, 7, 3.5), b.Circle(0, 0, 3), b.Ground(-12, 12, -5.5);
     });
+    box("upslblockh", [&](BoxDrawing& b) {
+      up(b), b.Rect(-7, -3.5, 7, 3.5), b.Circle(0, 0, 3), b.Ground(-12, 12, -5.5);
+    });
     box("slblockv", [](BoxDrawing& b) {
       b.Rect(-3.5, -7, 3.5, 7), b.Circle(0, 0, 3), b.Line(5.5, -12, 5.5, 12);
       b.Hatch(5.5, -12, 5.5, 12);

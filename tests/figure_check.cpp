@@ -2897,13 +2897,8 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       // A bar across another point's support: the supports' grounds are
       // fixed per scheme and a bar of some variants crosses one.
       {"стержень через опору", 6, 7, 0},    // four-link: a link across a slider block's guide (a ticket, L5)
-      {"стержень через опору", 6, 9, 0},    // slider block's guide crossed by the rod that drives it
       {"стержень через опору", 6, 13, 0},   // tickets: a link across the upper hinge's legs
-      {"стержень через опору", 6, 20, 0},   // a link across the ceiling hinge beside its own
-      {"стержень через опору", 6, 23, 0},   // a link across a hinge's ground
-      {"стержень через опору", 7, 21, 0},   // slider block's guide, as in Кинематика 9
       {"стержень через опору", 7, 15, 0},   // four-link: a link across the hinge at O (sweep, L3)
-      {"стержень через опору", 7, 30, 0},   // the rod from the hinge at the origin across its legs (sweep, L3, L8)
       {"стержень через опору", 11, 9, 0},   // a spring's rod across the hinge at (65,44)
       // The drawing against the printed data: angles and proportions drawn
       // from a fixed sketch, not from the variant's numbers.

@@ -11,12 +11,15 @@
 #include <initializer_list>
 #include <numbers>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
 #include "figures/free_place.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
+#include "figures/support_grounds.h"
 #include "problems/kinematics/label_placer.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
@@ -289,6 +292,28 @@ const char* FirstClearWall(int i, std::span<const int[2]> bars, std::initializer
   return nullptr;
 }
 
+// The fixed hinges (point, standing) on their supports: each as its table
+// has it unless a bar or another support runs across it, then turned to the
+// nearest pose clear of them and away from its own bars.
+void Hinges(std::initializer_list<std::pair<int, bool>> hinges, std::span<const int[2]> bars,
+            std::vector<support_grounds::Segment> lines) {
+  namespace sg = support_grounds;
+  for (const int* bar : bars) lines.push_back({PointX[bar[0]], PointY[bar[0]], PointX[bar[1]], PointY[bar[1]]});
+  std::vector<sg::Support> supports;
+  for (const auto& [i, standing] : hinges) {
+    sg::Support sup{i, standing ? sg::kBelow : sg::kAbove, {}};
+    for (const int* bar : bars) {
+      if (bar[0] != i && bar[1] != i) continue;
+      const int other = bar[0] == i ? bar[1] : bar[0];
+      const double dx = PointX[other] - PointX[i], dy = PointY[other] - PointY[i], d = std::hypot(dx, dy);
+      sup.away.push_back({dx / d, dy / d});
+    }
+    supports.push_back(sup);
+  }
+  const std::vector<int> grounds = sg::SupportGrounds(supports, lines);
+  for (std::size_t k = 0; k < supports.size(); ++k) PutBoxAtPoint(supports[k].pt, sg::kGroundBoxes[grounds[k]]);
+}
+
 void Chain(int a, int b, int c) {
   Bar(a, b);
   Bar(b, c);
@@ -446,13 +471,15 @@ void Figure4(const FiveLinkMechanism& m) {
     wall = FirstClearWall(kC, bars, {kO, kA, kB, F, D, E},
                           {SupportBox(kO, m.h <= 0), SupportBox(E, false)}, 4);
   }
+  const int drawn[][2] = {{kA, F}, {F, D}, {D, E}, {kO, kA}, {kB, kC}};
+  std::vector<support_grounds::Segment> side;
+  if (m.s2y == 1) side.push_back({PointX[F] + 2, PointY[F], PointX[F] + 14, PointY[F]});
   if (wall) {
     PutBoxAtPoint(kC, wall);
+    Hinges({{kO, m.h > 0}, {E, true}}, drawn, side);
   } else {
-    Hinge(kC, m.e > 0);
+    Hinges({{kC, m.e > 0}, {kO, m.h > 0}, {E, true}}, drawn, side);
   }
-  Hinge(kO, m.h > 0);
-  Hinge(E, true);
   SetLineWidth(1);
   Joint(D);
   Joint(F);
@@ -485,16 +512,18 @@ void Figure5(const FiveLinkMechanism& m) {
   Bar(F, D);
   Chain(E, kC, F);
   Chain(kA, kB, F);
-  Hinge(kO, m.s2x > 0);
   // E may stand just over O, its support on O's: E's then stands on a wall at
   // its left, which no bar crosses there.
   const bool onO = std::abs(PointX[E] - PointX[kO]) < 12 && std::abs(PointY[E] - PointY[kO]) < 16;
+  const int drawn[][2] = {{F, D}, {E, kC}, {kC, F}, {kA, kB}, {kB, F}, {kO, kA}, {kB, kC}};
+  const support_grounds::Segment side{PointX[F], PointY[F], PointX[F] + 14, PointY[F]};
   if (onO) {
+    Hinges({{kO, m.s2x > 0}}, drawn, {side});
     PutBoxAtPoint(E, "lefthing");
+    Hinges({{D, true}}, drawn, {side});
   } else {
-    Hinge(E, m.s1x > 0);
+    Hinges({{kO, m.s2x > 0}, {E, m.s1x > 0}, {D, true}}, drawn, {side});
   }
-  Hinge(D, true);
   SetLineWidth(1);
   Joint(F);
   Joint(kC);

@@ -105,12 +105,28 @@ void DefineAngleBox(const char* name, double a1, double a2, bool left) {
 
 // ---- figure ----
 
-void PutSupport(int i, bool fixed) {
+// A slider whose rod comes up to it from below has its guide over the
+// block: under it the rod would run through the guide.
+void PutSupport(int i, bool fixed, bool guideOver = false) {
   if (fixed) {
     PutFixedHingeAtPoint(i);
+  } else if (guideOver) {
+    PutBoxAtPoint(i, "upslblockh");
+    TexWriteLn("%");
   } else {
     PutSlidingBlockAtPoint(i, 1);
   }
+}
+
+// The level bar from a rightwards to c through the slider at b, whose block
+// holds it: the bar ends on the block's sides.
+void DrawBarThroughSliderH(int a, int b, int c) {
+  constexpr double kBlockHalf = 7;
+  MoveTo(X(a) + 1.5, Y(a));
+  LineTo(X(b) - kBlockHalf, Y(b));
+  MoveTo(X(b) + kBlockHalf, Y(b));
+  LineTo(X(c) - 1.5, Y(c));
+  TexWriteLn("%");
 }
 
 void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
@@ -167,6 +183,7 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
   // D: a fixed hinge on the bar system of kind 3 with P2 = 2, else a slider;
   // H the other way round.
   const bool dFixed = kind == 3 && p2 == 2, hFixed = kind == 3 && p2 == 1;
+  const bool hGuideOver = !hFixed && Y(E) < Y(H);
   if (scheme <= 5) {
     if (scheme <= 3) {
       DrawBarBetweenHinges(C, D);
@@ -174,7 +191,11 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
       DrawBarAroundHingeV(E, F, G, -1);
     } else {
       DrawBarAroundHingeV(E, F, G, -1);
-      DrawBarAroundHingeH(B, D, F);
+      if (dFixed) {
+        DrawBarAroundHingeH(B, D, F);
+      } else {
+        DrawBarThroughSliderH(B, D, F);
+      }
       DrawBarBetweenHinges(C, N);
     }
     PutText("\\sG", X(G) - 4, Y(G) + 4);
@@ -186,7 +207,10 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
     } else {
       PutText("\\sK", X(K) + 1, Y(K) + 3);
     }
-    if (p4 == 1) {
+    if (hGuideOver) {
+      // Under the block, on the side away from the rod.
+      PutText("\\sH", p4 == 1 ? X(H) + 2 : X(H) - 8, Y(H) - 12);
+    } else if (p4 == 1) {
       PutText("\\sH", X(H) - 2, Y(H) + 6);
     } else if (p4 == 3) {
       PutText("\\sH", X(H) - 18, Y(H) + 6);
@@ -229,7 +253,7 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
     if (lever) TexWriteLn("%");
     PutSupport(D, dFixed);
   }
-  PutSupport(H, hFixed);
+  PutSupport(H, hFixed, hGuideOver);
   PutFixedHingeAtPoint(O);
   PutFixedHingeAtPoint(K);
   PutAngleMark(p1, A, O, letter);

@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
+#include "figures/support_grounds.h"
 #include "problems/kinematics/label_placer.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
@@ -58,11 +61,19 @@ void DrawTwoDofMechanism(const TwoDofChain& s, int f) {
   DrawArcWithText(0, "$45^\\circ$", 1, X(A), Y(A), 0, std::numbers::pi / 4, 12);
   DrawLine(X(A) + 1, Y(A), X(A) + 14, Y(A));
   for (int i : {A, B, C}) DrawJoint(i);
+  // Each support stands away from its own bar; one that another bar would
+  // cross turns to the nearest pose clear of the bars and the other support.
+  namespace sg = support_grounds;
+  std::vector<sg::Support> supports;
   for (int i : {O, D}) {
     const int next = i == O ? A : C;
-    const bool hanging = Y(next) < Y(i);
-    PutHingeAtPoint(i, hanging);
+    const double dx = X(next) - X(i), dy = Y(next) - Y(i), d = std::hypot(dx, dy);
+    supports.push_back({i, dy < 0 ? sg::kAbove : sg::kBelow, {{dx / d, dy / d}}});
   }
+  std::vector<sg::Segment> lines = {{X(A) + 1, Y(A), X(A) + 14, Y(A)}};
+  for (const auto& [a, b] : {std::pair{O, A}, {A, B}, {B, C}, {C, D}}) lines.push_back({X(a), Y(a), X(b), Y(b)});
+  const std::vector<int> grounds = sg::SupportGrounds(supports, lines);
+  for (std::size_t k = 0; k < supports.size(); ++k) PutBoxAtPoint(supports[k].pt, sg::kGroundBoxes[grounds[k]]);
   const int st = SignOf(s.t), sc = SignOf(s.c);
   if (s.t < 0 && s.h == 1) {
     marks.Label("$O$", O, 2, -3);

@@ -932,7 +932,9 @@ void Mechanism79() {
 void Mechanism80() {
   Picture(-20, -30, 87);
   Width(9);
-  Line({x(3) - 74, y(3) - 23.2}, {x(3) - 74, y(1) - 5});  // the post
+  // The post up to the hatching under A's ground: higher, it ran through
+  // the hatching and between the support's legs.
+  Line({x(3) - 74, y(3) - 23.2}, {x(3) - 74, y(1) - 10.5});
   Bars(1, 2, 3);
   Write("\\Blue{");
   Rim(2, 45, 3);

@@ -279,7 +279,15 @@ void DrawOsc9Figure5(Osc9Mechanism& m) {
   Stepped(c1, 16, 8);
   Axle(c1);
   Cylinder(c2, 8);
-  Axle(c2);
+  // The rod hangs at the rim's right, where a standing support's ground
+  // ends: the support leans away from it, to the left, unless the spring
+  // stands there.
+  if (m.p2 == 3) {
+    Axle(c2);
+  } else {
+    PutBox("leanhingl", c2.x, c2.y);
+    TexWriteLn();
+  }
   Thread({c1.x, c1.y + 8}, {c2.x, c2.y + 8});
   Thread({hang, c2.y}, {hang, 40});
   Rod({hang, 40}, {hang, 18});

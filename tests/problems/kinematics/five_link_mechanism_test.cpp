@@ -15,6 +15,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/free_place.h"
@@ -340,50 +341,6 @@ TEST_F(FiveLinkMechanismTest, StatementPerVariantOnTickets) {
   }
 }
 
-InkBox Placed(const InkBox& k, double x, double y) {
-  return {x + k.x0, y + k.y0, x + k.x1, y + k.y1};
-}
-
-// What is wrong with the supports of a drawing: two supports, grounds
-// included, within a unit of each other, or a support's ground within a unit
-// of a line (a bar, an angle's arc or side) or of a hinge's ring; empty when
-// nothing is.
-std::string SupportFault(const std::string& main, int points) {
-  std::vector<InkBox> whole, grounds;
-  for (const PutBox& b : PutBoxes(main)) {
-    const auto body = SupportBodies().find(b.name);
-    const auto ground = SupportGrounds().find(b.name);
-    if (body == SupportBodies().end() || ground == SupportGrounds().end()) {
-      return "support " + b.name;
-    }
-    const InkBox g = Placed(ground->second, b.x, b.y), k = Placed(body->second, b.x, b.y);
-    grounds.push_back(g);
-    whole.push_back(
-        {std::min(g.x0, k.x0), std::min(g.y0, k.y0), std::max(g.x1, k.x1), std::max(g.y1, k.y1)});
-  }
-  for (std::size_t a = 0; a < whole.size(); ++a) {
-    for (std::size_t b = 0; b < a; ++b) {
-      if (BoxesMeet(whole[a], whole[b], 1)) {
-        return "supports " + std::to_string(b) + ", " + std::to_string(a) + " meet";
-      }
-    }
-  }
-  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
-  for (const InkBox& g : grounds) {
-    for (const statics_test::Stroke& s : strokes) {
-      if (statics_test::Crosses({g.x0, g.y0, g.x1, g.y1}, s.from, s.to, -1)) {
-        return "a ground on a line";
-      }
-    }
-    for (int i = 1; i <= points; ++i) {
-      if (BoxesMeet({PointX[i] - 1.5, PointY[i] - 1.5, PointX[i] + 1.5, PointY[i] + 1.5}, g, 1)) {
-        return "a ground on a ring";
-      }
-    }
-  }
-  return "";
-}
-
 // Scheme 3 over every mechanism its parameters make (P1 counts only at 45°,
 // P5 only by the side BD leans to, P6 only by the angle): the supports clear
 // of each other and their grounds of the lines and rings. C close under DE
@@ -402,6 +359,28 @@ TEST_F(FiveLinkMechanismTest, SupportsClearOfEachOtherAndTheBars) {
                   SupportFault(KinVariant(23, {p1, p2, p3, p4, p5, p6, 3}).main, 6);
               if (!fault.empty() && ++faults <= 20) {
                 ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << " " << p6 << ": " << fault;
+              }
+            }
+  EXPECT_EQ(faults, 0);
+}
+
+// Schemes 4 and 5 over their parameters: no bar runs across a support it
+// does not end at (a bar passing beside a hinge crossed its ground); the
+// support turns clear of it.
+TEST_F(FiveLinkMechanismTest, SupportsOfSchemesFourAndFiveClearOfTheBars) {
+  KinHead(23);
+  int faults = 0;
+  // Scheme 5 reads P6 only as 1..5 or 6..10.
+  for (const auto& [scheme, p6] : {std::pair{4, 1}, {5, 1}, {5, 6}})
+    for (int p1 = 1; p1 <= 4; ++p1)
+      for (int p2 = 1; p2 <= 4; ++p2)
+        for (int p3 = 1; p3 <= 4; ++p3)
+          for (int p4 = 1; p4 <= 4; ++p4)
+            for (int p5 = 1; p5 <= 4; ++p5) {
+              const std::string fault = LineAcrossSupport(KinVariant(23, {p1, p2, p3, p4, p5, p6, scheme}).main);
+              if (!fault.empty() && ++faults <= 20) {
+                ADD_FAILURE() << "scheme " << scheme << ", P = " << p1 << p2 << p3 << p4 << p5 << p6 << ": "
+                              << fault;
               }
             }
   EXPECT_EQ(faults, 0);

@@ -90,6 +90,72 @@ bool BoxesMeet(const InkBox& a, const InkBox& b, double gap) {
   return a.x0 < b.x1 + gap && b.x0 < a.x1 + gap && a.y0 < b.y1 + gap && b.y0 < a.y1 + gap;
 }
 
+namespace {
+
+InkBox Placed(const InkBox& k, double x, double y) {
+  return {x + k.x0, y + k.y0, x + k.x1, y + k.y1};
+}
+
+}  // namespace
+
+std::string LineAcrossSupport(const std::string& main) {
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
+  for (const PutBox& b : PutBoxes(main)) {
+    const auto body = SupportBodies().find(b.name);
+    const auto ground = SupportGrounds().find(b.name);
+    if (body == SupportBodies().end() || ground == SupportGrounds().end()) continue;
+    const InkBox g = Placed(ground->second, b.x, b.y), k = Placed(body->second, b.x, b.y);
+    for (const statics_test::Stroke& s : strokes) {
+      // A bar ending at the hinge is the support's own.
+      if (std::hypot(s.from.x - b.x, s.from.y - b.y) < 2 || std::hypot(s.to.x - b.x, s.to.y - b.y) < 2) continue;
+      if (statics_test::Crosses({g.x0, g.y0, g.x1, g.y1}, s.from, s.to) ||
+          statics_test::Crosses({k.x0, k.y0, k.x1, k.y1}, s.from, s.to, 1.5)) {
+        char text[120];
+        std::snprintf(text, sizeof text, "the line to (%.2f, %.2f) across the %s at (%.2f, %.2f)", s.to.x, s.to.y,
+                      b.name.c_str(), b.x, b.y);
+        return text;
+      }
+    }
+  }
+  return "";
+}
+
+std::string SupportFault(const std::string& main, int points) {
+  std::vector<InkBox> whole, grounds;
+  for (const PutBox& b : PutBoxes(main)) {
+    const auto body = SupportBodies().find(b.name);
+    const auto ground = SupportGrounds().find(b.name);
+    if (body == SupportBodies().end() || ground == SupportGrounds().end()) {
+      return "support " + b.name;
+    }
+    const InkBox g = Placed(ground->second, b.x, b.y), k = Placed(body->second, b.x, b.y);
+    grounds.push_back(g);
+    whole.push_back(
+        {std::min(g.x0, k.x0), std::min(g.y0, k.y0), std::max(g.x1, k.x1), std::max(g.y1, k.y1)});
+  }
+  for (std::size_t a = 0; a < whole.size(); ++a) {
+    for (std::size_t b = 0; b < a; ++b) {
+      if (BoxesMeet(whole[a], whole[b], 1)) {
+        return "supports " + std::to_string(b) + ", " + std::to_string(a) + " meet";
+      }
+    }
+  }
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
+  for (const InkBox& g : grounds) {
+    for (const statics_test::Stroke& s : strokes) {
+      if (statics_test::Crosses({g.x0, g.y0, g.x1, g.y1}, s.from, s.to, -1)) {
+        return "a ground on a line";
+      }
+    }
+    for (int i = 1; i <= points; ++i) {
+      if (BoxesMeet({PointX[i] - 1.5, PointY[i] - 1.5, PointX[i] + 1.5, PointY[i] + 1.5}, g, 1)) {
+        return "a ground on a ring";
+      }
+    }
+  }
+  return "";
+}
+
 std::vector<double> RowNumbers(const std::string& row) {
   std::vector<double> numbers;
   const char* p = row.c_str();
@@ -207,9 +273,10 @@ std::string StrokeInHatching(const std::string& main) {
     const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), k = std::stod((*it)[4]);
     bands.push_back({x, x + 2 * k, y, (*it)[3] == "u" ? y + 2 : y - 2, x, y});
   }
-  // The slider box's guide under its block.
+  // The slider box's guide under its block, or over it.
   for (const PutBox& b : PutBoxes(main)) {
     if (b.name == "slblockh") bands.push_back({b.x - 12, b.x + 12, b.y - 5.5, b.y - 7.5, b.x, b.y});
+    if (b.name == "upslblockh") bands.push_back({b.x - 12, b.x + 12, b.y + 5.5, b.y + 7.5, b.x, b.y});
   }
   for (const statics_test::Stroke& s : statics_test::ReadStrokes(main)) {
     for (const Band& band : bands) {

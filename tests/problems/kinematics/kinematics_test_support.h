@@ -69,6 +69,16 @@ const std::map<std::string, InkBox>& SupportBodies();
 const std::map<std::string, InkBox>& SupportGrounds();
 /// Whether two placed boxes come within gap of each other.
 bool BoxesMeet(const InkBox& a, const InkBox& b, double gap);
+/// What is wrong with the fixed hinges' supports the text puts: two
+/// supports, grounds included, within a unit of each other, or a support's
+/// ground within a unit of a line (a bar, an angle's arc or side) or of the
+/// ring of one of points 1..points; empty when nothing is.
+std::string SupportFault(const std::string& main, int points);
+/// The first line of the text's paths that runs across a fixed hinge's
+/// support (its hatched ground, or its legs a line's width in from the
+/// body's box) and does not end at that hinge, as "the line to (x, y) across
+/// the hing at (x, y)"; empty when none does.
+std::string LineAcrossSupport(const std::string& main);
 
 /// A point label of a picture: its text ("$B$"), where its \put places it
 /// and whether it is \small (else \scriptsize).

@@ -5,6 +5,7 @@
 #include "problems/kinematics/seven_link_mechanism.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "tests/problems/kinematics/mechanism_checks.h"
 #include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -243,7 +245,9 @@ TEST_F(SevenLinkTest, BarSystemSupports) {
       return box == std::string::npos ? std::string() : w.main.substr(box + std::string(buf).size(), 4);
     };
     EXPECT_EQ(at("{\\sD}", -3, 6), p2 == 2 ? "hing" : "slbl");
-    EXPECT_EQ(at("{\\sH}", -2, 6), p2 == 1 ? "hing" : "slbl");
+    // H's rod comes up to it from E below: a slider there has its guide
+    // over the block and its letter under it.
+    EXPECT_EQ(p2 == 1 ? at("{\\sH}", -2, 6) : at("{\\sH}", 2, -12), p2 == 1 ? "hing" : "upsl");
   }
 }
 
@@ -280,13 +284,53 @@ TEST_F(SevenLinkTest, BridgeArcsStandAtTheirHinges) {
                                          [&](const Vec2& h) { return Norm(h - at) <= 0.02; });
         if (!onHinge) fault += " " + (*it)[0].str();
       }
-      if (arcs != 3) fault += " " + std::to_string(arcs) + " arcs";
+      // The level bar through a slider ends on its block and steps round nothing.
+      const bool barThroughSlider = (p5 == 4 || p5 == 5) && !(tab == 7 && p2 == 2);
+      if (arcs != (barThroughSlider ? 2 : 3)) fault += " " + std::to_string(arcs) + " arcs";
       if (!fault.empty() && ++faults <= 5) {
         ADD_FAILURE() << "tab " << tab << ", P = " << p1 << p2 << p3 << p4 << p5 << ":" << fault;
       }
     });
     EXPECT_EQ(faults, 0) << "tab " << tab;
     EXPECT_GT(drawn, 1200) << "tab " << tab;
+  }
+}
+
+// Every shape as a run writes it: no bar runs through a slider's block
+// past its ring (a bar the block holds ends on its ring or its side), and no
+// bar through a slider's guide (the rod coming up to H from below, the
+// guide under the block, ran through it).
+TEST_F(SevenLinkTest, NoBarThroughASliderOrItsGuide) {
+  for (const auto& [tab, index] : {std::pair{6, 9}, {7, 21}}) {
+    TabHead(tab, index, 1);
+    int faults = 0, sliders = 0;
+    ForEachShape([&](int p1, int p2, int p3, int p4, int p5) {
+      const KinWritten w = TabVariantAsRun(tab, index, {p1, p2, p3, p4, p5, 2, 1});
+      if (w.main.find(kFailedVariantLine) != std::string::npos) return;
+      std::string fault = StrokeInHatching(w.main);
+      const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(w.main);
+      for (const PutBox& b : PutBoxes(w.main)) {
+        if (b.name != "slblockh" && b.name != "upslblockh") continue;
+        ++sliders;
+        // The block's inside, a line's width in from its sides.
+        const PlaceBox inside{b.x - 6.5, b.y - 3, b.x + 6.5, b.y + 3};
+        for (const statics_test::Stroke& s : strokes) {
+          const bool atRing = std::hypot(s.from.x - b.x, s.from.y - b.y) < 2 ||
+                              std::hypot(s.to.x - b.x, s.to.y - b.y) < 2;
+          if (!atRing && PlaceAnchor{s.from.x, s.from.y, s.to.x, s.to.y}.Distance(inside) == 0) {
+            char text[120];
+            std::snprintf(text, sizeof text, " bar to (%.2f, %.2f) through the block at (%.2f, %.2f)", s.to.x,
+                          s.to.y, b.x, b.y);
+            fault += text;
+          }
+        }
+      }
+      if (!fault.empty() && ++faults <= 5) {
+        ADD_FAILURE() << "tab " << tab << ", P = " << p1 << p2 << p3 << p4 << p5 << ": " << fault;
+      }
+    });
+    EXPECT_EQ(faults, 0) << "tab " << tab;
+    EXPECT_GT(sliders, 1200) << "tab " << tab;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
@@ -168,6 +169,24 @@ TEST_F(TwoDofTest, DClearOfItsSupportWhereCrowded) {
   TextShape grown;
   grown.glyphs.push_back({b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1});
   EXPECT_FALSE(support.CostParts(grown, 0, 0).Touched()) << d->x << "," << d->y;
+}
+
+// Every arrangement as a run writes it: no bar runs across O's or D's
+// support (the bar up to D hanging beside O ran through O's ground).
+TEST_F(TwoDofTest, SupportsClearOfTheBars) {
+  KinHead(20);
+  int faults = 0;
+  for (int p1 = 1; p1 <= 3; ++p1)
+    for (int p2 = 1; p2 <= 3; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p4 = 1; p4 <= 2; ++p4)
+          for (int p7 = 1; p7 <= 128; ++p7) {
+            const std::string fault = LineAcrossSupport(TabVariantAsRun(6, 20, {p1, p2, p3, p4, 2, 2, p7}).main);
+            if (!fault.empty() && ++faults <= 10) {
+              ADD_FAILURE() << "P = " << p1 << p2 << p3 << p4 << " P7 " << p7 << ": " << fault;
+            }
+          }
+  EXPECT_EQ(faults, 0);
 }
 
 TEST_F(TwoDofTest, WholeSets) { ExpectEverySetSound(6, {20}); }

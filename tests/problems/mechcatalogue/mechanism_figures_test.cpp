@@ -28,6 +28,7 @@
 #include "shell/texout/writers.h"
 #include "tests/problems/letter_ink.h"
 #include "tests/problems/mechcatalogue/catalogue_test_support.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -186,6 +187,27 @@ TEST_F(CatalogueFiguresTest, Mechanism30RodAboveTheFloor) {
     ASSERT_TRUE(std::regex_search(v, m, mass));
     const double floor = std::stod(d[2]) - 12;
     EXPECT_GT(std::stod(m[2]) - 2, floor) << "the point mass under the floor";
+  }
+}
+
+// Mechanism 80 under every option: no line runs through A's support (its
+// hatched ground or between its legs) but the bars that leave A; the post
+// under it rose past its ground to 5 under A.
+TEST_F(CatalogueFiguresTest, Mechanism80PostUnderTheSupport) {
+  const std::regex hinge(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\hing\}\})");
+  for (const VariantParams& p : OptionSweep(80)) {
+    SCOPED_TRACE(::testing::Message() << "P2 " << p.p2 << " P3 " << p.p3 << " P4 " << p.p4 << " P5 " << p.p5);
+    const std::string v = CatalogueVariant(p);
+    std::smatch h;
+    ASSERT_TRUE(std::regex_search(v, h, hinge));
+    const double x = std::stod(h[1]), y = std::stod(h[2]);
+    for (const statics_test::Stroke& s : statics_test::ReadStrokes(v)) {
+      if (std::hypot(s.from.x - x, s.from.y - y) < 2 || std::hypot(s.to.x - x, s.to.y - y) < 2) continue;
+      EXPECT_FALSE(statics_test::Crosses({x - 8, y - 10.5, x + 8, y - 8.5}, s.from, s.to))
+          << "through the ground: to (" << s.to.x << ", " << s.to.y << ")";
+      EXPECT_FALSE(statics_test::Crosses({x - 4, y - 8.5, x + 4, y - 1.5}, s.from, s.to))
+          << "between the legs: to (" << s.to.x << ", " << s.to.y << ")";
+    }
   }
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "shell/state.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/oscillations/oscillations_test_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -119,6 +121,30 @@ TEST_F(RodCylinderMechanismsTest, PinnedCases) {
   EXPECT_NE(w.main.find("\\end{picture}\n\\\\ $OA=2R_1$, $R_2=0.7R_1$, \n${m_1=2}$~кг, "),
             std::string::npos)
       << w.main;
+}
+
+// Mechanism 5: the rod hangs at cylinder 2's rim, 8 right of its axle, where
+// the standing support's ground ended: no line (the rod, its thread, a
+// spring) comes within its half width of the axle's support's hatched
+// ground. With the spring at the rim's left (P2 = 3) no pose is clear.
+TEST_F(RodCylinderMechanismsTest, RodClearOfTheAxlesSupport) {
+  OscHead(11, 9);
+  for (int p2 : {1, 2}) {
+    SCOPED_TRACE(::testing::Message() << "P2 " << p2);
+    const OscWritten w = OscVariant(11, 9, {5, p2, 1, 1, 1, 1, 1});
+    int supports = 0;
+    for (const PutBox& b : PutBoxes(w.main)) {
+      const auto ground = SupportGrounds().find(b.name);
+      if (b.x != 65 || b.y != 44 || ground == SupportGrounds().end()) continue;
+      ++supports;
+      const InkBox& g = ground->second;
+      for (const statics_test::Stroke& s : statics_test::ReadStrokes(w.main)) {
+        EXPECT_FALSE(statics_test::Crosses({b.x + g.x0, b.y + g.y0, b.x + g.x1, b.y + g.y1}, s.from, s.to, -0.5))
+            << b.name << " and the line to (" << s.to.x << ", " << s.to.y << ")";
+      }
+    }
+    EXPECT_EQ(supports, 1);
+  }
 }
 
 }  // namespace
