@@ -2909,12 +2909,10 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       // whatever the variant prints.
       {"стержень через опору", 6, 28, 0},             // a link across the hinge at its foot (sweeps, L5, L10)
       {"данные не совпадают с рисунком", 6, 26, 0},   // rolling disk, scheme 4: BC = 1 drawn 7 units so B's and C's rings stand apart (OA : BC 3 read 1.6 to 2.6)
-      {"данные не совпадают с рисунком", 7, 1, 0},    // γ arc drawn 45° for 15°; a : b drawn fixed
-      {"данные не совпадают с рисунком", 7, 2, 1},    // l : h printed 4, drawn 1.9
+      {"данные не совпадают с рисунком", 7, 1, 0},    // a level near C: a's letter cannot stand along its short mark and reads as b's (about 1 in 80)
       {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheel 2 drawn R : r = 2 for 1.5
       {"данные не совпадают с рисунком", 7, 19, 0},   // AC : OA printed 0.6, drawn 0.85 (L10), AB : AC (L1 tickets)
       {"данные не совпадают с рисунком", 7, 24, 0},   // the same generator as Кинематика 26: its scheme 4's BC
-      {"данные не совпадают с рисунком", 6, 24, 0},   // scheme 2 (P2 = 3): α's arc drawn 25.8° for 22.6°
   };
   return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
     const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);

@@ -282,9 +282,11 @@ struct TrackFigure {
   double attach = 0, otherEnd = 0;  // the arc's ends (degrees about O)
   double straightAngle = 0;
   double motionAngle = 0, forceAngle = 0;  // on the straight part
+  double forceLen = 0;
   Pt forceLabel;
   int flightSign = 1;  // +1 the flight goes right
   Pt hatchAt;          // origin of the target's hatch box
+  double hatchLen = 36;  // a short level past the landing is drawn, not boxed
   Pt betaAt;
   double betaFrom = 0, betaTo = 0;  // the slope's angle arc (degrees)
   int betaSide = -1;  // the reference line runs left (-1) or right (+1)
@@ -293,21 +295,25 @@ struct TrackFigure {
   // wall) or levelY (a level), its label alongLabelDx beside it.
   double levelY = 0, acrossY = 0, alongX = 0, alongLabelDx = 0;
   Pt labelA, labelB, labelC;
+  bool notToScale = false;  // a gap drawn at the floor, not to its length
   Bounds bounds;
 };
 
 constexpr double kTrackLen = 37;
-constexpr double kForceLen = 12;
+// The force runs this far past its angle's arc, so that the arc ends on
+// its shaft, clear of the arrowhead (an arc ending at a head reads as a
+// turning arrow, not as the angle).
+constexpr double kForcePastArc = 11;
 constexpr double kBetaRadius = 11;
-// The flight's picture: the larger of its run and its drop at most this
-// wide and deep, each gap at least kGapFloor long (clear of its ticks).
-constexpr double kFlightWidth = 28, kFlightDepth = 32, kGapFloor = 6;
+// The flight's picture, in one scale across and down: the larger of its
+// run and its drop at most this wide and deep, each gap at least
+// kGapFloor long (its ticks and its letter beside it).
+constexpr double kFlightWidth = 28, kFlightDepth = 32, kGapFloor = 4.5, kFlightMostRatio = 8;
 // A wall at least kWallRun across from C where the flight may then reach
 // kFlightDeepest down.
 constexpr double kWallRun = 12, kFlightDeepest = 44;
-// A wall's height at least this long where the exit leaves room; a floored
-// hit at least kUnderExit under the line of the exit.
-constexpr double kWallFloor = 3.5, kUnderExit = 0.5, kRiseRun = 29;
+// A floored hit at least kUnderExit under the line of the exit.
+constexpr double kUnderExit = 0.5;
 
 // The hit point relative to C in metres, x along the flight: the wall at
 // the printed distance and the height the flight has there, or the landing
@@ -359,7 +365,8 @@ TrackFigure PlanFigure(const Layout& lay, const PuckTrack& t) {
   // tip on the same side.
   const int up = std::cos(f.motionAngle * kRad) >= 0 ? 1 : -1;
   f.forceAngle = f.motionAngle + up * lay.gamma;
-  const Pt tip = Polar(f.puck, kForceLen, f.forceAngle);
+  f.forceLen = lay.gammaRadius + kForcePastArc;
+  const Pt tip = Polar(f.puck, f.forceLen, f.forceAngle);
   f.forceLabel = Polar(tip, 5, f.forceAngle + up * 60);
   f.forceLabel = {f.forceLabel.x - 3, f.forceLabel.y - 3};
 
@@ -375,31 +382,28 @@ TrackFigure PlanFigure(const Layout& lay, const PuckTrack& t) {
   // larger, as deep as the picture allows.
   if (t.wall)
     scale = std::max(scale, std::min(kWallRun / end.x, kFlightDeepest / std::fabs(end.y)));
-  double run = std::max(scale * end.x, kGapFloor);
+  double run = scale * end.x;
   double drop = scale * end.y;
-  f.levelY = f.C.y + (t.wall ? 0 : SignOf(level) * std::max(std::fabs(scale * level), kGapFloor));
+  double gap = t.wall ? drop : scale * level;
+  // A gap too short for its ticks and letter: the whole flight drawn
+  // larger where the other gap stays within kFlightMostRatio times it,
+  // else that gap alone drawn at the floor and the figure not to scale.
+  const double least = std::min(run, std::fabs(gap)), most = std::max(run, std::fabs(gap));
+  if (least < kGapFloor && most <= kFlightMostRatio * least) {
+    run *= kGapFloor / least, drop *= kGapFloor / least, gap *= kGapFloor / least;
+  } else if (least < kGapFloor) {
+    if (run < kGapFloor) run = kGapFloor;
+    if (std::fabs(gap) < kGapFloor) gap = gap < 0 ? -kGapFloor : kGapFloor;
+    // A level out of reach has no b to compare a with.
+    f.notToScale = t.reachable;
+  }
   if (t.wall) {
-    // A height too short for its mark is drawn at the floor on its own
-    // side where the line of the exit leaves room; the hit stays under it.
-    const double floor = drop < 0 ? -kWallFloor : kWallFloor;
-    if (std::fabs(drop) < kWallFloor && floor < run * tanExit - kUnderExit) drop = floor;
-    drop = std::min(drop, run * tanExit - kUnderExit);
-  } else if (t.reachable) {
-    drop = f.levelY - f.C.y;
-    // Rising to a level, the flight meets it at 9/10 of the exit's slope at
-    // least, not along it as near the top of the flight, and a shallow one
-    // at least kRiseRun across (its last stretch then clearly crosses the
-    // level's line): the level comes up to where it meets it so.
-    if (drop > 0 && drop < 0.95 * run * tanExit) {
-      run = std::min(std::max(run, kRiseRun), kFlightDepth / (0.95 * tanExit));
-      drop = 0.95 * run * tanExit;
-      f.levelY = f.C.y + drop;
-    }
-    // A level lowered to the floor under a falling exit: the landing comes
-    // nearer, under the line of the exit.
-    if (drop < 0 && tanExit < 0 && drop > run * tanExit - kUnderExit) {
-      run = (drop + kUnderExit) / tanExit;
-    }
+    // The hit stays under the line of the exit.
+    drop = std::min(gap, run * tanExit - kUnderExit);
+    f.levelY = f.C.y;
+  } else {
+    f.levelY = f.C.y + gap;
+    if (t.reachable) drop = gap;
   }
   f.hit = {f.C.x + f.flightSign * run, f.C.y + drop};
   // A quadratic curve with its control point on the exit line halfway
@@ -425,6 +429,13 @@ TrackFigure PlanFigure(const Layout& lay, const PuckTrack& t) {
     // The level's 36 units reach past the landing.
     const double reach = std::min(near, 34 - run);
     f.hatchAt = {f.flightSign > 0 ? f.C.x - reach : f.C.x + reach - 36, f.levelY};
+    // A flight that meets the level above it near the top of its rise runs
+    // almost along it: the level then starts at the landing and goes on a
+    // little past it, clear of the flight.
+    if (t.reachable && drop > 0 && std::fabs(2 * drop / run - tanExit) < 0.6) {
+      f.hatchLen = 16;
+      f.hatchAt.x = f.flightSign > 0 ? f.hit.x - 0.5 : f.hit.x + 0.5 - f.hatchLen;
+    }
     f.acrossY = f.levelY + (lay.levelSign > 0 ? 6 : -10);
     f.alongX = f.C.x;
     // a stands beside its mark away from the track: under C on the
@@ -481,7 +492,7 @@ TrackFigure PlanFigure(const Layout& lay, const PuckTrack& t) {
     b.Add({f.hatchAt.x, f.hatchAt.y + 36});
   } else {
     b.Add({f.hatchAt.x, f.hatchAt.y + 2 * lay.levelSign});
-    b.Add({f.hatchAt.x + 36, f.hatchAt.y});
+    b.Add({f.hatchAt.x + f.hatchLen, f.hatchAt.y});
   }
   b.Add({f.C.x, f.acrossY - 1});
   b.AddLabel({(f.C.x + f.hit.x) / 2 - 3, f.acrossY + 2});
@@ -551,7 +562,7 @@ void DrawPuck(const TrackFigure& f) {
 }
 
 void DrawForce(const TrackFigure& f, const Layout& lay) {
-  const VectorStep v = VectorAt(f.forceAngle, kForceLen);
+  const VectorStep v = VectorAt(f.forceAngle, f.forceLen);
   DrawRedForceLabeled(v.dx, v.dy, "\\footnotesize  $\\bar F$", f.puck.x, f.puck.y, v.len,
                       f.forceLabel.x - f.puck.x, f.forceLabel.y - f.puck.y);
   const double a1 = std::min(f.motionAngle, f.forceAngle) * kRad;
@@ -587,7 +598,8 @@ void DrawVerticalGap(const TrackFigure& f, double toY) {
   TexWriteLn();
 }
 
-void DrawTrackFigure(const Layout& lay, const PuckTrack& t) {
+// Returns whether the figure is drawn not to scale.
+bool DrawTrackFigure(const Layout& lay, const PuckTrack& t) {
   const TrackFigure f = PlanFigure(lay, t);
   const double x0 = std::floor(f.bounds.x0) - 1, y0 = std::floor(f.bounds.y0) - 1;
   BeginPicture(std::ceil(f.bounds.x1) + 1 - x0, std::ceil(f.bounds.y1) + 1 - y0, x0, y0);
@@ -599,8 +611,12 @@ void DrawTrackFigure(const Layout& lay, const PuckTrack& t) {
   DrawArc(0, f.betaAt.x, f.betaAt.y, f.betaFrom * kRad, f.betaTo * kRad, kBetaRadius);
   DrawDashedLine(5, f.betaAt.x, f.betaAt.y, f.betaAt.x + 20 * f.betaSide, f.betaAt.y);
   DrawFlightCurve(lay.curvePoints, f);
-  PutBox(lay.hatch, f.hatchAt.x, f.hatchAt.y);
-  TexWriteLn();
+  if (f.hatchLen < 36) {
+    PutHatchUD(1, f.hatchAt.x, f.hatchAt.y, f.hatchLen);
+  } else {
+    PutBox(lay.hatch, f.hatchAt.x, f.hatchAt.y);
+    TexWriteLn();
+  }
   const double gapY = lay.wall ? f.hit.y : f.levelY;
   DrawHorizontalGap(f);
   DrawVerticalGap(f, gapY);
@@ -630,6 +646,7 @@ void DrawTrackFigure(const Layout& lay, const PuckTrack& t) {
   labels.PutAngleClear("\\scriptsize $\\beta$", f.betaAt.x, f.betaAt.y, kBetaRadius,
                        f.betaFrom * kRad, f.betaTo * kRad);
   EndPicture();
+  return f.notToScale;
 }
 
 // ---- The texts -------------------------------------------------------------
@@ -642,7 +659,7 @@ void WriteAnswerRow(const PuckTrack& t) {
   TexWriteAns(row);
 }
 
-void WriteData(const PuckTrack& t, int lawNo) {
+void WriteData(const PuckTrack& t, int lawNo, bool notToScale) {
   TexTextNumLn("\\hfill\\parbox{110pt}{\\small $r=", "$~м, ", t.r);
   TexTextNum2Ln(" $m=", "$~кг, \\\\ $a=", "$~м,  ", t.m, t.d);
   TexTextNumLn("$t_1=", "$~с,\\\\", t.t1);
@@ -663,8 +680,11 @@ void WriteData(const PuckTrack& t, int lawNo) {
                     "$~м.}}\\vskip1pt", t.vA, std::fabs(t.b));
       break;
   }
+  // A flight whose run and height differ too much to share one scale says
+  // so, beside the data it does not draw to scale.
   TexTextNum3Ln("\\hfill\\parbox{150pt}{$\\alpha=", "^\\circ$, $\\beta=", "^\\circ$, $\\gamma=",
-                "^\\circ.$ }", t.alpha, t.beta, t.gamma);
+                notToScale ? "^\\circ.$ Рисунок не в масштабе.}" : "^\\circ.$ }", t.alpha, t.beta,
+                t.gamma);
 }
 
 }  // namespace
@@ -715,8 +735,8 @@ void Dynamics01Variant() {
   TexWriteLn("\\par\\noindent\\vbox{%");
   const PuckTrack t = SolvePuckTrack(p1, p2, VariantParam3, VariantParam4, VariantParam5);
   WriteAnswerRow(t);
-  DrawTrackFigure(kLayouts[p1], t);
-  WriteData(t, p2);
+  const bool notToScale = DrawTrackFigure(kLayouts[p1], t);
+  WriteData(t, p2, notToScale);
   // The level lies above the top of the flight: its discriminant and the
   // height the puck reaches, under the data (the answer cell says "---").
   if (!t.reachable) {

@@ -2,6 +2,7 @@
 // ("Динамика" tab, problem 2, level 1; its head also serves level 2).
 #include "problems/dynamics/point_dynamics_word_problems.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -41,21 +42,33 @@ void Answer(const std::string& open, const std::string& number, const std::strin
 }
 
 // The throw against a wall: ground, wall, the two dimensions, the launch
-// velocity, its angle and the path up to the hit.
-void DrawWallThrow() {
+// velocity, its angle and the path up to the hit, l drawn 50 long and h in
+// the printed ratio to it; a height under an eighth of l is drawn at that
+// eighth (its mark then still holds its letter) and the figure is said to
+// be not to scale. Returns whether it is drawn to scale.
+bool DrawWallThrow(int l, int h) {
+  constexpr double kRun = 50, kLeastHeight = kRun / 8;
+  const double drawn = std::max(kRun * h / l, kLeastHeight);
+  const double wall = std::max(30.0, drawn + 6);
   // Wide enough for the hatches left of the launch point and the height label
   // right of the wall.
-  BeginPicture(74, 53, -5, -20);
+  BeginPicture(74, wall + 23, -5, -20);
   PutHatchUD(-1, -4, 0, 54);
-  PutHatchLR(1, 50, 0, 30);
-  DrawHorizontalDimensionLabeled("$l$", 0, 50, -12);
-  DrawVerticalDimensionLabeled("$h$", 62, 0, 26);
+  PutHatchLR(1, kRun, 0, wall);
+  DrawHorizontalDimensionLabeled("$l$", 0, kRun, -12);
+  DrawVerticalDimensionLabeled("$h$", 62, 0, drawn);
   // The throw at the printed 45°, its mark on the ground's own line.
   DrawVector(1, 1, 0, 0, 15);
-  DrawArcWithText(0, "$45^\\circ$", 1, 0, 0, 0, M_PI / 4, 10);
+  // Its text low in the angle's opening: a flat path sags under the
+  // 45° line over the usual place.
+  DrawArc(0, 0, 0, 0, M_PI / 4, 10);
+  PutScriptText("$45^\\circ$", 11.5, 1.2);
   PutLabel("$\\vec v$", 7, 16);
-  TexWrite("\\bezier{70}(0,0)(30,30)(50,26)");
+  // The parabola leaving at 45°: its control point on that line halfway.
+  TexWrite("\\bezier{70}(0,0)(" + FmtReal(kRun / 2) + "," + FmtReal(kRun / 2) + ")(" + FmtReal(kRun) +
+           "," + FmtReal(drawn) + ")");
   EndPicture();
+  return drawn == kRun * h / l;
 }
 
 void Case1(int p2, int p3) {
@@ -321,7 +334,7 @@ void Case22(int p2, int p3, int p4, int p5) {
   TexWrite(
       " точка ударится о преграду, если начальная скорость будет в два раза больше? Сопротивление "
       "воздуха не учитывать. }\\hfill\\parbox{100pt}{");
-  DrawWallThrow();
+  if (!DrawWallThrow(4 * n, 4 * h1)) TexWrite("\\\\{\\scriptsize Рисунок не в масштабе.}");
   TexWrite("}");
   Answer("$h=", Str(h1 + 3 * n, 5), "$~м.\\ ");
 }

@@ -160,32 +160,36 @@ void Line(int i, double from, double to) {
   DrawLine(PointX[i] + from, PointY[i], PointX[i] + to, PointY[i]);
 }
 
+// The crank's angle arc: wide enough that its curve shows for the
+// narrowest printed angle (a flatter one reads by its chord).
+constexpr double kCrankArc = 16;
+
 void Kinematics24Figure1(const AccelerationMechanism& m, double alpha) {
   switch (VariantParam7) {
     case 1:
-      Arc(1, kO, kPi, kPi + alpha, 12);
-      Line(kO, -1, -17);
+      Arc(1, kO, kPi, kPi + alpha, kCrankArc);
+      Line(kO, -1, -kCrankArc - 3);
       Label("$O$", kO, 4, -3);
       SetLineWidth(1);
       PutUpHingeAtPoint(kO);
       break;
     case 2:
-      Arc(1, kO, kPi - alpha, kPi, 14);
-      Line(kO, -1, -16);
+      Arc(1, kO, kPi - alpha, kPi, kCrankArc);
+      Line(kO, -1, -kCrankArc - 3);
       Label("$O$", kO, 2, 3);
       SetLineWidth(1);
       PutFixedHingeAtPoint(kO);
       break;
     case 3:
-      Arc(1, kO, 2 * kPi - alpha, 2 * kPi, 14);
-      Line(kO, 1, 16);
+      Arc(1, kO, 2 * kPi - alpha, 2 * kPi, kCrankArc);
+      Line(kO, 1, kCrankArc + 3);
       Label("$O$", kO, -11, -3);
       SetLineWidth(1);
       PutUpHingeAtPoint(kO);
       break;
     default:
-      Arc(1, kO, 0, alpha, 12);
-      Line(kO, 1, 14);
+      Arc(1, kO, 0, alpha, kCrankArc);
+      Line(kO, 1, kCrankArc + 3);
       Label("$O$", kO, -9, -2);
       SetLineWidth(1);
       PutFixedHingeAtPoint(kO);

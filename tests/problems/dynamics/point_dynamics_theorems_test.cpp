@@ -413,4 +413,76 @@ TEST_F(PuckTrackTest, StraightPartRunsAtThePrintedSlope) {
   }
 }
 
+// The written picture against the printed data, over every layout, data
+// set, radius and question that prints both gaps: the γ arc about the
+// puck spans the printed γ and ends on the force's shaft, clear of its
+// head (an arc ending at a head reads as a turning arrow); the two gap
+// marks stand in the printed ratio a : b, or the figure says it is not to
+// scale and the ratio is beyond what one scale can show.
+TEST_F(PuckTrackTest, GammaArcAndGapsDrawnAsPrinted) {
+  DynamicsHead(1);
+  const std::string num = "(-?[0-9.]+)";
+  static const std::regex vec("\\\\put\\(" + num + "," + num + "\\)\\{\\\\thicklines\\\\vector\\((-?[0-9]+),(-?[0-9]+)\\)\\{" + num);
+  static const std::regex path("\\\\mt\\{" + num + "\\}\\{" + num + "\\}((?:\\\\pp\\{-?[0-9.]+\\}\\{-?[0-9.]+\\}%?\\s*)+)");
+  static const std::regex point("\\\\pp\\{" + num + "\\}\\{" + num + "\\}");
+  static const std::regex gapMark("\\\\mt\\{" + num + "\\}\\{" + num + "\\}\\\\pp\\{" + num + "\\}\\{" + num +
+                                  "\\}\\\\mt\\{" + num + "\\}\\{" + num + "\\}\\\\pp\\{" + num + "\\}\\{" + num +
+                                  "\\}\\\\mt\\{" + num + "\\}\\{" + num + "\\}\\\\pp\\{" + num + "\\}\\{" + num + "\\}\n");
+  for (int p1 = 1; p1 <= 10; ++p1) {
+    for (int p2 = 1; p2 <= 20; ++p2) {
+      for (int p3 = 1; p3 <= 4; ++p3) {
+        for (int p5 = 2; p5 <= 3; ++p5) {
+          SCOPED_TRACE(std::to_string(p1) + " " + std::to_string(p2) + " " + std::to_string(p3) + " " + std::to_string(p5));
+          const std::string main = DynamicsVariant(1, {p1, p2, p3, 1, p5}).main;
+          const std::string pic = main.substr(0, main.find("\\end{picture}"));
+          std::smatch m;
+          ASSERT_TRUE(std::regex_search(pic, m, vec));
+          const double px = std::stod(m[1]), py = std::stod(m[2]), dx = std::stod(m[3]), dy = std::stod(m[4]);
+          const double force = dx != 0 ? std::stod(m[5]) * std::hypot(dx, dy) / std::fabs(dx) : std::stod(m[5]);
+          // The γ arc: the path of points all at one distance from the puck.
+          bool found = false;
+          for (auto it = std::sregex_iterator(pic.begin(), pic.end(), path); it != std::sregex_iterator(); ++it) {
+            std::vector<std::pair<double, double>> pts{{std::stod((*it)[1]), std::stod((*it)[2])}};
+            const std::string rest = (*it)[3];
+            for (auto q = std::sregex_iterator(rest.begin(), rest.end(), point); q != std::sregex_iterator(); ++q) {
+              pts.push_back({std::stod((*q)[1]), std::stod((*q)[2])});
+            }
+            const double r = std::hypot(pts[0].first - px, pts[0].second - py);
+            if (pts.size() < 4 || r < 3 || std::any_of(pts.begin(), pts.end(), [&](const auto& q) {
+                  return std::fabs(std::hypot(q.first - px, q.second - py) - r) > 0.05;
+                })) {
+              continue;
+            }
+            found = true;
+            const double a1 = std::atan2(pts.front().second - py, pts.front().first - px);
+            const double a2 = std::atan2(pts.back().second - py, pts.back().first - px);
+            const double span = std::acos(std::cos(a2 - a1)) / kDeg;
+            EXPECT_NEAR(span, NumberAfter(main, "\\gamma="), 1);
+            EXPECT_LE(r, force - 9);  // a thick head is under 7 long
+          }
+          EXPECT_TRUE(found);
+          // The gap marks: ticks 2 long at both ends of a level or upright line.
+          double across = 0, upright = 0;
+          for (auto it = std::sregex_iterator(pic.begin(), pic.end(), gapMark); it != std::sregex_iterator(); ++it) {
+            const double x1 = std::stod((*it)[9]), y1 = std::stod((*it)[10]), x2 = std::stod((*it)[11]), y2 = std::stod((*it)[12]);
+            (std::fabs(y1 - y2) < 1e-6 ? across : upright) = std::hypot(x2 - x1, y2 - y1);
+          }
+          ASSERT_GT(across, 0);
+          ASSERT_GT(upright, 0);
+          const bool wall = TrackOf(p1, 0).wall;
+          const double a = NumberAfter(main, "$a="), b = NumberAfter(main, "$b=");
+          if (std::isnan(b)) continue;  // a level out of reach: no b printed
+          const double printed = wall ? a / b : b / a;  // across over upright
+          const double drawn = across / upright;
+          if (main.find("не в масштабе") != std::string::npos) {
+            EXPECT_TRUE(printed > 8 || printed < 1.0 / 8) << printed;
+          } else {
+            EXPECT_NEAR(drawn / printed, 1, 0.12) << printed << " drawn " << drawn;
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -311,22 +312,56 @@ TEST_F(WordProblemsTest, WholeVariants) {
       "ударилась о вертикальную преграду ($l=16$~м) на высоте $h=12$~м. На какой высоте \n"
       " точка ударится о преграду, если начальная скорость будет в два раза больше? "
       "Сопротивление воздуха не учитывать. }\\hfill\\parbox{100pt}{"
-      "\\noindent\\begin{picture}(74,53)(-5,-20)%\n"
+      "\\noindent\\begin{picture}(74,66.5)(-5,-20)%\n"
       "\\put(-4,0){\\strichd{27}}\n"
-      "\\put(50,0){\\strichr{15}}\n"
+      "\\put(50,0){\\strichr{22}}\n"
       "\\mt{0}{-11}\\pp{0}{-13}\\mt{50}{-11}\\pp{50}{-13}\\mt{0}{-12}\\pp{50}{-12}"
       "\\put(22,-10){\\scriptsize \\Brown{$l$}}\n"
-      "\\mt{61}{0}\\pp{63}{0}\\mt{61}{26}\\pp{63}{26}\\mt{62}{0}\\pp{62}{26}"
-      "\\put(64,10){\\scriptsize \\Brown{$h$}}\n"
+      "\\mt{61}{0}\\pp{63}{0}\\mt{61}{37.5}\\pp{63}{37.5}\\mt{62}{0}\\pp{62}{37.5}"
+      "\\put(64,15.75){\\scriptsize \\Brown{$h$}}\n"
       "\\put(0,0){\\vector(1,1){15}}\n"
       "\\mt{10}{0}\\pp{9.97}{0.71}\\pp{9.9}{1.42}\\pp{9.77}{2.13}\\pp{9.6}{2.82}%\n"
       "\\pp{9.37}{3.5}\\pp{9.1}{4.15}\\pp{8.78}{4.8}\\pp{8.41}{5.4}%\n"
-      "\\pp{8}{6}\\pp{7.56}{6.55}\\pp{7.07}{7.07}\\put(9.51,3.47){\\scriptsize $45^\\circ$}"
+      "\\pp{8}{6}\\pp{7.56}{6.55}\\pp{7.07}{7.07}\\put(11.5,1.2){\\scriptsize $45^\\circ$}"
       "\\put(7,16){\\scriptsize \\Brown{$\\vec v$}}\n"
-      "\\bezier{70}(0,0)(30,30)(50,26)\\end{picture}\n"
+      "\\bezier{70}(0,0)(25,25)(50,37.5)\\end{picture}\n"
       "}",
       wall.main);
   EXPECT_EQ(wall.ans, "{\\bf  1.} $h=   15$~м.\\ ");
+}
+
+// The throw against a wall, for every data set: the written picture's wall
+// stands at the drawn l and the path ends on it at the drawn h, l : h as
+// printed (or the figure says it is not to scale, for a ratio beyond 8),
+// and the path leaves at the printed 45°.
+TEST_F(WordProblemsTest, WallThrowDrawnAsPrinted) {
+  static const std::regex hDim(
+      "\\\\mt\\{62\\}\\{0\\}\\\\pp\\{62\\}\\{(-?[0-9.]+)\\}\\\\put\\([0-9.]+,[-0-9.]+\\)\\{\\\\scriptsize \\\\Brown\\{\\$h\\$");
+  static const std::regex path("\\\\bezier\\{[0-9]+\\}\\(0,0\\)\\(([0-9.]+),([0-9.]+)\\)\\(([0-9.]+),([0-9.]+)\\)");
+  for (int p2 = 1; p2 <= 5; ++p2) {
+    for (int p3 = 1; p3 <= 5; ++p3) {
+      for (int p4 = 1; p4 <= 5; ++p4) {
+        for (int p5 = 1; p5 <= 5; ++p5) {
+          SCOPED_TRACE(std::to_string(p2) + " " + std::to_string(p3) + " " + std::to_string(p4) + " " +
+                       std::to_string(p5));
+          const std::string main = Variant({22, p2, p3, p4, p5}).main;
+          const double l = NumberAfter(main, "$l="), h = NumberAfter(main, "$h=");
+          std::smatch m;
+          ASSERT_TRUE(std::regex_search(main, m, path));
+          const double cx = std::stod(m[1]), cy = std::stod(m[2]), ex = std::stod(m[3]), ey = std::stod(m[4]);
+          EXPECT_NEAR(cy / cx, 1, 0.01);      // leaves along the 45° line
+          EXPECT_NEAR(cx / ex, 0.5, 0.01);    // a parabola's tangent point halfway
+          ASSERT_TRUE(std::regex_search(main, m, hDim));
+          EXPECT_NEAR(std::stod(m[1]), ey, 0.01);  // h measures the hit
+          if (main.find("не в масштабе") != std::string::npos) {
+            EXPECT_GT(l / h, 8);
+          } else {
+            EXPECT_NEAR(ex / ey / (l / h), 1, 0.12) << l << " " << h;
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -192,4 +192,45 @@ namespace {
 
 TEST(AccelerationMechanismSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {24}); }
 
+// The crank's angle printed as tg α = b/a: its arc in the written picture
+// spans α and is wide enough that its curve shows (a flatter arc reads by
+// its chord, as a wider angle), for every parameter set that prints it.
+TEST_F(AccelerationMechanismTest, CrankArcSpansThePrintedAngle) {
+  KinHead(24);
+  static const std::regex tg("\\\\tg\\\\alpha=([0-9]+)/([0-9]+)");
+  static const std::regex arc("\\\\mt\\{(-?[0-9.]+)\\}\\{(-?[0-9.]+)\\}((?:\\\\pp\\{-?[0-9.]+\\}\\{-?[0-9.]+\\}%?\\s*){5,})");
+  static const std::regex point("\\\\pp\\{(-?[0-9.]+)\\}\\{(-?[0-9.]+)\\}");
+  int printed = 0;
+  for (int p1 = 1; p1 <= 2; ++p1)
+    for (int p2 = 1; p2 <= 10; ++p2)
+      for (int p4 = 1; p4 <= 4; ++p4)
+        for (int p6 = 1; p6 <= 4; ++p6)
+          for (int p7 = 1; p7 <= 4; ++p7) {
+            SCOPED_TRACE(std::to_string(p1) + " " + std::to_string(p2) + " " + std::to_string(p4) + " " +
+                         std::to_string(p6) + " " + std::to_string(p7));
+            const std::string main = KinVariant(24, {p1, p2, 1, p4, 1, p6, p7}).main;
+            std::smatch m;
+            if (!std::regex_search(main, m, tg)) continue;
+            ++printed;
+            const double alpha = std::atan(std::stod(m[1]) / std::stod(m[2]));
+            ASSERT_TRUE(std::regex_search(main, m, arc));
+            std::vector<Vec2> pts{{std::stod(m[1]), std::stod(m[2])}};
+            const std::string rest = m[3];
+            for (auto q = std::sregex_iterator(rest.begin(), rest.end(), point); q != std::sregex_iterator(); ++q) {
+              pts.push_back({std::stod((*q)[1]), std::stod((*q)[2])});
+            }
+            // The circle through the first, middle and last points.
+            const Vec2 a = pts.front(), b = pts[pts.size() / 2], c = pts.back();
+            const double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
+            const double a2 = a.x * a.x + a.y * a.y, b2 = b.x * b.x + b.y * b.y, c2 = c.x * c.x + c.y * c.y;
+            const Vec2 o{(a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d,
+                         (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d};
+            const double r = std::hypot(a.x - o.x, a.y - o.y);
+            const double span = std::acos(((a.x - o.x) * (c.x - o.x) + (a.y - o.y) * (c.y - o.y)) / (r * r));
+            EXPECT_NEAR(span, alpha, 1 * M_PI / 180);
+            EXPECT_GE(r * (1 - std::cos(span / 2)), 0.25) << r;  // its curve shows
+          }
+  EXPECT_GT(printed, 0);
+}
+
 }  // namespace
