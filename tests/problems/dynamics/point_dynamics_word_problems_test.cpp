@@ -236,9 +236,11 @@ const Solved kSolved[] = {
        return v * std::cos(a) * 2 * up.time;
      }},
     // Two points from rest on the lines, the time of their least distance,
-    // by a fine scan and a refinement.
+    // by a fine scan and a refinement. The answer holds only from rest, so
+    // the statement says so.
     {24, 1e-4,
      [](const std::string& text) {
+       EXPECT_NE(text.find("точки неподвижны"), std::string::npos);
        const double y0 = NumberAfter(text, "$y="), Fx = NumberAfter(text, "$F_x=");
        const double x0 = NumberAfter(text, "$x="), Fy = NumberAfter(text, "$F_y=");
        const double m = NumberAfter(text, "равны ");
