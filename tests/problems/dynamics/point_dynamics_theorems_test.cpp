@@ -14,6 +14,7 @@
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/centroid_check.h"
 
 namespace {
 
@@ -71,6 +72,108 @@ double Integral(const F& f, double a, double b, int n = 200) {
   return sum * h / 3;
 }
 
+using centroid_check::Pt2;
+
+// The circle through three points of a drawn arc.
+struct Circle {
+  Pt2 o{0, 0};
+  double r = 0;
+};
+
+Circle CircleThrough(Pt2 a, Pt2 b, Pt2 c) {
+  const double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
+  const double a2 = a.x * a.x + a.y * a.y, b2 = b.x * b.x + b.y * b.y, c2 = c.x * c.x + c.y * c.y;
+  const Pt2 o{(a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d,
+              (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d};
+  return {o, std::hypot(a.x - o.x, a.y - o.y)};
+}
+
+double Dist(Pt2 a, Pt2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The elevation of the direction d in degrees, whichever way it runs across.
+double Elevation(Pt2 d) { return std::atan2(d.y, std::fabs(d.x)) / kDeg; }
+
+// The track as the picture draws it, whatever its scale: the guide's widest
+// arc and the straight wall that leaves one of its ends, the flight's curve
+// starting at C (so the part C ends is the one the puck leaves last), the
+// target's hatch (an upright wall or a level) and the force's arrow. The
+// exit angle takes the drawn sense and the printed size: β on the straight
+// part, α − β at the arc's far end.
+Track ReadTrack(const std::string& main, double alpha, double beta, double gamma) {
+  Track tr{};
+  const std::string pic = main.substr(main.find("\\begin{picture}"));
+  const std::vector<std::vector<Pt2>> paths = centroid_check::ReadPaths(
+      pic.substr(0, pic.find("\\end{picture}")));
+  // The arc: the polyline of the widest circle.
+  std::vector<Pt2> arc;
+  Circle c;
+  for (const auto& p : paths) {
+    if (p.size() < 8) continue;
+    const Circle k = CircleThrough(p.front(), p[p.size() / 2], p.back());
+    if (k.r > c.r) c = k, arc = p;
+  }
+  EXPECT_FALSE(arc.empty());
+  if (arc.empty()) return tr;
+  // The straight wall along it: a long line with an end on one of the arc's.
+  Pt2 joint{}, freeEnd{}, arcEnd{}, beforeArcEnd{};
+  bool found = false;
+  for (const auto& p : paths) {
+    if (p.size() != 2 || Dist(p[0], p[1]) < c.r / 2) continue;
+    for (int e = 0; e < 2 && !found; ++e) {
+      for (int k = 0; k < 2 && !found; ++k) {
+        const Pt2 end = k ? arc.back() : arc.front();
+        if (Dist(p[e], end) > 0.05) continue;
+        found = true;
+        joint = end, freeEnd = p[1 - e];
+        arcEnd = k ? arc.front() : arc.back();
+        beforeArcEnd = k ? arc[1] : arc[arc.size() - 2];
+      }
+    }
+  }
+  EXPECT_TRUE(found);
+  // The flight leaves C.
+  static const std::regex bezier(
+      R"(\\bezier\{[0-9]+\}\((-?[0-9.]+),(-?[0-9.]+)\)\((-?[0-9.]+),(-?[0-9.]+)\)\((-?[0-9.]+),(-?[0-9.]+)\))");
+  std::smatch m;
+  EXPECT_TRUE(std::regex_search(pic, m, bezier));
+  if (!found || m.empty()) return tr;
+  const Pt2 C{std::stod(m[1]), std::stod(m[2])}, hit{std::stod(m[5]), std::stod(m[6])};
+  // C lies on the guide's other wall, a wall's width from the end it names.
+  tr.straightFirst = Dist(C, arcEnd) < Dist(C, freeEnd);
+  EXPECT_LT(std::min(Dist(C, arcEnd), Dist(C, freeEnd)), c.r / 10);
+  tr.valley = c.o.y > arc[arc.size() / 2].y;
+  const Pt2 run = tr.straightFirst ? Pt2{joint.x - freeEnd.x, joint.y - freeEnd.y}
+                                   : Pt2{freeEnd.x - joint.x, freeEnd.y - joint.y};
+  tr.sigma = run.y < 0 ? 1 : -1;
+  EXPECT_NEAR(std::fabs(Elevation(run)), beta, 1);
+  Pt2 exit = run;
+  if (tr.straightFirst) {
+    // Along the arc's tangent at its far end, onwards.
+    exit = {-(arcEnd.y - c.o.y), arcEnd.x - c.o.x};
+    if (exit.x * (arcEnd.x - beforeArcEnd.x) + exit.y * (arcEnd.y - beforeArcEnd.y) < 0) {
+      exit = {-exit.x, -exit.y};
+    }
+  }
+  const double size = tr.straightFirst ? alpha - beta : beta;
+  EXPECT_NEAR(std::fabs(Elevation(exit)), size, 1);
+  tr.theta = (Elevation(exit) < 0 ? -1 : 1) * size;
+  // The flight leaves C along the exit, onwards.
+  EXPECT_GT((hit.x - C.x) * exit.x, 0);
+  // An upright hatch is a wall; else the landing's level lies where the
+  // flight ends, above or below C.
+  tr.wall = std::regex_search(pic, std::regex(R"(\\usebox\{\\CTEHKAv[lr]\})"));
+  tr.levelSign = tr.wall ? 0 : (hit.y > C.y ? 1 : -1);
+  // The force pulls at γ from the motion along the straight part, ahead.
+  static const std::regex arrow(R"(\\vector\((-?[0-9]+),(-?[0-9]+)\))");
+  EXPECT_TRUE(std::regex_search(pic, m, arrow));
+  if (!m.empty()) {
+    const double fx = std::stod(m[1]), fy = std::stod(m[2]);
+    const double cosine = (fx * run.x + fy * run.y) / std::hypot(fx, fy) / std::hypot(run.x, run.y);
+    EXPECT_NEAR(std::acos(std::clamp(cosine, -1.0, 1.0)) / kDeg, gamma, 1.5);
+  }
+  return tr;
+}
+
 // The written data and answers of one variant.
 struct Written {
   double r, m, a, t1, alpha, beta, gamma;
@@ -96,7 +199,8 @@ Written Read(const DynWritten& w) {
   return d;
 }
 
-// All 7200 parameter sets. The speeds and the resistance of each row obey
+// All 7200 parameter sets, the track of each read from its picture. The
+// speeds and the resistance of each row obey
 // the momentum theorem on the straight part, the energy theorem on the arc
 // (its work summed along the arc numerically) and the flight's equation;
 // the flight integrated step by step ends at b. Backward questions without
@@ -119,7 +223,7 @@ TEST_F(PuckTrackTest, EveryParameterSetObeysTheTheorems) {
             ASSERT_NE(d.law, 0);
             const double Ffr = d.row[0], S = d.row[1], vA = d.row[2], vB = d.row[3], vC = d.row[4],
                          b = d.row[5];
-            const Track tr = TrackOf(p1, d.beta);
+            const Track tr = ReadTrack(w.main, d.alpha, d.beta, d.gamma);
             if (std::isnan(b)) {
               unreachable.insert({p1, p2, p3, p4, p5});
               EXPECT_NE(w.main.find(" d=-"), std::string::npos);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <functional>
 #include <regex>
 #include <set>
@@ -51,6 +52,34 @@ Motion BalloonLanding(double m, double excess, double tau) {
   return end;
 }
 
+// The speed after time T of a point of mass 1 that starts at rest in the
+// plane under force(t, vx, vy) -> {Fx, Fy}, by fourth-order Runge-Kutta.
+template <class Force>
+double PlaneSpeed(const Force& force, double T, int n = 4000) {
+  double vx = 0, vy = 0;
+  const double h = T / n;
+  for (int i = 0; i < n; ++i) {
+    const double t = i * h;
+    const auto [ax1, ay1] = force(t, vx, vy);
+    const auto [ax2, ay2] = force(t + h / 2, vx + h / 2 * ax1, vy + h / 2 * ay1);
+    const auto [ax3, ay3] = force(t + h / 2, vx + h / 2 * ax2, vy + h / 2 * ay2);
+    const auto [ax4, ay4] = force(t + h, vx + h * ax3, vy + h * ay3);
+    vx += h / 6 * (ax1 + 2 * ax2 + 2 * ax3 + ax4);
+    vy += h / 6 * (ay1 + 2 * ay2 + 2 * ay3 + ay4);
+  }
+  return std::hypot(vx, vy);
+}
+
+// The root of an increasing f between lo and hi, by bisection.
+template <class F>
+double Root(const F& f, double lo, double hi) {
+  for (int k = 0; k < 200; ++k) {
+    const double mid = (lo + hi) / 2;
+    (f(mid) < 0 ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2;
+}
+
 // Each problem of motion, solved numerically from its statement: the value
 // its answer must carry.
 struct Solved {
@@ -62,6 +91,178 @@ struct Solved {
 };
 
 const Solved kSolved[] = {
+
+    // A constant force at 30 degrees to the speed: its normal part bends the
+    // path, m v^2 / rho.
+    {1, 1e-4,
+     [](const std::string& text) {
+       const double m = NumberAfter(text, "$m="), F = NumberAfter(text, "$F=");
+       const double rho = NumberAfter(text, "\\rho=");
+       return std::sqrt(F * std::sin(M_PI / 6) * rho / m);
+     }},
+    // Only the tangential part, F cos 60, speeds the point up along the guide.
+    {2, 1e-4,
+     [](const std::string& text) {
+       const double m = NumberAfter(text, "$m="), k = NumberAfter(text, "$F=");
+       return RunToTime([k](double t, double, double) { return k * M_PI * std::sin(M_PI * t) / 2; },
+                        m, {}, 1)
+           .v;
+     }},
+    // The thread pulls the load along the bar towards the ring below it, at
+    // the bar's thickness d under the bar: fastest over the ring.
+    {7, 1e-4,
+     [](const std::string& text) {
+       const double m = NumberAfter(text, "массой "), F = NumberAfter(text, "$F=");
+       const double L = NumberAfter(text, "=L="), d = NumberAfter(text, "Толщина бруска ");
+       return std::fabs(RunUntil([&](double, double x, double) { return -F * x / std::hypot(x, d); },
+                                 m, {std::sqrt(L * L - d * d), 0}, Position, 0, Step(1e-4), 100)
+                            .state.v);
+     }},
+    // On the ring of radius 1: the speed from the tangential force, then the
+    // whole acceleration of its tangential and normal parts at t = 1.
+    {8, 1e-6,
+     [](const std::string& text) {
+       const double a = NumberAfter(text, "${F="), b = NumberAfter(text, "t^2+");
+       auto force = [&](double t, double, double) { return a * t * t + b * t; };
+       const double v = RunToTime(force, 1, {}, 1).v;
+       return std::hypot(force(1, 0, 0), v * v);
+     }},
+    {9, 1e-6,
+     [](const std::string& text) {
+       const double a = NumberAfter(text, "$F_x="), b = NumberAfter(text, "$F_y=");
+       const double T = text.find("одну секунду") != std::string::npos ? 1 : NumberAfter(text, "через ");
+       return PlaneSpeed([&](double t, double vx, double) { return std::pair(a * t, b + vx); }, T);
+     }},
+    {10, 1e-6,
+     [](const std::string& text) {
+       const double a = NumberAfter(text, "$F_x="), c = NumberAfter(text, "\\dot y+");
+       const double b = NumberAfter(text, "$F_y=");
+       return PlaneSpeed([&](double, double, double vy) { return std::pair(a * vy + c, b); }, 1);
+     }},
+    // Rising against the drag: the lift at which the second drag halves the
+    // acceleration (the mass cancels).
+    {12, 1e-6,
+     [](const std::string& text) {
+       const double G = NumberAfter(text, "весом "), r1 = NumberAfter(text, "сопротивления воздуха ");
+       const double r2 = NumberAfter(text, "была равна ");
+       return Root([&](double T) { return 2 * (T - G - r2) - (T - G - r1); }, G, 100 * (G + r2));
+     }},
+    // The thrust that balances the linear drag at the top speed, then the
+    // speed a long run under the square drag settles at.
+    {13, 1e-4,
+     [](const std::string& text) {
+       const double k1 = NumberAfter(text, "R_x=-", 1), v1 = NumberAfter(text, "равна ");
+       const double k2 = NumberAfter(text, "R_x=-", 2);
+       return RunToTime([&](double, double, double v) { return k1 * v1 - k2 * v * v; }, 1, {}, 200,
+                        20000)
+           .v;
+     }},
+    // Falling, the drag acts up; rising after the drop, down: the same
+    // acceleration g/n both ways fixes the lift and the ballast.
+    {14, 1e-6,
+     [](const std::string& text) {
+       const double W0 = NumberAfter(text, "равен "), n = NumberAfter(text, "$g/");
+       const double R = NumberAfter(text, "сопротивления воздуха ");
+       const double T = W0 + R + W0 / n;  // the rise of the lighter balloon
+       return Root([&](double G) { return (W0 + G - T - R) - (W0 + G) / n; }, 0, 100 * (W0 + R));
+     }},
+    // The top speed under a linear drag is proportional to the lift's excess
+    // over the weight; the printed ratios fix the lift.
+    {16, 1e-6,
+     [](const std::string& text) {
+       const double G = NumberAfter(text, "весом "), n = NumberAfter(text, "увеличить в ");
+       const double k = NumberAfter(text, "увеличится в ");
+       return Root([&](double T) { return k * (T - G) - (n * T - G); }, G * (1 + 1e-9), 100 * G);
+     }},
+    // The braking distance grows with the mass: the mass that stops the car
+    // in the printed distance.
+    {17, 1e-4,
+     [](const std::string& text) {
+       const double v0 = NumberAfter(text, "скорость "), F0 = 1000 * NumberAfter(text, "равна ");
+       const double S = NumberAfter(text, "равен "), k = F0 / v0;
+       auto distance = [&](double m) {
+         return RunToTime([k](double, double, double v) { return -k * v; }, m, {0, v0}, 40 * m / k,
+                          4000)
+             .x;
+       };
+       return S / distance(1);
+     }},
+    // The same pull and drag: the time to the printed speed, found by
+    // integration, is proportional to the mass.
+    {18, 1e-4,
+     [](const std::string& text) {
+       const double v = NumberAfter(text, "скорости "), t1 = NumberAfter(text, "за ");
+       const double load = NumberAfter(text, "грузом "), t2 = NumberAfter(text, "увеличивается до ");
+       auto time = [&](double m) {
+         return RunUntil([](double, double, double u) { return 1 - u; }, m, {}, Speed, v / (v + 1),
+                         Step(m / 200), 1e4 * m)
+             .time;
+       };
+       return Root([&](double m) { return t2 / t1 - time(m + load) / time(m); }, 1, 1e6);
+     }},
+    // Up the 30-degree slope with the engine off against a constant drag:
+    // the drag the printed climb needs, then the start speed for the larger one.
+    {19, 1e-4,
+     [](const std::string& text) {
+       const double v1 = NumberAfter(text, "скорости "), h = NumberAfter(text, "$h=");
+       const double dF = 1000 * NumberAfter(text, "сопротивления на "), m = 1000;
+       auto climb = [&](double drag, double v0) {
+         return RunUntil([&](double, double, double) { return -m * kG / 2 - drag; }, m, {0, v0},
+                         Speed, 0, Step(1e-3), 1e3)
+                    .state.x /
+                2;
+       };
+       const double R = Root([&](double drag) { return h - climb(drag, v1); }, 0, m * v1 * v1 / (4 * h));
+       return Root([&](double v0) { return climb(R + dF, v0) - h; }, 0, 10 * v1 + 100);
+     }},
+    // At a steady speed along the smooth guide the reaction is m v^2 times
+    // the curvature, here by finite differences of the printed curve.
+    {20, 1e-4,
+     [](const std::string& text) {
+       const double M = NumberAfter(text, "Точка массой "), u = NumberAfter(text, "скоростью ");
+       const double c = NumberMatching(text, R"(y=\(?([0-9.]+))"),
+                    d = NumberMatching(text, R"(y=\(?[0-9.]+/([0-9.]+))");
+       auto y = [&](double x) { return c / (std::isnan(d) ? 1 : d) * x * x; };
+       const double h = 1e-3, y1 = (y(1 + h) - y(1 - h)) / (2 * h);
+       const double y2 = (y(1 + h) - 2 * y(1) + y(1 - h)) / (h * h);
+       return M * u * u * std::fabs(y2) / std::pow(1 + y1 * y1, 1.5);
+     }},
+    // The speed the farthest shot (45 degrees) needs, then the flight at 15.
+    {21, 1e-4,
+     [](const std::string& text) {
+       const double L0 = NumberAfter(text, "стрельбы (без учета сопротивления воздуха) ");
+       const double v = std::sqrt(L0 * kG), a = M_PI / 12;
+       const Arrival up = RunUntil([](double, double, double) { return -kG; }, 1,
+                                   {0, v * std::sin(a)}, Speed, 0, Step(1e-4), 1e3);
+       return v * std::cos(a) * 2 * up.time;
+     }},
+    // Two points from rest on the lines, the time of their least distance,
+    // by a fine scan and a refinement. The answer holds only from rest, so
+    // the statement says so.
+    {24, 1e-4,
+     [](const std::string& text) {
+       EXPECT_NE(text.find("точки неподвижны"), std::string::npos);
+       const double y0 = NumberAfter(text, "$y="), Fx = NumberAfter(text, "$F_x=");
+       const double x0 = NumberAfter(text, "$x="), Fy = NumberAfter(text, "$F_y=");
+       const double m = NumberAfter(text, "равны ");
+       auto distance = [&](double t) {
+         return std::hypot(Fx * t * t / (2 * m) - x0, y0 - Fy * t * t / (2 * m));
+       };
+       double best = 0;
+       for (double t = 0; t < 100; t += 1e-3) best = distance(t) < distance(best) ? t : best;
+       return Root([&](double t) { return distance(t + 1e-7) - distance(t - 1e-7); }, best - 1e-3,
+                   best + 1e-3);
+     }},
+    // The drag that the smooth plane's top speed fixes, then the top speed
+    // with friction on the plane, by a long run.
+    {27, 1e-4,
+     [](const std::string& text) {
+       const double v = NumberAfter(text, " $v="), n = NumberAfter(text, "трения  1/");
+       const double s = std::sqrt(0.5), k = kG * s / v;
+       return RunToTime([&](double, double, double u) { return kG * s - kG * s / n - k * u; }, 1,
+                        {}, 60 * v / (kG * s), 20000)
+           .v;
+     }},
     // Braking force proportional to the speed: the distance to rest.
     {3, 1e-4,
      [](const std::string& text) {

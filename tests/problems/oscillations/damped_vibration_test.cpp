@@ -1,13 +1,17 @@
 // Problem 6: the printed old law and the answer's new law, read back from the
 // page, solve x'' + 2n x' + (c/m) x = 0 (old) and with the changed stiffness
 // (new), by finite differences, from the same initial state; the springs and
-// the change follow the series and parallel rules of the drawn layout.
+// the change follow the series and parallel rules of the layout the picture
+// draws.
 #include "problems/oscillations/damped_vibration.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/state.h"
 #include "tests/problems/oscillations/oscillations_test_support.h"
@@ -86,8 +90,26 @@ double Slope0(const Law& x) {
   return (x(h) - x(-h)) / (2 * h);
 }
 
+// Whether the picture joins the springs in series: both drawn at one height
+// on the same side of the load (else each holds the load on its own).
+bool SeriesAsDrawn(const std::string& main) {
+  static const std::regex spring(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\Pruzina\}\})");
+  static const std::regex load(R"(\\OliveGreen\{\\spehh%\s*\\mt\{(-?[0-9.]+)\})");
+  std::vector<std::pair<double, double>> at;
+  for (auto it = std::sregex_iterator(main.begin(), main.end(), spring); it != std::sregex_iterator();
+       ++it) {
+    at.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+  }
+  std::smatch m;
+  EXPECT_EQ(at.size(), 2u);
+  EXPECT_TRUE(std::regex_search(main, m, load));
+  if (at.size() != 2 || m.empty()) return false;
+  const double x = std::stod(m[1]);
+  return at[0].second == at[1].second && (at[0].first < x) == (at[1].first < x);
+}
+
 // The faults of one variant, "" when none.
-std::string Faults(int p1, const OscWritten& w) {
+std::string Faults(const OscWritten& w) {
   std::string f;
   auto expect = [&](bool ok, const std::string& what) {
     if (!ok) f += what + "; ";
@@ -104,7 +126,7 @@ std::string Faults(int p1, const OscWritten& w) {
   const std::vector<double> c = AnswerCells(w.ans);
   if (c.size() != 8) return "cells: " + w.ans;
   const double x0 = c[0], v0 = c[1], cc = c[2], c1 = c[3], c2 = c[4], k = c[5], kNew = c[6];
-  const bool series = p1 == 3;
+  const bool series = SeriesAsDrawn(s);
 
   expect(x0 == old.x0, "x0");
   expect(std::abs(Slope0(old) - v0) < 1e-4 * (1 + std::abs(v0)), "old x'(0)");
@@ -163,7 +185,7 @@ TEST_F(DampedVibrationTest, LawsSolveTheEquationsOverEveryTuple) {
             for (int p6 : {3})
               for (int p7 = 1; p7 <= 9 && failures < 5; ++p7) {
                 const OscWritten w = OscVariant(11, 6, {p1, p2, p3, p4, p5, p6, p7});
-                const std::string f = Faults(p1, w);
+                const std::string f = Faults(w);
                 critical += w.ans.find("\\cos") == std::string::npos &&
                             w.ans.find("\\ch") == std::string::npos;
                 aperiodic += w.ans.find("\\ch ") != std::string::npos;
