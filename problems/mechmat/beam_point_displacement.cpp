@@ -79,7 +79,8 @@ void MechMat04Head() {
   TexWriteLn(
       "Найти прогиб $\\Delta y$ или угол поворота сечения $\\Delta\\varphi$ балки в указанной "
       "точке. Реакции опор положительны вверх, прогиб --- вниз, угол поворота --- по часовой "
-      "стрелке.\\vskip2mm\\noindent ");
+      "стрелке. Реакции в ответах --- в кН, $EI\\Delta y$ --- в кН$\\cdot$м$^3$, "
+      "$EI\\Delta\\varphi$ --- в кН$\\cdot$м$^2$.\\vskip2mm\\noindent ");
   BlockCentered = 0;
 }
 
