@@ -266,7 +266,10 @@ void Dynamics31Head() {
       " Используя уравнение Лагранжа  2-го рода, получить уравнение движения механизма. Найти "
       R"(значение углового ускорения $\ddot\varphi_1$ при $t=0$. )");
   TexWriteLn(R"( Кинетическую энергию представить в форме  $T=(\dot\varphi^2/2)(A+B\sin^2\varphi)$ )");
-  TexWriteLn(R"(или $T=(\dot\varphi^2/2)(A+B\cos^2\varphi)$ (варианты помечены *)\par)");
+  TexWriteLn(R"(или $T=(\dot\varphi^2/2)(A+B\cos^2\varphi)$ (варианты помечены *). )");
+  TexWriteLn(
+      R"(В ответах $A$, $B$, $B_k$ --- в кг$\cdot$м$^2$, $Q$, $Q_F$, $Q_M$, $Q_D$, $Q_T$ --- в )"
+      R"(Н$\cdot$м, $\varepsilon$ --- в рад/с$^2$.\par)");
   CiteTextbookA(307);
   TexWriteAns(R"(\tabcolsep=1pt)");
   OpenAnswerTable(13);
