@@ -13,7 +13,7 @@ class BeamsAndJointFrameGoldenTest : public StateTest {};
 // the beam at the top of the picture, which grows to hold the force.
 TEST_F(BeamsAndJointFrameGoldenTest, OneJointFrame) {
   ExpectMechGolden(13, 1, {1, 2, 1, 3, 2, 2, 25},
-                   {R"TXT(Построить эпюру моментов в раме. \vskip2mm\noindent 
+                   {R"TXT(Построить эпюру моментов в раме. Моменты от нагрузки ($R_p$, $M_{pi}$, эпюра) в ответах --- в кН$\cdot$м. \vskip2mm\noindent 
 )TXT",
                     R"TXT(\tabcolsep=2pt)TXT",
                     R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 

@@ -121,7 +121,8 @@ const Golden kGoldens[] = {
     {"beam, all reduced by 2", 4, 1, MakeParamArray(1, 1, 2, 2, 2, 1, 4),
      "Найти прогиб $\\Delta y$ или угол поворота сечения $\\Delta\\varphi$ "
      "балки в указанной точке. Реакции опор положительны вверх, прогиб --- "
-     "вниз, угол поворота --- по часовой стрелке.\\vskip2mm\\noindent \n",
+     "вниз, угол поворота --- по часовой стрелке. Реакции в ответах --- в кН, $EI\\Delta y$ --- в "
+     "кН$\\cdot$м$^3$, $EI\\Delta\\varphi$ --- в кН$\\cdot$м$^2$.\\vskip2mm\\noindent \n",
      "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n"
      "\\No\\ru & \\mc{$ R_A $}&\\mc{$ R_B $}&\\mc{$EI\\Delta$}\\\\\\hline",
      "\\noindent\\begin{picture}(100,60)(-15,-20)%\n"
