@@ -294,5 +294,5 @@ void Dynamics27Variant() {
   TexTextNum2Ln("$m_{", "}=", "$~кг, ", 1, s.m1);
   TexTextNum2Ln("$m_{", "}=", "$~кг, ", 2, s.m2);
   TexTextNum2Ln("\\\\ $\\alpha=", "$~рад, $L=", "$~см,\\\\ ", s.alpha, s.len);
-  TexTextNum2Ln("$M_z=", "$~Нм, $t=", "$~с.\\\\ }", s.mz, s.t);
+  TexTextNum2Ln("$M_z=", "$~Н$\\cdot$м, $t=", "$~с.\\\\ }", s.mz, s.t);
 }

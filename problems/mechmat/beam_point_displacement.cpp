@@ -123,7 +123,7 @@ void MechMat04Variant() {
   PutLabel("$B$", xB - 3, 8);
   EndPicture();
 
-  TexTextNum2Ln("\\vskip2mm $P=", "$~кН, $M=", "$~кНм,", beam.force, std::abs(beam.moment));
+  TexTextNum2Ln("\\vskip2mm $P=", "$~кН, $M=", "$~кН$\\cdot$м,", beam.force, std::abs(beam.moment));
   static constexpr const char* kQuestion[5] = {"", "$\\Delta\\varphi_A=?$", "$\\Delta\\varphi_B=?$",
                                                "$\\Delta\\varphi_C=?$", "$\\Delta y_C=?$"};
   TexWrite(kQuestion[beam.asked]);

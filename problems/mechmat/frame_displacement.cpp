@@ -385,7 +385,7 @@ void MechMat01Variant() {
   for (int el = 1; el <= 5; ++el) LoadTerms(f, el);
   DrawFrame(f);
   TexTextNum3Ln(R"(\vfill\parbox[b]{180pt}{\small $q=)", "$~кН/м, $P=", "$~кН, $m=",
-                R"($~кНм.}\\ )", f.q, f.p, f.m);
+                R"($~кН$\cdot$м.}\\ )", f.q, f.p, f.m);
 
   const FrameDisplacementResult r = SolveFrameDisplacementMethod(f);
   TexWriteAns(Str(PrintedVariantNo(), 0));

@@ -266,7 +266,7 @@ void MechMat09Variant() {
   TexWriteLnAns2(row);
   TexWriteLnAns("");
 
-  TexTextNumLn("\\vfill\\parbox{204pt}{\\small\\ $m=", "$~{\\footnotesize кНм}, ", std::abs(b.m));
+  TexTextNumLn("\\vfill\\parbox{204pt}{\\small\\ $m=", "$~{\\footnotesize кН$\\cdot$м}, ", std::abs(b.m));
   TexTextNum2Ln(" $q_1=", "$~кН/м,  $q_2=", "$~кН/м%", b.q1, b.q2);
   // The figure shows F; the statement gives its value as it gives P's.
   if (b.f != 0) TexTextNumLn(", $F=", "$~кН %", b.f);

@@ -262,7 +262,7 @@ void MechMat04AltVariant() {
   const OverhangBeamSolution s = SolveOverhangBeam(b);
   DrawBeam(b);
   TexTextNumLn("\\vskip4mm $P=", "$~кН,\\ ", std::abs(b.p));
-  TexTextNumLn("$m=", "$~кНм,\\ ", std::abs(b.m));
+  TexTextNumLn("$m=", "$~кН$\\cdot$м,\\ ", std::abs(b.m));
   TexTextNumLn("$q=", "$~кН/м. ", b.q);
 
   TexWriteLnAns2(std::to_string(PrintedVariantNo()) + " & $" + Str(s.ra, 6, 2) + " $&$ " +

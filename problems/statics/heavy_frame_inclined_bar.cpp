@@ -157,7 +157,7 @@ void Statics04Variant() {
   if (Level == 2) TexTextNumLn("$\\rho=", "$~кН/м, ", FrameRho);
   TexTextNum2Ln(" $P=", "$~кН, $Q=", "$~кН, \\\\ ", FrameLoad[1], FrameLoad[2]);
   // Every couple the answers count is in the data, at any level.
-  if (FrameMoment != 0) TexTextNumLn("$M=", "$~кНм,", std::abs(FrameMoment));
+  if (FrameMoment != 0) TexTextNumLn("$M=", "$~кН$\\cdot$м,", std::abs(FrameMoment));
   TexTextNumLn(" $\\alpha=60^\\circ,$ $\\beta=", "^\\circ,$ ", FrameBeta);
   TexTextNumLn("  $\\gamma=", "^\\circ$,\\\\", FrameGamma);
   TexTextNumLn(" $" + first + "B=", "$~м, ", len[0]);

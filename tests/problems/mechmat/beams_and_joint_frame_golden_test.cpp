@@ -43,7 +43,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, OneJointFrame) {
 \put(75.67,0.5){\scriptsize \Brown{  2J}}
 \end{picture}
 \vfill\parbox[b]{190pt}{\small$P=9$~кН, 
-$m=30$~кНм.\ )TXT" R"TXT(
+$m=30$~кН$\cdot$м.\ )TXT" R"TXT(
 })TXT",
                     R"TXT( \noindent\fbox{\parbox{380pt}{{\bf 7.} \\ \noindent\begin{picture}(160,152)(-10,-25)%
 \special{em:linewidth1.2pt}%
@@ -96,7 +96,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, BeamWithOverhangs) {
 \mt{0}{2}\pp{210}{2}\mt{210}{2}\pp{210}{4}\mt{210}{4}\pp{0}{4}\mt{0}{4}\pp{0}{2}}\spe%
 \put(126,0){\usebox{\rmomentm}}\put(126,-16){$m$}\put(3,-18){$P$}\put(63,0){\usebox{\hing}}\put(210,0){\usebox{\hingmobil}}\mt{0}{-27}\pp{0}{-29}\mt{63}{-27}\pp{63}{-29}\mt{0}{-28}\pp{63}{-28}\put(28.5,-26){\scriptsize 3}\mt{63}{-27}\pp{63}{-29}\mt{126}{-27}\pp{126}{-29}\mt{63}{-28}\pp{126}{-28}\put(91.5,-26){\scriptsize 3}\mt{126}{-27}\pp{126}{-29}\mt{210}{-27}\pp{210}{-29}\mt{126}{-28}\pp{210}{-28}\put(165,-26){\scriptsize 4}\end{picture}
 \vskip4mm $P=4$~кН,\ )TXT" R"TXT(
-$m=30$~кНм,\ )TXT" R"TXT(
+$m=30$~кН$\cdot$м,\ )TXT" R"TXT(
 $q=5$~кН/м. 
 \\ )TXT",
                     R"TXT(\unitlength=0.8pt\vskip1mm{\bf Задача \Blue{7}}. \\ \noindent\begin{picture}(250,80)(-20,-40)%
@@ -239,7 +239,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, HingedMultiSpanBeam) {
 \put(34.05,-1.5){\usebox{\hing}}\put(187.3,-2){\usebox{\dnst}}\mt{0}{-24}\pp{210}{-24}\mt{0}{-24}\pp{0}{-22}\mt{34.05}{-24}\pp{34.05}{-22}\mt{56.76}{-24}\pp{56.76}{-22}\mt{85.14}{-24}\pp{85.14}{-22}\mt{124.86}{-24}\pp{124.86}{-22}\mt{158.92}{-24}\pp{158.92}{-22}\mt{187.3}{-24}\pp{187.3}{-22}\mt{210}{-24}\pp{210}{-22}\put(15.03,-22){\scriptsize 6}\put(43.4,-22){\scriptsize 4}\put(68.95,-22){\scriptsize 5}\put(103,-22){\scriptsize 7}\put(139.9,-22){\scriptsize 6}\put(171.1,-22){\scriptsize 5}\put(196.65,-22){\scriptsize 4}\put(-7,12){\scriptsize \Brown{$F$}}
 \put(203,12){\scriptsize \Brown{$P$}}
 \end{picture}
-\vfill\parbox{204pt}{\small\ $m=80$~{\footnotesize кНм}, 
+\vfill\parbox{204pt}{\small\ $m=80$~{\footnotesize кН$\cdot$м}, 
  $q_1=6$~кН/м,  $q_2=8$~кН/м%
 , $F=7$~кН %
 , $P=6$~кН %

@@ -144,7 +144,7 @@ TEST_F(FrameMethodsGoldenTest, CantileverFrame) {
 \mt{0}{-15}\pp{110.45}{-15}\mt{0}{-15}\pp{0}{-13}\mt{61.36}{-15}\pp{61.36}{-13}\mt{110.45}{-15}\pp{110.45}{-13}\put(28.68,-13){\scriptsize 5}\put(83.91,-13){\scriptsize 4}%RAZMeR Vert %begin%
 \mt{155}{0}\pp{155}{61.36}\mt{154}{0}\pp{156}{0}\mt{154}{36.82}\pp{156}{36.82}\mt{154}{61.36}\pp{156}{61.36}\put(150,16.41){\scriptsize 3}\put(150,47.09){\scriptsize 2}%RAZMeR End%
 \end{picture}
-\vskip3mm\small $P=3$~кН, $M=30$~кНм
+\vskip3mm\small $P=3$~кН, $M=30$~кН$\cdot$м
 )TXT",
                     R"TXT(7 & 0&6&
 6&24&

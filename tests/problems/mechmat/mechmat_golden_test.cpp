@@ -41,7 +41,7 @@ TEST_F(MechMatGoldenTest, FrameByDisplacements) {
                  head.ans2);
 
   const MechWritten v = MechVariant(1, {2, 3, 1, 2, 4, 3, 6}, 3);
-  EXPECT_TEXT_EQ(R"(\vfill\parbox[b]{180pt}{\small $q=6$~кН/м, $P=4$~кН, $m=4$~кНм.}\\ )" R"(
+  EXPECT_TEXT_EQ(R"(\vfill\parbox[b]{180pt}{\small $q=6$~кН/м, $P=4$~кН, $m=4$~кН$\cdot$м.}\\ )" R"(
 )",
                  Tail(v.main, "\\vfill"));
   EXPECT_TEXT_EQ("3& 0.945& 0.094& 0.029&42.500&24.563&55.964&-1017.486\n", v.ans);
