@@ -64,7 +64,7 @@ TEST_F(LimitByDefinitionTest, EveryAnswerIsAValidThreshold) {
       R"(a_n=\\frac\{ (\d+)n(?:\^(\d))?\n(?:([+-]\d+)\n)?\}\{ (\d*)n(?:\^\d)?\n([+-]?\d+)\})");
   // The slope is "(p/q)(1/eps)" or, whole, "k/eps".
   const std::regex bound(
-      R"(&\$(?:\\sqrt(?:\[3\])?\{)?(-?\d+)(?:/(\d+))?\n?\+(?:\((\d+)(?:/(\d+))?\n?\)\(1/|(\d+)/)\\varepsilon)");
+      R"(&\$(?:\\sqrt(?:\[3\])?\{)?(-?\d+)(?:/(\d+))?\n?\+(?:\((\d+)(?:/(\d+))?\n?\)\(1/\\varepsilon\)|(\d+)/\\varepsilon))");
   Head(1, 1);
   for (int p1 = 1; p1 <= 5; ++p1)
     for (int p2 = 1; p2 <= 6; ++p2)
@@ -104,7 +104,7 @@ TEST_F(LimitByDefinitionTest, PrintedBoundIsTheExactThreshold) {
   const std::regex sequence(
       R"(a_n=\\frac\{ (\d+)n(?:\^(\d))?\n(?:([+-]\d+)\n)?\}\{ (\d*)n(?:\^\d)?\n([+-]?\d+)\})");
   const std::regex bound(
-      R"(&\$(\\sqrt(?:\[(\d)\])?\{)?(-?\d+)(?:/(\d+))?\n?\+(?:\((\d+)(?:/(\d+))?\n?\)\(1/|(\d+)/)\\varepsilon(\}?)\$)");
+      R"(&\$(\\sqrt(?:\[(\d)\])?\{)?(-?\d+)(?:/(\d+))?\n?\+(?:\((\d+)(?:/(\d+))?\n?\)\(1/\\varepsilon\)|(\d+)/\\varepsilon)(\}?)\$)");
   Head(1, 1);
   int compared = 0;
   for (int p1 = 1; p1 <= 5; ++p1)
