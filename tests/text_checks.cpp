@@ -358,6 +358,19 @@ void FindGluedUnits(const Finder& f, const std::vector<Span>& math) {
   }
 }
 
+// A moment's unit run together ("$M=5$~кНм", "Нм$^2$"): the catalogue spells
+// it one way, with the product's dot, "кН$\cdot$м" and "Н$\cdot$м".
+void FindRunTogetherMomentUnits(const Finder& f) {
+  const std::string_view t = f.text;
+  for (const std::string_view unit : {std::string_view("кНм"), std::string_view("Нм")}) {
+    for (std::size_t i = t.find(unit); i != std::string_view::npos; i = t.find(unit, i + unit.size())) {
+      // "Нм" inside "кНм" is found as that; a longer word ("Нмс") is another unit.
+      if (CyrillicBefore(t, i) || CyrillicAt(t, i + unit.size())) continue;
+      f.Add(i, "единица момента без знака умножения", Around(t, i));
+    }
+  }
+}
+
 // An operator or a sign written in text beside a formula ("$F=2\cos t$+$4$",
 // "$m=$0.5~кг"): the formula is cut in two and the sign is set as a hyphen
 // or in the text's font.
@@ -829,6 +842,7 @@ std::vector<TextFinding> TextFaults(std::string_view text, bool determinantAsked
   FindNumberAgreement(f, math);
   FindDoubleDots(f);
   FindGluedUnits(f, math);
+  FindRunTogetherMomentUnits(f);
   FindTextModeOperators(f, math);
   FindTitleFullStops(f);
   FindFormulaFaults(f, math);

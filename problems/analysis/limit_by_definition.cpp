@@ -50,16 +50,28 @@ void Analysis01Variant() {
   WriteCoefTerm("}{ ", q, c);  // c >= 1: no sign to lose
   TexWriteLn();
   WritePlusNum(d);
-  TexTextNum2Ln("},\\ \\  a=\\frac{", "}{", "}", a, c);
+  // a and c share no factor: c = 1 is the one integer limit, written as one.
+  if (c == 1) {
+    TexTextNumLn("},\\ \\  a=", "", a);
+  } else {
+    TexTextNum2Ln("},\\ \\  a=\\frac{", "}{", "}", a, c);
+  }
 
   // |a_n - a/c| < eps once n^p > -d/c + |bc - ad|/c^2 / eps; the bound for
   // n itself is that value's p-th root.
   if (power == 2) TexWriteAns("\\sqrt{");
   if (power == 3) TexWriteAns("\\sqrt[3]{");
   WriteSlashFractionAns(-d, c);
-  TexWriteAns("+(");
-  WriteSlashFractionAns(std::abs(b * c - a * d), c * c);
-  TexWriteAns(power == 1 ? ")(1/\\varepsilon)" : ")(1/\\varepsilon)}");
+  const int slope = std::abs(b * c - a * d), slope_den = c * c;
+  if (slope % slope_den == 0) {
+    // A whole coefficient reads k/eps, not (k)(1/eps).
+    TexWriteAns("+" + std::to_string(slope / slope_den) + "/\\varepsilon");
+  } else {
+    TexWriteAns("+(");
+    WriteSlashFractionAns(slope, slope_den);
+    TexWriteAns(")(1/\\varepsilon)");
+  }
+  if (power != 1) TexWriteAns("}");
   TexWriteLn(".$$");
   TexWriteAns("$ ");
 }

@@ -122,7 +122,7 @@ void WriteMechanism01() {
   FigureLabels(false).PutLabelClear("$M$", X(2) + 3, Y(2) + 6);
   EndPicture();
   TexTextNum3Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг, $R=", "$~см, ", m1, m2, R);
-  TexTextNum3Ln("$F=", "$~Н, $M=", "$~Нм, $S=", "$~см. \\vskip5pt", F, M, S);
+  TexTextNum3Ln("$F=", "$~Н, $M=", "$~Н$\\cdot$м, $S=", "$~см. \\vskip5pt", F, M, S);
   WriteRowStyle1(W / 16, 0.1 * q, 25.0 * N);
 }
 
@@ -196,7 +196,7 @@ void WriteMechanism02() {
   } else {
     TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг, ", 0.49, 0.05 * s[3]);
   }
-  TexTextNum3Ln("$F=", "$~Н, $P=", "$~Н, $M=", "$~Нм, ", F, P, std::abs(M));
+  TexTextNum3Ln("$F=", "$~Н, $P=", "$~Н, $M=", "$~Н$\\cdot$м, ", F, P, std::abs(M));
   TexTextNum3Ln("$R=", "$~м,  $S=", "$~см, $\\cos\\alpha=", "$. \\vskip5pt", R, S, 0.8);
   WriteRowStyle1(0.25 * W, mu, 50 * std::sqrt(2 * W / mu));
 }
@@ -293,7 +293,7 @@ void WriteMechanism03() {
   FigureLabels(false).PutLabelClear("$M$", X(2) - 6, Y(2) - 12);
   EndPicture();
   WriteSlotMasses(mass(1), mass(2), mass(3));
-  TexTextNum4Ln("$F=", "$~Н, $P=", "$~Н, $M=", "$~Нм, $\\cos\\alpha=", "$, ", F, P, M, cosA);
+  TexTextNum4Ln("$F=", "$~Н, $P=", "$~Н, $M=", "$~Н$\\cdot$м, $\\cos\\alpha=", "$, ", F, P, M, cosA);
   TexTextNum2Ln("$R=", "$~см,  $S=", "$~см. \\vskip5pt", R, S);
   WriteRowStyle1(0.01 * W, mu, 10 * std::sqrt(2 * W / mu));
 }
@@ -361,7 +361,7 @@ void WriteMechanism04() {
   const int S = 2 * SavedParam3 * SavedParam3;
   const double W = mu * S;
   TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг,", m1, m2);
-  TexTextNum4Ln("$F=", "$~Н, $P=", "$~Н, $M=", "$~Нм, $r=", "$~см, \\\\ ", F, P, M, r);
+  TexTextNum4Ln("$F=", "$~Н, $P=", "$~Н, $M=", "$~Н$\\cdot$м, $r=", "$~см, \\\\ ", F, P, M, r);
   TexTextNum3Ln("$R=", "$~см, $\\rho=", "$~см,  $S=",
                 "$~см. Механизм расположен в вертикальной плоскости. \\vskip5pt", R, rho, S);
   WriteRowStyle1(0.01 * W, mu, 20.0 * SavedParam3);
@@ -415,7 +415,7 @@ void WriteMechanism05() {
   FigureLabels(false).PutLabelClear("$M$", X(5) + 2 * sx, Y(5) - 12);
   EndPicture();
   TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг,", m1, m2);
-  TexTextNum4Ln("$F=", "$~Н,\\\\ $P=", "$~Н, $M=", "$~Нм, $\\cos\\alpha=", "$, \\\\", F, P, M,
+  TexTextNum4Ln("$F=", "$~Н,\\\\ $P=", "$~Н, $M=", "$~Н$\\cdot$м, $\\cos\\alpha=", "$, \\\\", F, P, M,
                 cosA);
   TexTextNum2Ln("$R=", "$~м,  $S=", "$~см. \\vskip5pt", R, S);
   WriteRowStyle1(0.01 * W, mu, 10 * std::sqrt(2 * W / mu));
@@ -507,7 +507,7 @@ void WriteMechanism06() {
   const double S = 2 * mu;
   const double W = (M / RB + hc * F / h - P) * S;
   WriteSlotMasses(md, mr, mp);
-  TexTextNum3Ln("$F=", "$~Н,\\\\ $P=", "$~Н, $M=", "$~Нм, ", F, P, std::abs(M));
+  TexTextNum3Ln("$F=", "$~Н,\\\\ $P=", "$~Н, $M=", "$~Н$\\cdot$м, ", F, P, std::abs(M));
   if (a == 3) {
     TexTextNum4Ln("$R_A=", "$~см, $r_A=", "$~см, $\\rho_A=", "$~см,  $S=", "$~см, ", 10 * R,
                   10 * r, 100 * rho, S);
@@ -670,7 +670,7 @@ void WriteMechanism08() {
   } else {
     TexTextNumLn(" $R_2=", "$~см,  $R_1=\\rho_1$, ", 100 * Rw);
   }
-  TexTextNum4Ln("$M=", "$~Нм, $F=", "$~Н, $P=", "$~Н, $S=", "$~см. \\vskip5pt", M, F, P, S);
+  TexTextNum4Ln("$M=", "$~Н$\\cdot$м, $F=", "$~Н, $P=", "$~Н, $S=", "$~см. \\vskip5pt", M, F, P, S);
   // W is in N·cm, as in mechanism 7.
   WriteRowStyle1(0.01 * W, mu, 10 * std::sqrt(2 * W / mu));
 }
@@ -742,7 +742,7 @@ void WriteMechanism09() {
   const double W = (F - M / h) * S;
   TexTextNum3Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг, $m_3=", "$~кг,", m1, m2, m3);
   TexTextNum3Ln(" $R_1=", "$~см, $r_1=", "$~см, $\\rho_1=", "$~см,\\\\ ", R, r, 100 * rho);
-  TexTextNum3Ln("$M=", "$~Нм, $F=", "$~Н, $S=", "$~см. \\vskip5pt", M, F, S);
+  TexTextNum3Ln("$M=", "$~Н$\\cdot$м, $F=", "$~Н, $S=", "$~см. \\vskip5pt", M, F, S);
   WriteRowStyle1(0.01 * W, mu, 10 * std::sqrt(2 * W / mu));
 }
 
@@ -840,7 +840,7 @@ void WriteMechanism10() {
   } else {
     TexTextNum3Ln(" $r_1=", "$~см, $r_2=", "$~см,  $\\rho_2=", "$~см, ", r1, r2, rho2);
   }
-  TexTextNum3Ln("$F=", "$~Н,\\\\ $P=", "$~Н, $M=", "$~Нм, ", F, P, M);
+  TexTextNum3Ln("$F=", "$~Н,\\\\ $P=", "$~Н, $M=", "$~Н$\\cdot$м, ", F, P, M);
   TexTextNumLn("$S=", "$~см. Механизм расположен в вертикальной плоскости.\\vskip5pt", S);
   WriteRowStyle1(0.01 * W, mu, 10 * std::sqrt(2 * W / mu));
 }

@@ -73,7 +73,7 @@ void WriteAccelMechanism01() {
     TexTextNumLn(" Брусок вращает цилиндр радиуса ", "~м. ", r);
   }
   if (p6 == 1) {
-    TexTextNumLn("К цилиндру приложен момент $M=", "$~Нм. ", std::abs(M));
+    TexTextNumLn("К цилиндру приложен момент $M=", "$~Н$\\cdot$м. ", std::abs(M));
     F = 0, P = 0;
   } else if (p6 == 2) {
     TexTextNumLn("К поршню приложена сила $F=", "$~Н.", std::abs(F));
@@ -193,7 +193,7 @@ void WriteAccelMechanism02() {
                     3 * e);
   }
   TexTextNumLn(" К  прессу приложена  сила $F=", "$~Н,", std::abs(F));
-  TexTextNumLn(" к цилиндру --- момент $M=", "$~Нм ", M);
+  TexTextNumLn(" к цилиндру --- момент $M=", "$~Н$\\cdot$м ", M);
   TexTextNumLn(" и сила $P=", "$~Н.", P);
   TexWriteLn(
       " Найти ускорение пресса, считая его положительным в направлении силы $F$.}"
@@ -266,7 +266,7 @@ void WriteAccelMechanism03() {
       "по  неподвижной поверхности и касается муфты, скользящей по направляющей, параллельной "
       "поверхности и штоку. ");
   TexTextNumLn(" На ободе диска находится точка массой ", "~кг. ", mt);
-  TexTextNum2Ln("  К диску приложен момент $M=", "$~Нм, к муфте --- сила $F=", "$~Н.",
+  TexTextNum2Ln("  К диску приложен момент $M=", "$~Н$\\cdot$м, к муфте --- сила $F=", "$~Н.",
                 std::abs(M), std::abs(F));
   if (p6 == 1) TexTextNumLn("Масса диска ", "~кг.", md);
   if (p6 == 2) TexTextNumLn("Масса муфты ", "~кг.", ms);
@@ -347,7 +347,7 @@ void WriteAccelMechanism04() {
   TexTextNumLn("К оси диска приложена сила $G=", "$~Н%", G);
   if (p6 == 1) TexTextNumLn(", к штоку 2 --- сила $F=", "$~Н. ", std::abs(F2));
   if (p6 == 2) TexTextNumLn(", к штоку 3 --- сила $F=", "$~Н. ", std::abs(F3));
-  if (p6 == 3) TexTextNumLn("\\ и момент $M=", "$~Нм. ", std::abs(M));
+  if (p6 == 3) TexTextNumLn("\\ и момент $M=", "$~Н$\\cdot$м. ", std::abs(M));
   TexTextNumLn(
       "Механизм расположен в горизонтальной плоскости. Найти угловое ускорение диска при "
       "$\\sin\\varphi= ",
@@ -446,7 +446,7 @@ void WriteAccelMechanism05() {
       "надета на кулису $DC$ длиной ",
       "~м; $OA=", "$~м. ", c + 1, c);
   if (M5 != 0) {
-    TexTextNumLn(" На кулису действует момент $M=", "$~Нм, к точке ", std::abs(M));
+    TexTextNumLn(" На кулису действует момент $M=", "$~Н$\\cdot$м, к точке ", std::abs(M));
   } else {
     TexWrite(" К точке ");
   }

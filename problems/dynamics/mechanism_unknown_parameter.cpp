@@ -554,7 +554,7 @@ void WriteDataBox(const UnknownParameterSystem& m, int p3, int p4) {
   if (p4 == 1 || p4 == 4) {
     TexTextNumLn(" ${c=", "}$~Н/м. ", m.c);
   } else {
-    TexTextNumLn(" ${M_{fr.B}=", "}$~Нм.", m.Mfr);
+    TexTextNumLn(" ${M_{fr.B}=", "}$~Н$\\cdot$м.", m.Mfr);
   }
   TexWrite("}");
 }
@@ -584,7 +584,7 @@ void Dynamics07Head(int /*index*/) {
       " цилиндра  и  блока.  Радиусы  инерции  даны  для  блоков,  цилиндры  считать "
       "однородными.");
   TexWriteLn(
-      "\\vskip2mm{\\small В таблице ответов даны момент трения на оси $B$ (в Нм), жесткость "
+      "\\vskip2mm{\\small В таблице ответов даны момент трения на оси $B$ (в Н$\\cdot$м), жесткость "
       "пружины (в Н/м), приведенные массы тел (в кг), искомая скорость (в см/с) и работы сил, "
       "приложенных к телам $A$, $C$, $D$ (в Дж).}");
   CiteTextbookA(257);

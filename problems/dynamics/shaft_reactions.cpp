@@ -265,7 +265,9 @@ void Dynamics27Head() {
       " осями, параллельными $x,y,z$. Ось $\\zeta$ является осью цилиндра и вместе с осями $x_1$ "
       "и $x_2$  лежит  в плоскости $xz$. Оси $\\xi$ и $\\eta$ перпендикулярны $\\zeta$."
       // The key keeps the tilt to first order.
-      " При вычислениях принять $\\sin\\alpha\\approx\\alpha$, $\\cos\\alpha\\approx1$.");
+      " При вычислениях принять $\\sin\\alpha\\approx\\alpha$, $\\cos\\alpha\\approx1$."
+      " В ответах моменты инерции --- в кг$\\cdot$м$^2$, $\\varepsilon$ --- в рад/с$^2$, "
+      "$\\omega$ --- в рад/с, координаты центра масс --- в см, реакции --- в Н.");
   CiteTextbookA(272);
   TexWriteLnAns(
       " \\ru\\No  &$\\varepsilon $&$\\omega$&$ x_c$&$y_c$&$z_c$&$X_A $&$    Y_A  $&$   X_B  $&$ "
@@ -292,5 +294,5 @@ void Dynamics27Variant() {
   TexTextNum2Ln("$m_{", "}=", "$~кг, ", 1, s.m1);
   TexTextNum2Ln("$m_{", "}=", "$~кг, ", 2, s.m2);
   TexTextNum2Ln("\\\\ $\\alpha=", "$~рад, $L=", "$~см,\\\\ ", s.alpha, s.len);
-  TexTextNum2Ln("$M_z=", "$~Нм, $t=", "$~с.\\\\ }", s.mz, s.t);
+  TexTextNum2Ln("$M_z=", "$~Н$\\cdot$м, $t=", "$~с.\\\\ }", s.mz, s.t);
 }

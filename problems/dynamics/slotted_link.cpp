@@ -266,7 +266,10 @@ void Dynamics31Head() {
       " Используя уравнение Лагранжа  2-го рода, получить уравнение движения механизма. Найти "
       R"(значение углового ускорения $\ddot\varphi_1$ при $t=0$. )");
   TexWriteLn(R"( Кинетическую энергию представить в форме  $T=(\dot\varphi^2/2)(A+B\sin^2\varphi)$ )");
-  TexWriteLn(R"(или $T=(\dot\varphi^2/2)(A+B\cos^2\varphi)$ (варианты помечены *)\par)");
+  TexWriteLn(R"(или $T=(\dot\varphi^2/2)(A+B\cos^2\varphi)$ (варианты помечены *). )");
+  TexWriteLn(
+      R"(В ответах $A$, $B$, $B_k$ --- в кг$\cdot$м$^2$, $Q$, $Q_F$, $Q_M$, $Q_D$, $Q_T$ --- в )"
+      R"(Н$\cdot$м, $\varepsilon$ --- в рад/с$^2$.\par)");
   CiteTextbookA(307);
   TexWriteAns(R"(\tabcolsep=1pt)");
   OpenAnswerTable(13);
@@ -548,7 +551,7 @@ void WriteSlottedLinkData(const SlottedLinkScheme& s, int p3) {
     if (n <= 19) TexWrite(R"($F_{n_x}=-\nu v_{5_x}$, )");
     TexTextNum2Ln(R"( $\varphi_{1,0}=)", R"($, $\omega_{1_z,0}=)", R"(~\mbox{с}^{-1}$,\\)", s.phi0,
                   s.omega0);
-    TexTextNum2Ln("$M_0=", "$~Нм, $k=", R"($~Нмс,\\)", s.m0, s.k);
+    TexTextNum2Ln("$M_0=", "$~Н$\\cdot$м, $k=", R"($~Нмс,\\)", s.m0, s.k);
     if (n <= 19) WriteViscousCoefficient(s.nu);
     TexTextNum2Ln(R"($\mu=)", R"($~Нмс,\\ $I_1=)", "$~кгм$^2$,", s.mu, s.i1);
     TexTextNum2Ln("$m_2=", "$~кг, $m_3=", R"($~кг,\\ )", s.m2, s.m3);
@@ -562,7 +565,7 @@ void WriteSlottedLinkData(const SlottedLinkScheme& s, int p3) {
   } else {
     // The cylinder schemes write their units slightly differently.
     const bool cylinder = (n >= 26 && n <= 29) || n >= 32;
-    TexTextNum2Ln("$M_0=", "$~Нм, $k=", R"($~Нмс,\\)", s.m0, s.k);
+    TexTextNum2Ln("$M_0=", "$~Н$\\cdot$м, $k=", R"($~Нмс,\\)", s.m0, s.k);
     TexTextNum2Ln(R"($\varphi_{1,0}=)", R"($, $\omega_{1_z,0}=)", R"(~\mbox{с}^{-1}$,\\)", s.phi0,
                   s.omega0);
     TexTextNum2Ln(R"($\mu=)", "$~Нмс, $I_1=", R"($~кгм$^2$,\\)", s.mu, s.i1);

@@ -750,12 +750,12 @@ void WriteReactionsData(const FourLinkSetup& s, const FourLinkLoads& l) {
   if (Level == 1) {
     // Both forces act at level 1, so both are given; the line then takes two
     // lines of the box, hung from the top so that it clears the lengths above.
-    TexTextNum4Ln("}\\vfill\\parbox[t]{200pt}{\\small $\\rho=", "$~Н/м, $M=", "$~Нм, $F=",
+    TexTextNum4Ln("}\\vfill\\parbox[t]{200pt}{\\small $\\rho=", "$~Н/м, $M=", "$~Н$\\cdot$м, $F=",
                   "$~Н, $P=", "$~Н.}", l.rho, std::abs(l.moment), l.force[1], l.force[2]);
   } else {
     const char* first = "}\\vfill\\parbox{200pt}{\\small $\\rho=";
     const int k = s.p[5];
-    TexTextNum3Ln(first, "$~Н/м, $M=", k == 1 ? "$~Нм, $F=" : "$~Нм, $P=", "$~Н.}", l.rho,
+    TexTextNum3Ln(first, "$~Н/м, $M=", k == 1 ? "$~Н$\\cdot$м, $F=" : "$~Н$\\cdot$м, $P=", "$~Н.}", l.rho,
                   std::abs(l.moment), l.force[k]);
   }
 }
@@ -771,7 +771,7 @@ void WritePowerData(const FourLinkSetup& s) {
   if (ActiveTab == 9) {
     TexTextNum2Ln(first, second, "$~Н,}", s.drive, p[7] + 10);
   } else {
-    TexTextNum3Ln(first, second, "$~Н,  $M_{fr}=", "$~Нм.}", s.drive, p[7] + 10,
+    TexTextNum3Ln(first, second, "$~Н,  $M_{fr}=", "$~Н$\\cdot$м.}", s.drive, p[7] + 10,
                   p[7] + p[6] + 2);
   }
 }
@@ -841,7 +841,7 @@ void SolvePowerBalance(const FourLinkSetup& s) {
     TexWrite("$M_{fr}=[");
     for (int k = 0; k < 4; ++k) {
       const double mk = mfr + kFrictionShift[k];
-      TexTextNumLn("", k < 3 ? "," : "]$~Нм", mk);
+      TexTextNumLn("", k < 3 ? "," : "]$~Н$\\cdot$м", mk);
       w = PowerBalance(s, mk);
       mean += kFrictionProbability[k] * w.moment;
       second += kFrictionProbability[k] * w.moment * w.moment;

@@ -79,7 +79,8 @@ void MechMat04Head() {
   TexWriteLn(
       "Найти прогиб $\\Delta y$ или угол поворота сечения $\\Delta\\varphi$ балки в указанной "
       "точке. Реакции опор положительны вверх, прогиб --- вниз, угол поворота --- по часовой "
-      "стрелке.\\vskip2mm\\noindent ");
+      "стрелке. Реакции в ответах --- в кН, $EI\\Delta y$ --- в кН$\\cdot$м$^3$, "
+      "$EI\\Delta\\varphi$ --- в кН$\\cdot$м$^2$.\\vskip2mm\\noindent ");
   BlockCentered = 0;
 }
 
@@ -122,7 +123,7 @@ void MechMat04Variant() {
   PutLabel("$B$", xB - 3, 8);
   EndPicture();
 
-  TexTextNum2Ln("\\vskip2mm $P=", "$~кН, $M=", "$~кНм,", beam.force, std::abs(beam.moment));
+  TexTextNum2Ln("\\vskip2mm $P=", "$~кН, $M=", "$~кН$\\cdot$м,", beam.force, std::abs(beam.moment));
   static constexpr const char* kQuestion[5] = {"", "$\\Delta\\varphi_A=?$", "$\\Delta\\varphi_B=?$",
                                                "$\\Delta\\varphi_C=?$", "$\\Delta y_C=?$"};
   TexWrite(kQuestion[beam.asked]);

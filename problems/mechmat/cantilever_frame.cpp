@@ -238,7 +238,7 @@ void MechMat38Variant() {
   const CantileverSolution s = SolveCantileverFrame(fr);
   DrawCantilever(fr);
   if (fr.couple_point != 0) {
-    TexTextNum2Ln(R"(\vskip3mm\small $P=)", "$~кН, $M=", "$~кНм", kForce, std::fabs(fr.m));
+    TexTextNum2Ln(R"(\vskip3mm\small $P=)", "$~кН, $M=", "$~кН$\\cdot$м", kForce, std::fabs(fr.m));
   } else {
     TexTextNumLn(R"(\vskip3mm\small $P=)", "$~кН", kForce);
   }

@@ -131,7 +131,7 @@ void MechMat30Head() {
   TexWriteAns(
       R"(\No\ru & \mc{$J_\omega\cdot10^{11}$}& \mc{$J_d\cdot10^{10}$}& \mc{$k$}& )"
       R"(\mc{$B\cdot10^3$}& \mc{$\varphi$}\\\hline)");
-  TexWriteAns(R"( \ru   &м$^6$ & м$^4$& м$^{-1}$ & Нм$^{2}$ & рад  \\\hline)");
+  TexWriteAns(R"( \ru   &м$^6$ & м$^4$& м$^{-1}$ & Н$\cdot$м$^{2}$ & рад  \\\hline)");
   TexWriteLn(
       R"( Найти секториальный момент инерции $J_\omega$, момент инерции при кручении $J_d$, )"
       R"(изгибно-крутильную характеристику $k$, бимомент $B$ сил $P_1$, $P_2$ и угол поворота )"
@@ -171,9 +171,9 @@ void MechMat30Variant() {
   TexWrite(R"(\small )");
   if (d.loadCase != 4) {
     TexTextNum2Ln(R"(\par $P_1=)", R"($~Н, $P_2=)", R"($~Н, )", std::abs(d.p1), std::abs(d.p2));
-    TexTextNumLn(R"($M=)", R"($~Нм )", std::abs(d.m));
+    TexTextNumLn(R"($M=)", R"($~Н$\cdot$м )", std::abs(d.m));
   } else {
-    TexTextNum2Ln(R"(\par $M_1=)", R"($~Нм,  $M_2=)", R"($~Нм.)", std::abs(d.m),
+    TexTextNum2Ln(R"(\par $M_1=)", R"($~Н$\cdot$м,  $M_2=)", R"($~Н$\cdot$м.)", std::abs(d.m),
                   std::abs(d.m1));
   }
   TexTextNum3Ln(R"(\par $l_1=)", R"($~см,  $l_2=)", R"($~см,  $l_3=)", R"($~см.)", d.l1, d.l2,

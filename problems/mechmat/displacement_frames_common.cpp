@@ -36,7 +36,7 @@ void WriteLoadMagnitudes(bool has_q, double q, bool has_p, double p, bool has_m,
     const char* name;
     double value;
     const char* unit;
-  } items[] = {{has_q, "$q=", q, "$~кН/м"}, {has_p, "$P=", p, "$~кН"}, {has_m, "$m=", m, "$~кНм"}};
+  } items[] = {{has_q, "$q=", q, "$~кН/м"}, {has_p, "$P=", p, "$~кН"}, {has_m, "$m=", m, "$~кН$\\cdot$м"}};
   int left = has_q + has_p + has_m;
   for (const auto& item : items) {
     if (!item.present) continue;

@@ -16,7 +16,7 @@ void WriteSupportReactionsHeader();
 void PutColumnSupport(int node, bool clamp, bool down);
 
 /// The magnitudes of the loads a frame carries, one line each, by
-/// TexTextNumLn: "$q=" q "$~кН/м", "$P=" P "$~кН", "$m=" m "$~кНм"; the last
+/// TexTextNumLn: "$q=" q "$~кН/м", "$P=" P "$~кН", "$m=" m "$~кН$\\cdot$м"; the last
 /// one present ends in ".\ ", the others in ", " (q and P alone:
 /// "$q=4$~кН/м, " and "$P=9$~кН.\ ").
 void WriteLoadMagnitudes(bool has_q, double q, bool has_p, double p, bool has_m, double m);

@@ -369,6 +369,7 @@ void MechMat01Head() {
   WriteSupportReactionsHeader();
   TexWriteLn(
       R"(Найти реакции опор рамы. Реакции положительны, если направлены вправо или вверх, реактивные моменты --- против часовой стрелки. )"
+      R"(Силы в ответах --- в кН, моменты --- в кН$\cdot$м. )"
       R"(В ответах $EJ=1$; $Z_1$ --- угол поворота жесткого узла, положительный по часовой )"
       R"(стрелке, $Z_2$ --- горизонтальное смещение ригеля, положительное вправо; $r_{ik}$ и )"
       R"($R_{ip}$ --- реакции введенных связей (момент в узле по часовой стрелке, сила в связи )"
@@ -384,7 +385,7 @@ void MechMat01Variant() {
   for (int el = 1; el <= 5; ++el) LoadTerms(f, el);
   DrawFrame(f);
   TexTextNum3Ln(R"(\vfill\parbox[b]{180pt}{\small $q=)", "$~кН/м, $P=", "$~кН, $m=",
-                R"($~кНм.}\\ )", f.q, f.p, f.m);
+                R"($~кН$\cdot$м.}\\ )", f.q, f.p, f.m);
 
   const FrameDisplacementResult r = SolveFrameDisplacementMethod(f);
   TexWriteAns(Str(PrintedVariantNo(), 0));

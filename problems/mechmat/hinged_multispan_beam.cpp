@@ -247,7 +247,7 @@ void MechMat09Head() {
   OpenAnswerTable2(14);
   TexWriteAns2(R"(\No\ru & \mc{$R_1$} & \mc{$R_2$} & \mc{$R_3$} & \mc{$R_4$} \\\hline)");
   TexWriteLn(
-      R"( Определить реакции опор многопролетной балки. Построить эпюры моментов и перерезывающих сил. Опоры нумеруются слева направо, $R_1$ --- реакция левой опоры. Реакции опор положительны вверх; поперечная сила положительна, если вращает элемент балки по часовой стрелке.\vskip2mm\noindent )");
+      R"( Определить реакции опор многопролетной балки. Построить эпюры моментов и перерезывающих сил. Опоры нумеруются слева направо, $R_1$ --- реакция левой опоры. Реакции опор положительны вверх; поперечная сила положительна, если вращает элемент балки по часовой стрелке. Силы в ответах --- в кН, моменты --- в кН$\cdot$м.\vskip2mm\noindent )");
 }
 
 void MechMat09Variant() {
@@ -266,7 +266,7 @@ void MechMat09Variant() {
   TexWriteLnAns2(row);
   TexWriteLnAns("");
 
-  TexTextNumLn("\\vfill\\parbox{204pt}{\\small\\ $m=", "$~{\\footnotesize кНм}, ", std::abs(b.m));
+  TexTextNumLn("\\vfill\\parbox{204pt}{\\small\\ $m=", "$~{\\footnotesize кН$\\cdot$м}, ", std::abs(b.m));
   TexTextNum2Ln(" $q_1=", "$~кН/м,  $q_2=", "$~кН/м%", b.q1, b.q2);
   // The figure shows F; the statement gives its value as it gives P's.
   if (b.f != 0) TexTextNumLn(", $F=", "$~кН %", b.f);

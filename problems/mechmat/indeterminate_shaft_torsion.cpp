@@ -75,7 +75,7 @@ void MechMat18Head() {
       "\\No\\ru & \\mc{$ M_A$}& \\mc{$ M_B$}& \\mc{$ \\varphi_1$}& \\mc{$ \\varphi_2 $}& "
       "\\mc{$ \\varphi_3 $}\\\\\\hline");
   TexWriteAns(
-      "       & \\multicolumn{2}{c|}{кНм}&\\multicolumn{3}{c|}{рад$\\cdot 100$ } \\\\\\hline");
+      "       & \\multicolumn{2}{c|}{кН$\\cdot$м}&\\multicolumn{3}{c|}{рад$\\cdot 100$ } \\\\\\hline");
   TexWriteLn(
       "Найти моменты заделок  опор стального стержня кусочно-постоянного круглого сечения.  "
       "К стержню приложены моменты $M_1$, $M_2$, $M_3$.  Построить эпюры углов "
@@ -106,9 +106,9 @@ void MechMat18Variant() {
   EndPicture();
 
   TexWriteLn("\\\\ {");
-  TexTextNumLn("${M_1=", "}$~кНм, ", std::abs(shaft.moment[1]));
-  TexTextNumLn("${M_2=", "}$~кНм,\\\\ ", std::abs(shaft.moment[2]));
-  TexTextNumLn("${M_3=", "}$~кНм, ", std::abs(shaft.moment[3]));
+  TexTextNumLn("${M_1=", "}$~кН$\\cdot$м, ", std::abs(shaft.moment[1]));
+  TexTextNumLn("${M_2=", "}$~кН$\\cdot$м,\\\\ ", std::abs(shaft.moment[2]));
+  TexTextNumLn("${M_3=", "}$~кН$\\cdot$м, ", std::abs(shaft.moment[3]));
   TexTextNumLn("${d_1=", "}$~м,\\\\ ", shaft.diameter[1]);
   TexTextNumLn("${d_2=", "}$~м, ", shaft.diameter[2]);
   TexTextNumLn("${d_3=", "}$~м,\\\\ ", shaft.diameter[3]);

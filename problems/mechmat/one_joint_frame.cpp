@@ -516,7 +516,9 @@ void MechMat13Head() {
   TexWriteLnAns2("&\\mc{$R_p$}");
   for (int i = 1; i <= 3; ++i) TexWriteLnAns2("&\\mc{$M_{p" + std::to_string(i) + "}$}");
   TexWriteLnAns2("& $Z_1$ \\\\\\hline ");
-  TexWriteLn("Построить эпюру моментов в раме. \\vskip2mm\\noindent ");
+  TexWriteLn(
+      "Построить эпюру моментов в раме. Моменты от нагрузки ($R_p$, $M_{pi}$, эпюра) в ответах "
+      "--- в кН$\\cdot$м. \\vskip2mm\\noindent ");
 }
 
 void MechMat13Variant() {

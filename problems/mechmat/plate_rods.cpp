@@ -307,7 +307,7 @@ void MechMat23Variant() {
   PutLabel("$C$", PointX[1] - 9, PointY[4] - 3);
   EndPicture();
 
-  TexTextNum2Ln("\\par {\\small $P=", "$~Н, $m=", "$~Нм,  ", v.P, std::abs(v.D));
+  TexTextNum2Ln("\\par {\\small $P=", "$~Н, $m=", "$~Н$\\cdot$м,  ", v.P, std::abs(v.D));
   TexTextNum2Ln("$AB=", "$~м, \\\\ $AC=", "$~м, $\\cos\\alpha=\\sin\\beta=0.8$, ", v.b, v.a);
   if (v.k == 5) {
     TexWrite("$l_1=l_2$.}");
@@ -368,5 +368,5 @@ void MechMat23AltVariant() {
   PutLabel("$m$", PointX[9] + 16.6, PointY[9] + 9.3);
   EndPicture();
   TexTextNumLn("\\par {\\small $P=", "$~Н, ", r.P);
-  TexTextNumLn("$m=", "$~Нм.} ", std::fabs(r.m) * 0.01);
+  TexTextNumLn("$m=", "$~Н$\\cdot$м.} ", std::fabs(r.m) * 0.01);
 }

@@ -157,9 +157,9 @@ void MechMat28Variant() {
   EndPicture();
 
   TexWriteLn("\\\\ {");
-  TexTextNumLn("$M_1=", "$~кНм, ", std::abs(shaft.moment[1]));
-  TexTextNumLn("$M_2=", "$~кНм, ", std::abs(shaft.moment[2]));
-  TexTextNumLn("$M_3=", "$~кНм,\\\\ ", std::abs(shaft.moment[3]));
+  TexTextNumLn("$M_1=", "$~кН$\\cdot$м, ", std::abs(shaft.moment[1]));
+  TexTextNumLn("$M_2=", "$~кН$\\cdot$м, ", std::abs(shaft.moment[2]));
+  TexTextNumLn("$M_3=", "$~кН$\\cdot$м,\\\\ ", std::abs(shaft.moment[3]));
   TexTextNumLn("$l_1=", "$~м, ", shaft.length[1]);
   TexTextNumLn("$l_2=", "$~м, ", shaft.length[2]);
   TexTextNumLn("$l_3=", "$~м.}", shaft.length[3]);

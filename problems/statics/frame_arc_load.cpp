@@ -250,7 +250,7 @@ void Statics35Variant() {
     Statics35BuildFrame1();
   }
   ReduceIntVectorKeepSign(vals);
-  TexTextNum3Ln("\\vskip2mm\\small $q=", "$~кН/м, $F=", "$~кН,  $M=", "$~кНм.", std::abs(vals[4]),
+  TexTextNum3Ln("\\vskip2mm\\small $q=", "$~кН/м, $F=", "$~кН,  $M=", "$~кН$\\cdot$м.", std::abs(vals[4]),
                 std::abs(vals[6]), std::abs(vals[5]));
   WriteIntReactionRow(std::span<const int>(vals.data(), 4));
 }

@@ -550,7 +550,7 @@ void Statics09Head() {
       " интенсивностью $q_1$ и нагрузки с  интенсивностью $q_2$, равномерно распределенной по "
       "дуге окружности. Участок $CD$ представляет собой четверть окружности  радиуса $R$ с "
       "центром в $O$.");
-  TexWriteLn(std::string(" Силы выразить в кН, моменты --- в кНм. ") + kReactionSigns + " " +
+  TexWriteLn(std::string(" Силы выразить в кН, моменты --- в кН$\\cdot$м. ") + kReactionSigns + " " +
              kMomentSigns);
   CiteTextbookA(61);
   OpenAnswerTable(8);

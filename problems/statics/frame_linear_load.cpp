@@ -144,6 +144,6 @@ void Statics34Variant() {
   ReduceIntVectorKeepSign(vals);
   TexTextNum2Ln("\\vskip2mm\\small $q=", "$~кН/м, $F=", "$~кН, \\\\", std::abs(vals[4]),
                 std::abs(vals[6]));
-  TexTextNumLn(" $M=", "$~кНм, $\\cos\\alpha=0.8$.", std::abs(vals[5]));
+  TexTextNumLn(" $M=", "$~кН$\\cdot$м, $\\cos\\alpha=0.8$.", std::abs(vals[5]));
   WriteIntReactionRow(std::span<const int>(vals.data(), 4));
 }

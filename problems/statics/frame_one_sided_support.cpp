@@ -383,9 +383,9 @@ void Statics37Variant() {
   PutMomentNames();
   EndPicture();
   if (VariantParam1 == 7) {
-    TexTextNum2Ln("\\vskip3pt\\small $P=", "$~кН, $M_1=M_2=", "$~кНм.\\vskip4pt", v.p, v.m1);
+    TexTextNum2Ln("\\vskip3pt\\small $P=", "$~кН, $M_1=M_2=", "$~кН$\\cdot$м.\\vskip4pt", v.p, v.m1);
   } else {
-    TexTextNum3Ln("\\vskip3pt\\small $P=", "$~кН, $M_1=", "$~кНм, $ M_2=", "$~кНм.\\vskip4pt", v.p,
+    TexTextNum3Ln("\\vskip3pt\\small $P=", "$~кН, $M_1=", "$~кН$\\cdot$м, $ M_2=", "$~кН$\\cdot$м.\\vskip4pt", v.p,
                   v.m1, v.m2);
   }
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "& $F" + kRelationSigns[v.relation] +

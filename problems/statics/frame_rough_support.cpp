@@ -289,7 +289,7 @@ void Statics10Variant() {
   configurations[VariantParam1 - 1]();
   EndPicture();
   // Cyrillic in math mode has no glyph: the subscript is text.
-  TexTextNum2Ln("\\vskip3pt\\small $P=", "$~кН, $ M=", "$~кНм, ", v.pShown, v.mShown);
+  TexTextNum2Ln("\\vskip3pt\\small $P=", "$~кН, $ M=", "$~кН$\\cdot$м, ", v.pShown, v.mShown);
   if (VariantParam1 == 6) {
     TexTextNumLn("$f_{\\mbox{\\scriptsize тр}}=1/", "$.\\vskip4pt", v.den);
   } else {

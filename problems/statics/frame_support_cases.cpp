@@ -336,7 +336,7 @@ void Statics29Head() {
   VariantBoxWidth = 205;
   OpenAnswerTable(9);
   // The task goes onto every ticket too; the textbook only above a set.
-  TexWriteLn(std::string("Определить реакции опор  рамы (силы в кН, моменты в кНм). ") +
+  TexWriteLn(std::string("Определить реакции опор  рамы (силы в кН, моменты в кН$\\cdot$м). ") +
              kReactionSigns + " " + kMomentSigns);
   if (!TicketMode) CiteTextbookB(10);
   TexWriteLnAns(
@@ -357,6 +357,6 @@ void Statics29Variant() {
   BeginPicture(110, std::max(89.0, arrowTop + 20), -65, -18);
   DrawFrame();
   TexWrite("\\vskip3mm");
-  TexTextNum3Ln("$F=", "$\\,кН, $P=", "$\\,кН, $M=", "$\\,кНм, $\\cos\\alpha=0.8$.",
+  TexTextNum3Ln("$F=", "$\\,кН, $P=", "$\\,кН, $M=", "$\\,кН$\\cdot$м, $\\cos\\alpha=0.8$.",
                 std::abs(fr.F), std::abs(fr.P), std::abs(fr.M));
 }

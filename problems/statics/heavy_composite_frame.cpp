@@ -212,7 +212,7 @@ void Statics36Variant() {
   PutLabelByPoint(drawn, "$B$", X(7) + 7 * sx * SignOf(c) - 3, Y(7) - 2, X(7), Y(7));
   EndPicture();
   TexWrite("\\vskip2mm");
-  TexTextNum3Ln("$F=", "$~кН, $M_1=", "$~кНм, $M_2=", "$~кНм,\\\\", 5 * p5, std::abs(M1),
+  TexTextNum3Ln("$F=", "$~кН, $M_1=", "$~кН$\\cdot$м, $M_2=", "$~кН$\\cdot$м,\\\\", 5 * p5, std::abs(M1),
                 std::abs(M2));
   TexTextNumLn(" $\\rho=", "$~кН/м,  $\\cos\\alpha=0.8$.\\vskip4pt", rho);
   // The two moment equations as a student writes them: "6X_A-3Y_A-51=0".

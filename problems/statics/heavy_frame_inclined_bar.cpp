@@ -64,7 +64,8 @@ void Statics04Head() {
       "силы $R_H$ относительно");
   TexWriteLn(
       "точки $A$ со знаком: $R_H h$ --- ее момент относительно $A$ (моменты против хода "
-      "часовой стрелки положительны).\\vskip2mm");
+      "часовой стрелки положительны). Силы в ответах --- в кН, моменты --- в кН$\\cdot$м, "
+      "$h$ --- в м.\\vskip2mm");
   CiteTextbookA(31);
 }
 
@@ -156,7 +157,7 @@ void Statics04Variant() {
   if (Level == 2) TexTextNumLn("$\\rho=", "$~кН/м, ", FrameRho);
   TexTextNum2Ln(" $P=", "$~кН, $Q=", "$~кН, \\\\ ", FrameLoad[1], FrameLoad[2]);
   // Every couple the answers count is in the data, at any level.
-  if (FrameMoment != 0) TexTextNumLn("$M=", "$~кНм,", std::abs(FrameMoment));
+  if (FrameMoment != 0) TexTextNumLn("$M=", "$~кН$\\cdot$м,", std::abs(FrameMoment));
   TexTextNumLn(" $\\alpha=60^\\circ,$ $\\beta=", "^\\circ,$ ", FrameBeta);
   TexTextNumLn("  $\\gamma=", "^\\circ$,\\\\", FrameGamma);
   TexTextNumLn(" $" + first + "B=", "$~м, ", len[0]);

@@ -426,7 +426,7 @@ void Statics31Variant() {
     default: Statics31BuildAssembly1(); break;
   }
   ReduceIntVectorKeepSign(vals);
-  TexTextNum3Ln("\\vskip5mm\\small $F=", "$~кН, $P=", "$~кН, $M=", "$~кНм, $\\cos\\alpha=0.8$.",
+  TexTextNum3Ln("\\vskip5mm\\small $F=", "$~кН, $P=", "$~кН, $M=", "$~кН$\\cdot$м, $\\cos\\alpha=0.8$.",
                 std::abs(vals[4]), std::abs(vals[5]), std::abs(vals[6]));
   WriteIntReactionRow(std::span<const int>(vals.data(), 4));
 }

@@ -364,11 +364,11 @@ void Statics08Head(std::uint8_t /*kind*/) {
       "\\\\\\hline");
   TexWriteLn("Рама состоит из двух частей, соединенных шарниром или скользящей заделкой. ");
   if (Level == 1) {
-    TexWriteLn("Размеры даны в метрах. Найти реакции опор (силы в кН, моменты в кНм).");
+    TexWriteLn("Размеры даны в метрах. Найти реакции опор (силы в кН, моменты в кН$\\cdot$м).");
   } else {
     TexWriteLn(
         "Дан погонный вес рамы $\\rho$, размеры в метрах и нагрузки. Найти реакции опор (силы в "
-        "кН, моменты в кНм).");
+        "кН, моменты в кН$\\cdot$м).");
   }
   TexWriteLn(std::string(kReactionSigns) + " " + kMomentSigns + "\\par ");
   CiteTextbookA(54);
@@ -435,7 +435,7 @@ void Statics08Variant(std::uint8_t /*kind*/) {
   TexTextNumLn(" $\\alpha=", "^\\circ$, ", FrameLoadAngle[1]);
   TexTextNumLn(" $\\beta=", "^\\circ$, ", FrameLoadAngle[2]);
   if (Level != 1) TexTextNumLn(" $\\rho=", "$~кН/м, ", FrameRho);
-  TexTextNumLn(" $M=", "$~кНм. ", VariantParam6);
+  TexTextNumLn(" $M=", "$~кН$\\cdot$м. ", VariantParam6);
   Statics08Solve(scheme);
   TexWriteLn("}");
 }

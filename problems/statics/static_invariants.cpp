@@ -30,7 +30,7 @@ void Statics28Head() {
   TexWriteAns("\\tabcolsep=6pt");
   OpenAnswerTable(13);
   TexWriteAns("\\No\\ru &$R_x$ &$R_y$ & $R_z$ & $R$ & $M_x$ & $M_y$&$M_z$ &$I$\\\\\\hline");
-  TexWriteAns(" \\ru &\\multicolumn{4}{c|}{Н}&\\multicolumn{3}{c|}{Нм}&Н$^2\\cdot$м\\\\\\hline");
+  TexWriteAns(" \\ru &\\multicolumn{4}{c|}{Н}&\\multicolumn{3}{c|}{Н$\\cdot$м}&Н$^2\\cdot$м\\\\\\hline");
   TexWriteLn(
       " К точкам $A_1$, $A_2$ и $A_3$ приложены соответственно силы $\\vec F_1$, $\\vec F_2$ и "
       "$\\vec F_3$. Проекции сил даны в Н, координаты точек --- в м. Найти "

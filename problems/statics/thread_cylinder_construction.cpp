@@ -70,7 +70,7 @@ void ThreadLines(double x1, double y1, double x2, double y2, double x3, double y
 // The G, F (and M) line of configurations 3 and 4.
 void WriteLoadsLine(int G, int F, int M) {
   if (M != 0) {
-    TexTextNum3Ln("$G=", "$~кН, $F=", "$~кН, $M=", "$~кНм,\\\\ ", G, F, std::abs(M));
+    TexTextNum3Ln("$G=", "$~кН, $F=", "$~кН, $M=", "$~кН$\\cdot$м,\\\\ ", G, F, std::abs(M));
   } else {
     TexTextNum2Ln("$G=", "$~кН, $F=", "$~кН,\\\\ ", G, F);
   }
@@ -148,7 +148,7 @@ void Statics30BuildConfig1() {
   EndPicture();
   TexWrite("\\vskip3mm{\\small");
   if (M != 0) {
-    TexTextNum3Ln("$G=", "$~кН, $F=", "$~кН,\\\\ $M=", "$~кНм, ", Gr, F, std::abs(M));
+    TexTextNum3Ln("$G=", "$~кН, $F=", "$~кН,\\\\ $M=", "$~кН$\\cdot$м, ", Gr, F, std::abs(M));
   } else {
     TexTextNum2Ln("$G=", "$~кН, $F=", "$~кН, ", Gr, F);
   }
@@ -223,7 +223,7 @@ void Statics30BuildConfig2() {
   PutLabel("$B$", X(8) + 3, Y(8) + 3);
   EndPicture();
   TexWrite("\\vskip3mm{\\small");
-  TexTextNum3Ln("$G=", "$~кН, $F=", "$~кН,\\\\ $M=", "$~кНм, ", std::abs(Gr), Fr, std::abs(Mr));
+  TexTextNum3Ln("$G=", "$~кН, $F=", "$~кН,\\\\ $M=", "$~кН$\\cdot$м, ", std::abs(Gr), Fr, std::abs(Mr));
   TexTextNum2Ln("$P=", "$~кН, $r=", "$~м.}", Pr, r);
 }
 
@@ -412,7 +412,7 @@ void Statics30BuildConfig5() {
   EndPicture();
   TexWrite("\\vskip3mm\\small ");
   if (Mr != 0) {
-    TexTextNum3Ln("$G=", "$~кН, $F=", "$~кН, $M=", "$~кНм,\\\\ ", Gr, std::abs(Fr), std::abs(Mr));
+    TexTextNum3Ln("$G=", "$~кН, $F=", "$~кН, $M=", "$~кН$\\cdot$м,\\\\ ", Gr, std::abs(Fr), std::abs(Mr));
   } else {
     TexTextNum2Ln("$G=", "$~кН, $F=", "$~кН,\\\\ ", Gr, std::abs(Fr));
   }

@@ -186,6 +186,6 @@ void Statics26Variant() {
   PictureHeight = 65;
   Statics26Solve(D);
   DrawConstruction26();
-  TexTextNum2Ln("\\vskip1mm{\\small $M=", "$~кНм, $F=", "$~кН.\\vskip9pt} ", std::abs(cs.M),
+  TexTextNum2Ln("\\vskip1mm{\\small $M=", "$~кН$\\cdot$м, $F=", "$~кН.\\vskip9pt} ", std::abs(cs.M),
                 std::abs(cs.F));
 }

@@ -564,5 +564,5 @@ void Statics16Variant() {
     TexTextNumLn(std::string(" $") + FrameLoadNames.at(static_cast<std::size_t>(k - 1)) + "=",
                  "$~кН,  ", FrameLoad[k]);
   }
-  TexTextNum2Ln("$M=", "$~кНм, $\\alpha=", "^\\circ$.}", m, FrameLoadAngle[1]);
+  TexTextNum2Ln("$M=", "$~кН$\\cdot$м, $\\alpha=", "^\\circ$.}", m, FrameLoadAngle[1]);
 }

@@ -172,7 +172,7 @@ void Statics25Variant() {
   // The moment symbol sits above joint 3.
   PointY[9] += 8;
   DrawConstruction25();
-  TexTextNum3Ln("\\vskip1mm{\\small $M=", "$~кНм, $F=", "$~кН, $P=", "$~кН.\\vskip9pt}",
+  TexTextNum3Ln("\\vskip1mm{\\small $M=", "$~кН$\\cdot$м, $F=", "$~кН, $P=", "$~кН.\\vskip9pt}",
                 std::abs(cs.M), std::abs(cs.F), std::abs(cs.P));
   TexWriteAns(std::to_string(FirstVariantNo + VariantIndex - 1));
   const int s = cs.s;

@@ -589,7 +589,7 @@ void Statics24Head() {
   VariantBoxWidth = 202;
   OpenAnswerTable(9);
   // The task goes onto every ticket too; the textbook only above a set.
-  TexWriteLn(std::string("Определить реакции опор конструкции (силы в кН, моменты в кНм), "
+  TexWriteLn(std::string("Определить реакции опор конструкции (силы в кН, моменты в кН$\\cdot$м), "
                          "состоящей из двух тел. ") +
              kReactionSigns + " " + kMomentSigns);
   if (!TicketMode) CiteTextbookB(15);
@@ -663,27 +663,27 @@ void Statics24Variant() {
   TexWrite("\\vskip3mm\\hskip4mm\\parbox{199pt}{");
   switch (config) {
     case 1:
-      TexTextNum2Ln("$F=", "$~кН, $M=", "$~кНм.}", std::fabs(v.F1), std::fabs(v.M1real));
+      TexTextNum2Ln("$F=", "$~кН, $M=", "$~кН$\\cdot$м.}", std::fabs(v.F1), std::fabs(v.M1real));
       break;
     case 4:
     case 5:
-      TexTextNum2Ln("$F=", "$~кН, $M=", "$~кНм.}", std::abs(v.F), std::abs(v.M));
+      TexTextNum2Ln("$F=", "$~кН, $M=", "$~кН$\\cdot$м.}", std::abs(v.F), std::abs(v.M));
       break;
     case 2:
     case 3:
       if (v.M == 0) {
         TexTextNumLn("$F=", "$~кН,  $\\cos\\alpha=0.8$.}", std::abs(v.F));
       } else {
-        TexTextNum2Ln("$F=", "$~кН, $M=", "$~кНм, $\\cos\\alpha=0.8$.}", std::abs(v.F),
+        TexTextNum2Ln("$F=", "$~кН, $M=", "$~кН$\\cdot$м, $\\cos\\alpha=0.8$.}", std::abs(v.F),
                       std::abs(v.M));
       }
       break;
     case 6:
-      TexTextNum3Ln("$P=", "$~кН, $F=", "$~кН, $M=", "$~кНм, $\\cos\\alpha=0.8$.}",
+      TexTextNum3Ln("$P=", "$~кН, $F=", "$~кН, $M=", "$~кН$\\cdot$м, $\\cos\\alpha=0.8$.}",
                     std::abs(v.P), std::abs(v.F), std::abs(v.M));
       break;
     default:
-      TexTextNum3Ln("$F=", "$~кН, $M_1=", "$~кНм, $M_2=", "$~кНм, $\\cos\\alpha=0.8$.}",
+      TexTextNum3Ln("$F=", "$~кН, $M_1=", "$~кН$\\cdot$м, $M_2=", "$~кН$\\cdot$м, $\\cos\\alpha=0.8$.}",
                     std::abs(v.F), std::abs(v.M1), std::abs(v.M2));
       break;
   }

@@ -124,9 +124,9 @@ void WriteData(int scheme) {
   // Every couple the answers count is in the data, at any level; the weight
   // only at level 2, where it is not 0.
   if (Level == 2) {
-    TexTextNum2Ln(" $M=", "$~кНм,\\\\  $\\rho=", "$~кН/м, ", std::abs(FrameMoment), FrameRho);
+    TexTextNum2Ln(" $M=", "$~кН$\\cdot$м,\\\\  $\\rho=", "$~кН/м, ", std::abs(FrameMoment), FrameRho);
   } else if (FrameMoment != 0) {
-    TexTextNumLn(" $M=", "$~кНм,\\\\ ", std::abs(FrameMoment));
+    TexTextNumLn(" $M=", "$~кН$\\cdot$м,\\\\ ", std::abs(FrameMoment));
   }
   TexTextNumLn(" $\\alpha=60^\\circ,$ $\\beta=", "^\\circ,$ \\\\ ", FrameBeta);
   TexTextNum2Ln(" $AB=", "$~м, $BC=", "$~м,  ", len[0], len[1]);
@@ -264,7 +264,7 @@ void Statics07Head() {
   TexWriteAns2("\\small");
   OpenEquationTable(5);
   TexWriteLn(
-      "Определить реакции опор конструкции, состоящей из двух тел (силы в кН, моменты в кНм). "
+      "Определить реакции опор конструкции, состоящей из двух тел (силы в кН, моменты в кН$\\cdot$м). "
       "Проекции реакций положительны, если направлены вправо и вверх, момент заделки --- "
       "против хода часовой стрелки, усилие в стержне --- при растяжении.");
   if (Level == 2) {

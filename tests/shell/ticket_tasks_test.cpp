@@ -24,7 +24,7 @@ std::string RunningText(const std::string& tex) {
 }
 
 // Whether it holds a Russian word: four Cyrillic letters in a row (units
-// such as "кН" or "Нм" are shorter).
+// such as "кН" or "Н$\\cdot$м" are shorter).
 bool HasRussianWord(const std::string& tex) {
   static const std::regex russian("(?:\xD0[\x90-\xBF]|\xD1[\x80-\x8F]|\xD0\x81|\xD1\x91){4}");
   return std::regex_search(RunningText(tex), russian);

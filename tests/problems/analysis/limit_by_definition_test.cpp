@@ -36,6 +36,12 @@ TEST_F(LimitByDefinitionTest, HeadAndTwoVariants) {
       ".$$\n",
       cube.main);
   EXPECT_TEXT_EQ("12  &$\\sqrt[3]{1/6\n+(7/36\n)(1/\\varepsilon)}$ ", cube.ans);
+
+  // A whole limit and a whole coefficient of 1/eps are written as integers.
+  const Written whole = Variant(1, {1, 1, 2, 1, 1});
+  EXPECT_NE(whole.main.find("a=2\n"), std::string::npos) << whole.main;
+  EXPECT_EQ(whole.main.find("\\frac{2}{1}"), std::string::npos) << whole.main;
+  EXPECT_TEXT_EQ(" 1  &$\\sqrt{-1+1/\\varepsilon}$ ", whole.ans);
 }
 
 TEST_F(LimitByDefinitionTest, ZeroDenominatorTermIsReplacedByPower) {
@@ -56,7 +62,9 @@ TEST_F(LimitByDefinitionTest, ZeroDenominatorTermIsReplacedByPower) {
 TEST_F(LimitByDefinitionTest, EveryAnswerIsAValidThreshold) {
   const std::regex sequence(
       R"(a_n=\\frac\{ (\d+)n(?:\^(\d))?\n(?:([+-]\d+)\n)?\}\{ (\d*)n(?:\^\d)?\n([+-]?\d+)\})");
-  const std::regex bound(R"(&\$(?:\\sqrt(?:\[3\])?\{)?(-?\d+)(?:/(\d+))?\n?\+\((\d+)(?:/(\d+))?\n?\))");
+  // The slope is "(p/q)(1/eps)" or, whole, "k/eps".
+  const std::regex bound(
+      R"(&\$(?:\\sqrt(?:\[3\])?\{)?(-?\d+)(?:/(\d+))?\n?\+(?:\((\d+)(?:/(\d+))?\n?\)\(1/\\varepsilon\)|(\d+)/\\varepsilon))");
   Head(1, 1);
   for (int p1 = 1; p1 <= 5; ++p1)
     for (int p2 = 1; p2 <= 6; ++p2)
@@ -72,7 +80,8 @@ TEST_F(LimitByDefinitionTest, EveryAnswerIsAValidThreshold) {
             const double b = s[3].matched ? std::stod(s[3]) : 0;
             const int p = s[2].matched ? std::stoi(s[2]) : 1;
             const double shift = std::stod(n[1]) / (n[2].matched ? std::stod(n[2]) : 1);
-            const double slope = std::stod(n[3]) / (n[4].matched ? std::stod(n[4]) : 1);
+            const double slope =
+                n[5].matched ? std::stod(n[5]) : std::stod(n[3]) / (n[4].matched ? std::stod(n[4]) : 1);
             for (double eps : {0.5, 0.01, 0.0003}) {
               double threshold = shift + slope / eps;
               if (p == 2) threshold = std::sqrt(std::max(threshold, 0.0));
@@ -95,7 +104,7 @@ TEST_F(LimitByDefinitionTest, PrintedBoundIsTheExactThreshold) {
   const std::regex sequence(
       R"(a_n=\\frac\{ (\d+)n(?:\^(\d))?\n(?:([+-]\d+)\n)?\}\{ (\d*)n(?:\^\d)?\n([+-]?\d+)\})");
   const std::regex bound(
-      R"(&\$(\\sqrt(?:\[(\d)\])?\{)?(-?\d+)(?:/(\d+))?\n?\+\((\d+)(?:/(\d+))?\n?\)\(1/\\varepsilon\)(\}?)\$)");
+      R"(&\$(\\sqrt(?:\[(\d)\])?\{)?(-?\d+)(?:/(\d+))?\n?\+(?:\((\d+)(?:/(\d+))?\n?\)\(1/\\varepsilon\)|(\d+)/\\varepsilon)(\}?)\$)");
   Head(1, 1);
   int compared = 0;
   for (int p1 = 1; p1 <= 5; ++p1)
@@ -117,9 +126,10 @@ TEST_F(LimitByDefinitionTest, PrintedBoundIsTheExactThreshold) {
             ASSERT_TRUE(std::regex_search(w.ans, n, bound)) << w.ans;
             const int root = n[1].matched ? (n[2].matched ? std::stoi(n[2]) : 2) : 1;
             EXPECT_EQ(root, p) << w.ans;
-            EXPECT_EQ(n[7].length(), n[1].matched ? 1u : 0u) << "the root's brace " << w.ans;
+            EXPECT_EQ(n[8].length(), n[1].matched ? 1u : 0u) << "the root's brace " << w.ans;
             const double shift = std::stod(n[3]) / (n[4].matched ? std::stod(n[4]) : 1);
-            const double slope = std::stod(n[5]) / (n[6].matched ? std::stod(n[6]) : 1);
+            const double slope =
+                n[7].matched ? std::stod(n[7]) : std::stod(n[5]) / (n[6].matched ? std::stod(n[6]) : 1);
             auto gap = [&](double x) {
               const double t = std::pow(x, p);
               return std::fabs((a * t + b) / (c * t + d) - a / c);

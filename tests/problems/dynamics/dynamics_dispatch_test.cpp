@@ -74,7 +74,7 @@ const RouteCase kRouteCases[] = {
     // Problem 15 names the forces its variants give: both at level 1, the
     // one of the figure above.
     {15, 1, "в  равновесии  под  действием сил $F$, $P$ и момента $M$", "$F=5$~Н, $P=20$~Н.}"},
-    {15, 2, "под  действием момента $M$ и силы, показанной на рисунке", "$M=5$~Нм, $F=5$~Н.}"},
+    {15, 2, "под  действием момента $M$ и силы, показанной на рисунке", "$M=5$~Н$\\cdot$м, $F=5$~Н.}"},
     {16, 1, "Найти функцию Рауса", "Жесткий уголок $AOB$"},
     {16, 10, "Найти функцию Рауса", "Груз массой $m_1$ движется", {7, 1, 1, 1, 1}},
     // Rigid bodies: Euler's equations, the kinetic moment, the box's energy.

@@ -1174,7 +1174,7 @@ TEST_F(LagrangeAccelTest, WedgeLettersStayInsideThePicture) {
 TEST_F(LagrangeAccelTest, BarUnderRollingBodiesAgreesWithItsModelEverywhere) {
   DynamicsHead(13);
   // One unit for M in every variant: N·m with both decimals.
-  const std::regex moment(R"(момент \$M=\d+\.\d\d\$~Нм, )");
+  const std::regex moment(R"(момент \$M=\d+\.\d\d\$~Н\$\\cdot\$м, )");
   ForEachParams(12, [&](const VariantParams& p) {
     SCOPED_TRACE(::testing::Message() << p.p2 << p.p3 << p.p4 << " " << p.p5 << " " << p.p6 << " "
                                       << p.p7);
@@ -1220,7 +1220,7 @@ struct Pinned {
 const Pinned kPinned[] = {
     // Mechanism 1, r = 1: o = -10·L pushes the block back, M < 0 is drawn clockwise.
     {{1, 1, 4, 1, 1, 1, 1}, 'a', "1&3/2&1.5&24&24&16&16&0&--"},
-    {{1, 1, 4, 1, 1, 1, 1}, 'm', "К цилиндру приложен момент $M=20$~Нм. \n"},
+    {{1, 1, 4, 1, 1, 1, 1}, 'm', "К цилиндру приложен момент $M=20$~Н$\\cdot$м. \n"},
     {{1, 1, 4, 1, 1, 1, 1}, 'm', "{\\usebox{\\MomentpLeftmm}}"},
     // A printed sin φ = -0.6 puts B below A: the force on the block turns the
     // rod counter-clockwise, ε = +2 and Q = +150.
@@ -1280,15 +1280,15 @@ const Pinned kPinned[] = {
     {{12, 3, 1, 2, 1, 1, 12}, 'm', "Массой бруска пренебречь. \n"},
     {{12, 4, 1, 2, 1, 1, 12}, 'm', "пренебречь", false},
     // 99 N·cm is 0.99 N·m, not 1.
-    {{12, 1, 1, 2, 11, 1, 12}, 'm', "К цилиндру приложен момент $M=0.99$~Нм, \n"},
+    {{12, 1, 1, 2, 11, 1, 12}, 'm', "К цилиндру приложен момент $M=0.99$~Н$\\cdot$м, \n"},
     // 45 N·cm is stated in N·m.
-    {{12, 1, 3, 1, 1, 1, 10}, 'm', "К цилиндру приложен момент $M=0.45$~Нм, \n"},
+    {{12, 1, 3, 1, 1, 1, 10}, 'm', "К цилиндру приложен момент $M=0.45$~Н$\\cdot$м, \n"},
     // 9 N·cm too, as 0.09 N·m.
-    {{12, 1, 1, 2, 1, 1, 12}, 'm', "К цилиндру приложен момент $M=0.09$~Нм, \n"},
+    {{12, 1, 1, 2, 1, 1, 12}, 'm', "К цилиндру приложен момент $M=0.09$~Н$\\cdot$м, \n"},
     // Mechanism 14, P2 = 1, d₁ = d₂ = d₅ = 1, P3 = 7: Q = 364, ε = 364/52.
     {{14, 1, 7, 1, 1, 1, 19}, 'a', "1&7&7&364&364&38&38&9&14*"},
     // Mechanism 16: k₂ = 4, f = 1, m_r = 5, P3 = 1 give M = 8.
-    {{16, 1, 1, 2, 1, 1, 3}, 'm', " К стержню приложен  момент $M=8$~Нм, к \n"},
+    {{16, 1, 1, 2, 1, 1, 3}, 'm', " К стержню приложен  момент $M=8$~Н$\\cdot$м, к \n"},
     {{16, 1, 1, 2, 1, 1, 3}, 'm', "{\\usebox{\\MomentpLeftmm}}"},
     {{16, 1, 1, 2, 1, 1, 3}, 'a', "1&3&3&8&8&8/3&2.67&0&--"},
     // Mechanism 17, d₂ = 1.

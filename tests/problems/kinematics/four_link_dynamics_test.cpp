@@ -148,7 +148,7 @@ TEST_F(FourLinkDynamicsTest, ReactionDataGiveTheForcesThatAct) {
   const std::string lengths =
       "\\hfill\\hfill\\parbox[b]{70pt}{\\small  $OA=26$~см, \\\\ $DB=12$~см,\\\\ "
       "$AB=25$~см,\\\\ $BC=23$~см. \n}\\vfill";
-  const std::string data = "{\\small $\\rho=30$~Н/м, $M=5$~Нм, ";
+  const std::string data = "{\\small $\\rho=30$~Н/м, $M=5$~Н$\\cdot$м, ";
   const KinWritten both = TabVariant(7, 15, {1, 1, 1, 1, 2, 1, 1});
   EXPECT_EQ(both.main.substr(both.main.find("\\hfill\\hfill")),
             lengths + "\\parbox[t]{200pt}" + data + "$F=5$~Н, $P=20$~Н.}\n");
@@ -257,7 +257,7 @@ TEST_F(FourLinkDynamicsTest, FrictionMomentAsARandomVariable) {
   // M_fr = P7 + P6 + 2 = 12.
   const KinParams params{2, 3, 1, 5, 2, 4, 6};
   const KinWritten w = TabVariant(9, 17, params, 5);
-  EXPECT_NE(w.main.find("$~Н,}\n$M_{fr}=[12,\n13,\n14,\n16]$~Нм\n"), std::string::npos);
+  EXPECT_NE(w.main.find("$~Н,}\n$M_{fr}=[12,\n13,\n14,\n16]$~Н$\\cdot$м\n"), std::string::npos);
   EXPECT_EQ(w.main.find("$M_{fr}=12"), std::string::npos);  // not a datum here
 
   // By hand: M is linear in the friction value, M(m) = M(0) + c·m with
@@ -277,7 +277,7 @@ TEST_F(FourLinkDynamicsTest, FrictionMomentAsARandomVariable) {
   // The same variant on the dynamics tab states M_fr and answers for it.
   TabHead(7, 12, 2);
   const KinWritten plain = TabVariant(7, 12, params, 5);
-  EXPECT_NE(plain.main.find("$M_{fr}=12$~Нм.}"), std::string::npos);
+  EXPECT_NE(plain.main.find("$M_{fr}=12$~Н$\\cdot$м.}"), std::string::npos);
   EXPECT_NEAR(RowNumbers(plain.ans)[9], CheckPowers(plain.main, s, 12).moment, 1e-3);
   EXPECT_EQ(RowNumbers(plain.ans).size(), 10u);
 }
@@ -562,7 +562,7 @@ TEST_F(FourLinkDynamicsTest, PlacedLettersKeepOffTheHeading) {
 TEST_F(FourLinkDynamicsTest, EveryLevelMakesSoundSets) {
   ExpectEverySetSound(7, {12, 15});
   ExpectEverySetSound(9, {17},
-                      [](const WholeSet&) { EXPECT_EQ(CountOf(TexFile.Text(), "]$~Нм\n"), 34); });
+                      [](const WholeSet&) { EXPECT_EQ(CountOf(TexFile.Text(), "]$~Н$\\cdot$м\n"), 34); });
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 }\put(52,0){$C$}\put(55,11){\vector(1,0){16.5}}
 \put(65.5,16){$\velc$}{\thicklines\put(55,11){\line(-4,3){44}}
 }\end{picture}
-\\ \vfill\noindent\parbox[b]{220pt}{ Найти скорость вершины $C$ прямоугольного треугольника $ABC$ у которого скорости точек $A$ и $B$ равны по величине, а мгновенная угловая скорость равна $\omega$. Известны длины   $AC$ и $BC$.
+\\ \vfill\noindent\parbox[b]{220pt}{ Найти скорость вершины $C$ прямоугольного треугольника $ABC$, у которого скорости точек $A$ и $B$ равны по величине, а мгновенная угловая скорость равна $\omega$. Известны длины   $AC$ и $BC$.
 }\vskip10pt
 )TXT",
        R"TXT({\bf    4.} $ v=0.5\omega\sqrt{AC^2-BC^2}$ \\ )TXT"},

@@ -13,7 +13,7 @@ class BeamsAndJointFrameGoldenTest : public StateTest {};
 // the beam at the top of the picture, which grows to hold the force.
 TEST_F(BeamsAndJointFrameGoldenTest, OneJointFrame) {
   ExpectMechGolden(13, 1, {1, 2, 1, 3, 2, 2, 25},
-                   {R"TXT(Построить эпюру моментов в раме. \vskip2mm\noindent 
+                   {R"TXT(Построить эпюру моментов в раме. Моменты от нагрузки ($R_p$, $M_{pi}$, эпюра) в ответах --- в кН$\cdot$м. \vskip2mm\noindent 
 )TXT",
                     R"TXT(\tabcolsep=2pt)TXT",
                     R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
@@ -43,7 +43,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, OneJointFrame) {
 \put(75.67,0.5){\scriptsize \Brown{  2J}}
 \end{picture}
 \vfill\parbox[b]{190pt}{\small$P=9$~кН, 
-$m=30$~кНм.\ )TXT" R"TXT(
+$m=30$~кН$\cdot$м.\ )TXT" R"TXT(
 })TXT",
                     R"TXT( \noindent\fbox{\parbox{380pt}{{\bf 7.} \\ \noindent\begin{picture}(160,152)(-10,-25)%
 \special{em:linewidth1.2pt}%
@@ -60,7 +60,7 @@ $m=30$~кНм.\ )TXT" R"TXT(
 // Level 5: supports at points 2 and 4, P pushing up at point 1, the couple at 3, q over spans 2-3.
 TEST_F(BeamsAndJointFrameGoldenTest, BeamWithOverhangs) {
   ExpectMechGolden(4, 5, {2, 3, 4, 5, 5, 2, 3},
-                   {R"TXT(Построить эпюры моментов и перерезывающих сил в балке. Найти сечение балки с максимальным моментом (координата $x_*$ --- от левого конца балки; если наибольший $|M|$ достигается на участке или в нескольких сечениях, $x_*$ --- самое левое из них). Определить прогиб $\Delta y$ балки в точке приложения силы $P$. Реакции опор и прогиб положительны, если направлены вверх; поперечная сила положительна, если вращает элемент балки по часовой стрелке.\vskip2mm\noindent 
+                   {R"TXT(Построить эпюры моментов и перерезывающих сил в балке. Найти сечение балки с максимальным моментом (координата $x_*$ --- от левого конца балки; если наибольший $|M|$ достигается на участке или в нескольких сечениях, $x_*$ --- самое левое из них). Определить прогиб $\Delta y$ балки в точке приложения силы $P$. Реакции опор и прогиб положительны, если направлены вверх; поперечная сила положительна, если вращает элемент балки по часовой стрелке. Силы в ответах --- в кН, моменты --- в кН$\cdot$м, $x_*$ --- в м, $EI\Delta y$ --- в кН$\cdot$м$^3$.\vskip2mm\noindent 
 )TXT",
                     R"TXT()TXT",
                     R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
@@ -96,7 +96,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, BeamWithOverhangs) {
 \mt{0}{2}\pp{210}{2}\mt{210}{2}\pp{210}{4}\mt{210}{4}\pp{0}{4}\mt{0}{4}\pp{0}{2}}\spe%
 \put(126,0){\usebox{\rmomentm}}\put(126,-16){$m$}\put(3,-18){$P$}\put(63,0){\usebox{\hing}}\put(210,0){\usebox{\hingmobil}}\mt{0}{-27}\pp{0}{-29}\mt{63}{-27}\pp{63}{-29}\mt{0}{-28}\pp{63}{-28}\put(28.5,-26){\scriptsize 3}\mt{63}{-27}\pp{63}{-29}\mt{126}{-27}\pp{126}{-29}\mt{63}{-28}\pp{126}{-28}\put(91.5,-26){\scriptsize 3}\mt{126}{-27}\pp{126}{-29}\mt{210}{-27}\pp{210}{-29}\mt{126}{-28}\pp{210}{-28}\put(165,-26){\scriptsize 4}\end{picture}
 \vskip4mm $P=4$~кН,\ )TXT" R"TXT(
-$m=30$~кНм,\ )TXT" R"TXT(
+$m=30$~кН$\cdot$м,\ )TXT" R"TXT(
 $q=5$~кН/м. 
 \\ )TXT",
                     R"TXT(\unitlength=0.8pt\vskip1mm{\bf Задача \Blue{7}}. \\ \noindent\begin{picture}(250,80)(-20,-40)%
@@ -211,7 +211,7 @@ $&$ 54.00$ &$   6.00$
 // Scheme 2 (hinges at 3 and 6), F and P both present, q1 over span 3-4.
 TEST_F(BeamsAndJointFrameGoldenTest, HingedMultiSpanBeam) {
   ExpectMechGolden(9, 1, {2, 3, 1, 2, 4, 3, 2},
-                   {R"TXT( Определить реакции опор многопролетной балки. Построить эпюры моментов и перерезывающих сил. Опоры нумеруются слева направо, $R_1$ --- реакция левой опоры. Реакции опор положительны вверх; поперечная сила положительна, если вращает элемент балки по часовой стрелке.\vskip2mm\noindent 
+                   {R"TXT( Определить реакции опор многопролетной балки. Построить эпюры моментов и перерезывающих сил. Опоры нумеруются слева направо, $R_1$ --- реакция левой опоры. Реакции опор положительны вверх; поперечная сила положительна, если вращает элемент балки по часовой стрелке. Силы в ответах --- в кН, моменты --- в кН$\cdot$м.\vskip2mm\noindent 
 )TXT",
                     R"TXT()TXT",
                     R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
@@ -239,7 +239,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, HingedMultiSpanBeam) {
 \put(34.05,-1.5){\usebox{\hing}}\put(187.3,-2){\usebox{\dnst}}\mt{0}{-24}\pp{210}{-24}\mt{0}{-24}\pp{0}{-22}\mt{34.05}{-24}\pp{34.05}{-22}\mt{56.76}{-24}\pp{56.76}{-22}\mt{85.14}{-24}\pp{85.14}{-22}\mt{124.86}{-24}\pp{124.86}{-22}\mt{158.92}{-24}\pp{158.92}{-22}\mt{187.3}{-24}\pp{187.3}{-22}\mt{210}{-24}\pp{210}{-22}\put(15.03,-22){\scriptsize 6}\put(43.4,-22){\scriptsize 4}\put(68.95,-22){\scriptsize 5}\put(103,-22){\scriptsize 7}\put(139.9,-22){\scriptsize 6}\put(171.1,-22){\scriptsize 5}\put(196.65,-22){\scriptsize 4}\put(-7,12){\scriptsize \Brown{$F$}}
 \put(203,12){\scriptsize \Brown{$P$}}
 \end{picture}
-\vfill\parbox{204pt}{\small\ $m=80$~{\footnotesize кНм}, 
+\vfill\parbox{204pt}{\small\ $m=80$~{\footnotesize кН$\cdot$м}, 
  $q_1=6$~кН/м,  $q_2=8$~кН/м%
 , $F=7$~кН %
 , $P=6$~кН %

@@ -152,7 +152,7 @@ TEST_F(JointRotationFrameTest, SupportLinesAndTheStatedLoads) {
   EXPECT_EQ(CountOf(v.ans2, "\n & "), 3);
   EXPECT_EQ(CountOf(v.ans2, "$-$"), 0);
   // Only couples: only m is stated.
-  EXPECT_NE(v.main.find("\\vfill\\parbox[b]{180pt}{\\small$m=17$~кНм.\\ \n}\\\\"),
+  EXPECT_NE(v.main.find("\\vfill\\parbox[b]{180pt}{\\small$m=17$~кН$\\cdot$м.\\ \n}\\\\"),
             std::string::npos);
   for (int p7 : {2, 4}) {
     v = MechVariant(12, {1, 42, 1, 1, 1, 1, p7});
@@ -168,10 +168,10 @@ TEST_F(JointRotationFrameTest, LoadMagnitudesEndWithAFullStop) {
     bool q, p, m;
     const char* text;
   } const cases[] = {
-      {true, true, true, "$q=4$~кН/м, \n$P=9$~кН, \n$m=20$~кНм.\\ \n"},
+      {true, true, true, "$q=4$~кН/м, \n$P=9$~кН, \n$m=20$~кН$\\cdot$м.\\ \n"},
       {true, true, false, "$q=4$~кН/м, \n$P=9$~кН.\\ \n"},
       {false, true, false, "$P=9$~кН.\\ \n"},
-      {true, false, true, "$q=4$~кН/м, \n$m=20$~кНм.\\ \n"},
+      {true, false, true, "$q=4$~кН/м, \n$m=20$~кН$\\cdot$м.\\ \n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

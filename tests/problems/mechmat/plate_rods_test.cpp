@@ -23,7 +23,7 @@ TEST_F(PlateRodsTest, LevelOneWorkedVariant) {
   MechHead(23, 1);
   const MechWritten v = MechVariant(23, {1, 1, 1, 1, 1, 1, 1});
   EXPECT_EQ(v.ans, "1&-50&125\n");
-  EXPECT_NE(v.main.find("\\par {\\small $P=40$~Н, $m=325$~Нм,  "), std::string::npos) << v.main;
+  EXPECT_NE(v.main.find("\\par {\\small $P=40$~Н, $m=325$~Н$\\cdot$м,  "), std::string::npos) << v.main;
   EXPECT_NE(v.main.find("\\usebox{\\vmoment}"), std::string::npos);
   EXPECT_EQ(v.main.find("\\usebox{\\vmomentp}"), std::string::npos);
   EXPECT_NE(v.main.find("$l_2=(2/5)l_1$.}"), std::string::npos);
@@ -248,7 +248,7 @@ TEST_F(PlateRodsTest, OtherLevelsWriteCompatibilityAndForces) {
   MechHead(23, 2);
   const MechWritten v = MechVariant(23, {3, 2, 4, 1, 2, 3, 4}, 5);
   // m = 10 N·cm prints as 0.1 N·m.
-  EXPECT_NE(v.main.find("$m=0.1$~Нм.} "), std::string::npos) << v.main;
+  EXPECT_NE(v.main.find("$m=0.1$~Н$\\cdot$м.} "), std::string::npos) << v.main;
   EXPECT_EQ(v.ans.substr(0, 2), "5\n");
   EXPECT_EQ(CountOf(v.ans, "\n&"), 4);
   // The compatibility equation, coefficient first; two rods' terms vanish here.

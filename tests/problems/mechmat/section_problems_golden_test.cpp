@@ -59,7 +59,7 @@ TEST_F(SectionProblemsGoldenTest, ConstrainedTorsion) {
                    {R"TXT(\input{ris1.txt} Найти секториальный момент инерции $J_\omega$, момент инерции при кручении $J_d$, изгибно-крутильную характеристику $k$, бимомент $B$ сил $P_1$, $P_2$ и угол поворота $\varphi$ сечения $z=l_3$ стержня открытого профиля.  Секториальные координаты, бимомент и угол поворота положительны против хода часовой стрелки, если смотреть со свободного конца стержня; силы $P$ --- при растяжении.  Модуль упругости $E=2\cdot 10^5$~МПа, модуль сдвига  $G=8\cdot 10^4$~МПа, толщина стенки равна 1 мм. \\ \noindent
 )TXT",
                    R"TXT(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\hline 
-\No\ru & \mc{$J_\omega\cdot10^{11}$}& \mc{$J_d\cdot10^{10}$}& \mc{$k$}& \mc{$B\cdot10^3$}& \mc{$\varphi$}\\\hline \ru   &м$^6$ & м$^4$& м$^{-1}$ & Нм$^{2}$ & рад  \\\hline)TXT",
+\No\ru & \mc{$J_\omega\cdot10^{11}$}& \mc{$J_d\cdot10^{10}$}& \mc{$k$}& \mc{$B\cdot10^3$}& \mc{$\varphi$}\\\hline \ru   &м$^6$ & м$^4$& м$^{-1}$ & Н$\cdot$м$^{2}$ & рад  \\\hline)TXT",
                    R"TXT()TXT",
                    R"TXT(\noindent\begin{picture}(130,55)(-10,-20)%
 \thicklines\Red{\put(0,0){\usebox{\risB}}\put(55,12){\usebox{\vbigrmomentpt}}\put(100,0){\vector(1,0){20}}
@@ -69,7 +69,7 @@ TEST_F(SectionProblemsGoldenTest, ConstrainedTorsion) {
 \put(55,29){\scriptsize \Brown{$M$}}
 }\end{picture}
 \small \par $P_1=50$~Н, $P_2=50$~Н, 
-$M=8$~Нм 
+$M=8$~Н$\cdot$м 
 \par $l_1=155$~см,  $l_2=180$~см,  $l_3=81$~см.
 \par $b=39$~мм,  $h=30$~мм.
 \par Рисунок не в масштабе.
@@ -85,13 +85,13 @@ TEST_F(SectionProblemsGoldenTest, ConstrainedTorsionEndTorque) {
                    {R"TXT(\input{ris1.txt} Найти секториальный момент инерции $J_\omega$, момент инерции при кручении $J_d$, изгибно-крутильную характеристику $k$, бимомент $B$ сил $P_1$, $P_2$ и угол поворота $\varphi$ сечения $z=l_3$ стержня открытого профиля.  Секториальные координаты, бимомент и угол поворота положительны против хода часовой стрелки, если смотреть со свободного конца стержня; силы $P$ --- при растяжении.  Модуль упругости $E=2\cdot 10^5$~МПа, модуль сдвига  $G=8\cdot 10^4$~МПа, толщина стенки равна 1 мм. \\ \noindent
 )TXT",
                    R"TXT(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\hline 
-\No\ru & \mc{$J_\omega\cdot10^{11}$}& \mc{$J_d\cdot10^{10}$}& \mc{$k$}& \mc{$B\cdot10^3$}& \mc{$\varphi$}\\\hline \ru   &м$^6$ & м$^4$& м$^{-1}$ & Нм$^{2}$ & рад  \\\hline)TXT",
+\No\ru & \mc{$J_\omega\cdot10^{11}$}& \mc{$J_d\cdot10^{10}$}& \mc{$k$}& \mc{$B\cdot10^3$}& \mc{$\varphi$}\\\hline \ru   &м$^6$ & м$^4$& м$^{-1}$ & Н$\cdot$м$^{2}$ & рад  \\\hline)TXT",
                    R"TXT()TXT",
                    R"TXT(\noindent\begin{picture}(130,55)(-10,-20)%
 \thicklines\Red{\put(0,0){\usebox{\risD}}\put(55,12){\usebox{\vbigrmomentpt}}\put(110,12){\usebox{\vbigrmomentptm}}\put(55,29){\scriptsize \Brown{$M_1$}}
 \put(95,29){\scriptsize \Brown{$M_2$}}
 }\end{picture}
-\small \par $M_1=4$~Нм,  $M_2=5$~Нм.
+\small \par $M_1=4$~Н$\cdot$м,  $M_2=5$~Н$\cdot$м.
 \par $l_1=150$~см,  $l_2=175$~см,  $l_3=77$~см.
 \par $b=19$~мм,  $h=13$~мм.
 \par Рисунок не в масштабе.

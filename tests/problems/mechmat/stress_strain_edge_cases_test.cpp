@@ -56,7 +56,7 @@ TEST_F(StressStrainEdgeTest, NegativeMomentPrintsItsSizeAndTheOtherBox) {
   Head(4, 1);
   const std::string main = Variant(4, MakeParamArray(1, 1, 1, 1, 1, 1, 2)).main;
   EXPECT_NE(main.find("\\usebox{\\umomentp}"), std::string::npos);
-  EXPECT_NE(main.find("$P=12$~кН, $M=24$~кНм,"), std::string::npos);
+  EXPECT_NE(main.find("$P=12$~кН, $M=24$~кН$\\cdot$м,"), std::string::npos);
 }
 
 }  // namespace

@@ -123,7 +123,8 @@ const Golden kGoldens[] = {
     {"beam, all reduced by 2", 4, 1, MakeParamArray(1, 1, 2, 2, 2, 1, 4),
      "Найти прогиб $\\Delta y$ или угол поворота сечения $\\Delta\\varphi$ "
      "балки в указанной точке. Реакции опор положительны вверх, прогиб --- "
-     "вниз, угол поворота --- по часовой стрелке.\\vskip2mm\\noindent \n",
+     "вниз, угол поворота --- по часовой стрелке. Реакции в ответах --- в кН, $EI\\Delta y$ --- в "
+     "кН$\\cdot$м$^3$, $EI\\Delta\\varphi$ --- в кН$\\cdot$м$^2$.\\vskip2mm\\noindent \n",
      "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n"
      "\\No\\ru & \\mc{$ R_A $}&\\mc{$ R_B $}&\\mc{$EI\\Delta$}\\\\\\hline",
      "\\noindent\\begin{picture}(100,60)(-15,-20)%\n"
@@ -142,7 +143,7 @@ const Golden kGoldens[] = {
      "\\put(81,6){\\scriptsize \\Brown{$C$}}\n"
      "\\put(147,8){\\scriptsize \\Brown{$B$}}\n"
      "\\end{picture}\n"
-     "\\vskip2mm $P=24$~кН, $M=12$~кНм,\n"
+     "\\vskip2mm $P=24$~кН, $M=12$~кН$\\cdot$м,\n"
      "$\\Delta\\varphi_A=?$",
      "1&9&15&40 "},
     {"stepped bar standing", 16, 1, MakeParamArray(5, 3, 7, 2, 4, 6, 9),
@@ -261,7 +262,7 @@ const Golden kGoldens[] = {
      "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
      "\\No\\ru & \\mc{$ M_A$}& \\mc{$ M_B$}& \\mc{$ \\varphi_1$}& \\mc{$ \\varphi_2 "
      "$}& \\mc{$ \\varphi_3 $}\\\\\\hline       & "
-     "\\multicolumn{2}{c|}{кНм}&\\multicolumn{3}{c|}{рад$\\cdot 100$ } \\\\\\hline",
+     "\\multicolumn{2}{c|}{кН$\\cdot$м}&\\multicolumn{3}{c|}{рад$\\cdot 100$ } \\\\\\hline",
      "\\noindent\\begin{picture}(130,68)(-10,-15)%\n"
      "\\OliveGreen{\\speh%\n"
      "\\mt{0}{17.5}\\pp{30}{17.5}\\mt{30}{17.5}\\pp{30}{27.5}\\mt{30}{27.5}\\pp{0}{27.5}\\mt{0}{27."
@@ -284,9 +285,9 @@ const Golden kGoldens[] = {
      "4}\\mt{0}{-14}\\pp{0}{-12}\\mt{30}{-14}\\pp{30}{-12}\\mt{70}{-14}\\pp{70}{-12}\\mt{100}{-14}"
      "\\pp{100}{-12}\\mt{140}{-14}\\pp{140}{-12}\\end{picture}\n"
      "\\\\ {\n"
-     "${M_1=26}$~кНм, \n"
-     "${M_2=21}$~кНм,\\\\ \n"
-     "${M_3=33}$~кНм, \n"
+     "${M_1=26}$~кН$\\cdot$м, \n"
+     "${M_2=21}$~кН$\\cdot$м,\\\\ \n"
+     "${M_3=33}$~кН$\\cdot$м, \n"
      "${d_1=0.1}$~м,\\\\ \n"
      "${d_2=0.18}$~м, \n"
      "${d_3=0.13}$~м,\\\\ \n"
@@ -331,9 +332,9 @@ const Golden kGoldens[] = {
      "\\put(166,22){\\usebox{\\momntp}}\\put(173,-2){\\scriptsize \\Brown{$M_3$}}\n"
      "\\end{picture}\n"
      "\\\\ {\n"
-     "$M_1=45$~кНм, \n"
-     "$M_2=75$~кНм, \n"
-     "$M_3=75$~кНм,\\\\ \n"
+     "$M_1=45$~кН$\\cdot$м, \n"
+     "$M_2=75$~кН$\\cdot$м, \n"
+     "$M_3=75$~кН$\\cdot$м,\\\\ \n"
      "$l_1=2.4$~м, \n"
      "$l_2=4$~м, \n"
      "$l_3=4$~м.}\n",

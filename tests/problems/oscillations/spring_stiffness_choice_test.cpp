@@ -187,7 +187,7 @@ TEST_F(SpringChoiceTest, StiffnessUnitAndSpringLabels) {
   const OscWritten head = OscHead(11, 2);
   const OscWritten w = OscVariant(11, 2, {1, 3, 1, 2, 1, 5, 9});
   EXPECT_NE(w.main.find("$~Н/м.\\vskip3pt"), std::string::npos);
-  EXPECT_EQ(w.main.find("~Нм"), std::string::npos);
+  EXPECT_EQ(w.main.find("~Н$\\cdot$м"), std::string::npos);
   for (const auto& [box, halfWidth] : {std::pair{"pruzR", 2.0}, std::pair{"pruzL", 1.5}}) {
     SCOPED_TRACE(box);
     const auto labels = statics_test::OfKind(

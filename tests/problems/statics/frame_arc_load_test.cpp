@@ -91,10 +91,10 @@ TEST_F(FrameArcLoadTest, HeadAndWorkedVariants) {
   } cases[] = {
       {{1, 1, 1, 1, 1, 32, 1},
        "1& -14\n& -10\n&  40\n&  16\n",
-       "\\vskip2mm\\small $q=1$~кН/м, $F=34$~кН,  $M=32$~кНм.\n"},
+       "\\vskip2mm\\small $q=1$~кН/м, $F=34$~кН,  $M=32$~кН$\\cdot$м.\n"},
       {{1, 1, 1, 1, 2, 32, 1},
        "1&  86\n& -58\n& -14\n&  12\n",
-       "\\vskip2mm\\small $q=1$~кН/м, $F=90$~кН,  $M=32$~кНм.\n"},
+       "\\vskip2mm\\small $q=1$~кН/м, $F=90$~кН,  $M=32$~кН$\\cdot$м.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);

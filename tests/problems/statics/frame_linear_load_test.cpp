@@ -61,11 +61,11 @@ TEST_F(FrameLinearLoadTest, HeadAndWorkedVariants) {
       // F = -5 is drawn with its head at point 6, M = -4 clockwise.
       {{1, 2, 1, 1, 1, 32, 1},
        "1&   0\n&  -4\n&  -4\n&   4\n",
-       "\\vskip2mm\\small $q=2$~кН/м, $F=5$~кН, \\\\\n $M=4$~кНм, $\\cos\\alpha=0.8$.\n"},
+       "\\vskip2mm\\small $q=2$~кН/м, $F=5$~кН, \\\\\n $M=4$~кН$\\cdot$м, $\\cos\\alpha=0.8$.\n"},
       // The largest printed value of all sets.
       {{2, 1, 3, 3, 4, 31, 1},
        "1& -21\n&  17\n&  37\n&   4\n",
-       "\\vskip2mm\\small $q=6$~кН/м, $F=20$~кН, \\\\\n $M=59$~кНм, $\\cos\\alpha=0.8$.\n"},
+       "\\vskip2mm\\small $q=6$~кН/м, $F=20$~кН, \\\\\n $M=59$~кН$\\cdot$м, $\\cos\\alpha=0.8$.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);

@@ -219,7 +219,7 @@ TEST_F(OneSidedSupportTest, WorkedValues) {
   // a = 6, b = 4, c = 2, d = 2, e = 2, f = 4, k = 2: M1 8, M2 12, P 44, F* 12,
   // all divisible by 2 and then only M1 and P by 2 again: reduced by 4.
   StaticsWritten v = StaticsVariant(37, {1, 1, 2, 1, 54, 32, 1}, 1, 7);
-  EXPECT_NE(v.main.find("\\vskip3pt\\small $P=11$~кН, $M_1=2$~кНм, $ M_2=3$~кНм.\\vskip4pt\n"),
+  EXPECT_NE(v.main.find("\\vskip3pt\\small $P=11$~кН, $M_1=2$~кН$\\cdot$м, $ M_2=3$~кН$\\cdot$м.\\vskip4pt\n"),
             std::string::npos);
   EXPECT_EQ(v.ans, " 7& $F>       3$~кН ");
   EXPECT_TRUE(PressesAsPrinted(v));
@@ -254,7 +254,7 @@ TEST_F(OneSidedSupportTest, WorkedValues) {
   EXPECT_EQ(v.ans, " 1& $F>       3$~кН ");
   EXPECT_LT(PointX[8], PointX[7]);
   EXPECT_TRUE(PressesAsPrinted(v));
-  EXPECT_NE(v.main.find("$M_1=M_2=1$~кНм.\\vskip4pt\n"), std::string::npos);
+  EXPECT_NE(v.main.find("$M_1=M_2=1$~кН$\\cdot$м.\\vskip4pt\n"), std::string::npos);
 
   // Any other configuration number writes nothing.
   v = StaticsVariant(37, {8, 1, 1, 1, 1, 1, 1});
@@ -332,10 +332,10 @@ TEST_F(OneSidedSupportTest, ConfigurationTwoRestsOnTheOtherPart) {
     const char* data;
     const char* row;
   } cases[] = {
-      {{2, 1, 1, 1, 5, 7, 9}, "$P=2$~кН, $M_1=35$~кНм, $ M_2=42$~кНм.", " 1& $F<       5$~кН "},
-      {{2, 4, 2, 2, 33, 12, 40}, "$P=5$~кН, $M_1=20$~кНм, $ M_2=20$~кНм.", " 1& $F>       3$~кН "},
-      {{2, 2, 3, 1, 17, 45, 22}, "$P=1$~кН, $M_1=15$~кНм, $ M_2=6$~кНм.", " 1& $F<       5$~кН "},
-      {{2, 3, 4, 2, 60, 3, 7}, "$P=20$~кН, $M_1=10$~кНм, $ M_2=5$~кНм.", " 1& $F>       6$~кН "},
+      {{2, 1, 1, 1, 5, 7, 9}, "$P=2$~кН, $M_1=35$~кН$\\cdot$м, $ M_2=42$~кН$\\cdot$м.", " 1& $F<       5$~кН "},
+      {{2, 4, 2, 2, 33, 12, 40}, "$P=5$~кН, $M_1=20$~кН$\\cdot$м, $ M_2=20$~кН$\\cdot$м.", " 1& $F>       3$~кН "},
+      {{2, 2, 3, 1, 17, 45, 22}, "$P=1$~кН, $M_1=15$~кН$\\cdot$м, $ M_2=6$~кН$\\cdot$м.", " 1& $F<       5$~кН "},
+      {{2, 3, 4, 2, 60, 3, 7}, "$P=20$~кН, $M_1=10$~кН$\\cdot$м, $ M_2=5$~кН$\\cdot$м.", " 1& $F>       6$~кН "},
   };
   StaticsHead(37);
   for (const auto& c : cases) {

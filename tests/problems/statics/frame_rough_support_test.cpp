@@ -202,7 +202,7 @@ TEST_F(RoughSupportTest, WorkedValues) {
   StaticsHead(10);
   // h = 6, a = 5: P = 1, M = (36 - 4)·1 - 6 = 26, f = 1/2, F > 2·4 = 8.
   StaticsWritten v = StaticsVariant(10, {1, 1, 1, 1, 1, 1, 1});
-  EXPECT_NE(v.main.find("\\vskip3pt\\small $P=1$~кН, $ M=26$~кНм, \n"
+  EXPECT_NE(v.main.find("\\vskip3pt\\small $P=1$~кН, $ M=26$~кН$\\cdot$м, \n"
                         "$f_{\\mbox{\\scriptsize тр}}=1/2$.\\vskip4pt\n"),
             std::string::npos);
   EXPECT_EQ(v.ans, " 1& $F>       8$~кН ");

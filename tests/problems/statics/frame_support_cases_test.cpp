@@ -106,7 +106,7 @@ class FrameSupportCasesTest : public StaticsTest {};
 TEST_F(FrameSupportCasesTest, WorkedRowAndHead) {
   const StaticsWritten head = StaticsHead(29);
   EXPECT_NE(head.main.find("\\sbox{\\ugalf}"), std::string::npos);
-  EXPECT_NE(head.main.find("Определить реакции опор  рамы (силы в кН, моменты в кНм). Реакции "
+  EXPECT_NE(head.main.find("Определить реакции опор  рамы (силы в кН, моменты в кН$\\cdot$м). Реакции "
                            "опор и их проекции положительны, если направлены вправо или вверх. "
                            "Моменты в заделках положительны против хода часовой стрелки."),
             std::string::npos);
@@ -116,7 +116,7 @@ TEST_F(FrameSupportCasesTest, WorkedRowAndHead) {
   const StaticsWritten w = StaticsVariant(29, {1, 1, 1, 1, 1, 1, 1});
   EXPECT_EQ(FirstLine(w.ans),
             "1&$ -11$&$  -2$&   $-$      &$   7$&    $-$     &   $-$      &   $-$      ");
-  EXPECT_NE(w.main.find("$F=5$\\,кН, $P=1$\\,кН, $M=3$\\,кНм, $\\cos\\alpha=0.8$."),
+  EXPECT_NE(w.main.find("$F=5$\\,кН, $P=1$\\,кН, $M=3$\\,кН$\\cdot$м, $\\cos\\alpha=0.8$."),
             std::string::npos);
   // F < 0: drawn at point 3 from below left.
   EXPECT_NE(w.main.find("\\vector(4,3)"), std::string::npos);

@@ -149,7 +149,7 @@ TEST_F(HeavyCompositeFrameTest, HeadAndWorkedVariant) {
   EXPECT_EQ(w.ans, "1&$     7$&$    -3$&$   -11$&$    23$");
   EXPECT_EQ(w.ans2, "1 & $\\sum M_C$: $6X_A-3Y_A-51=0$; \\ \\ $\\sum M_B$: $3X_A-10Y_A-51=0$");
   EXPECT_EQ(w.main.substr(w.main.find("\\end{picture}") + 14),
-            "\\vskip2mm$F=5$~кН, $M_1=84.5$~кНм, $M_2=91.5$~кНм,\\\\\n"
+            "\\vskip2mm$F=5$~кН, $M_1=84.5$~кН$\\cdot$м, $M_2=91.5$~кН$\\cdot$м,\\\\\n"
             " $\\rho=1$~кН/м,  $\\cos\\alpha=0.8$.\\vskip4pt\n");
   EXPECT_EQ(BoxSenseAtPoint(w.main, 1, "vmoment", "vmomentp"), -1);
   EXPECT_EQ(BoxSenseAtPoint(w.main, 5, "umomentm", "umomentp"), -1);

@@ -156,7 +156,8 @@ TEST_F(HeavyFrameTest, HeadOpensTheTableAndStatesTheProblem) {
                            "Усилие $R_H$ в стержне положительно, если стержень растянут; $h$ "
                            "--- плечо силы $R_H$ относительно\n"
                            "точки $A$ со знаком: $R_H h$ --- ее момент относительно $A$ (моменты "
-                           "против хода часовой стрелки положительны).\\vskip2mm\n"),
+                           "против хода часовой стрелки положительны). Силы в ответах --- в кН, моменты "
+                           "--- в кН$\\cdot$м, $h$ --- в м.\\vskip2mm\n"),
             std::string::npos);
   EXPECT_EQ(VariantBoxWidth, 200);
 }
@@ -195,10 +196,10 @@ TEST_F(HeavyFrameTest, TextsByLevelLayoutAndEnds) {
       // Level 2: ρ = P4 and M both drawn and printed.
       {{1, 1, 1, 2, 5, 1, 1},
        2,
-       {"$\\rho=2$~кН/м, \n", "$M=50$~кНм,\n", "\\usebox{\\momentplus}"},
+       {"$\\rho=2$~кН/м, \n", "$M=50$~кН$\\cdot$м,\n", "\\usebox{\\momentplus}"},
        {}},
       // Above level 2 the couple the answers count is shown too.
-      {{1, 1, 1, 2, 20, 1, 1}, 5, {"$M=20$~кНм,\n", "\\usebox{\\momentminus}"}, {"$\\rho="}},
+      {{1, 1, 1, 2, 20, 1, 1}, 5, {"$M=20$~кН$\\cdot$м,\n", "\\usebox{\\momentminus}"}, {"$\\rho="}},
       // P4 = 3 exchanges the ends: H first, A last.
       {{1, 1, 2, 3, 5, 1, 1}, 1, {" $HB=5$~м, \n", "$DA=", "\\strichd{5}"}, {"$AB="}},
       // P1 >= 7: layout II, K measured from B, P to the right.

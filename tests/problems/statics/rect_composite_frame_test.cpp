@@ -196,7 +196,7 @@ TEST_F(RectFrameTest, HeadByLevel) {
             "\\small\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|r|r|r|}\\hline \n"
             "\\No & Уравнения равновесия\\\\\\hline\n");
   EXPECT_NE(head.main.find("% Программа S8\n"), std::string::npos);
-  EXPECT_NE(head.main.find("Размеры даны в метрах. Найти реакции опор (силы в кН, моменты в кНм).\n"
+  EXPECT_NE(head.main.find("Размеры даны в метрах. Найти реакции опор (силы в кН, моменты в кН$\\cdot$м).\n"
                            "Реакции опор и их проекции положительны, если направлены вправо или "
                            "вверх. Моменты в заделках положительны против хода часовой "
                            "стрелки.\\par \n"),

@@ -52,7 +52,7 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
       {4, 10, "\\mc{$ M_A(Q) $}", " $CN="},
       {7, 2, "\\mc{$S_{OL}$}", " $CN="},
       {8, 6, "\\mc{$M_B$}", "\\parbox[b]{220pt}"},
-      {16, 3, "\\mc{$X_D $}", "$~кНм, $\\alpha="},
+      {16, 3, "\\mc{$X_D $}", "$~кН$\\cdot$м, $\\alpha="},
       {5, 3, "$ S_1 $&$S_2$&$S_3$&$S_4$&$S_5$", "\\usebox{\\baseferm"},
       {6, 7, "&$U_1$&$U_2$", "~кН,"},
       {11, 1, " & $S_1$& $S_2$", "$G="},

@@ -134,7 +134,7 @@ TEST_F(ThreadCylinderConstructionTest, WorkedRowAndHead) {
   EXPECT_NE(head.ans.find("\\mc{$S_{1} $}&\\mc{$S_{2} $} \\\\\\hline"), std::string::npos);
   const StaticsWritten w = StaticsVariant(30, {1, 1, 1, 1, 1, 1, 1});
   EXPECT_EQ(w.ans.substr(0, w.ans.find("&  22") + 5), "1&  -4\n&  17\n&  -5\n&  68\n&  22");
-  EXPECT_NE(w.main.find("$G=34$~кН, $F=20$~кН,\\\\ $M=46$~кНм, "), std::string::npos);
+  EXPECT_NE(w.main.find("$G=34$~кН, $F=20$~кН,\\\\ $M=46$~кН$\\cdot$м, "), std::string::npos);
   EXPECT_NE(w.main.find(" $r=1$~м.}"), std::string::npos);
   EXPECT_TRUE(Balances(1, 1, w));
 

@@ -57,7 +57,7 @@ TEST_F(ThreeBodyBarConstructionTest, WorkedRowsAndTheMovedHinge) {
   EXPECT_NE(head.main.find(" Найти реакции опор и усилие в стержне 1"), std::string::npos);
   StaticsWritten w = StaticsVariant(26, {1, 1, 1, 1, 1, 1, 1});
   EXPECT_EQ(FirstLine(w.ans), "1&   -20&    -4&    41&   -17&   -41&");
-  EXPECT_NE(w.main.find("{\\small $M=20$~кНм, $F=20$~кН.\\vskip9pt} "), std::string::npos);
+  EXPECT_NE(w.main.find("{\\small $M=20$~кН$\\cdot$м, $F=20$~кН.\\vskip9pt} "), std::string::npos);
   EXPECT_EQ(w.main.find('*'), std::string::npos);
   EXPECT_TRUE(Balances(1, w));
   // B horizontal, C vertical, A to the right: D = 0 at p = -10, built at -11.

@@ -56,7 +56,7 @@ TEST_F(ThreeBodyTriangleConstructionTest, WorkedRowsAndTheRaisedHeight) {
   EXPECT_EQ(LabelColor, "\\OliveGreen");
   StaticsWritten w = StaticsVariant(25, {1, 1, 1, 1, 1, 1, 1});
   EXPECT_EQ(FirstLine(w.ans), "1&     9&     5&     6&    -4&   -15");
-  EXPECT_NE(w.main.find("\\vskip1mm{\\small $M=2$~кНм, $F=1$~кН, $P=1$~кН.\\vskip9pt}"),
+  EXPECT_NE(w.main.find("\\vskip1mm{\\small $M=2$~кН$\\cdot$м, $F=1$~кН, $P=1$~кН.\\vskip9pt}"),
             std::string::npos);
   EXPECT_TRUE(Balances(w));
   EXPECT_EQ(LabelColor, "\\Black");

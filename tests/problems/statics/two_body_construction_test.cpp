@@ -146,7 +146,7 @@ TEST_F(TwoBodyConstructionTest, WorkedRows) {
   // M = 6 with F = -5.
   StaticsWritten w = StaticsVariant(24, {64, 1, 5, 1, 1, 1, 1}, 1);
   EXPECT_EQ(FirstLine(w.ans), "1&$  -4$&$ -10$&$   9$&$  10$& -- & -- & -- ");
-  EXPECT_NE(w.main.find("$F=5$~кН, $M=6$~кНм.}"), std::string::npos);
+  EXPECT_NE(w.main.find("$F=5$~кН, $M=6$~кН$\\cdot$м.}"), std::string::npos);
   EXPECT_NE(w.main.find("\\vector(-1,0)"), std::string::npos);
   EXPECT_TRUE(Balances(1, 1, w));
   // Configuration 2 and its mirror images.
@@ -162,7 +162,7 @@ TEST_F(TwoBodyConstructionTest, WorkedRows) {
   // Configuration 6: both arrows reversed.
   w = StaticsVariant(24, {64, 1, 1, 3, 3, 3, 1}, 6);
   EXPECT_EQ(FirstLine(w.ans), "1&$  25$&$  13$&$ -13$&$ -10$& -- & -- & -- ");
-  EXPECT_NE(w.main.find("$P=6$~кН, $F=15$~кН, $M=6$~кНм, $\\cos\\alpha=0.8$.}"),
+  EXPECT_NE(w.main.find("$P=6$~кН, $F=15$~кН, $M=6$~кН$\\cdot$м, $\\cos\\alpha=0.8$.}"),
             std::string::npos);
   const std::vector<Vec2> arrows = DrawnVectors(w.main);
   ASSERT_EQ(arrows.size(), 2u);
@@ -174,7 +174,7 @@ TEST_F(TwoBodyConstructionTest, WorkedRows) {
   TicketMode = true;
   const StaticsWritten ticket = StaticsHead(24);
   EXPECT_EQ(ticket.main,
-            "Определить реакции опор конструкции (силы в кН, моменты в кНм), состоящей из двух "
+            "Определить реакции опор конструкции (силы в кН, моменты в кН$\\cdot$м), состоящей из двух "
             "тел. Реакции опор и их проекции положительны, если направлены вправо или вверх. "
             "Моменты в заделках положительны против хода часовой стрелки.\n");
   EXPECT_NE(ticket.ans.find("\\mc{$Y_D$}"), std::string::npos);

@@ -185,7 +185,7 @@ TEST_F(TwoBodyFrameTest, HeadOpensBothTables) {
             "\\No & Уравнения равновесия\\\\\\hline\n");
   EXPECT_NE(head.main.find("Дан погонный вес $\\rho$."), std::string::npos);
   // Every sign the cells carry has its rule in the statement.
-  EXPECT_NE(head.main.find("(силы в кН, моменты в кНм). Проекции реакций положительны, если "
+  EXPECT_NE(head.main.find("(силы в кН, моменты в кН$\\cdot$м). Проекции реакций положительны, если "
                            "направлены вправо и вверх, момент заделки --- против хода часовой "
                            "стрелки, усилие в стержне --- при растяжении."),
             std::string::npos);
