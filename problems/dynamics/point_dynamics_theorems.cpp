@@ -572,9 +572,11 @@ void DrawForce(const TrackFigure& f, const Layout& lay) {
 
 void DrawFlightCurve(int n, const TrackFigure& f) {
   SetLineWidth(8);
-  TexWrite("\\bezier{" + std::to_string(n) + "}(" + FmtReal2(f.C.x) + "," + FmtReal2(f.C.y) + ")(" +
-           FmtReal2(f.control.x) + "," + FmtReal2(f.control.y) + ")(" + FmtReal2(f.hit.x) + "," +
-           FmtReal2(f.hit.y) + ")");
+  // FmtReal, as for \put points: FmtReal2 would write a hit a hair off C's
+  // level as "0.41\cdot10^{-2}", which is no coordinate.
+  TexWrite("\\bezier{" + std::to_string(n) + "}(" + FmtReal(f.C.x) + "," + FmtReal(f.C.y) + ")(" +
+           FmtReal(f.control.x) + "," + FmtReal(f.control.y) + ")(" + FmtReal(f.hit.x) + "," +
+           FmtReal(f.hit.y) + ")");
   SetLineWidth(1);
 }
 

@@ -102,9 +102,9 @@ void WriteBarForces(const SixBarConfig& c) {
 
 void WriteData(const SixBarConfig& c) {
   const auto& a = c.angle;
-  // A line such as "∠BCD=120°," is about 67pt wide: in a narrower box (or
-  // with a blank before its line end) TeX breaks it after "=".
-  TexWrite("\\hfill\\parbox[b]{80pt}{ \\small ");
+  // 68pt: a line such as "∠CED=120°." is 67.4pt wide; a blank before a
+  // line end would make it wider, and TeX would break it after "=".
+  TexWrite("\\hfill\\parbox[b]{68pt}{ \\small ");
   TexTextNumLn(" $P=", "$~кН,\\\\ ", c.load);
   const char* line = "^\\circ$,\\\\ ";
   if (c.toC) {

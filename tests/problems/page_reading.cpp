@@ -30,6 +30,9 @@ std::vector<std::vector<std::string>> AnswerTableRows(const std::string& ans) {
   }
   if (at == std::string::npos) return {};
   const std::size_t end = ans.find(rule + "\\end{tabular}", at);
+  // A table not closed so (a key written as lines, not rows) has no rows to
+  // read; reading on to the text's end would wrap past it.
+  if (end == std::string::npos) return {};
   std::vector<std::vector<std::string>> rows;
   while (at < end) {
     std::size_t next = ans.find("\\\\", at);

@@ -111,7 +111,7 @@ TEST_F(IntegralTextsTest, WorkedVariants) {
        "\\put(0,0){\\usebox{\\axess}}\\put(1,28){\\scriptsize \\Brown{1}}\n"
        "\\put(-31,-7){\\scriptsize \\Brown{-1}}\n"
        "\\put(-10,20){\\usebox{\\umomentm}}\\end{picture}\n\\rule[-30pt]{0pt}{30pt}\\vskip2mm",
-       "1 & \n   0.0000 & \n   7.0000 & \n  -5.1667 & \n   1.8333\n"},
+       "1 & \n   7.0000 & \n   0.0000 & \n  -5.1667 & \n   1.8333\n"},  // the leg along Ox first
       {"triangle, side AB starts with -x",
        26,
        1,

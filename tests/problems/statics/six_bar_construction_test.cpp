@@ -86,7 +86,7 @@ TEST_F(SixBarTest, AngleRulesAndTheirFixUps) {
   } cases[] = {
       // 45 + 45 = 90 moves a1 down to 30 and a2 up to 60.
       {{1, 2, 2, 1, 1, 5, 1}, "$\\angle CED=30^\\circ$.\\par}"},
-      {{1, 2, 2, 1, 1, 5, 1}, "$\\angle CDE=60^\\circ$,\\ \\\\"},
+      {{1, 2, 2, 1, 1, 5, 1}, "$\\angle CDE=60^\\circ$,\\\\ "},
       // 45 + 60 = 105 keeps a1.
       {{1, 2, 3, 1, 1, 5, 1}, "$\\angle CED=45^\\circ$.\\par}"},
       // The fix-up of 10 belongs to configuration 10 only: 30 + 30 + 30 at D.

@@ -19,7 +19,7 @@
 
 namespace {
 
-class PointLawsPageTest : public StateTest {};
+class MomentumLawsPageTest : public StateTest {};
 
 // The formula after "name=" in a box, up to the first "$" or "," after it.
 std::string FormulaAfter(const std::string& box, const std::string& name, std::size_t from = 0) {
@@ -87,7 +87,7 @@ void ForEachFreshVariant(int problem, const Check& check) {
 // The impulse over 0 <= t <= 1 is the change of m times the printed laws'
 // numerical rates (level 1); along the curve y(x) at the constant speed v,
 // moving towards x_2, it is m times the change of the tangent velocity.
-TEST_F(PointLawsPageTest, ImpulseIsTheMomentumChange) {
+TEST_F(MomentumLawsPageTest, ImpulseIsTheMomentumChange) {
   ForEachFreshVariant(5, [](int level, const std::string& box, const std::vector<std::string>& row) {
     ASSERT_GE(row.size(), 3u);
     const double m = NumberAfter(box, "$m=");
@@ -117,7 +117,7 @@ TEST_F(PointLawsPageTest, ImpulseIsTheMomentumChange) {
 // At t = 0: the coordinates, the numerical velocities and accelerations of
 // the printed laws, the angular momentum m (x v_y - y v_x) and the moment as
 // the rate of that angular momentum, by differences in time.
-TEST_F(PointLawsPageTest, MomentIsTheRateOfTheAngularMomentum) {
+TEST_F(MomentumLawsPageTest, MomentIsTheRateOfTheAngularMomentum) {
   ForEachFreshVariant(6, [](int, const std::string& box, const std::vector<std::string>& row) {
     ASSERT_GE(row.size(), 8u);
     const double m = NumberAfter(box, "$m=");
