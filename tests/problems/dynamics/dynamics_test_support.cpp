@@ -1,5 +1,7 @@
 #include "tests/problems/dynamics/dynamics_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -7,6 +9,7 @@
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/figures/time_law_table.h"
+#include "tests/problems/page_reading.h"
 
 namespace {
 
@@ -65,6 +68,12 @@ std::string Squeezed(const std::string& s) {
     if (ch != ' ' && ch != '\n' && ch != '$') out += ch;
   }
   return out;
+}
+
+void ExpectPrintedCell(const std::string& cell, double value, double relative) {
+  const PrintedCell printed = ReadPrintedCell(Squeezed(cell));
+  ASSERT_TRUE(printed.found) << cell;
+  EXPECT_NEAR(printed.value, value, printed.half + relative * std::fabs(value) + 2e-4);
 }
 
 int TimeLawOfText(const std::string& text, char letter) {

@@ -31,6 +31,10 @@ int TimeLawOfText(const std::string& text, char letter);
 /// The text without blanks, line ends and dollars.
 std::string Squeezed(const std::string& s);
 
+/// Expects a key cell to hold value to its last printed digit, give or take
+/// relative times |value| and 2e-4 for a value found by differences.
+void ExpectPrintedCell(const std::string& cell, double value, double relative);
+
 /// The state of a point moving along a line.
 struct Motion {
   double x = 0, v = 0;

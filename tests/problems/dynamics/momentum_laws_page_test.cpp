@@ -2,7 +2,6 @@
 // of motion each variant prints are evaluated as printed and differentiated
 // numerically, and every key cell is what that gives.
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,15 +47,11 @@ struct Law {
   }
 };
 
-// A printed cell agrees with a value to its last printed digit (and a hair
-// for the numerical derivatives).
+// A printed cell to its last printed digit (and a hair for the numerical
+// derivatives).
 void ExpectCell(const std::string& cell, double value, const char* what) {
   SCOPED_TRACE(what);
-  const std::string s = Squeezed(cell);
-  ASSERT_FALSE(s.empty());
-  const std::size_t dot = s.find('.');
-  const int decimals = dot == std::string::npos ? 0 : static_cast<int>(s.size() - dot - 1);
-  EXPECT_NEAR(std::stod(s), value, 0.5 * std::pow(10.0, -decimals) + 2e-5 * std::fabs(value) + 2e-4);
+  ExpectPrintedCell(cell, value, 2e-5);
 }
 
 // Fresh 34-variant sets at levels 1, 5 and 10, each variant's box and its
@@ -66,16 +61,13 @@ void ForEachFreshVariant(int problem, const Check& check) {
   TempDir dir;
   for (int level : {1, 5, 10}) {
     SCOPED_TRACE(::testing::Message() << "level " << level);
-    std::filesystem::remove_all(dir.path() / "dat7");
-    const WholeSet set = RunWholeSet(7, problem, level, false, dir.path(), 13900u + level);
-    ASSERT_EQ(set.result.message, "");
-    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+    const std::vector<std::string> boxes =
+        ReadFreshSet(7, problem, level, 13900u + level, dir.path()).boxes;
     std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
     // A units row under the head is no variant's.
     if (!rows.empty() && !rows[0].empty() && std::isnan(NumberAfter(rows[0][0], ""))) {
       rows.erase(rows.begin());
     }
-    ASSERT_EQ(boxes.size(), 34u);
     ASSERT_EQ(rows.size(), boxes.size());
     for (std::size_t v = 0; v < boxes.size(); ++v) {
       SCOPED_TRACE(boxes[v]);

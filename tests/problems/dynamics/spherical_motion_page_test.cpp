@@ -4,7 +4,6 @@
 // follow from the printed inertia. Every key cell is checked.
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -79,13 +78,11 @@ double Inertia(const std::string& box, const std::string& name) {
   return NumberMatching(box, "J_" + name + "=(?:J_[a-z{}]+=)*(-?[0-9.]+)");
 }
 
+// A printed cell to its last printed digit (and a hair for the numerical
+// derivatives).
 void ExpectCell(const std::string& cell, double value, const char* what) {
   SCOPED_TRACE(what);
-  const std::string s = Squeezed(cell);
-  ASSERT_FALSE(s.empty());
-  const std::size_t dot = s.find('.');
-  const int decimals = dot == std::string::npos ? 0 : static_cast<int>(s.size() - dot - 1);
-  EXPECT_NEAR(std::stod(s), value, 0.5 * std::pow(10.0, -decimals) + 1e-5 * std::fabs(value) + 2e-4);
+  ExpectPrintedCell(cell, value, 1e-5);
 }
 
 template <class Check>
@@ -93,12 +90,9 @@ void ForEachFreshVariant(int problem, const Check& check) {
   TempDir dir;
   for (int level : {1, 5, 10}) {
     SCOPED_TRACE(::testing::Message() << "level " << level);
-    std::filesystem::remove_all(dir.path() / "dat7");
-    const WholeSet set = RunWholeSet(7, problem, level, false, dir.path(), 13917u + level);
-    ASSERT_EQ(set.result.message, "");
-    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
-    const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
-    ASSERT_EQ(boxes.size(), 34u);
+    const FreshSet set = ReadFreshSet(7, problem, level, 13917u + level, dir.path());
+    const std::vector<std::string>& boxes = set.boxes;
+    const std::vector<std::vector<std::string>>& rows = set.rows;
     ASSERT_EQ(rows.size(), boxes.size());
     for (std::size_t v = 0; v < boxes.size(); ++v) {
       SCOPED_TRACE(boxes[v]);

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -175,13 +174,10 @@ TEST_F(BeamDeflectionPageTest, FreshSetsKeyThePage) {
   TempDir dir;
   for (int level : {1, 5, 10}) {
     SCOPED_TRACE(::testing::Message() << "level " << level);
-    std::filesystem::remove_all(dir.path() / "dat2");
-    const WholeSet set = RunWholeSet(2, 4, level, false, dir.path(), 4160u + level);
-    ASSERT_EQ(set.result.message, "");
-    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+    const std::vector<std::string> boxes =
+        ReadFreshSet(2, 4, level, 4160u + level, dir.path()).boxes;
     const std::vector<std::vector<std::string>> rows =
         AnswerTableRows(level == 1 ? AnswersFile.Text() : AnswersFile2.Text());
-    ASSERT_EQ(boxes.size(), 34u);
     ASSERT_EQ(rows.size(), boxes.size());
     for (std::size_t v = 0; v < boxes.size(); ++v) {
       SCOPED_TRACE("variant " + std::to_string(v + 1));

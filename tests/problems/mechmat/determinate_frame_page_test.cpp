@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -299,13 +298,10 @@ TEST_F(DeterminateFramePageTest, FreshSetsKeyThePage) {
   TempDir dir;
   for (int level : {1, 5, 10}) {
     SCOPED_TRACE(::testing::Message() << "level " << level);
-    std::filesystem::remove_all(dir.path() / "dat2");
-    const WholeSet set = RunWholeSet(2, 21, level, false, dir.path(), 21160u + level);
-    ASSERT_EQ(set.result.message, "");
-    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+    const std::vector<std::string> boxes =
+        ReadFreshSet(2, 21, level, 21160u + level, dir.path()).boxes;
     const std::string& ans = AnswersFile2.Text();
     const std::string table = ans.substr(0, ans.find("\\end{tabular}"));
-    ASSERT_EQ(boxes.size(), 34u);
     for (std::size_t v = 0; v < boxes.size(); ++v) {
       SCOPED_TRACE("variant " + std::to_string(v + 1));
       const std::size_t at =

@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
@@ -335,13 +334,9 @@ TEST_F(InclinedBeamPageTest, FreshSetsKeyThePage) {
   for (int level : {1, 5, 10}) {
     for (int tab : {2, 9}) {
       SCOPED_TRACE(::testing::Message() << "tab " << tab << " level " << level);
-      std::filesystem::remove_all(dir.path() / ("dat" + std::to_string(tab)));
-      const WholeSet set =
-          RunWholeSet(tab, tab == 2 ? 7 : 16, level, false, dir.path(), 7160u + level);
-      ASSERT_EQ(set.result.message, "");
-      const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+      const std::vector<std::string> boxes =
+          ReadFreshSet(tab, tab == 2 ? 7 : 16, level, 7160u + level, dir.path()).boxes;
       const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
-      ASSERT_EQ(boxes.size(), 34u);
       ASSERT_EQ(rows.size(), boxes.size());
       const std::vector<std::vector<std::string>> rows2 = AnswerTableRows(AnswersFile2.Text());
       for (std::size_t v = 0; v < boxes.size(); ++v) {

@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <numbers>
 #include <regex>
 #include <string>
@@ -109,11 +108,9 @@ TEST_F(PlaneStressPageTest, EveryElementFollowsFromThePage) {
 
 TEST_F(PlaneStressPageTest, FreshSetKeysThePage) {
   TempDir dir;
-  const WholeSet set = RunWholeSet(2, 3, 1, false, dir.path(), 3161u);
-  ASSERT_EQ(set.result.message, "");
-  const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+  const std::vector<std::string> boxes =
+      ReadFreshSet(2, 3, 1, 3161u, dir.path()).boxes;
   const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
-  ASSERT_EQ(boxes.size(), 34u);
   ASSERT_EQ(rows.size(), boxes.size());
   for (std::size_t v = 0; v < boxes.size(); ++v) {
     SCOPED_TRACE("variant " + std::to_string(v + 1));
@@ -267,12 +264,9 @@ TEST_F(PlaneStressPageTest, FreshPlateSetsKeyThePage) {
   TempDir dir;
   for (int level : {5, 10}) {
     SCOPED_TRACE(::testing::Message() << "level " << level);
-    std::filesystem::remove_all(dir.path() / "dat2");
-    const WholeSet set = RunWholeSet(2, 3, level, false, dir.path(), 3160u + level);
-    ASSERT_EQ(set.result.message, "");
-    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
-    const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
-    ASSERT_EQ(boxes.size(), 34u);
+    const FreshSet set = ReadFreshSet(2, 3, level, 3160u + level, dir.path());
+    const std::vector<std::string>& boxes = set.boxes;
+    const std::vector<std::vector<std::string>>& rows = set.rows;
     ASSERT_EQ(rows.size(), boxes.size());
     for (std::size_t v = 0; v < boxes.size(); ++v) {
       SCOPED_TRACE("variant " + std::to_string(v + 1));

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -204,14 +203,11 @@ TEST_F(PrismaticCantileverPageTest, FreshSetsKeyThePage) {
   TempDir dir;
   for (int level : {1, 5, 10}) {
     SCOPED_TRACE(::testing::Message() << "level " << level);
-    std::filesystem::remove_all(dir.path() / "dat2");
-    const WholeSet set = RunWholeSet(2, 22, level, false, dir.path(), 22160u + level);
-    ASSERT_EQ(set.result.message, "");
-    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+    const std::vector<std::string> boxes =
+        ReadFreshSet(2, 22, level, 22160u + level, dir.path()).boxes;
     std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
     // The head's second row holds the units.
     if (!rows.empty() && rows[0].size() < 8) rows.erase(rows.begin());
-    ASSERT_EQ(boxes.size(), 34u);
     ASSERT_EQ(rows.size(), boxes.size());
     for (std::size_t v = 0; v < boxes.size(); ++v) {
       SCOPED_TRACE("variant " + std::to_string(v + 1));

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <numbers>
 #include <regex>
 #include <string>
@@ -146,14 +145,11 @@ TEST_F(ShaftTorsionPageTest, FreshSetsKeyThePage) {
   TempDir dir;
   for (int level : {1, 5, 10}) {
     SCOPED_TRACE(::testing::Message() << "level " << level);
-    std::filesystem::remove_all(dir.path() / "dat2");
-    const WholeSet set = RunWholeSet(2, 18, level, false, dir.path(), 18160u + level);
-    ASSERT_EQ(set.result.message, "");
-    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+    const std::vector<std::string> boxes =
+        ReadFreshSet(2, 18, level, 18160u + level, dir.path()).boxes;
     std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
     // The head's second row holds the units.
     if (!rows.empty() && rows[0].size() < 5) rows.erase(rows.begin());
-    ASSERT_EQ(boxes.size(), 34u);
     ASSERT_EQ(rows.size(), boxes.size());
     for (std::size_t v = 0; v < boxes.size(); ++v) {
       SCOPED_TRACE("variant " + std::to_string(v + 1));

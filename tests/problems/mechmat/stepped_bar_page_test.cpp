@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -167,12 +166,9 @@ TEST_F(SteppedBarPageTest, FreshSetsKeyThePage) {
   TempDir dir;
   for (int level : {1, 5, 10}) {
     SCOPED_TRACE(::testing::Message() << "level " << level);
-    std::filesystem::remove_all(dir.path() / "dat2");
-    const WholeSet set = RunWholeSet(2, 16, level, false, dir.path(), 16160u + level);
-    ASSERT_EQ(set.result.message, "");
-    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
-    const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
-    ASSERT_EQ(boxes.size(), 34u);
+    const FreshSet set = ReadFreshSet(2, 16, level, 16160u + level, dir.path());
+    const std::vector<std::string>& boxes = set.boxes;
+    const std::vector<std::vector<std::string>>& rows = set.rows;
     ASSERT_EQ(rows.size(), boxes.size());
     for (std::size_t v = 0; v < boxes.size(); ++v) {
       SCOPED_TRACE("variant " + std::to_string(v + 1));
