@@ -530,7 +530,8 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
 void WriteDataBox(const UnknownParameterSystem& m, int p3, int p4) {
   const int K = m.K;
   TexWrite("\\unitlength=1pt");
-  TexWrite("\\hfill\\parbox[b]{210pt}{\\small");
+  // Ragged: a justified line of a few unbreakable data stretches wide.
+  TexWrite("\\hfill\\parbox[b]{210pt}{\\small\\raggedright");
   TexTextNum3Ln(" $m_A=", "$~кг, $m_B=", "$~кг, $m_C=", "$~кг,\\\\ ", m.mA, m.mB, m.mC);
   TexTextNum3Ln(" $m_D=", "$~кг, $R_B=", "$~см, $r_c=", "$~см,\\\\", m.mD, m.RB, m.rC);
   TexTextNum2Ln(" $R_c=", "$~см, $i_c=", "$~см, ", m.RC, m.iC);

@@ -527,6 +527,8 @@ void Oscillations09Variant() {
       DrawOsc9Figure6, DrawOsc9Figure7, DrawOsc9Figure8, DrawOsc9Figure9, DrawOsc9Figure10};
   figures[VariantParam1 - 1](m);
   const int masses[3] = {m.m1, m.m2, m.m3};
+  // Ragged: a justified line of four unbreakable data stretches wide.
+  TexWrite("\\raggedright ");
   for (int i = 1; i <= 3; ++i) TexTextNum2Ln("${m_", "=", "}$~кг, ", i, masses[i - 1]);
   const double c = Round(m.mu) * k * k / (m.lambda * m.lambda);
   TexTextNumLn("${c=", "}$~Н/м.", c);

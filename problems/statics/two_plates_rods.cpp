@@ -374,7 +374,7 @@ void Statics32Variant() {
                           as.r4 * sy, as.F, as.P, as.M};
   ReduceIntVectorKeepSign(v);
   TexWrite("\\vskip5mm\\noindent\\parbox{210pt}{\\small ");
-  TexTextNum3Ln("$F=", "$~кН, $P=", "$~кН, $M=", "$~кН$\\cdot$м, $\\cos\\alpha=\\frac45$.} ",
+  TexTextNum3Ln("$F=", "$~кН, $P=", "$~кН, $M=", "$~кН$\\cdot$м, ${\\cos\\alpha=\\frac45}$.} ",
                 std::abs(v[4]), std::abs(v[5]), std::abs(v[6]));
   TexTextNumAns("", "&", FirstVariantNo + VariantIndex - 1);
   TexWriteLnAns(Str(v[0], 4) + "&");

@@ -118,7 +118,7 @@ TEST_F(RodCylinderMechanismsTest, PinnedCases) {
   EXPECT_EQ(AnswerCells(w.ans)[1], 1);
   // The text lines after the figures (mechanism 3: R1 = 20, R2 = 14).
   w = OscVariant(11, 9, {3, 1, 1, 1, 1, 1, 1});
-  EXPECT_NE(w.main.find("\\end{picture}\n\\\\ $OA=2R_1$, $R_2=0.7R_1$, \n${m_1=2}$~кг, "),
+  EXPECT_NE(w.main.find("\\end{picture}\n\\\\ $OA=2R_1$, $R_2=0.7R_1$, \n\\raggedright ${m_1=2}$~кг, "),
             std::string::npos)
       << w.main;
 }

@@ -27,7 +27,7 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
       {41, 5, "", ""},
       {255, 10, "", ""},
       {31, 4, "\\mc{$R_B$}&\\mc{$R_C$}", "$\\cos\\alpha=0.8$."},
-      {32, 9, "{\\scriptsize С}}$}\\\\", "$\\cos\\alpha=\\frac45$.} "},
+      {32, 9, "{\\scriptsize С}}$}\\\\", "${\\cos\\alpha=\\frac45}$.} "},
       {33, 1, "\\ru \\No &\\mc{$X_A$}", "\\small $q="},
       {34, 2, "\\ru \\No &\\mc{$X_A$}", "$\\cos\\alpha=0.8$."},
       {35, 10, "\\ru \\No &\\mc{$X_A$}", "$~кН,  $M="},

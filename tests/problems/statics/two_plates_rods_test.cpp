@@ -118,7 +118,7 @@ TEST_F(TwoPlatesRodsTest, HeadAndWorkedVariants) {
     EXPECT_EQ(w.ans, c.row);
     EXPECT_EQ(w.main.substr(w.main.find("\\end{picture}") + 14),
               std::string("\\vskip5mm\\noindent\\parbox{210pt}{\\small ") + c.data +
-                  "$~кН$\\cdot$м, $\\cos\\alpha=\\frac45$.} \n");
+                  "$~кН$\\cdot$м, ${\\cos\\alpha=\\frac45}$.} \n");
     EXPECT_TRUE(Balances(c.p, w));
   }
 }
