@@ -308,7 +308,7 @@ void WriteDataBoxes(int index, const FiveBodies& s) {
     TexTextNumLn(" $r_D=", "$~см,\\\\  ", s.rD);
   }
   if (index == 11) {
-    TexTextNumLn("}\\hskip1mm\\parbox[b]{62pt}{\\small $m_A=", "$~кг,\\\\ ", s.mA);
+    TexTextNumLn("}\\hskip1mm\\parbox[b]{50pt}{\\small $m_A=", "$~кг,\\\\ ", s.mA);
     TexTextNumLn(" $m_B=", "$~кг,\\\\ ", s.mB);
     TexWriteLn(" $m_C=" + Str(s.mC, 2) + "$~кг, \\\\ $m_D=" + Str(s.mD, 2) +
                "$~кг,\\\\ $m_E=" + Str(s.mE, 2) + "$~кг.\\\\");
@@ -316,8 +316,7 @@ void WriteDataBoxes(int index, const FiveBodies& s) {
     TexWriteLn("}} \\rule{0pt}{20pt}");
     return;
   }
-  // 62pt: "$m_A=11$~кг," with its comma, unbroken after its "=".
-  TexWriteLn("\\raggedright\\par }\\hskip1mm\\parbox[b]{62pt}{\\small");
+  TexWriteLn("\\raggedright\\par }\\hskip1mm\\parbox[b]{55pt}{\\small");
   if (s.g >= 9) TexTextNumLn(" $f=", "$,\\\\", s.friction);
   if (Level == 2) TexTextNumLn("$\\delta=", "$~мм,\\\\ ", s.delta);
   TexTextNumLn("  $m_A=", "$~кг,\\\\ ", s.mA);
