@@ -55,10 +55,10 @@ void Kinematics22Head() {
   OpenAnswerTable(4);
   TexWriteLn(
       "Тело равноускоренно вращается из состояния покоя с угловым ускорением "
-      "$\\vec \\varepsilon$.");
+      "$\\vec \\varepsilon$ (рад/с$^2$).");
   TexWriteLn(
-      "Найти скорость и ускорение точки тела с радиусом вектором $\\vec r$ через время $t$ "
-      "после начала движения.\\\\");
+      "Найти скорость (м/с) и ускорение (м/с$^2$) точки тела с радиус-вектором $\\vec r$ (м) "
+      "через время $t$ после начала движения.\\\\");
   TexWriteLnAns("   & $v$ & $a$ ");
   EndAnswerRow();
 }
@@ -77,7 +77,7 @@ void Kinematics22Variant() {
   TexWrite("\\vskip1mm");
   TexTextNum3Ln("$\\vec \\varepsilon=\\{", ",", ",", "\\}$, ", eps[1], eps[2], eps[3]);
   TexTextNum3Ln("$\\vec r=\\{", ",", ",", "\\}$, \\ ", r[1], r[2], r[3]);
-  TexTextNumLn("$t=", ".$", d.t);
+  TexTextNumLn("$t=", "$~с.", d.t);
   TexTextNum3Ans("", " & ", " & ", "", FirstVariantNo + VariantIndex - 1, LengthVec3(v),
                  LengthVec3(a));
 }

@@ -51,7 +51,7 @@ TEST_F(RotationProblemsTest, WorkedValues) {
       // ε = r = (1, 1, 1) is parallel: ε₁ and r₃ go up by one; v = (4, 2, 2) × (1, 1, 2)
       // = (2, -6, 2), a = (1, -3, 1) + (4, 2, 2) × v = (17, -7, -27), |a| = √1067 = 32.66.
       {"22 retried", 22, {3, 1, 1, 1, 1, 1, 1},
-       "\\vskip1mm$\\vec \\varepsilon=\\{2,1,1\\}$, \n$\\vec r=\\{1,1,2\\}$, \\ \n$t=2.$\n",
+       "\\vskip1mm$\\vec \\varepsilon=\\{2,1,1\\}$, \n$\\vec r=\\{1,1,2\\}$, \\ \n$t=2$~с.\n",
        nullptr, "1 & 6.63 & 32.66"},
       // X = Y = Z = (2, 1, 1), Y × Z = 0, A = (5, 0, 0): c = A - X = (3, -1, -1).
       {"30 c = A - X", 30, {5, 1, 1, 1, 1, 1, 3},

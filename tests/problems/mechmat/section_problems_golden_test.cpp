@@ -184,7 +184,7 @@ TEST_F(SectionProblemsGoldenTest, SpatialStressState) {
 \put(-10,-15){\scriptsize \Brown{$x$}}
 \put(21.7,109.7){\scriptsize \Brown{$z$}}
 \end{picture}}
- Найти  главные нормальные и касательные напряжения. Вычислить октаэдрическое напряжение. Инварианты $J_1$, $J_2$, $J_3$ --- коэффициенты уравнения $\sigma^3+J_1\sigma^2+J_2\sigma+J_3=0$ для главных напряжений. \\\noindent)TXT",
+ Напряжения на гранях даны в МПа. Найти главные нормальные и касательные напряжения и вычислить октаэдрическое напряжение (в МПа). Инварианты $J_1$, $J_2$, $J_3$ --- коэффициенты уравнения $\sigma^3+J_1\sigma^2+J_2\sigma+J_3=0$ для главных напряжений. \\\noindent)TXT",
                    R"TXT(\tabcolsep=2pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
  & $J_1$ & $J_2$ & $J_3$ & $\sigma_1 $& $\sigma_2 $& $\sigma_3 $& $\tau_1 $& $\tau_2 $& $\tau_3 $ & $\tau_{okt}$\\\hline)TXT",
                    R"TXT()TXT",
