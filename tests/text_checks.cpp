@@ -358,15 +358,32 @@ void FindGluedUnits(const Finder& f, const std::vector<Span>& math) {
   }
 }
 
-// A moment's unit run together ("$M=5$~кНм", "Нм$^2$"): the catalogue spells
-// it one way, with the product's dot, "кН$\cdot$м" and "Н$\cdot$м".
+// A compound unit run together ("$M=5$~кНм", "Нм$^2$", "Нмс", "кгм$^2$"): the
+// catalogue spells it one way, with the product's dot, "кН$\cdot$м",
+// "Н$\cdot$м$\cdot$с", "кг$\cdot$м$^2$".
 void FindRunTogetherMomentUnits(const Finder& f) {
   const std::string_view t = f.text;
-  for (const std::string_view unit : {std::string_view("кНм"), std::string_view("Нм")}) {
+  for (const std::string_view unit : {std::string_view("кНм"), std::string_view("Нм"),
+                                      std::string_view("Нмс"), std::string_view("кгм")}) {
     for (std::size_t i = t.find(unit); i != std::string_view::npos; i = t.find(unit, i + unit.size())) {
-      // "Нм" inside "кНм" is found as that; a longer word ("Нмс") is another unit.
-      if (CyrillicBefore(t, i) || CyrillicAt(t, i + unit.size())) continue;
-      f.Add(i, "единица момента без знака умножения", Around(t, i));
+      // "Нм" inside "кНм" or "Нмс" is found as that.
+      if (CyrillicBefore(t, i) || (unit == "Нм" && StartsAt(t, i + unit.size(), "с"))) continue;
+      if (CyrillicAt(t, i + unit.size())) continue;  // a longer word
+      f.Add(i, "единица без знака умножения", Around(t, i));
+    }
+  }
+}
+
+// An angular speed or frequency in "с$^{-1}$" or "\mbox{с}^{-1}" beside the
+// catalogue's "рад/с" (and "с$^{-2}$" beside "рад/с$^2$"): one spelling per
+// unit, and no Cyrillic unit boxed inside a formula.
+void FindAngularRateUnits(const Finder& f) {
+  const std::string_view t = f.text;
+  for (const std::string_view unit :
+       {std::string_view("с$^{-"), std::string_view("\\mbox{с}^{-"), std::string_view("\\mbox{рад/с}")}) {
+    for (std::size_t i = t.find(unit); i != std::string_view::npos; i = t.find(unit, i + unit.size())) {
+      if (unit[0] != '\\' && CyrillicBefore(t, i)) continue;  // "Нмс$^{-1}$" is another unit
+      f.Add(i, "единица угловой скорости не «рад/с»", Around(t, i));
     }
   }
 }
@@ -843,6 +860,7 @@ std::vector<TextFinding> TextFaults(std::string_view text, bool determinantAsked
   FindDoubleDots(f);
   FindGluedUnits(f, math);
   FindRunTogetherMomentUnits(f);
+  FindAngularRateUnits(f);
   FindTextModeOperators(f, math);
   FindTitleFullStops(f);
   FindFormulaFaults(f, math);

@@ -54,7 +54,7 @@ void Dynamics17Head() {
   TexWriteLn(
       "{\\small Движение твердого тела, закрепленного шарнирно в начале координат, задано углами "
       "Эйлера.  Найти модуль главного момента, приложенного к телу, при $t=0$ (в Н$\\cdot$м).  Заданы главные "
-      "моменты инерции тела (кгм$^2$).\\vskip2mm}\\noindent ");
+      "моменты инерции тела (кг$\\cdot$м$^2$).\\vskip2mm}\\noindent ");
   // The mechanics book, when the teacher named one.
   if (*TextbookAText()) {
     const std::string& page = CurrentTextbooks().pageA;

@@ -606,7 +606,7 @@ void LogicProb15Head() {
   // Cyrillic letters stay out of math mode, where the fonts have none. The
   // units of both kinds of body share one row: 34 rows of the key's large
   // type and a second unit row would not fit one page.
-  TexWriteLnAns("&\\multicolumn{2}{c|}{см/с, *м/с}&с$^{-1}$& кг\\,см$^2$, *кг\\,м$^2$ \\\\ \\hline");
+  TexWriteLnAns("&\\multicolumn{2}{c|}{см/с, *м/с}&рад/с& кг\\,см$^2$, *кг\\,м$^2$ \\\\ \\hline");
 }
 
 void LogicProb15Variant() {

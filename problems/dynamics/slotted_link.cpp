@@ -549,11 +549,11 @@ void WriteSlottedLinkData(const SlottedLinkScheme& s, int p3) {
                    : R"($M_{D_z}=M_0-k\omega_{3_z},$ $M_{n_z}=-\mu\omega_{4_z}$, \\)");
   if (n <= 21) {
     if (n <= 19) TexWrite(R"($F_{n_x}=-\nu v_{5_x}$, )");
-    TexTextNum2Ln(R"( $\varphi_{1,0}=)", R"($, $\omega_{1_z,0}=)", R"(~\mbox{с}^{-1}$,\\)", s.phi0,
+    TexTextNum2Ln(R"( $\varphi_{1,0}=)", R"($, $\omega_{1_z,0}=)", R"($~рад/с,\\)", s.phi0,
                   s.omega0);
-    TexTextNum2Ln("$M_0=", "$~Н$\\cdot$м, $k=", R"($~Нмс,\\)", s.m0, s.k);
+    TexTextNum2Ln("$M_0=", "$~Н$\\cdot$м, $k=", R"($~Н$\cdot$м$\cdot$с,\\)", s.m0, s.k);
     if (n <= 19) WriteViscousCoefficient(s.nu);
-    TexTextNum2Ln(R"($\mu=)", R"($~Нмс,\\ $I_1=)", "$~кгм$^2$,", s.mu, s.i1);
+    TexTextNum2Ln(R"($\mu=)", R"($~Н$\cdot$м$\cdot$с,\\ $I_1=)", "$~кг$\\cdot$м$^2$,", s.mu, s.i1);
     TexTextNum2Ln("$m_2=", "$~кг, $m_3=", R"($~кг,\\ )", s.m2, s.m3);
     TexTextNum2Ln("$m_4=", "$~кг, $R_1=", "$~см, ", s.m4, s.r1big);
     TexTextNum2Ln("$r_1=", R"($~см,\\ $R_3=)", "$~см,", s.r1, s.r3);
@@ -565,10 +565,10 @@ void WriteSlottedLinkData(const SlottedLinkScheme& s, int p3) {
   } else {
     // The cylinder schemes write their units slightly differently.
     const bool cylinder = (n >= 26 && n <= 29) || n >= 32;
-    TexTextNum2Ln("$M_0=", "$~Н$\\cdot$м, $k=", R"($~Нмс,\\)", s.m0, s.k);
-    TexTextNum2Ln(R"($\varphi_{1,0}=)", R"($, $\omega_{1_z,0}=)", R"(~\mbox{с}^{-1}$,\\)", s.phi0,
+    TexTextNum2Ln("$M_0=", "$~Н$\\cdot$м, $k=", R"($~Н$\cdot$м$\cdot$с,\\)", s.m0, s.k);
+    TexTextNum2Ln(R"($\varphi_{1,0}=)", R"($, $\omega_{1_z,0}=)", R"($~рад/с,\\)", s.phi0,
                   s.omega0);
-    TexTextNum2Ln(R"($\mu=)", "$~Нмс, $I_1=", R"($~кгм$^2$,\\)", s.mu, s.i1);
+    TexTextNum2Ln(R"($\mu=)", "$~Н$\\cdot$м$\\cdot$с, $I_1=", R"($~кг$\cdot$м$^2$,\\)", s.mu, s.i1);
     TexTextNum3Ln("$m_2=", "$~кг, $m_3=", cylinder ? "$~кг,$m_4=" : "$~кг, $m_4=",
                   cylinder ? R"($~кг, \\ )" : R"($~кг,\\ )", s.m2, s.m3, s.m4);
     TexTextNum3Ln("$m_5=", "$~кг, $R_1=", "$~см, $r_1=", R"($~см,\\ )", s.m5, s.r1big, s.r1);

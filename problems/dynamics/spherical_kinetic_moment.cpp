@@ -106,7 +106,7 @@ void Dynamics18Head() {
   TexWriteLn(
       "{\\small Движение твердого тела, закрепленного шарнирно в начале координат, задано углами "
       "Эйлера.  Найти модуль кинетического момента тела при $t=0$ (в кг$\\cdot$м$^2$/\\mbox{с}).  Заданы моменты инерции тела "
-      "(кгм$^2$).\\vskip2mm}\\noindent ");
+      "(кг$\\cdot$м$^2$).\\vskip2mm}\\noindent ");
   // The mechanics book, when the teacher named one.
   if (*TextbookAText()) {
     const std::string& page = CurrentTextbooks().pageA;

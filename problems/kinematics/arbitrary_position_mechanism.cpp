@@ -317,8 +317,8 @@ void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
 void WriteDataA(const ArbitraryPositionMechanism& m) {
   TexWriteLn("\\vskip1mm{\\small ");
   switch (VariantParam7) {
-    case 1: TexTextNumLn(" $\\omega_{OA_z}=", "~\\mbox{рад/с}$, ", m.w[0]); break;
-    case 2: TexTextNumLn(" $\\omega_{BC_z}=", "~\\mbox{рад/с}$, ", m.w[2]); break;
+    case 1: TexTextNumLn(" $\\omega_{OA_z}=", "$~рад/с, ", m.w[0]); break;
+    case 2: TexTextNumLn(" $\\omega_{BC_z}=", "$~рад/с, ", m.w[2]); break;
     default: TexTextNumLn(" $v_{Dx}=", "~\\mbox{см/с}$, ", m.vDx); break;
   }
   TexTextNum2Ln(" $OA=", "$, $AB=", "$,  ", m.len1, m.len2);
@@ -350,7 +350,7 @@ void Kinematics27Head() {
       "AD_z}$}&\\mc{$\\omega_{BD_z}$}&\\mc{$v_{Dx}$}&\\mc{$v_{Ex}$}\\\\ \\hline");
   TexWriteLn(
       " Механизм изображен в произвольном положении, определяемом некоторым углом $\\varphi$.  "
-      "Задана угловая скорость одного из звеньев ($\\mbox{с}^{-1}$) или скорость центра диска (см/с).  "
+      "Задана угловая скорость одного из звеньев (рад/с) или скорость центра диска (см/с).  "
       "Длины звеньев даны в сантиметрах, радиус диска равен 5~см. Заданы координаты шарнира $C$ "
       "и ордината оси диска в осях с началом в шарнире $O$.  Диск катится без проскальзывания. "
       "Найти угловые скорости всех звеньев механизма и скорость центра диска (если она не "

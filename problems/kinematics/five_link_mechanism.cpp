@@ -37,7 +37,7 @@ const char* const kStatement =
     "В указанном положении механизма задана угловая скорость одного из его звеньев. Длины "
     "звеньев даны в сантиметрах. Стержни, направление которых не указано, считать "
     "вертикальными или горизонтальными. Найти угловые скорости звеньев механизма (по модулю, в "
-    "$\\mbox{с}^{-1}$). ";
+    "рад/с). ";
 
 int NonZero(int v, int replacement) { return v == 0 ? replacement : v; }
 
@@ -560,8 +560,8 @@ void WriteAnswerRow(const FiveLinkMechanism& m) {
 }
 
 void WriteData(const FiveLinkMechanism& m) {
-  // Cyrillic has no glyph in math mode, so the unit goes into an \mbox.
-  TexTextNumLn("\\vskip1mm \\small $\\omega_{OA}=", "\\mbox{с}^{-1}$, ", std::abs(m.n[0]));
+  // Cyrillic has no glyph in math mode: the unit follows the formula as text.
+  TexTextNumLn("\\vskip1mm \\small $\\omega_{OA}=", "$~рад/с, ", std::abs(m.n[0]));
   switch (m.scheme) {
     case 1:
       TexTextNumLn("$OA=", "$, ", std::abs(m.b));

@@ -767,7 +767,7 @@ void WritePowerData(const FourLinkSetup& s) {
   WriteFourLinkLengths(s);
   TexWrite("\\raggedright\\par}");
   const char* first = "\\vfill\\noindent\\parbox[b]{230pt}{\\small $\\omega_{OA}=";
-  const char* second = "~\\mbox{с}^{-1}$, $F_{fr}=";
+  const char* second = "$~рад/с, $F_{fr}=";
   if (ActiveTab == 9) {
     TexTextNum2Ln(first, second, "$~Н,}", s.drive, p[7] + 10);
   } else {

@@ -464,7 +464,7 @@ void Kinematics35Variant() {
   EndPicture();
 
   TexTextNum3Ln(std::string("\\vskip1mm\\small$\\omega_{") + (aboutZ ? "z" : "y") + "}=",
-                "~\\mbox{с}^{-1}$, $AB=", "$, $\\cos\\alpha=", "$,\\\\[2pt] ", s.w, s.c, s.k / 5.0);
+                "$~рад/с, $AB=", "$, $\\cos\\alpha=", "$,\\\\[2pt] ", s.w, s.c, s.k / 5.0);
   TexTextNum2Ln("$O(", ",", ",0)$.\\vskip5pt ", s.ox, s.d);
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2));
   for (int x : s.v) TexWriteAns("&" + Str(x, 8));

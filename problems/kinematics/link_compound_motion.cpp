@@ -538,7 +538,7 @@ void Kinematics12Variant() {
 
   TexWrite(std::string("\\parbox[b]{170pt}{\\small  $") + s.LawOriginLetter + "M=");
   WriteMechanismLaw();
-  TexTextNum2Ln("$; $t=", "$~с,\\\\ ${\\omega_{OA}=", "}~\\mbox{с}^{-1}$,\\\\ ", s.MechLawTime,
+  TexTextNum2Ln("$; $t=", "$~с,\\\\ ${\\omega_{OA}=", "}$~рад/с,\\\\ ", s.MechLawTime,
                 s.CrankOmega);
   TexWriteLn("  $OA=" + Str(s.CrankLength, 5, 0) + "$, $AB = " + Str(L, 5, 0) + "$, ");
   TexTextNumLn("$BC = ", "$}", s.RockerLength);

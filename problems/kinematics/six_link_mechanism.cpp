@@ -314,7 +314,7 @@ void DrawSixLinkFigure(const SixLinkSetup& s, double r) {
 void WriteSixLinkData(const SixLinkSetup& s) {
   const std::string n1 = s.name[0], n2 = s.name[1], n3 = s.name[2];
   TexTextNum3Ln("\\vskip1mm\\parbox[b]{199pt}{\\small  $\\omega_{OA}=",
-                "~\\mbox{с}^{-1}$,\\  $\\alpha=", "^\\circ$, $AG=" + n1 + "/2$, \\\\  $OA=",
+                "$~рад/с,\\  $\\alpha=", "^\\circ$, $AG=" + n1 + "/2$, \\\\  $OA=",
                 "$~см,", s.omega, s.angle, s.oa);
   TexTextNum4Ln("$" + n1 + "=", "$~см, $" + n2 + "=", "$~см, \\\\ $" + n3 + "=",
                 "$~см, $DE=", "$~см, $R=10$~см, ", s.l[0], s.l[1], s.l[2], s.de);

@@ -535,7 +535,7 @@ void Kinematics13Variant() {
   const double xb = X(B), yb = Y(B);
   DrawSleeveFigure(s, p3);
 
-  TexTextNumLn("\\vskip6mm\\hfill\\parbox[b]{170pt}{\\small $\\omega_{OA}=", "~\\mbox{с}^{-1}$,  ",
+  TexTextNumLn("\\vskip6mm\\hfill\\parbox[b]{170pt}{\\small $\\omega_{OA}=", "$~рад/с,  ",
                s.omega);
   TexTextNum2Ln("$\\alpha=", "^\\circ$, $OA=", "$,\\\\", s.angle, s.oa);
   TexTextNumLn("$AB=", "$,", s.ab);

@@ -286,7 +286,7 @@ void Kinematics34Variant() {
   numbers.LabelNear(FmtReal(alongY ? s.s : s.g), foot.x / 2 - 12, foot.y / 2, -7, -1, 1.5);
   numbers.Flush();
   EndPicture();
-  TexTextNum3Ln("\\unitlength=1pt\\vskip1mm\\small$\\omega_{1z}=", "~\\mbox{с}^{-1}$, $R_1=", "$, $R_2=",
+  TexTextNum3Ln("\\unitlength=1pt\\vskip1mm\\small$\\omega_{1z}=", "$~рад/с, $R_1=", "$, $R_2=",
                 "$.\\vskip3pt ", s.omega1, s.r1, s.r2);
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&$\\omega_{2" +
               (s.scheme == 1 ? "y" : "z") + "}=" + FmtReal(s.omega2) + "$");

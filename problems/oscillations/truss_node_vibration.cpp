@@ -264,7 +264,7 @@ void LogicProb13Variant() {
     TexTextNum2Ln(" $m_1=", "$~кг, $m_2=", "$~кг.", m, m2);
     // The unit is text: a Cyrillic letter has no glyph in math mode.
     TexWrite(" $" + Str(v.wLo, 7, v.decimals) + "<\\omega<" + Str(v.wHi, 7, v.decimals) +
-             "~\\mbox{с}^{-1}$");
+             "$~рад/с");
   } else {
     TexTextNumLn(" $m=", "$~кг,", m);
   }

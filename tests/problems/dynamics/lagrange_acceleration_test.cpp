@@ -1250,9 +1250,9 @@ const Pinned kPinned[] = {
     // Mechanism 10, P6 = 3, P2 = 1: ω = 2, m_k = 2, ε = -2; at 3π/4 ε = +2.
     {{10, 1, 1, 1, 1, 3, 1}, 'a', "1&--&-2&0&0&4&4&8&--"},
     {{10, 1, 1, 1, 1, 3, 1}, 'm', "Масса кулисы со штоком равна 2~кг."},
-    {{10, 1, 1, 1, 1, 3, 1}, 'm', "$\\varphi=\\pi/4 $, $\\dot\\varphi=2$~с$^{-1}$. "},
+    {{10, 1, 1, 1, 1, 3, 1}, 'm', "$\\varphi=\\pi/4 $, $\\dot\\varphi=2$~рад/с. "},
     {{10, 1, 5, 1, 1, 3, 1}, 'a', "1&--&2&"},
-    {{10, 1, 5, 1, 1, 3, 1}, 'm', "$\\varphi=3\\pi/4 $, $\\dot\\varphi=2$~с$^{-1}$. "},
+    {{10, 1, 5, 1, 1, 3, 1}, 'm', "$\\varphi=3\\pi/4 $, $\\dot\\varphi=2$~рад/с. "},
     // Mechanism 12, P4 = 1, P5 = 12, r = 5: F = 720. F's work per unit of
     // the bar's shift is 720/6, and P takes it back: P is stated as 120 and
     // drawn against the bar's x; the cylinder's radius (r + 1) is stated.

@@ -461,7 +461,7 @@ TEST_F(PlaneBodyImpactTest, HeadsOfTheTwoForms) {
   EXPECT_NE(ans.find("& $v_A$& $v_C$& $\\omega$&$J$&$\\alpha_2$&$m(\\omega)$&$D(\\omega)$\\\\ "
                      "\\hline\n"),
             std::string::npos);
-  EXPECT_NE(ans.find("{см/с, *м/с}&с$^{-1}$& кг\\,см$^2$, *кг\\,м$^2$ \\\\ \\hline"),
+  EXPECT_NE(ans.find("{см/с, *м/с}&рад/с& кг\\,см$^2$, *кг\\,м$^2$ \\\\ \\hline"),
             std::string::npos);
   // The probability form's variant: the series, no single impulse line.
   const std::string v = RandomVariant({1, 1, 1, 1, 1, 1, 1}).main;

@@ -164,7 +164,7 @@ TEST_F(ArbitraryPositionTest, SchemeAWithAllSignsNegative) {
   EXPECT_EQ(w.ans, " 1&  --  &$   2$&$  -6$&$   3$&  --  &$ -50$&  -- \n");
   const std::string text = w.main.substr(w.main.find("\\end{picture}") + 14);
   EXPECT_TEXT_EQ(
-      "\\vskip1mm{\\small \n $\\omega_{OA_z}=-8~\\mbox{рад/с}$, \n $OA=5$, $AB=20$,  \n"
+      "\\vskip1mm{\\small \n $\\omega_{OA_z}=-8$~рад/с, \n $OA=5$, $AB=20$,  \n"
       " $BC=8$, $AD=10$,  \n $x_C=17$, $y_C=-20$, $y_D=2$,  \n$\\varphi_0=\\pi.$\\vskip7pt}\n",
       text);
   // The centre's velocity as given: D moves along -x at 50 (W4 = 50 as computed).

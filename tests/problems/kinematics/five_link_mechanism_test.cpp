@@ -201,7 +201,7 @@ TEST_F(FiveLinkMechanismTest, AnswersSatisfyTheVelocityClosure) {
     }
 
     std::string text = w.main.substr(w.main.find("\\end{picture}"));
-    EXPECT_NE(text.find("\\omega_{OA}=" + std::to_string(std::abs(m.n[0])) + "\\mbox"),
+    EXPECT_NE(text.find("\\omega_{OA}=" + std::to_string(std::abs(m.n[0])) + "$~рад/с"),
               std::string::npos);
     const std::vector<PrintedLength> lengths = PrintedLengths(text);
     for (const PrintedLength& l : lengths) {
@@ -246,7 +246,7 @@ TEST_F(FiveLinkMechanismTest, FirstSchemeWorkedCase) {
   EXPECT_EQ(w.ans, " 1&15& $-$  &24& $-$ & $-$ &10&70&$-$ \n");
   const std::string text = w.main.substr(w.main.find("\\end{picture}") + 14);
   EXPECT_TEXT_EQ(
-      "\\vskip1mm \\small $\\omega_{OA}=30\\mbox{с}^{-1}$, \n$OA=3$, \n"
+      "\\vskip1mm \\small $\\omega_{OA}=30$~рад/с, \n$OA=3$, \n"
       "$AB=AF=10$, \\\\ $BC=5$, \n$DF=9$, \n$DE=3$, \n"
       " $\\cos\\alpha=0.8$, $AB\\perp AF$. \\vskip7pt",
       text);

@@ -185,7 +185,7 @@ TEST_F(LinkCompoundMotionTest, WorkedVariants) {
       // Law 1 with t1 = c0 = 2: c = 2.5, so v_r = 2k(c - t1) = k = 5; OA =
       // Round(75/30)·10 with the half rounded to even.
       {{1, 1, 2, 1, 1, 1, 1},
-       "{\\small  $AM=5t(5-t)$; $t=2$~с,\\\\ ${\\omega_{OA}=1.2}~\\mbox{с}^{-1}$,\\\\ ",
+       "{\\small  $AM=5t(5-t)$; $t=2$~с,\\\\ ${\\omega_{OA}=1.2}$~рад/с,\\\\ ",
        "  $OA=   20$, $AB =    75$, \n$BC = 40$}",
        5},
       // L = 2·504: OA 340 + 1 - 6 and BC 400 + 10 - 6 are rounded to hundreds.

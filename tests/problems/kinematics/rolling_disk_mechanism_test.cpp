@@ -108,7 +108,7 @@ TEST_F(RollingDiskMechanismTest, AnswersSatisfyClosureWithRolling) {
                                                        double(L.carried ? m.w[3] : m.w[4]),
                                                        double(L.carried ? m.w[4] : m.w[3])}));
     const std::string text = w.main.substr(w.main.find("\\end{picture}"));
-    EXPECT_NE(text.find("$\\omega_{OA_z}=" + std::to_string(m.w[0]) + "~\\mbox{с}^{-1}$"),
+    EXPECT_NE(text.find("$\\omega_{OA_z}=" + std::to_string(m.w[0]) + "$~рад/с"),
               std::string::npos);
     EXPECT_NE(text.find(" $R=" + std::to_string(m.a) + "$"), std::string::npos);
     int lengths = 0;
@@ -178,7 +178,7 @@ TEST_F(RollingDiskMechanismTest, SecondSchemeWithAHorizontalCrank) {
   EXPECT_EQ(m.w, (std::array<int, 5>{3, -1, -1, 0, -3}));
   const KinWritten w = KinVariant(26, p);
   EXPECT_EQ(w.ans, "   1&  -1&  -1& $-$&  -3&   0");
-  EXPECT_NE(w.main.find("\\small\\vskip1mm  $\\omega_{OA_z}=3~\\mbox{с}^{-1}$,  \n"), std::string::npos);
+  EXPECT_NE(w.main.find("\\small\\vskip1mm  $\\omega_{OA_z}=3$~рад/с,  \n"), std::string::npos);
   TabHead(7, 24);
   const KinWritten d = TabVariant(7, 24, p);
   EXPECT_EQ(d.ans.rfind(w.ans + "&$   3$&$", 0), 0u) << d.ans;
@@ -314,7 +314,7 @@ TEST_F(RollingDiskMechanismTest, HeadsOfBothKinds) {
   const Case cases[] = {
       {6, 26, false, "\\mc{$\\omega_{\\mbox{\\scriptsize диск}_z}$}\\\\ \\hline", "Диск катится по горизонтальной"},
       {7, 24, false, "\\mc{$\\omega_{OA_z}$}&\\mc{$F$}\\\\ \\hline", "Найти величину $F$ (в Н; "},
-      {6, 26, true, "\\mc{$\\omega_{\\mbox{\\scriptsize диск}_z}$}\\\\ \\hline", "Найти угловые скорости всех звеньев механизма ($\\mbox{с}^{-1}$)"},
+      {6, 26, true, "\\mc{$\\omega_{\\mbox{\\scriptsize диск}_z}$}\\\\ \\hline", "Найти угловые скорости всех звеньев механизма (рад/с)"},
       {7, 24, true, "\\mc{$\\omega_{OA_z}$}&\\mc{$F$}\\\\ \\hline", "$F>0$, если сила направлена так"},
   };
   for (const Case& c : cases) {

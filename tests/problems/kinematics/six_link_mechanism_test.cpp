@@ -134,7 +134,7 @@ TEST_F(SixLinkTest, AnswerRowsOfEverySet) {
 TEST_F(SixLinkTest, AskedAccelerationAndDataLine) {
   KinHead(8);
   const KinWritten w1 = KinVariant(8, {1, 1, 1, 1, 1, 2, 1});
-  EXPECT_NE(w1.main.find("$\\omega_{OA}=2~\\mbox{с}^{-1}$,\\  $\\alpha=120^\\circ$, $AG=AB/2$, "
+  EXPECT_NE(w1.main.find("$\\omega_{OA}=2$~рад/с,\\  $\\alpha=120^\\circ$, $AG=AB/2$, "
                          "\\\\  $OA=14$~см,\n$AB=20$~см, $BC=20$~см, \\\\ $AD=29$~см, "
                          "$DE=29$~см, $R=10$~см, \n$a_B$ --- ?}}"),
             std::string::npos)

@@ -60,7 +60,7 @@ TEST_F(SpaceDiskTest, WorkedSizesAndVariant) {
 
   KinHead(34);
   const KinWritten w = KinVariant(34, {1, 1, 1, 64, 64, 64, 1});
-  EXPECT_NE(w.main.find("\\small$\\omega_{1z}=5~\\mbox{с}^{-1}$, $R_1=4$, $R_2=5$."),
+  EXPECT_NE(w.main.find("\\small$\\omega_{1z}=5$~рад/с, $R_1=4$, $R_2=5$."),
             std::string::npos);
   EXPECT_EQ(w.ans, " 1&$\\omega_{2y}=4$");
 }
