@@ -2112,7 +2112,8 @@ class Checker {
       const std::string word = t.Level(k, i + 1) ? t.Word(unit) : "";
       if (function.empty() && value && k < n && t[k] == "°") {
         degrees = *value;
-      } else if (function.empty() && value && word == "рад") {
+      } else if (function.empty() && value && word == "рад" &&
+                 !(unit < n && t[unit] == "/" && t.Level(unit, i + 1))) {  // "рад/с" is a rate
         degrees = *value * 180 / pi;
       } else if (function.empty() && k < n && t[k] == "\\pi") {
         const double times = value.value_or(1);

@@ -243,6 +243,8 @@ void AngleOffSineVariant() { AngleVariant("45", "$\\sin\\alpha=0.5$"); }
 void AngleAsDegreesVariant() { AngleVariant("30", "$\\alpha=30^\\circ$"); }
 void AngleAsPiVariant() { AngleVariant("45", "$\\alpha=\\pi/4$"); }
 void AngleOffRadiansVariant() { AngleVariant("45", "$\\alpha=0.52$~рад"); }
+// A rate of the angle is no angle: "α̇ = 2 рад/с" beside a 45° arc is fine.
+void AngleRateVariant() { AngleVariant("45", "$\\dot\\alpha=2$~рад/с"); }
 // Three named points and the lengths the data print between them: BC
 // drawn as long as AB against AB = 2BC (found); drawn as AB = 40 см and
 // BC = 20 см say (fine).
@@ -480,6 +482,7 @@ constexpr Fixture kFixtures[] = {
     {28, &FlatAngleAsPrintedVariant, "", &FixtureHead, 5},
     {29, &FlatAngleOffVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
     {30, &BareRootVariant, "", &FixtureHead, 5},
+    {31, &AngleRateVariant, "", &FixtureHead, 5},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
