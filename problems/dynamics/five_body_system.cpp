@@ -297,8 +297,11 @@ void DrawFigure(int index, const FiveBodies& s) {
   EndPicture();
 }
 
+// The data stand in two columns as wide as their longest line: a fixed
+// width either broke "m_A = 12 кг" after its "=" or, widened for every
+// variant, brought the columns against the picture's right-hand letter.
 void WriteDataBoxes(int index, const FiveBodies& s) {
-  TexWriteLn("\\hfill\\parbox[b]{60pt}{\\small$r_c=" + Str(s.rC, 3) +
+  TexWriteLn("\\hfill{\\footnotesize\\begin{tabular}[b]{@{}l@{}}$r_c=" + Str(s.rC, 3) +
              "$~см,\\\\ $R_c=" + Str(s.RC, 3) + "$~см,\\\\");
   TexTextNumLn("$i_c=", "$~см,\\\\", s.iC);
   if (s.f <= 4) {
@@ -307,16 +310,16 @@ void WriteDataBoxes(int index, const FiveBodies& s) {
   } else {
     TexTextNumLn(" $r_D=", "$~см,\\\\  ", s.rD);
   }
+  TexWriteLn("\\end{tabular}}\\hskip1mm{\\footnotesize\\begin{tabular}[b]{@{}l@{}}");
   if (index == 11) {
-    TexTextNumLn("}\\hskip1mm\\parbox[b]{50pt}{\\small $m_A=", "$~кг,\\\\ ", s.mA);
+    TexTextNumLn(" $m_A=", "$~кг,\\\\ ", s.mA);
     TexTextNumLn(" $m_B=", "$~кг,\\\\ ", s.mB);
     TexWriteLn(" $m_C=" + Str(s.mC, 2) + "$~кг, \\\\ $m_D=" + Str(s.mD, 2) +
                "$~кг,\\\\ $m_E=" + Str(s.mE, 2) + "$~кг.\\\\");
     if (s.f <= 4) TexWrite(" \\rule{0pt}{20pt}");
-    TexWriteLn("}} \\rule{0pt}{20pt}");
+    TexWriteLn("\\end{tabular}}} \\rule{0pt}{20pt}");
     return;
   }
-  TexWriteLn("\\raggedright\\par }\\hskip1mm\\parbox[b]{55pt}{\\small");
   if (s.g >= 9) TexTextNumLn(" $f=", "$,\\\\", s.friction);
   if (Level == 2) TexTextNumLn("$\\delta=", "$~мм,\\\\ ", s.delta);
   TexTextNumLn("  $m_A=", "$~кг,\\\\ ", s.mA);
@@ -324,7 +327,7 @@ void WriteDataBoxes(int index, const FiveBodies& s) {
   TexTextNumLn("$m_C=", "$~кг,\\\\", s.mC);
   TexTextNumLn("$m_D=", "$~кг.\\\\ ", s.mD);
   if (s.f <= 4) TexWrite("\\rule{0pt}{20pt}");
-  TexWrite("}}\\vskip3.1mm");
+  TexWrite("\\end{tabular}}}\\vskip3.1mm");
 }
 
 }  // namespace
