@@ -254,6 +254,32 @@ TEST_F(CompoundMotionTest, AxisInPlaneAnswersMatchFiniteDifferences) {
             ExpectClose(r2n[7], std::abs(a[2]), "a_y");
             ExpectClose(r2n[8], std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]), "a");
             EXPECT_GE(r1[5], 0.01 - 1e-9) << "the figure turns";
+            // The parts, each from its own motion: M along the channel of the
+            // figure held still, and the figure's point under M carried by
+            // the rotation; the key gives their lengths (v_r and a_r^τ along
+            // growing σ, which the laws keep positive).
+            const auto p1 = channel(sigma1);
+            std::array<double, 3> vr{}, ar{}, ve{}, ae{};
+            Differentiate([&](double t) -> std::array<double, 3> {
+              const auto q = channel(law(t));
+              return {q[0], q[1], 0};
+            }, t1, 1e-3, vr, ar);
+            Differentiate([&](double t) -> std::array<double, 3> {
+              const double f = TransportAngle(w.main, s, k <= 6, t, t1);
+              return {p1[0], p1[1] * std::cos(f), p1[1] * std::sin(f)};
+            }, t1, 1e-3, ve, ae);
+            const auto q1 = channel(sigma1 + 1e-4), q0 = channel(sigma1 - 1e-4);
+            const double tx = (q1[0] - q0[0]) / 2e-4, ty = (q1[1] - q0[1]) / 2e-4;
+            const double omega = (TransportAngle(w.main, s, k <= 6, t1 + 1e-4, t1) -
+                                  TransportAngle(w.main, s, k <= 6, t1 - 1e-4, t1)) /
+                                 2e-4;
+            ExpectClose(r1[2], vr[0] * tx + vr[1] * ty, "v_r");
+            ExpectClose(r1[5], std::abs(omega), "omega_e");
+            ExpectClose(r2n[1], std::abs(ar[0] * ty - ar[1] * tx), "a_r^n");
+            ExpectClose(r2n[2], ar[0] * tx + ar[1] * ty, "a_r^tau");
+            ExpectClose(r2n[3], std::abs(ae[1]), "a_e^n");
+            ExpectClose(r2n[4], std::abs(ae[2]), "a_e^tau");
+            ExpectClose(r2n[5], 2 * std::abs(omega * vr[1]), "a_c");
           }
 }
 
