@@ -101,6 +101,24 @@ double TransportAngle(const std::string& main, int s, bool constantOmega, double
   return s * k * (t * t - t1 * t1);
 }
 
+// M's motion along the channel of the figure held still, by the law, at t1:
+// its velocity, acceleration and the unit tangent towards growing σ.
+struct RelativeMotion {
+  std::array<double, 3> v{}, a{};
+  double tx = 0, ty = 0;
+};
+template <typename Channel>
+RelativeMotion AlongChannel(const Channel& channel, const Law& law, double t1) {
+  RelativeMotion m;
+  Differentiate([&](double t) -> std::array<double, 3> {
+    const auto q = channel(law(t));
+    return {q[0], q[1], 0};
+  }, t1, 1e-3, m.v, m.a);
+  const auto q1 = channel(law(t1) + 1e-4), q0 = channel(law(t1) - 1e-4);
+  m.tx = (q1[0] - q0[0]) / 2e-4, m.ty = (q1[1] - q0[1]) / 2e-4;
+  return m;
+}
+
 // The sense of the drawn transport arrow: the macro file draws the first
 // box of its pair ("Lmomp") counter-clockwise, the second clockwise; 0 when
 // neither is placed.
@@ -169,17 +187,15 @@ TEST_F(CompoundMotionTest, AxisPerpendicularAnswersMatchFiniteDifferences) {
             // figure held still (signed along growing σ), and the figure's
             // point under M carried by the drawn rotation (a_e^τ signed
             // counter-clockwise).
-            std::array<double, 3> vr{}, ar{}, ve{}, ae{};
-            Differentiate([&](double t) -> std::array<double, 3> {
-              const auto q = channel(law(t));
-              return {q[0], q[1], 0};
-            }, t1, 1e-3, vr, ar);
+            const RelativeMotion rel = AlongChannel(channel, law, t1);
+            const auto& vr = rel.v;
+            const auto& ar = rel.a;
+            const double tx = rel.tx, ty = rel.ty;
+            std::array<double, 3> ve{}, ae{};
             Differentiate([&](double t) -> std::array<double, 3> {
               const double f = TransportAngle(w.main, s, circular, t, t1);
               return {p[0] * std::cos(f) - p[1] * std::sin(f), p[0] * std::sin(f) + p[1] * std::cos(f), 0};
             }, t1, 1e-3, ve, ae);
-            const auto q1 = channel(law(t1) + 1e-4), q0 = channel(law(t1) - 1e-4);
-            const double tx = (q1[0] - q0[0]) / 2e-4, ty = (q1[1] - q0[1]) / 2e-4;
             const double ccwX = -p[1] / re, ccwY = p[0] / re;
             const double omega = (ve[0] * ccwX + ve[1] * ccwY) / re;
             ExpectClose(r1[2], vr[0] * tx + vr[1] * ty, "v_r");
@@ -259,17 +275,15 @@ TEST_F(CompoundMotionTest, AxisInPlaneAnswersMatchFiniteDifferences) {
             // the rotation; the key gives their lengths (v_r and a_r^τ along
             // growing σ, which the laws keep positive).
             const auto p1 = channel(sigma1);
-            std::array<double, 3> vr{}, ar{}, ve{}, ae{};
-            Differentiate([&](double t) -> std::array<double, 3> {
-              const auto q = channel(law(t));
-              return {q[0], q[1], 0};
-            }, t1, 1e-3, vr, ar);
+            const RelativeMotion rel = AlongChannel(channel, law, t1);
+            const auto& vr = rel.v;
+            const auto& ar = rel.a;
+            const double tx = rel.tx, ty = rel.ty;
+            std::array<double, 3> ve{}, ae{};
             Differentiate([&](double t) -> std::array<double, 3> {
               const double f = TransportAngle(w.main, s, k <= 6, t, t1);
               return {p1[0], p1[1] * std::cos(f), p1[1] * std::sin(f)};
             }, t1, 1e-3, ve, ae);
-            const auto q1 = channel(sigma1 + 1e-4), q0 = channel(sigma1 - 1e-4);
-            const double tx = (q1[0] - q0[0]) / 2e-4, ty = (q1[1] - q0[1]) / 2e-4;
             const double omega = (TransportAngle(w.main, s, k <= 6, t1 + 1e-4, t1) -
                                   TransportAngle(w.main, s, k <= 6, t1 - 1e-4, t1)) /
                                  2e-4;
