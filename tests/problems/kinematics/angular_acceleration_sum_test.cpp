@@ -115,8 +115,8 @@ TEST_F(AngularAccelerationSumTest, StatementNamesTheAxesOfEachVector) {
   const std::string head = KinHead(30).main;
   EXPECT_NE(head.find("Проекции $\\vec\\omega_e$ даны на неподвижные оси"), std::string::npos)
       << head;
-  EXPECT_NE(head.find("$\\vec\\omega_r$ --- на оси, связанные с переносным телом и совпадающие "
-                      "с неподвижными при $t=0$"),
+  EXPECT_NE(head.find("$\\vec\\omega_r$ --- на подвижные оси, вращающиеся с угловой скоростью "
+                      "$\\vec\\omega_e$ и совпадающие с неподвижными при $t=0$"),
             std::string::npos)
       << head;
 }
