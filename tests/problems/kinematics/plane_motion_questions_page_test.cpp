@@ -212,4 +212,27 @@ TEST_F(PlaneMotionQuestionsPageTest, ItemTenAsDrawn) {
   }
 }
 
+// The items whose keys give ω or ε with a sign from a given ω: the head
+// counts counter-clockwise as positive and the keys take the given ω that
+// way, so each drawn ω arc (about a fixed hinge, radius 10 or 20) turns
+// counter-clockwise.
+TEST_F(PlaneMotionQuestionsPageTest, GivenOmegaIsDrawnCounterClockwise) {
+  const std::string head = KinHead(16).main;
+  ASSERT_NE(head.find("положительны при вращении против часовой стрелки"), std::string::npos);
+  for (const int item : {16, 18, 19, 21, 22, 24, 27}) {
+    SCOPED_TRACE(::testing::Message() << "item " << item);
+    const std::string page = KinVariant(16, {item, 1, 1, 1, 1, 1, 1}).main;
+    const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(page);
+    std::vector<int> senses;
+    for (const PutBox& box : PutBoxes(page)) {
+      if (box.name.find("hing") == std::string::npos) continue;
+      for (const double r : {10.0, 20.0}) {
+        if (const int sense = ArcSense(strokes, {box.x, box.y}, r)) senses.push_back(sense);
+      }
+    }
+    ASSERT_EQ(senses.size(), 1u) << page;
+    EXPECT_EQ(senses[0], 1) << page;
+  }
+}
+
 }  // namespace
