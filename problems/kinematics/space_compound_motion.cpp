@@ -184,7 +184,8 @@ void Kinematics11Variant() {
   const std::string no = Str(FirstVariantNo + VariantIndex - 1, 3);
   TexWriteAns(no + "&" + Str(std::abs(d), 8, 3) + "&" + Str(vr, 8, 3) + "&" + Str(std::abs(ve), 8, 3) + "&" +
               Str(v, 8, 3) + "&" + Str(std::abs(omega), 8, 3) + "&" + Str(std::abs(eps), 8, 3));
-  TexWriteAns2(no + "&" + Str(arn, 9, 3) + "&" + Str(art, 9, 3) + "&" + Str(aen, 9, 3) + "&" +
+  // M may lie on either side of the axis (d < 0): a_e^n is printed as a length like the others.
+  TexWriteAns2(no + "&" + Str(arn, 9, 3) + "&" + Str(art, 9, 3) + "&" + Str(std::abs(aen), 9, 3) + "&" +
                Str(std::abs(aet), 9, 3) + "&" + Str(std::abs(acor), 9, 3) + "&" +
                Str(std::abs(MotionAx), 9, 3) + "&" + Str(std::abs(MotionAy), 9, 3) + "&" +
                Str(a, 9, 3));

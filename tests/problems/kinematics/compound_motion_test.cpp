@@ -101,6 +101,35 @@ double TransportAngle(const std::string& main, int s, bool constantOmega, double
   return s * k * (t * t - t1 * t1);
 }
 
+// M's motion along the channel of the figure held still, by the law, at t1:
+// its velocity, acceleration and the unit tangent towards growing σ.
+struct RelativeMotion {
+  std::array<double, 3> v{}, a{};
+  double tx = 0, ty = 0;
+};
+template <typename Channel>
+RelativeMotion AlongChannel(const Channel& channel, const Law& law, double t1) {
+  RelativeMotion m;
+  Differentiate([&](double t) -> std::array<double, 3> {
+    const auto q = channel(law(t));
+    return {q[0], q[1], 0};
+  }, t1, 1e-3, m.v, m.a);
+  const auto q1 = channel(law(t1) + 1e-4), q0 = channel(law(t1) - 1e-4);
+  m.tx = (q1[0] - q0[0]) / 2e-4, m.ty = (q1[1] - q0[1]) / 2e-4;
+  return m;
+}
+
+// The sense of the drawn transport arrow: the macro file draws the first
+// box of its pair ("Lmomp") counter-clockwise, the second clockwise; 0 when
+// neither is placed.
+int DrawnSense(const std::string& main) {
+  for (const PutBox& box : PutBoxes(main)) {
+    if (box.name == "Lmomp") return 1;
+    if (box.name == "Lmomm") return -1;
+  }
+  return 0;
+}
+
 TEST_F(CompoundMotionTest, AxisPerpendicularAnswersMatchFiniteDifferences) {
   KinHead(10);
   for (int k = 1; k <= 12; ++k) {
@@ -113,10 +142,11 @@ TEST_F(CompoundMotionTest, AxisPerpendicularAnswersMatchFiniteDifferences) {
                                               << dir << " t1 " << t1 << " n " << n);
             const KinWritten w = KinVariant(10, {k, form, dir, t1, n, 1, 1});
             const Law law = ReadLaw(w.main);
+            const int s = DrawnSense(w.main);
+            ASSERT_NE(s, 0) << w.main;
             const int N = RoundInt(law.Poly(t1)), ab5 = RoundInt(N / 2.0);
             const int ac = RoundInt(N * std::cos(M_PI / 6)) + 1;
             const double R = N, psi = std::atan(double(ab5) / ac);
-            const int s = dir == 1 ? 1 : -1;
             // M in the figure's frame (axis at the origin) as a point of its channel.
             auto channel = [&](double sg) -> std::array<double, 2> {
               const double th = sg / R;
@@ -147,11 +177,36 @@ TEST_F(CompoundMotionTest, AxisPerpendicularAnswersMatchFiniteDifferences) {
             ASSERT_EQ(r1.size(), 9u) << w.ans;
             ASSERT_EQ(r2.size(), 7u) << w.ans2;
             const auto p = channel(law(t1));
-            ExpectClose(r1[1], std::hypot(p[0], p[1]), "R_e");
+            const double re = std::hypot(p[0], p[1]);
+            ExpectClose(r1[1], re, "R_e");
             ExpectClose(r1[4], std::hypot(v[0], v[1]), "v");
             ExpectClose(r1[8], std::hypot(a[0], a[1]), "a");
             ExpectClose(r2[5], a[0], "a_x");
             ExpectClose(r2[6], a[1], "a_y");
+            // The parts, each from its own motion: M along the channel of a
+            // figure held still (signed along growing σ), and the figure's
+            // point under M carried by the drawn rotation (a_e^τ signed
+            // counter-clockwise).
+            const RelativeMotion rel = AlongChannel(channel, law, t1);
+            const auto& vr = rel.v;
+            const auto& ar = rel.a;
+            const double tx = rel.tx, ty = rel.ty;
+            std::array<double, 3> ve{}, ae{};
+            Differentiate([&](double t) -> std::array<double, 3> {
+              const double f = TransportAngle(w.main, s, circular, t, t1);
+              return {p[0] * std::cos(f) - p[1] * std::sin(f), p[0] * std::sin(f) + p[1] * std::cos(f), 0};
+            }, t1, 1e-3, ve, ae);
+            const double ccwX = -p[1] / re, ccwY = p[0] / re;
+            const double omega = (ve[0] * ccwX + ve[1] * ccwY) / re;
+            ExpectClose(r1[2], vr[0] * tx + vr[1] * ty, "v_r");
+            ExpectClose(r1[3], std::hypot(ve[0], ve[1]), "v_e");
+            ExpectClose(r1[5], std::hypot(ar[0], ar[1]), "a_r");
+            ExpectClose(r1[6], std::hypot(ae[0], ae[1]), "a_e");
+            ExpectClose(r1[7], 2 * std::abs(omega) * std::hypot(vr[0], vr[1]), "a_c");
+            ExpectClose(r2[1], std::abs(ar[0] * ty - ar[1] * tx), "a_r^n");
+            ExpectClose(r2[2], ar[0] * tx + ar[1] * ty, "a_r^tau");
+            ExpectClose(r2[3], std::abs(ae[0] * p[0] + ae[1] * p[1]) / re, "a_e^n");
+            ExpectClose(r2[4], ae[0] * ccwX + ae[1] * ccwY, "a_e^tau");
           }
   }
 }
@@ -215,6 +270,30 @@ TEST_F(CompoundMotionTest, AxisInPlaneAnswersMatchFiniteDifferences) {
             ExpectClose(r2n[7], std::abs(a[2]), "a_y");
             ExpectClose(r2n[8], std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]), "a");
             EXPECT_GE(r1[5], 0.01 - 1e-9) << "the figure turns";
+            // The parts, each from its own motion: M along the channel of the
+            // figure held still, and the figure's point under M carried by
+            // the rotation; the key gives their lengths (v_r and a_r^τ along
+            // growing σ, which the laws keep positive).
+            const auto p1 = channel(sigma1);
+            const RelativeMotion rel = AlongChannel(channel, law, t1);
+            const auto& vr = rel.v;
+            const auto& ar = rel.a;
+            const double tx = rel.tx, ty = rel.ty;
+            std::array<double, 3> ve{}, ae{};
+            Differentiate([&](double t) -> std::array<double, 3> {
+              const double f = TransportAngle(w.main, s, k <= 6, t, t1);
+              return {p1[0], p1[1] * std::cos(f), p1[1] * std::sin(f)};
+            }, t1, 1e-3, ve, ae);
+            const double omega = (TransportAngle(w.main, s, k <= 6, t1 + 1e-4, t1) -
+                                  TransportAngle(w.main, s, k <= 6, t1 - 1e-4, t1)) /
+                                 2e-4;
+            ExpectClose(r1[2], vr[0] * tx + vr[1] * ty, "v_r");
+            ExpectClose(r1[5], std::abs(omega), "omega_e");
+            ExpectClose(r2n[1], std::abs(ar[0] * ty - ar[1] * tx), "a_r^n");
+            ExpectClose(r2n[2], ar[0] * tx + ar[1] * ty, "a_r^tau");
+            ExpectClose(r2n[3], std::abs(ae[1]), "a_e^n");
+            ExpectClose(r2n[4], std::abs(ae[2]), "a_e^tau");
+            ExpectClose(r2n[5], 2 * std::abs(omega * vr[1]), "a_c");
           }
 }
 
