@@ -2,6 +2,7 @@
 #include "problems/mechmat/elastic_support_rod.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 
@@ -199,11 +200,30 @@ ElasticSupportPoint ElasticSupportPointOf(int scheme, int k) {
   return p;
 }
 
+double ElasticSupportRootOf(int scheme, double stiffness, double near) {
+  const Interval range = SchemeInterval(scheme);
+  // Half a step either way of the tabulated point: the interval's ends and
+  // the poles of f next to them stay outside, and f is monotonic inside.
+  const double half = (range.hi - range.lo) / 22;
+  double lo = near - half, hi = near + half;
+  const bool risingAtLo = ElasticSupportStiffness(scheme, lo) < stiffness;
+  for (int k = 0; k < 80; ++k) {
+    const double mid = (lo + hi) / 2;
+    ((ElasticSupportStiffness(scheme, mid) < stiffness) == risingAtLo ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2;
+}
+
 void ElasticSupportData() {
-  const ElasticSupportPoint p = ElasticSupportPointOf(VariantParam1, VariantParam2);
-  TexWriteLn((LinearSpringScheme(VariantParam1) ? "$a=" : "$b=") + Str(p.stiffness, 5, 3) +
-             " $ ");
-  TexWriteLnAns(std::to_string(FirstVariantNo + VariantIndex - 1) + " & " + Str(p.mu, 5, 3));
+  const int scheme = VariantParam1;
+  const ElasticSupportPoint p = ElasticSupportPointOf(scheme, VariantParam2);
+  const std::string stiffness = Str(p.stiffness, 5, 3);
+  TexWriteLn((LinearSpringScheme(scheme) ? "$a=" : "$b=") + stiffness + " $ ");
+  // The student has only the three printed decimals of the stiffness, and
+  // they move μ in its third decimal: the key is the root of what is printed.
+  const double u = ElasticSupportRootOf(scheme, std::strtod(stiffness.c_str(), nullptr), p.u);
+  TexWriteLnAns(std::to_string(FirstVariantNo + VariantIndex - 1) + " & " +
+                Str(std::numbers::pi / u, 5, 3));
 }
 
 void MechMat33Head() {

@@ -17,8 +17,12 @@ struct ElasticSupportPoint {
 };
 ElasticSupportPoint ElasticSupportPointOf(int scheme, int k);
 
+/// The u = kl of scheme 1..10 at which f(u) equals stiffness, searched within
+/// half a tabulation step of near.
+double ElasticSupportRootOf(int scheme, double stiffness, double near);
+
 /// The stiffness line of the current variant ("$a=" or "$b=", 5:3, " $ ")
-/// and its answer row.
+/// and its answer row, μ = π/u for the stiffness as printed.
 void ElasticSupportData();
 
 /// Head: the spring, spiral, support and guide saveboxes, answer table and

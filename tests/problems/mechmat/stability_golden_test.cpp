@@ -160,7 +160,7 @@ TEST_F(StabilityGoldenTest, ElasticSupportRod) {
 \mt{1.5}{0}\pp{58.5}{0}\spe%
 \end{picture}
 )TXT",
-               R"TXT(7 & 1.467
+               R"TXT(7 & 1.466
 )TXT",
                R"TXT()TXT");
 }

@@ -1,6 +1,6 @@
 // Stepped rod by the energy method (problem 34): every variant's energy
 // forms, C-relations and μ against a Ritz solution worked here from the
-// support conditions and exact integrals of the polynomials; the force cases,
+// drawn supports, the printed J1 and exact integrals of the polynomials; the force cases,
 // the thick half and the centred blocks the head leaves.
 #include <gtest/gtest.h>
 
@@ -210,15 +210,31 @@ std::array<double, 3> FormIn(std::string_view part) {
           NumberBetween(part, "C_4C_5+", "C_5^2")};
 }
 
+// The row of kConditions the drawn supports make: on the left a fixed hinge
+// or a wall, on the right a support point, a fixed sleeve or a guide; 0 when
+// the picture holds none of those pairs.
+int DrawnScheme(const std::string& main) {
+  const bool pinnedLeft = main.find("\\put(-31.5,0){\\usebox{\\hing}}") != std::string::npos;
+  const bool wall = main.find("\\put(-30,-6){\\strichl") != std::string::npos;
+  const bool pinnedRight = main.find("{\\usebox{\\dnst}}") != std::string::npos;
+  const bool sleeve = main.find("{\\usebox{\\rskzd") != std::string::npos;
+  const bool guide = main.find("{\\usebox{\\slhrt") != std::string::npos;
+  if (pinnedLeft == wall || pinnedRight + sleeve + guide != 1) return 0;
+  if (pinnedLeft) return pinnedRight ? 1 : guide ? 5 : 0;
+  return sleeve ? 2 : pinnedRight ? 3 : 4;
+}
+
 TEST_F(SteppedRodStabilityTest, EveryVariantAgreesWithTheRitzSolution) {
   MechHead(34);
-  constexpr double kRatios[6] = {0, 0.7, 0.8, 0.9, 1.1, 1.2};
   ForEveryParamTuple({5, 5, 5, 5, 1, 1, 1}, [&](const ParamArray& p) -> std::string {
     const MechWritten v = MechVariant(34, {p[1], p[2], p[3], p[4]});
     const double a = Multiplier(ForceLabel(v.main, kStepForce));
     const double b = Multiplier(ForceLabel(v.main, kEndForce));
-    const int scheme = p[1];
-    const Ritz ritz = SolveByRitz(scheme, a, b, kRatios[p[4]]);
+    // The supports and J1 = r·J as the page draws and prints them.
+    const int scheme = DrawnScheme(v.main);
+    if (scheme == 0) return "supports";
+    const double r = NumberBetween(v.main, "$J_1=", "J$");
+    const Ritz ritz = SolveByRitz(scheme, a, b, r);
 
     const std::size_t line = v.ans2.find('\n');
     const std::vector<std::string> cells = AnswerCells(v.ans2.substr(0, line));
@@ -262,8 +278,7 @@ TEST_F(SteppedRodStabilityTest, ForcesAndThickHalf) {
       {"no force at the step: P at the end", {2, 1, 4, 2}, "", "$P$", "sterstupb", "rskzdbig"},
       {"no force at the end: P at the step", {2, 5, 1, 4}, "$P$", "", "sterstupa", "rskzdsml"},
       {"P and 4P", {4, 2, 5, 3}, "$P$", "4$P$", "sterstupb", "slhrtbig"},
-      {"3P and 2P, thick half on the left", {5, 4, 3, 5}, "3$P$", "2$P$", "sterstupa",
-       "slhrtsml"},
+      {"3P and 2P, thick half on the left", {5, 4, 3, 5}, "3$P$", "2$P$", "sterstupa", "slhrtsml"},
   };
   MechHead(34);
   for (const Case& c : cases) {
@@ -279,7 +294,8 @@ TEST_F(SteppedRodStabilityTest, ForcesAndThickHalf) {
       const std::size_t at = v.main.find(std::string("){\\scriptsize ") + name + "}");
       ASSERT_NE(at, std::string::npos) << name;
       const std::size_t open = v.main.rfind("\\put(", at);
-      const double x = std::stod(v.main.substr(open + 5)), y = std::stod(v.main.substr(v.main.find(',', open) + 1));
+      const double x = std::stod(v.main.substr(open + 5)),
+                   y = std::stod(v.main.substr(v.main.find(',', open) + 1));
       EXPECT_GT(x, lo) << name;
       EXPECT_LT(x + 8, hi) << name;
       EXPECT_GT(y, 2.5) << name;  // above the thick half
