@@ -2899,7 +2899,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"стержень через опору", 6, 7, 0},    // four-link: a link across a slider block's guide (a ticket, L5)
       {"стержень через опору", 6, 13, 0},   // tickets: a link across the upper hinge's legs
       {"стержень через опору", 7, 15, 0},   // four-link: a link across the hinge at O (sweep, L3)
-      {"стержень через опору", 11, 9, 0},   // a spring's rod across the hinge at (65,44)
       // The drawing against the printed data: angles and proportions drawn
       // from a fixed sketch, not from the variant's numbers.
       {"данные не совпадают с рисунком", 6, 35, 0},   // α arc drawn 31° for 53° in some variants (sweeps, L1, L5, L10)
