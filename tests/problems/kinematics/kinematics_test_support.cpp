@@ -98,7 +98,16 @@ InkBox Placed(const InkBox& k, double x, double y) {
 
 }  // namespace
 
-std::string LineAcrossSupport(const std::string& main) {
+std::string WithoutGroups(std::string main, const std::string& open) {
+  for (std::size_t at; (at = main.find(open)) != std::string::npos;) {
+    std::size_t end = at + open.size();
+    for (int depth = 1; end < main.size() && depth > 0; ++end) depth += main[end] == '{' ? 1 : main[end] == '}' ? -1 : 0;
+    main.erase(at, end - at);
+  }
+  return main;
+}
+
+std::string LineAcrossSupport(const std::string& main, double throughRing) {
   const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
   for (const PutBox& b : PutBoxes(main)) {
     const auto body = SupportBodies().find(b.name);
@@ -108,6 +117,7 @@ std::string LineAcrossSupport(const std::string& main) {
     for (const statics_test::Stroke& s : strokes) {
       // A bar ending at the hinge is the support's own.
       if (std::hypot(s.from.x - b.x, s.from.y - b.y) < 2 || std::hypot(s.to.x - b.x, s.to.y - b.y) < 2) continue;
+      if (statics_test::DistanceToSegment({b.x, b.y}, s.from, s.to) < throughRing) continue;
       if (statics_test::Crosses({g.x0, g.y0, g.x1, g.y1}, s.from, s.to) ||
           statics_test::Crosses({k.x0, k.y0, k.x1, k.y1}, s.from, s.to, 1.5)) {
         char text[120];

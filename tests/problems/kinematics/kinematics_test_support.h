@@ -74,11 +74,16 @@ bool BoxesMeet(const InkBox& a, const InkBox& b, double gap);
 /// ground within a unit of a line (a bar, an angle's arc or side) or of the
 /// ring of one of points 1..points; empty when nothing is.
 std::string SupportFault(const std::string& main, int points);
+/// The text without its groups that open with `open` ("\\OliveGreen{"), each
+/// to its matching brace: a figure's threads or sleeve blocks left out.
+std::string WithoutGroups(std::string main, const std::string& open);
 /// The first line of the text's paths that runs across a fixed hinge's
 /// support (its hatched ground, or its legs a line's width in from the
 /// body's box) and does not end at that hinge, as "the line to (x, y) across
-/// the hing at (x, y)"; empty when none does.
-std::string LineAcrossSupport(const std::string& main);
+/// the hing at (x, y)"; empty when none does. With `throughRing`, a line
+/// passing within that of the hinge (the data put the point on it) counts
+/// as the support's own too.
+std::string LineAcrossSupport(const std::string& main, double throughRing = 0);
 
 /// A point label of a picture: its text ("$B$"), where its \put places it
 /// and whether it is \small (else \scriptsize).
