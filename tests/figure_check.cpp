@@ -2894,10 +2894,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     int tab, problem, level;
   };
   static const Known kKnown[] = {
-      // A bar across another point's support: the supports' grounds are
-      // fixed per scheme and a bar of some variants crosses one.
-      {"стержень через опору", 6, 7, 0},    // four-link: a link across a slider block's guide (a ticket, L5)
-      {"стержень через опору", 7, 15, 0},   // four-link: a link across the hinge at O (sweep, L3)
       // The drawing against the printed data: angles and proportions drawn
       // from a fixed sketch, not from the variant's numbers.
       {"данные не совпадают с рисунком", 6, 35, 0},   // α arc drawn 31° for 53° in some variants (sweeps, L1, L5, L10)

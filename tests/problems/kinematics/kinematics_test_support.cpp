@@ -270,6 +270,20 @@ std::string OverprintingLabels(const std::string& main) {
   return "";
 }
 
+std::vector<std::array<double, 4>> BarStrokes(const std::string& main) {
+  std::vector<std::array<double, 4>> bars;
+  for (std::size_t at = main.find("\\spehh%"); at != std::string::npos; at = main.find("\\spehh%", at + 1)) {
+    const std::size_t end = main.find("\\spe", at + 7);
+    for (std::size_t m = main.find("\\mt{", at); m < end; m = main.find("\\mt{", m + 1)) {
+      std::array<double, 4> b{};
+      if (std::sscanf(main.c_str() + m, "\\mt{%lf}{%lf}\\pp{%lf}{%lf}", &b[0], &b[1], &b[2], &b[3]) == 4) {
+        bars.push_back(b);
+      }
+    }
+  }
+  return bars;
+}
+
 std::string StrokeInHatching(const std::string& main) {
   // The hatched bands: x0, x1 along the ground, the ground's y and the
   // hatching's far edge.

@@ -1,6 +1,7 @@
 // Shared helpers of the "Кинематика" problem tests.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -109,6 +110,10 @@ bool ReadAsOneWord(const PictureLabel& a, const PictureLabel& b);
 /// The first two labels of the text that overprint, as "$B$ and $\alpha$";
 /// empty when none do.
 std::string OverprintingLabels(const std::string& main);
+
+/// The bars of the text's pictures: the lines drawn 1pt wide (between
+/// "\\spehh%" and the next "\\spe"), each as x1, y1, x2, y2.
+std::vector<std::array<double, 4>> BarStrokes(const std::string& main);
 
 /// The first stroke of the text's paths (a bar, a gear's side) that runs
 /// into a hatched band past its ground line — a bearing's or guide's
