@@ -2895,12 +2895,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     int tab, problem, level;
   };
   static const Known kKnown[] = {
-      // A bar across another point's support: the supports' grounds are
-      // fixed per scheme and a bar of some variants crosses one.
-      {"стержень через опору", 6, 7, 0},    // four-link: a link across a slider block's guide (a ticket, L5)
-      {"стержень через опору", 6, 13, 0},   // tickets: a link across the upper hinge's legs
-      {"стержень через опору", 7, 15, 0},   // four-link: a link across the hinge at O (sweep, L3)
-      {"стержень через опору", 11, 9, 0},   // a spring's rod across the hinge at (65,44)
       // The drawing against the printed data: angles and proportions drawn
       // from a fixed sketch, not from the variant's numbers.
       {"данные не совпадают с рисунком", 6, 35, 0},   // α arc drawn 31° for 53° in some variants (sweeps, L1, L5, L10)
@@ -2908,7 +2902,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       // Radii, letter dimensions, link lengths and plates against the
       // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
       // whatever the variant prints.
-      {"стержень через опору", 6, 28, 0},             // a link across the hinge at its foot (sweeps, L5, L10)
       {"данные не совпадают с рисунком", 6, 26, 0},   // rolling disk, scheme 4: BC = 1 drawn 7 units so B's and C's rings stand apart (OA : BC 3 read 1.6 to 2.6)
       {"данные не совпадают с рисунком", 7, 1, 0},    // a level near C: a's letter cannot stand along its short mark and reads as b's (about 1 in 80)
       {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheel 2 drawn R : r = 2 for 1.5

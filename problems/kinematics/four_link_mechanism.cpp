@@ -542,6 +542,22 @@ void PutSlider(int guide, double slide, bool over) {
   }
 }
 
+// The slider PutSlider draws, as a support's boxes: its block, and its
+// guide with the hatching.
+SupportBoxes SliderBoxes(int guide, double slide, bool over) {
+  const BodyBox b = BlockBody(guide, slide);
+  const PlaceBox block{b.x0, b.y0, b.x1, b.y1};
+  const double mx = (b.x0 + b.x1) / 2, my = (b.y0 + b.y1) / 2;
+  const double from = slide == 0 ? -12 : slide > 0 ? -8 : -12, to = slide == 0 ? 12 : from + 20;
+  PlaceBox ground;
+  if (guide == 1) {
+    ground = over ? PlaceBox{mx + from, my + 5.5, mx + to, my + 7.5} : PlaceBox{mx + from, my - 7.5, mx + to, my - 5.5};
+  } else {
+    ground = {mx + 5.5, my + from, mx + 7.5, my + to};
+  }
+  return {block, ground, block};
+}
+
 void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, double top) {
   const int b = EndB(s);
   gMarks = LabelPlacer();
@@ -626,6 +642,28 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
     poseC = ClearOfBars(s, C, poseC, supports);
     poses.push_back({C, SupportBox(C, poseC)});
   }
+  // Another bar running level through a horizontal guide's hatching under
+  // the block reads as the guide's ground: the guide goes over the block,
+  // where no bar runs. (C's own bar leaves the block across the guide.)
+  const int g = s.guide;
+  bool over = false;
+  if (s.kind != 9) {
+    const auto barThrough = [&](double y0, double y1) {
+      const double x0 = PointX[C] + clear.slide - 12 - 1.5, x1 = PointX[C] + clear.slide + 12 + 1.5;
+      for (const auto& [p, q] : {std::pair{A, O}, std::pair{B2, D}, std::pair{b, A}}) {
+        if (std::abs(PointY[q] - PointY[p]) > 0.25 * std::abs(PointX[q] - PointX[p])) continue;
+        if (PlaceAnchor{PointX[p], PointY[p], PointX[q], PointY[q]}.Distance(PlaceBox{x0, y0, x1, y1}) == 0) {
+          return true;
+        }
+      }
+      return false;
+    };
+    const double cy = PointY[C];
+    over = g == 1 && barThrough(cy - 7.5 - 1.5, cy - 5.5 + 1.5) && !barThrough(cy + 3.5, cy + 7.5 + 1.5);
+    // A bar crossing the slider (DG of schemes 4 and 5 under a vertical
+    // guide) is broken there, as running behind it.
+    poses.push_back({C, SliderBoxes(g, clear.slide, over)});
+  }
   SetLineWidth(10);
   BarPast(A, O, poses);
   BarPast(B2, D, poses);
@@ -678,7 +716,6 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   SetDirectionCode(s.p[2]);
   gMarks.Label("$D$", D, LabelOffsetX, LabelOffsetY);
 
-  const int g = s.guide;
   if (s.kind == 1 && s.scheme == 3) DrawRedThickVector(2 - g, g - 1, PointX[C], PointY[C], 17);
   if (s.kind == 9) {
     if (leanApart) {
@@ -687,22 +724,6 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
       PutSupport(C, poseC);
     }
   } else {
-    // Another bar running level through a horizontal guide's hatching under
-    // the block reads as the guide's ground: the guide goes over the block,
-    // where no bar runs. (C's own bar leaves the block across the guide.)
-    const auto barThrough = [&](double y0, double y1) {
-      const double x0 = PointX[C] + clear.slide - 12 - 1.5, x1 = PointX[C] + clear.slide + 12 + 1.5;
-      for (const auto& [p, q] : {std::pair{A, O}, std::pair{B2, D}, std::pair{b, A}}) {
-        if (std::abs(PointY[q] - PointY[p]) > 0.25 * std::abs(PointX[q] - PointX[p])) continue;
-        if (PlaceAnchor{PointX[p], PointY[p], PointX[q], PointY[q]}.Distance(PlaceBox{x0, y0, x1, y1}) == 0) {
-          return true;
-        }
-      }
-      return false;
-    };
-    const double cy = PointY[C];
-    const bool over = g == 1 && barThrough(cy - 7.5 - 1.5, cy - 5.5 + 1.5) &&
-                      !barThrough(cy + 3.5, cy + 7.5 + 1.5);
     PutSlider(g, clear.slide, over);
   }
 

@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
+#include "figures/support_grounds.h"
 #include "problems/kinematics/label_placer.h"
 #include "figures/trusskit.h"
 #include "shell/error.h"
@@ -209,6 +212,28 @@ void StartFigure(const PulleyLinkage& l, int width, double w, double h, double x
   gMarks = LabelPlacer();
 }
 
+// D's support of scheme 1 stands under D, unless CB, which falls from C
+// beside D, runs through its ground there (CB = CD = 2 drawn small): then
+// it turns to the nearest pose clear of the bars, the threads and the disk.
+void PutSupportOfD1() {
+  namespace sg = support_grounds;
+  auto X = [](int i) { return PointX[i]; };
+  auto Y = [](int i) { return PointY[i]; };
+  std::vector<sg::Segment> lines;
+  for (const auto& [a, b] : {std::pair{kC1, kB1}, {kB1, kA1}, {kA1, kO1}, {kC1, kD1}, {kG1, kTop1}, {kC1, kLeft1}}) {
+    lines.push_back({X(a), Y(a), X(b), Y(b)});
+  }
+  // The disk, as a polygon round its rim.
+  const double r = DimScale, cx = X(kCentre1), cy = Y(kCentre1);
+  for (int k = 0; k < 16; ++k) {
+    const double a = k * kPi / 8, b = (k + 1) * kPi / 8;
+    lines.push_back({cx + r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(b), cy + r * std::sin(b)});
+  }
+  const double dx = X(kC1) - X(kD1), dy = Y(kC1) - Y(kD1), d = std::hypot(dx, dy);
+  const sg::Support support{kD1, sg::kBelow, {{dx / d, dy / d}}};
+  PutBoxAtPoint(kD1, sg::kGroundBoxes[sg::SupportGrounds({support}, lines)[0]]);
+}
+
 void PulleyScheme1(PulleyLinkage& l) {
   // The figure draws OA 0.2 longer than printed, so that the disk clears C.
   for (int i : {kO1, kCentre1, kG1, kTop1, kLeft1}) l.y[i] += 0.2;
@@ -223,7 +248,7 @@ void PulleyScheme1(PulleyLinkage& l) {
   DrawJoint(kC1);
   DrawJoint(kB1);
   DrawJoint(kA1);
-  PutFixedHingeAtPoint(kD1);
+  PutSupportOfD1();
   // The thread to G leaves the disk at its top (its bottom when mirrored):
   // the support stands on the other side, or, where CD passes just under
   // the disk, beside it, away from the thread to C.

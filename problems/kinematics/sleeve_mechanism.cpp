@@ -3,8 +3,11 @@
 #include "problems/kinematics/sleeve_mechanism.h"
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -15,6 +18,7 @@
 #include "figures/primitives.h"
 #include "figures/segdir.h"
 #include "figures/solver.h"
+#include "figures/support_grounds.h"
 #include "problems/kinematics/label_placer.h"
 #include "problems/kinematics/plane_mechanism.h"
 #include "shell/error.h"
@@ -148,6 +152,58 @@ void DrawSleeveGuide(const SleeveSetup& s) {
   DrawBlock(5, X(s.pointK), Y(s.pointK), SegAngle, 4, 10);
 }
 
+// The fixed hinges O, C (with no slider) and E (the rod's pivot or the
+// fixed sleeve) stand on their grounds below, unless a bar, the guide or the
+// angle's mark at O runs through one (E just above AB, the sleeve on it):
+// then that one turns to the nearest pose clear of them and of what leaves
+// its own hinge.
+void PutSleeveSupports(const SleeveSetup& s) {
+  namespace sg = support_grounds;
+  SegmentDirection(s.guideFrom, s.guideTo);
+  const double ux = SegDirX, uy = SegDirY;
+  std::vector<sg::Segment> lines;
+  auto join = [&](int a, int b) { lines.push_back({X(a), Y(a), X(b), Y(b)}); };
+  join(O, A);
+  join(A, B);
+  if (s.scheme <= 5) join(C, B);
+  if (s.arrangement != 3) {
+    join(E, D);
+    // The guide runs on 15 past D's sleeve.
+    if (s.arrangement == 2) lines.push_back({X(D), Y(D), X(D) + 15 * ux, Y(D) + 15 * uy});
+  } else {
+    // The rod runs through the fixed sleeve at E and 12 past it: it is no
+    // bar of E's own, which a support may stand on.
+    lines.push_back({X(D), Y(D), X(E) - 3 * ux, Y(E) - 3 * uy});
+    lines.push_back({X(E) + 3 * ux, Y(E) + 3 * uy, X(E) + 12 * ux, Y(E) + 12 * uy});
+  }
+  // The angle's mark at O: its side along the horizontal and its arc.
+  const double a = s.angle * std::numbers::pi / 180;
+  lines.push_back({X(O) + 1, Y(O), X(O) + 18, Y(O)});
+  for (int k = 0; k < 8; ++k) {
+    const double t0 = a * k / 8, t1 = a * (k + 1) / 8;
+    lines.push_back({X(O) + 12 * std::cos(t0), Y(O) + 12 * std::sin(t0), X(O) + 12 * std::cos(t1),
+                     Y(O) + 12 * std::sin(t1)});
+  }
+  auto towards = [](int from, int to) {
+    const double dx = X(to) - X(from), dy = Y(to) - Y(from), d = std::hypot(dx, dy);
+    return std::pair{dx / d, dy / d};
+  };
+  std::vector<sg::Support> supports = {{O, sg::kBelow, {towards(O, A), {1.0, 0.0}}}};
+  if (s.scheme <= 5) supports.push_back({C, sg::kBelow, {towards(C, B)}});
+  if (s.pivot == 'E') {
+    // The rod passes through the fixed sleeve at E, or ends at E's pivot.
+    sg::Support e{E, sg::kBelow, {}};
+    if (s.arrangement == 3) {
+      e.away = {{ux, uy}, {-ux, -uy}};
+    } else {
+      e.away = {towards(E, D)};
+    }
+    supports.push_back(e);
+  }
+  const std::vector<int> grounds = sg::SupportGrounds(supports, lines);
+  for (std::size_t k = 0; k < supports.size(); ++k) PutBoxAtPoint(supports[k].pt, sg::kGroundBoxes[grounds[k]]);
+}
+
 void DrawSleeveFigure(const SleeveSetup& s, int p3) {
   FitPointsToPicture(6, 0);
   TexWrite("\\vskip1mm");
@@ -193,9 +249,7 @@ void DrawSleeveFigure(const SleeveSetup& s, int p3) {
   DrawJoint(A);
   DrawJoint(B);
   if (s.arrangement != 3) DrawJoint(D);
-  PutFixedHingeAtPoint(O);
-  if (!slider) PutFixedHingeAtPoint(C);
-  if (s.pivot == 'E') PutFixedHingeAtPoint(E);
+  PutSleeveSupports(s);
   SetLineWidth(7);
   DrawSleeveGuide(s);
   gMarks.Flush();

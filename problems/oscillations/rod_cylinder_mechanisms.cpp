@@ -273,35 +273,33 @@ void DrawOsc9Figure4(Osc9Mechanism& m) {
 // The stepped cylinder 1 turns on its axle; a thread from its hub runs over
 // cylinder 2 to the hanging rod 3.
 void DrawOsc9Figure5(Osc9Mechanism& m) {
-  const Pt c1{10, 44}, c2{65, 44};
-  const double hang = c2.x + 8;
+  // Cylinder 2 is drawn larger than the hub (its radius is in no formula):
+  // the rod hanging at its right and the spring at its left then pass clear
+  // of its axle's support, whose ground met both at radius 8.
+  const double r2 = 13;
+  const Pt c1{10, 44}, c2{65, 52 - r2};
+  const double hang = c2.x + r2;
   BeginPicture(120, 80, -20, -14);
   Stepped(c1, 16, 8);
   Axle(c1);
-  Cylinder(c2, 8);
-  // The rod hangs at the rim's right, where a standing support's ground
-  // ends: the support leans away from it, to the left, unless the spring
-  // stands there.
-  if (m.p2 == 3) {
-    Axle(c2);
-  } else {
-    PutBox("leanhingl", c2.x, c2.y);
-    TexWriteLn();
-  }
-  Thread({c1.x, c1.y + 8}, {c2.x, c2.y + 8});
-  Thread({hang, c2.y}, {hang, 40});
-  Rod({hang, 40}, {hang, 18});
+  Cylinder(c2, r2);
+  Axle(c2);
+  Thread({c1.x, c1.y + 8}, {c2.x, c2.y + r2});
+  Thread({hang, c2.y}, {hang, 36});
+  Rod({hang, 36}, {hang, 18});
   TexWriteLn();
   if (m.p2 == 1) {
     SpringToFloor({c1.x - 16, c1.y}, c1.y - 30);
   } else if (m.p2 == 2) {
     SpringToFloor({hang, 18}, -12);
   } else {
-    SpringToFloor({c2.x - 8, c2.y}, c2.y - 30);
+    // The coils start under the cylinder, not across its rim.
+    SpringToFloor({c2.x - r2, c2.y}, c2.y - 40);
   }
+  // Above the spring at the rim's left; 3 under the cylinder's rim.
   Number(1, Rim(c1, 16, 135));
-  Number(2, Rim(c2, 8, 200));
-  Number(3, {hang, 23});
+  Number(2, Rim(c2, r2, 160));
+  Number(3, {hang, 19});
   EndPicture();
   m.m1 = 4 * m.p3;
   m.m2 = 2 * m.p4;

@@ -362,17 +362,7 @@ TEST_F(FourLinkTest, NoBarRunsAcrossAnotherPointsSupport) {
     SCOPED_TRACE(::testing::Message() << "tab " << c.tab << " problem " << c.index << " P " << c.p.p1
                                       << c.p.p2 << c.p.p3 << c.p.p4 << c.p.p5 << " " << c.p.p6 << " "
                                       << c.p.p7);
-    // The bars: the lines drawn 1 pt wide.
-    std::vector<std::array<double, 4>> bars;
-    for (std::size_t at = main.find("\\spehh%"); at != std::string::npos; at = main.find("\\spehh%", at + 1)) {
-      const std::size_t end = main.find("\\spe", at + 7);
-      for (std::size_t m = main.find("\\mt{", at); m < end; m = main.find("\\mt{", m + 1)) {
-        std::array<double, 4> b{};
-        if (std::sscanf(main.c_str() + m, "\\mt{%lf}{%lf}\\pp{%lf}{%lf}", &b[0], &b[1], &b[2], &b[3]) == 4) {
-          bars.push_back(b);
-        }
-      }
-    }
+    const std::vector<std::array<double, 4>> bars = BarStrokes(main);
     ASSERT_GE(bars.size(), 3u);
     for (const auto& [name, x, y] : PutBoxes(main)) {
       const auto legs = SupportBodies().find(name), ground = SupportGrounds().find(name);

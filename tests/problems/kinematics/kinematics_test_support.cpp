@@ -98,7 +98,16 @@ InkBox Placed(const InkBox& k, double x, double y) {
 
 }  // namespace
 
-std::string LineAcrossSupport(const std::string& main) {
+std::string WithoutGroups(std::string main, const std::string& open) {
+  for (std::size_t at; (at = main.find(open)) != std::string::npos;) {
+    std::size_t end = at + open.size();
+    for (int depth = 1; end < main.size() && depth > 0; ++end) depth += main[end] == '{' ? 1 : main[end] == '}' ? -1 : 0;
+    main.erase(at, end - at);
+  }
+  return main;
+}
+
+std::string LineAcrossSupport(const std::string& main, double throughRing) {
   const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
   for (const PutBox& b : PutBoxes(main)) {
     const auto body = SupportBodies().find(b.name);
@@ -108,6 +117,7 @@ std::string LineAcrossSupport(const std::string& main) {
     for (const statics_test::Stroke& s : strokes) {
       // A bar ending at the hinge is the support's own.
       if (std::hypot(s.from.x - b.x, s.from.y - b.y) < 2 || std::hypot(s.to.x - b.x, s.to.y - b.y) < 2) continue;
+      if (statics_test::DistanceToSegment({b.x, b.y}, s.from, s.to) < throughRing) continue;
       if (statics_test::Crosses({g.x0, g.y0, g.x1, g.y1}, s.from, s.to) ||
           statics_test::Crosses({k.x0, k.y0, k.x1, k.y1}, s.from, s.to, 1.5)) {
         char text[120];
@@ -258,6 +268,20 @@ std::string OverprintingLabels(const std::string& main) {
     }
   }
   return "";
+}
+
+std::vector<std::array<double, 4>> BarStrokes(const std::string& main) {
+  std::vector<std::array<double, 4>> bars;
+  for (std::size_t at = main.find("\\spehh%"); at != std::string::npos; at = main.find("\\spehh%", at + 1)) {
+    const std::size_t end = main.find("\\spe", at + 7);
+    for (std::size_t m = main.find("\\mt{", at); m < end; m = main.find("\\mt{", m + 1)) {
+      std::array<double, 4> b{};
+      if (std::sscanf(main.c_str() + m, "\\mt{%lf}{%lf}\\pp{%lf}{%lf}", &b[0], &b[1], &b[2], &b[3]) == 4) {
+        bars.push_back(b);
+      }
+    }
+  }
+  return bars;
 }
 
 std::string StrokeInHatching(const std::string& main) {

@@ -1,6 +1,7 @@
 // Shared helpers of the "Кинематика" problem tests.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -74,11 +75,16 @@ bool BoxesMeet(const InkBox& a, const InkBox& b, double gap);
 /// ground within a unit of a line (a bar, an angle's arc or side) or of the
 /// ring of one of points 1..points; empty when nothing is.
 std::string SupportFault(const std::string& main, int points);
+/// The text without its groups that open with `open` ("\\OliveGreen{"), each
+/// to its matching brace: a figure's threads or sleeve blocks left out.
+std::string WithoutGroups(std::string main, const std::string& open);
 /// The first line of the text's paths that runs across a fixed hinge's
 /// support (its hatched ground, or its legs a line's width in from the
 /// body's box) and does not end at that hinge, as "the line to (x, y) across
-/// the hing at (x, y)"; empty when none does.
-std::string LineAcrossSupport(const std::string& main);
+/// the hing at (x, y)"; empty when none does. With `throughRing`, a line
+/// passing within that of the hinge (the data put the point on it) counts
+/// as the support's own too.
+std::string LineAcrossSupport(const std::string& main, double throughRing = 0);
 
 /// A point label of a picture: its text ("$B$"), where its \put places it
 /// and whether it is \small (else \scriptsize).
@@ -104,6 +110,10 @@ bool ReadAsOneWord(const PictureLabel& a, const PictureLabel& b);
 /// The first two labels of the text that overprint, as "$B$ and $\alpha$";
 /// empty when none do.
 std::string OverprintingLabels(const std::string& main);
+
+/// The bars of the text's pictures: the lines drawn 1pt wide (between
+/// "\\spehh%" and the next "\\spe"), each as x1, y1, x2, y2.
+std::vector<std::array<double, 4>> BarStrokes(const std::string& main);
 
 /// The first stroke of the text's paths (a bar, a gear's side) that runs
 /// into a hatched band past its ground line — a bearing's or guide's

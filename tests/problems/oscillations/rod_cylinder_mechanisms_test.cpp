@@ -123,19 +123,20 @@ TEST_F(RodCylinderMechanismsTest, PinnedCases) {
       << w.main;
 }
 
-// Mechanism 5: the rod hangs at cylinder 2's rim, 8 right of its axle, where
-// the standing support's ground ended: no line (the rod, its thread, a
-// spring) comes within its half width of the axle's support's hatched
-// ground. With the spring at the rim's left (P2 = 3) no pose is clear.
+// Mechanism 5: the rod hangs at cylinder 2's rim right of its axle and the
+// spring of P2 = 3 at its left, where a standing support's ground ended at
+// radius 8 (no pose of the support was clear of both): no line (the rod, its
+// thread, a spring) comes within its half width of the axle's support's
+// hatched ground, whatever the spring.
 TEST_F(RodCylinderMechanismsTest, RodClearOfTheAxlesSupport) {
   OscHead(11, 9);
-  for (int p2 : {1, 2}) {
+  for (int p2 : {1, 2, 3}) {
     SCOPED_TRACE(::testing::Message() << "P2 " << p2);
     const OscWritten w = OscVariant(11, 9, {5, p2, 1, 1, 1, 1, 1});
     int supports = 0;
     for (const PutBox& b : PutBoxes(w.main)) {
       const auto ground = SupportGrounds().find(b.name);
-      if (b.x != 65 || b.y != 44 || ground == SupportGrounds().end()) continue;
+      if (b.x != 65 || ground == SupportGrounds().end()) continue;
       ++supports;
       const InkBox& g = ground->second;
       for (const statics_test::Stroke& s : statics_test::ReadStrokes(w.main)) {
