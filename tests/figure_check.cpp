@@ -2902,7 +2902,10 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"стержень через опору", 11, 9, 0},   // a spring's rod across the hinge at (65,44)
       // The drawing against the printed data: angles and proportions drawn
       // from a fixed sketch, not from the variant's numbers.
-      {"данные не совпадают с рисунком", 6, 35, 0},   // α arc drawn 31° for 53° in some variants (sweeps, L1, L5, L10)
+      // α of schemes 3 to 6 lies in a receding plane: its mark is the view of
+      // its circle (an ellipse's arc, 35° to 47° between its ends for 53°),
+      // which the rule reads as a circle's arc in the picture's plane.
+      {"данные не совпадают с рисунком", 6, 35, 0},
       {"данные не совпадают с рисунком", 7, 30, 0},   // OA:AB printed 0.6, drawn 0.5 (every level)
       // Radii, letter dimensions, link lengths and plates against the
       // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
