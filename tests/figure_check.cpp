@@ -2906,7 +2906,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       // its circle (an ellipse's arc, 35° to 47° between its ends for 53°),
       // which the rule reads as a circle's arc in the picture's plane.
       {"данные не совпадают с рисунком", 6, 35, 0},
-      {"данные не совпадают с рисунком", 7, 30, 0},   // OA:AB printed 0.6, drawn 0.5 (every level)
       // Radii, letter dimensions, link lengths and plates against the
       // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
       // whatever the variant prints.
