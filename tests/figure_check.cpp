@@ -2897,15 +2897,16 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
   static const Known kKnown[] = {
       // The drawing against the printed data: angles and proportions drawn
       // from a fixed sketch, not from the variant's numbers.
-      {"данные не совпадают с рисунком", 6, 35, 0},   // α arc drawn 31° for 53° in some variants (sweeps, L1, L5, L10)
-      {"данные не совпадают с рисунком", 7, 30, 0},   // OA:AB printed 0.6, drawn 0.5 (every level)
+      // α of schemes 3 to 6 lies in a receding plane: its mark is the view of
+      // its circle (an ellipse's arc, 35° to 47° between its ends for 53°),
+      // which the rule reads as a circle's arc in the picture's plane.
+      {"данные не совпадают с рисунком", 6, 35, 0},
       // Radii, letter dimensions, link lengths and plates against the
       // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
       // whatever the variant prints.
       {"данные не совпадают с рисунком", 6, 26, 0},   // rolling disk, scheme 4: BC = 1 drawn 7 units so B's and C's rings stand apart (OA : BC 3 read 1.6 to 2.6)
       {"данные не совпадают с рисунком", 7, 1, 0},    // a level near C: a's letter cannot stand along its short mark and reads as b's (about 1 in 80)
       {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheel 2 drawn R : r = 2 for 1.5
-      {"данные не совпадают с рисунком", 7, 19, 0},   // AC : OA printed 0.6, drawn 0.85 (L10), AB : AC (L1 tickets)
       {"данные не совпадают с рисунком", 7, 24, 0},   // the same generator as Кинематика 26: its scheme 4's BC
   };
   return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {

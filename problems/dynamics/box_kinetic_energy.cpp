@@ -34,9 +34,10 @@ const char* const kPsiText[6] = {"\\pi/3", "\\pi/4", "\\pi/6", "\\pi/2", "\\pi",
 using Pt = std::array<double, 2>;
 
 // The box drawn with the proportions of its sides: one metre of y and z
-// runs along (10, 5) and (-5, 10), one of x along (d, d) (the depth
-// shortened), all scaled so that the box fills the place the fixed axes
-// leave it (x up to 50, y up to 60).
+// runs along (10, 5) and (-5, 10), one of x as far along a receding
+// direction between them (a true-length oblique view: the printed OA, AB
+// and AC keep their ratios on the page), all scaled so that the box fills
+// the place the fixed axes leave it (x up to 50, y up to 60).
 struct DrawnBox {
   Pt ex, ey, ez;
   Pt Vertex(int k) const {
@@ -56,20 +57,23 @@ struct DrawnBox {
   }
 };
 
-DrawnBox ScaleBoxWithDepth(int ax, int ay, int az, double d) {
-  const double s = std::min(50.0 / (d * ax + 10 * ay), 60.0 / (d * ax + 5 * ay + 10 * az));
-  return {{d * ax * s, d * ax * s}, {10 * ay * s, 5 * ay * s}, {-5 * az * s, 10 * az * s}};
+// The box with its x edges along the direction degrees above the level.
+DrawnBox ScaleBoxAlong(int ax, int ay, int az, double degrees) {
+  const double metre = std::hypot(10.0, 5.0), angle = degrees * std::numbers::pi / 180;
+  const double dx = metre * std::cos(angle), dy = metre * std::sin(angle);
+  const double s = std::min(50.0 / (dx * ax + 10 * ay), 60.0 / (dy * ax + 5 * ay + 10 * az));
+  return {{dx * ax * s, dy * ax * s}, {10 * ay * s, 5 * ay * s}, {-5 * az * s, 10 * az * s}};
 }
 
-// The depth 6 unless a hidden vertex then falls near a seen one (the two
-// masses there would read as one); then the depth that keeps the vertices
-// farthest apart.
+// The x edges at 45° unless a hidden vertex then falls near a seen one (the
+// two masses there would read as one); then the direction that keeps the
+// vertices farthest apart. The length stays: only the view turns.
 DrawnBox ScaleBox(int ax, int ay, int az) {
   constexpr double kApart = 8;  // two disks and a number between them
-  DrawnBox best = ScaleBoxWithDepth(ax, ay, az, 6);
+  DrawnBox best = ScaleBoxAlong(ax, ay, az, 45);
   if (best.Closest() >= kApart) return best;
-  for (double d : {4.5, 7.5, 3.5, 9.0}) {
-    const DrawnBox b = ScaleBoxWithDepth(ax, ay, az, d);
+  for (double degrees : {55.0, 35.0, 65.0, 60.0, 40.0, 50.0}) {
+    const DrawnBox b = ScaleBoxAlong(ax, ay, az, degrees);
     if (b.Closest() > best.Closest()) best = b;
   }
   return best;
@@ -121,14 +125,25 @@ void DrawBoxWithMasses(const DrawnBox& b, const int (&at)[4]) {
   // where it leaves the top face (it runs across it beyond A).
   const double k1 = b.ey[1] / 5, k2 = b.ez[1] / 10;
   const double xOut = std::min(25 * k1 / 3, 25 * k2) + 8;
-  const Pt xEnd{v(6)[0] + xOut, v(6)[1] + xOut}, yEnd{v(5)[0] + 12, v(5)[1] + 6},
+  // Along x, no higher than 62: its letter stands over the end, under the
+  // picture's top.
+  const double xLength = std::hypot(b.ex[0], b.ex[1]);
+  const double xRun = std::min(xOut * std::sqrt(2.0), (62 - v(6)[1]) * xLength / b.ex[1]);
+  const Pt xEnd{v(6)[0] + xRun * b.ex[0] / xLength, v(6)[1] + xRun * b.ex[1] / xLength}, yEnd{v(5)[0] + 12, v(5)[1] + 6},
       zEnd{v(1)[0] - 6, v(1)[1] + 12};
   TexWrite("\\Red{");
   for (const Pt& end : {zEnd, yEnd, xEnd}) line({0, 0}, end);
   TexWrite("}");
   for (int i = 1; i <= 3; ++i) DrawDisk(v(at[i])[0], v(at[i])[1], 4);
+  // The named vertices A, B, C carry a point where no mass marks them: a
+  // letter by a bare corner reads as naming the nearest mass instead.
+  for (int k : {6, 2, 7}) {
+    if (k != at[1] && k != at[2] && k != at[3]) DrawDisk(v(k)[0], v(k)[1], 2);
+  }
   const std::string color = LabelColor;
   LabelColor = "\\Black";
+  // The fixed point's ring: O's letter names it, not the mass nearest.
+  DrawCircle(0, 0, 3);
   PutLabel("$O$", -10, -2);
   LabelColor = color;
   // The labels where they are drawn when free, else at the nearest free
@@ -137,7 +152,9 @@ void DrawBoxWithMasses(const DrawnBox& b, const int (&at)[4]) {
   // is short. Returns what the places of the numbers and the vertices'
   // letters cost together, and the dearest of them.
   // A vertex's reach: the mass's disk there, which its texts keep off.
-  const auto disk = [&](int k) { return k == at[1] || k == at[2] || k == at[3] ? 2.0 : 0.0; };
+  const auto disk = [&](int k) {
+    return k == at[1] || k == at[2] || k == at[3] ? 2.0 : k == 6 || k == 2 || k == 7 ? 1.0 : 0.0;
+  };
   // A capital letter is wider than a digit or a small one.
   constexpr double kCapital = 6.5;
   const Pt middle{v(3)[0] / 2, v(3)[1] / 2};

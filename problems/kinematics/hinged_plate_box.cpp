@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "figures/arcs.h"
 #include "figures/bars.h"
 #include "figures/boxkit.h"
 #include "figures/figstate.h"
@@ -335,13 +334,43 @@ void Kinematics35Variant() {
   const double face = scheme <= 2   ? -std::numbers::pi / 2
                       : scheme <= 4 ? std::numbers::pi / 2
                                     : std::numbers::pi / 4;
-  const double toA = std::atan2(ay - by, ax - bx), mid = (face + toA) / 2;
+  const double toA = std::atan2(ay - by, ax - bx);
   const double ab = std::hypot(ax - bx, ay - by);
   const double arc = std::clamp(0.4 * ab, 5.0, 10.0);
   if (scheme == 3 || scheme == 4) {
     DrawLine(bx, by, bx + 16 * std::cos(face), by + 16 * std::sin(face));
   }
-  DrawArc(0, bx, by, std::min(face, toA), std::max(face, toA), arc);
+  // The mark is the circle's arc about B in α's own plane, as the view
+  // draws it: true in the front plane of schemes 1 and 2; in the receding
+  // planes of the others an ellipse's arc, whose ends' picture angle is not
+  // α and does not claim to be (a circle's arc there would).
+  const Pt faceWay = scheme <= 2 ? Pt{0, 0, -1} : scheme <= 4 ? Pt{0, 0, 1} : Pt{-1, 0, 0};
+  const double cosA = s.k / 5.0, sinA = std::sqrt(1 - cosA * cosA), alpha = std::acos(cosA);
+  const Pt arm{(m.a.x - m.hingeA.x) / s.c, (m.a.y - m.hingeA.y) / s.c, (m.a.z - m.hingeA.z) / s.c};
+  const Pt across{(arm.x - cosA * faceWay.x) / sinA, (arm.y - cosA * faceWay.y) / sinA,
+                  (arm.z - cosA * faceWay.z) / sinA};
+  double radius = arc / v.s;
+  auto onArc = [&](double t) {
+    const double c = radius * std::cos(t), n = radius * std::sin(t);
+    const Pt p{m.hingeA.x + c * faceWay.x + n * across.x, m.hingeA.y + c * faceWay.y + n * across.y,
+               m.hingeA.z + c * faceWay.z + n * across.z};
+    return std::pair{px(p), py(p)};
+  };
+  const int chords = std::max(8, static_cast<int>(std::ceil(alpha / (4 * std::numbers::pi / 180))));
+  // Seen edgewise the arc comes near B: it keeps clear of B's ring.
+  double nearest = arc;
+  for (int i = 0; i <= chords; ++i) {
+    const auto [x, y] = onArc(alpha * i / chords);
+    nearest = std::min(nearest, std::hypot(x - bx, y - by));
+  }
+  if (nearest < 4.5) radius *= std::min(4.5 / nearest, 2.5);
+  MoveTo(onArc(0).first, onArc(0).second);
+  for (int i = 1; i <= chords; ++i) {
+    const auto [x, y] = onArc(alpha * i / chords);
+    LineTo(x, y);
+  }
+  const auto [midX, midY] = onArc(alpha / 2);
+  const double mid = std::atan2(midY - by, midX - bx);
 
   // The dimensions: a and the depth over the top face (a under the box and
   // the depth by its lower right edge in schemes 3 and 4), e up from the
@@ -450,7 +479,7 @@ void Kinematics35Variant() {
   const double letterWay = std::atan2(ly - by, lx - bx);
   if (std::fabs(std::remainder(letterWay - mid, 2 * std::numbers::pi)) >
       std::fabs(toA - face) / 2) {
-    const double mx = bx + arc * std::cos(mid), my = by + arc * std::sin(mid);
+    const double mx = midX, my = midY;
     const double run = std::hypot(mx - lx, my - ly);
     if (run > 5) {
       const double sx = lx + 4 * (mx - lx) / run, sy = ly + 4 * (my - ly) / run;

@@ -406,10 +406,12 @@ void SubVariant9() {
 }
 
 // A ring on two cylinders, its centre at the support O; the two-link OAB
-// joins a point of the ring to the support.
+// joins a point of the ring to the support. B stands on the ring's inner
+// rim; A where OA and AB keep their printed 30 : 50 or 40 : 50 at the
+// scale of the ring's inner radius (40 or 30 cm drawn 31).
 void SubVariant10() {
   SetNode(3, {-28, 14});
-  SetNode(2, P6() == 1 ? Pt{8, 16} : Pt{20, 40});
+  SetNode(2, P6() == 1 ? Pt{10.5, 21} : Pt{20, 40});
   Picture(-63, -45, 93);  // 93 high for 87: label A reaches 48 for P6 = 2
   DrawRingOnTwoCylinders();
   Width(10);
@@ -423,14 +425,14 @@ void SubVariant10() {
   Label("$A$", Node(2, -6, 3));
   Label("$B$", Node(3, -2, -9));
   if (P2() == 1) {
-    ForceF(Node(2, 17, 0), -1, 0, 16, -12, -13);
+    ForceF(Node(2, 17, 0), -1, 0, 16, -9, -12);  // its letter clear of φ by O
   } else if (P2() == 2) {
     ForceF(Node(2, 1, 0), 1, 0, 16, 9, -13);
   }
   if (P3() == 1) {
     LabelLine('2', {-13, 6}, {-9, 7}, {4, 9});
   } else if (P3() == 2) {
-    LabelLine('2', {-11, 6}, {-12, 7}, {-25, 2.0 * P6() + 12});
+    LabelLine('2', {-11, 6}, {-12, 7}, {-25, P6() == 1 ? 14.5 : 16});
   }
   if (P4() == 1) {
     LabelLine('1', {-50, -18}, {-46, -17}, {-34, -17});

@@ -112,22 +112,26 @@ void SubVariant2() {
 }
 
 // Cylinders A and C joined by bar AC; a swinging sleeve B on the bar, in
-// which bar DE slides, joined to the vertically moving sleeve D.
+// which bar DE slides, joined to the vertically moving sleeve D. D stands
+// on its guide at x = 110 where CD is as long as BC (the printed BC = CD);
+// DE runs from D through B.
 void SubVariant3() {
+  const double dY = std::sqrt(40.0 * 40.0 - 30.0 * 30.0);
+  const auto onDE = [&](double x) { return Pt{x, (x - 40) * dY / 70}; };
   SetNode(2, {40, 0});
   SetNode(3, {80, 0});
-  SetNode(4, {110, 35});
-  SetNode(5, {48, 4});
-  SetNode(6, {32, -4});
-  SetNode(7, {24, -8});
-  SetNode(8, {92, 28});
+  SetNode(4, {110, dY});
+  SetNode(5, onDE(48));
+  SetNode(6, onDE(32));
+  SetNode(7, onDE(24));
+  SetNode(8, onDE(92));
   Picture(-22, -25, 87);
   Width(10);
   Bar(3, 4);
   Line({1.5, 0}, {33, 0});
   Line({47, 0}, {78.5, 0});
-  Line({110, -14}, {110, 25});
-  Line({110, 45}, {110, 56});
+  Line({110, -14}, {110, dY - 10});
+  Line({110, dY + 10}, {110, 56});
   Write("\\Blue{");
   Bar(4, 5);
   Bar(6, 7);
@@ -137,25 +141,27 @@ void SubVariant3() {
   CircleAt(3, 24);
   Joints({1, 2, 3, 4});
   Width(1);
-  Block(7, 20, {110, 35});
+  Block(7, 20, {110, dY});
   HatchD(130, {-15, -12});
   PhiMark(3, 0.8, 16, 1, 0);
   BoxAt(P3() == 1 ? "vmoment" : "vmomentp", 1);
   BoxAt(P6() == 1 ? "vmomentp" : "vmoment", 8);
   Label("$A$", Node(1, -2.65, -10.6));  // in the moment arc's gap under the centre
   Label("$M_1$", Node(1, 2, 12));
-  Label("$M_2$", {74, 30});
+  Label("$M_2$", Node(8, -18, 2));
   Label("$B$", {37, y(2) - 9});
   Label("$E$", {18, y(2) - 11});
   Label("$C$", {81, y(3) - 8});
-  Label("$D$", {99, 34});
+  Label("$D$", Node(4, -11, -1));
   if (P4() == 1) {
     LabelLine('2', {30, 12}, {30, 11}, {23, 0});
   } else if (P4() == 2) {
-    LabelLine('2', {47, 11}, {51, 13}, {64, 13});
+    LabelLine('2', {47, 11}, {51, 13}, onDE(64));
   }
-  LeaderOneByP7({100, -7}, {98, -5}, {90, -5}, {91, 44}, {95, 46}, {108, 44}, {104, 13}, {103, 15},
-                {97, 21});
+  const Pt top = Node(4, 0, 10);  // sleeve D's upper side
+  const double onCD = (97 - 80) * dY / 30;
+  LeaderOneByP7({100, -7}, {98, -5}, {90, -5}, {91, top.y - 1}, {95, top.y + 1}, {108, top.y - 1},
+                {104, 13}, {103, onCD}, {97, onCD});
 }
 
 // The axle of a cylinder joined by bar AB to a vertically moving sleeve; a

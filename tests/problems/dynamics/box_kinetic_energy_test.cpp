@@ -139,17 +139,10 @@ TEST_F(BoxKineticEnergyTest, EnergyOfTheIntegratedBoxAndTheDrawnMasses) {
           const double mass[3] = {m1, sameMasses ? m1 : NumberAfter(s, "m_2="),
                                   NumberAfter(s, "m_3=")};
           const DrawnBox drawn = ReadDrawnBox(s);
-          // The box is drawn with its sides' proportions: x, y, z run along
-          // (1, 1), (2, 1), (-1, 2) at one scale per metre of y and z; the
-          // depth x is shortened (by sqrt(72/125) unless two vertices would
-          // then meet).
-          EXPECT_NEAR(drawn.ex[0], drawn.ex[1], 0.02);
+          // y and z run along (2, 1) and (-1, 2); the sides' proportions
+          // are read in DrawnBoxKeepsItsRatiosAndVerticesApart.
           EXPECT_NEAR(2 * drawn.ey[1], drawn.ey[0], 0.02);
           EXPECT_NEAR(-2 * drawn.ez[0], drawn.ez[1], 0.02);
-          const double perMetre = std::hypot(drawn.ey[0], drawn.ey[1]) / ay;
-          EXPECT_NEAR(std::hypot(drawn.ez[0], drawn.ez[1]) / az, perMetre, 0.01 * perMetre);
-          const double depth = std::hypot(drawn.ex[0], drawn.ex[1]) / ax / perMetre;
-          EXPECT_TRUE(depth > 0.4 && depth < 1.2) << depth;
           const std::vector<Vec3>& at = drawn.masses;
           ASSERT_EQ(at.size(), 3u);
           ASSERT_NE(at[0], at[1]);
@@ -187,16 +180,29 @@ TEST_F(BoxKineticEnergyTest, EnergyOfTheIntegratedBoxAndTheDrawnMasses) {
   }
 }
 
-// Every size of the box (OA, AB, AC as P6 and P7 draw them): no two of the
-// eight drawn vertices closer than two mass disks and a gap, so a hidden
-// vertex never reads as a seen one, nor two masses as one.
-TEST_F(BoxKineticEnergyTest, DrawnVerticesStandApart) {
+// Every size of the box (OA, AB, AC as P6 and P7 draw them): the drawn
+// edges OA, AB and AC in the printed ratios (a student measures the
+// picture against the data; a shortened depth read OA : AC as 0.85 for
+// 0.6), the receding x edges between y's and z's directions; and no two of
+// the eight drawn vertices closer than two mass disks and a gap, so a
+// hidden vertex never reads as a seen one, nor two masses as one.
+TEST_F(BoxKineticEnergyTest, DrawnBoxKeepsItsRatiosAndVerticesApart) {
   DynamicsHead(19);
   for (int p6 : {2, 3, 18, 19}) {
     for (int p7 = 1; p7 <= 8; ++p7) {
       SCOPED_TRACE(::testing::Message() << p6 << " " << p7);
       const std::string s = DynamicsVariant(19, {4, 7, 6, 5, 1, p6, p7}).main;
       const DrawnBox b = ReadDrawnBox(s);
+      const bool sameSides = s.find("AB=AC=") != std::string::npos;
+      const double ab = NumberAfter(s, sameSides ? "AB=AC=" : "AB=");
+      const double ac = sameSides ? ab : NumberAfter(s, "AC=");
+      const double oa = NumberAfter(s, "OA=");
+      const double perMetre = std::hypot(b.ey[0], b.ey[1]) / ac;
+      EXPECT_NEAR(std::hypot(b.ez[0], b.ez[1]) / ab, perMetre, 0.01 * perMetre);
+      EXPECT_NEAR(std::hypot(b.ex[0], b.ex[1]) / oa, perMetre, 0.01 * perMetre);
+      const double x = std::atan2(b.ex[1], b.ex[0]);
+      EXPECT_GT(x, std::atan2(b.ey[1], b.ey[0]) + 0.1);
+      EXPECT_LT(x, std::atan2(b.ez[1], b.ez[0]) - 0.1);
       for (int i = 0; i < 8; ++i) {
         for (int j = i + 1; j < 8; ++j) {
           const auto at = [&](int v, int k) {

@@ -15,6 +15,7 @@
 #include "figures/picture_ink.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
+#include "tests/problems/dynamics/dynamics_text_support.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
 
@@ -224,12 +225,69 @@ DrawnPlate ReadPlate(const std::string& main) {
   return d;
 }
 
+// The α mark's points: the path of at least nine points, all 4 to 26 from
+// B (clear of its ring), as written.
+std::vector<std::pair<double, double>> ReadAlphaMark(const std::string& main, double bx, double by) {
+  static const std::regex path(R"(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}((?:\\pp\{[-0-9.]+\}\{[-0-9.]+\})+))");
+  static const std::regex step(R"(\\pp\{([-0-9.]+)\}\{([-0-9.]+)\})");
+  for (std::sregex_iterator m(main.begin(), main.end(), path), end; m != end; ++m) {
+    std::vector<std::pair<double, double>> points{{std::stod((*m)[1]), std::stod((*m)[2])}};
+    const std::string steps = (*m)[3];
+    for (std::sregex_iterator k(steps.begin(), steps.end(), step); k != end; ++k) {
+      points.emplace_back(std::stod((*k)[1]), std::stod((*k)[2]));
+    }
+    const bool near = std::all_of(points.begin(), points.end(), [&](const auto& p) {
+      const double r = std::hypot(p.first - bx, p.second - by);
+      return r > 4 && r < 26;
+    });
+    if (points.size() >= 9 && near) return points;
+  }
+  return {};
+}
+
+// The α mark against the printed cos α: it runs from the face's drawn
+// direction from B (down, up, or back along the box's top edge at 45°) to
+// the drawn plate edge BA, and every point of it is the view of one circle
+// about B turned from the face by 0..α: with U and E its first and last
+// points off B, W = (E - U cos α) / sin α, a point is U cos t + W sin t
+// with t in [0, α]. In the front plane (schemes 1 and 2) U and W are
+// square and equal, so the arc's angle is α itself; a circle's arc between
+// the ends of a receding plane's mark (drawn 31° for 53°) fails it.
+void ExpectAlphaMarkAsPrinted(const std::string& main, int scheme, const DrawnPlate& d) {
+  const double cosA = NumberAfter(main, "\\cos\\alpha=");
+  const double sinA = std::sqrt(1 - cosA * cosA), alpha = std::acos(cosA);
+  const std::vector<std::pair<double, double>> arc = ReadAlphaMark(main, d.bx, d.by);
+  ASSERT_GE(arc.size(), 9u);
+
+  const double ux = arc.front().first - d.bx, uy = arc.front().second - d.by;
+  const double ex = arc.back().first - d.bx, ey = arc.back().second - d.by;
+  const double fx = scheme <= 4 ? 0 : 1, fy = scheme <= 2 ? -1 : 1;
+  EXPECT_NEAR(ux * fy - uy * fx, 0, 0.05 * std::hypot(ux, uy));
+  EXPECT_GT(ux * fx + uy * fy, 0);
+  const double ax = d.ax - d.bx, ay = d.ay - d.by;
+  EXPECT_NEAR((ex * ay - ey * ax) / std::hypot(ax, ay), 0, 0.05 * std::hypot(ex, ey));
+  EXPECT_GT(ex * ax + ey * ay, 0);
+  const double wx = (ex - cosA * ux) / sinA, wy = (ey - cosA * uy) / sinA;
+  const double det = ux * wy - uy * wx;
+  for (const auto& [x, y] : arc) {
+    const double c = ((x - d.bx) * wy - (y - d.by) * wx) / det, n = (ux * (y - d.by) - uy * (x - d.bx)) / det;
+    EXPECT_NEAR(std::hypot(c, n), 1, 0.03) << x << " " << y;
+    const double t = std::atan2(n, c);
+    EXPECT_TRUE(t > -0.03 && t < alpha + 0.03) << t;
+  }
+  if (scheme <= 2) {
+    EXPECT_NEAR(std::hypot(wx, wy), std::hypot(ux, uy), 0.03 * std::hypot(ux, uy));
+    EXPECT_NEAR(ux * wx + uy * wy, 0, 0.03 * (ux * ux + uy * uy));
+  }
+}
+
 // Every scheme, position and cos α over a spread of the bits: the box is
 // drawn a wide, e high over z = 0 (a third of e more under it in schemes 3
 // and 4) and the printed depth at half scale on the 45-degree line, no
 // shallower than 10 on each axis; O stands at y = d; in schemes 1 and 2,
 // whose plate is seen in true shape, AB makes α with the vertical and is c
-// long (a short one was drawn 16 long, up to 1.6 times the printed AB).
+// long (a short one was drawn 16 long, up to 1.6 times the printed AB);
+// the α mark as printed.
 TEST_F(HingedPlateTest, TheFigureIsDrawnFromThePrintedData) {
   KinHead(35);
   const int bits[][3] = {{1, 1, 1}, {64, 64, 64}, {21, 42, 63}, {42, 21, 7}, {13, 50, 38}};
@@ -240,8 +298,8 @@ TEST_F(HingedPlateTest, TheFigureIsDrawnFromThePrintedData) {
           SCOPED_TRACE(::testing::Message() << "P " << scheme << " " << p3 << " " << b[0] << " "
                                             << b[1] << " " << b[2] << " " << position);
           const HingedPlateSetup s = MakeHingedPlateSetup(scheme, p3, b[0], b[1], b[2], position);
-          const DrawnPlate d =
-              ReadPlate(KinVariant(35, {scheme, 1, p3, b[0], b[1], b[2], position}).main);
+          const std::string main = KinVariant(35, {scheme, 1, p3, b[0], b[1], b[2], position}).main;
+          const DrawnPlate d = ReadPlate(main);
           ASSERT_EQ(d.box.size(), 8u);
           const double width = d.box[3].first - d.box[0].first;
           const double height = d.box[0].second - d.box[5].second;
@@ -259,6 +317,7 @@ TEST_F(HingedPlateTest, TheFigureIsDrawnFromThePrintedData) {
             EXPECT_NEAR(ab, s.c * unit, 0.02 * ab);
             EXPECT_NEAR(std::atan2(d.ax - d.bx, d.by - d.ay), std::acos(s.k / 5.0), 0.02);
           }
+          ExpectAlphaMarkAsPrinted(main, scheme, d);
         }
       }
     }

@@ -3,7 +3,9 @@
 // another unit, the nodes and frames that options and sub-variants choose,
 // the axis of x against the angle mark), and rolling bodies read back from
 // the written figure touching what they roll on.
+#include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -79,10 +81,10 @@ TEST_F(Mechanisms123To126Test, EdgeCasesOfTheLists) {
       // the moment and the strokes of the rigid joint by 1..2 against 3..5.
       {{125, 1, 1, 1, 1, 1, 1}, {"\\put(80,0){\\usebox{\\Bvmomen}}"}, {"Bvmomenp"}},
       {{125, 1, 1, 1, 1, 1, 3}, {"\\put(80,0){\\usebox{\\Bvmomenp}}"}, {"Bvmomen}"}},
-      // 125/10: node 2 by P6, (8, 16) or (20, 40); label 2's leader for
-      // P3 = 2 ends at y = 14 or 16.
+      // 125/10: node 2 by P6, (10.5, 21) or (20, 40); label 2's leader for
+      // P3 = 2 ends on AB at y = 14.5 or 16.
       {{125, 1, 2, 1, 10, 1, 1},
-       {"\\put(2,19){\\scriptsize \\Brown{$A$}}", "\\mt{-12}{7}\\pp{-25}{14}"},
+       {"\\put(4.5,24){\\scriptsize \\Brown{$A$}}", "\\mt{-12}{7}\\pp{-25}{14.5}"},
        {}},
       {{125, 1, 2, 1, 10, 2, 1},
        {"\\put(14,43){\\scriptsize \\Brown{$A$}}", "\\mt{-12}{7}\\pp{-25}{16}"},
@@ -121,12 +123,60 @@ TEST_F(Mechanisms123To126Test, EdgeCasesOfTheLists) {
       {{126, 2, 1, 1, 8, 1, 5}, {"\\put(-21,18){\\usebox{\\rtmomentm}}"}, {"\\put(60,0){\\usebox"}},
       // 126/3: label 1 in one of three places by P7.
       {{126, 1, 1, 1, 3, 1, 1}, {"\\put(100,-7){\\scriptsize \\Brown{$1$}}"}, {}},
-      {{126, 1, 1, 1, 3, 1, 3}, {"\\put(91,44){\\scriptsize \\Brown{$1$}}"}, {}},
+      {{126, 1, 1, 1, 3, 1, 3}, {"\\put(91,35.46){\\scriptsize \\Brown{$1$}}"}, {}},
       {{126, 1, 1, 1, 3, 1, 4}, {"\\put(104,13){\\scriptsize \\Brown{$1$}}"}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Trace(c.p));
     ExpectPieces(CatalogueVariant(c.p), c.has, c.hasNot);
+  }
+}
+
+// Links whose lengths the text prints, read back from the written figure's
+// joints: 125/10's OA : AB as printed for each ring (30 : 50 was drawn
+// 0.5), A the joint nearer the support O, B the other; 126/3's BC = CD
+// (drawn 0.87) and AC = 2BC, A, B, C the joints on the ground line from
+// the left and D the one off it.
+TEST_F(Mechanisms123To126Test, LinksKeepTheirPrintedRatios) {
+  const std::regex printed(R"(\$OA=(\d+)\$~см, \$AB=(\d+)\$~см)");
+  for (int p6 : {1, 2}) {
+    for (int p3 : {1, 2}) {
+      const VariantParams p{125, 1, p3, 1, 10, p6, 1};
+      SCOPED_TRACE(Trace(p));
+      const std::string text = CatalogueVariant(p);
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(text, m, printed));
+      const Drawing d = ReadDrawing(FigureOf(text));
+      ASSERT_EQ(d.joints.size(), 2u);
+      // O: the highest hinge (the cylinders' axles stand under it); A: the
+      // joint nearer A's letter.
+      const auto o = *std::max_element(d.hinges.begin(), d.hinges.end(),
+                                       [](const auto& u, const auto& v) { return u.y < v.y; });
+      std::smatch letter;
+      const std::string figure = FigureOf(text);
+      ASSERT_TRUE(std::regex_search(figure, letter, std::regex(R"(\\put\(([-\d.]+),([-\d.]+)\)\{[^}]*\{\$A\$\}\})")));
+      const double lx = std::stod(letter[1]), ly = std::stod(letter[2]);
+      const bool firstIsA = Distance(lx, ly, d.joints[0].x, d.joints[0].y) < Distance(lx, ly, d.joints[1].x, d.joints[1].y);
+      const Drawing::Point a = d.joints[firstIsA ? 0 : 1], b = d.joints[firstIsA ? 1 : 0];
+      const double oa = Distance(o.x, o.y, a.x, a.y), ab = Distance(a.x, a.y, b.x, b.y);
+      EXPECT_NEAR(oa / ab, std::stod(m[1]) / std::stod(m[2]), 0.02);
+    }
+  }
+  for (int p4 : {1, 2}) {
+    for (int p7 = 1; p7 <= 5; ++p7) {
+      const VariantParams p{126, 1, 1, p4, 3, 1, p7};
+      SCOPED_TRACE(Trace(p));
+      const std::string text = CatalogueVariant(p);
+      ASSERT_NE(text.find("$BC=CD=a$"), std::string::npos);
+      Drawing d = ReadDrawing(FigureOf(text));
+      ASSERT_EQ(d.joints.size(), 4u);
+      std::sort(d.joints.begin(), d.joints.end(), [](const auto& u, const auto& v) { return u.y < v.y || (u.y == v.y && u.x < v.x); });
+      const Drawing::Point a = d.joints[0], b = d.joints[1], c = d.joints[2], dd = d.joints[3];
+      ASSERT_NEAR(a.y, c.y, 0.01);
+      const double bc = Distance(b.x, b.y, c.x, c.y);
+      EXPECT_NEAR(Distance(c.x, c.y, dd.x, dd.y) / bc, 1, 0.02);
+      EXPECT_NEAR(Distance(a.x, a.y, c.x, c.y) / bc, 2, 0.02);
+    }
   }
 }
 
