@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -119,6 +120,47 @@ RelativeMotion AlongChannel(const Channel& channel, const Law& law, double t1) {
   return m;
 }
 
+// A ring figure as drawn: its centre (of its circles, or of its half
+// ring's first arc through three of its points) and the dot of M.
+struct DrawnRing {
+  bool found = false;
+  double cx = 0, cy = 0, mx = 0, my = 0;
+};
+DrawnRing ReadDrawnRing(const std::string& main) {
+  static const std::regex circle(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{\s*(\d+)\}\})");
+  static const std::regex dot(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\*\{3\}\})");
+  const std::string picture = main.substr(0, main.find("\\end{picture}"));
+  DrawnRing ring;
+  std::smatch m;
+  if (!std::regex_search(picture, m, dot)) return ring;
+  ring.mx = std::stod(m[1]), ring.my = std::stod(m[2]);
+  for (std::sregex_iterator i(picture.begin(), picture.end(), circle), end; i != end; ++i) {
+    if (std::stod((*i)[3]) >= 20) {
+      ring.cx = std::stod((*i)[1]), ring.cy = std::stod((*i)[2]), ring.found = true;
+      return ring;
+    }
+  }
+  for (std::vector<statics_test::Stroke> path; const statics_test::Stroke& st : statics_test::ReadStrokes(picture)) {
+    if (!path.empty() && std::hypot(st.from.x - path.back().to.x, st.from.y - path.back().to.y) > 1e-6) {
+      path.clear();
+    }
+    path.push_back(st);
+    if (path.size() < 12) continue;
+    // The circumcentre of the path's first, middle and last points.
+    const double ax = path.front().from.x, ay = path.front().from.y;
+    const double bx = path[path.size() / 2].from.x, by = path[path.size() / 2].from.y;
+    const double qx = path.back().to.x, qy = path.back().to.y;
+    const double d = 2 * (ax * (by - qy) + bx * (qy - ay) + qx * (ay - by));
+    if (std::abs(d) < 1e-6) continue;
+    const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, q2 = qx * qx + qy * qy;
+    ring.cx = (a2 * (by - qy) + b2 * (qy - ay) + q2 * (ay - by)) / d;
+    ring.cy = (a2 * (qx - bx) + b2 * (ax - qx) + q2 * (bx - ax)) / d;
+    ring.found = true;
+    return ring;
+  }
+  return ring;
+}
+
 // The sense of the drawn transport arrow: the macro file draws the first
 // box of its pair ("Lmomp") counter-clockwise, the second clockwise; 0 when
 // neither is placed.
@@ -207,6 +249,20 @@ TEST_F(CompoundMotionTest, AxisPerpendicularAnswersMatchFiniteDifferences) {
             ExpectClose(r2[2], ar[0] * tx + ar[1] * ty, "a_r^tau");
             ExpectClose(r2[3], std::abs(ae[0] * p[0] + ae[1] * p[1]) / re, "a_e^n");
             ExpectClose(r2[4], ae[0] * ccwX + ae[1] * ccwY, "a_e^tau");
+            // On a drawn ring σ grows the way the figure shows M gone from
+            // the start: the key's turn about the ring's centre from its
+            // start point has the sense of the drawn M's.
+            if (circular && k != 3) {
+              const auto s0 = channel(0), sp = channel(1e-3), sm = channel(-1e-3);
+              const double cx = s0[0] + R * R * (sp[0] - 2 * s0[0] + sm[0]) / 1e-6;
+              const double cy = s0[1] + R * R * (sp[1] - 2 * s0[1] + sm[1]) / 1e-6;
+              const double keyTurn =
+                  (s0[0] - cx) * (sp[1] - sm[1]) - (s0[1] - cy) * (sp[0] - sm[0]);
+              const DrawnRing ring = ReadDrawnRing(w.main);
+              ASSERT_TRUE(ring.found) << w.main;
+              const double drawnTurn = (s0[0] - cx) * (ring.my - ring.cy) - (s0[1] - cy) * (ring.mx - ring.cx);
+              EXPECT_GT(keyTurn * drawnTurn, 0) << "σ grows against the drawn M";
+            }
           }
   }
 }
