@@ -1,5 +1,5 @@
 // Keys of the "Графы" problems drawn on a circle (strong components, the
-// rank polynomial) checked from the written page alone: the graph read from
+// travelling salesman, the rank polynomial) checked from the written page alone: the graph read from
 // the picture (rings, their numbers, each line or arrow joining the rings
 // nearest its ends), and the answer found again by brute force over fresh
 // sets at levels 1, 5 and 10.
@@ -142,6 +142,82 @@ void RankPolynomial(const std::string& box, const std::vector<std::string>& cell
   EXPECT_EQ(graphs_test::IntegersIn(cells[1]), std::vector<long long>{static_cast<long long>(value(point[1], point[3]))}) << box;
 }
 
+double DistanceToSegment(double x, double y, double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1, dy = y2 - y1, length = dx * dx + dy * dy;
+  const double t = length == 0 ? 0 : std::clamp(((x - x1) * dx + (y - y1) * dy) / length, 0.0, 1.0);
+  return std::hypot(x - x1 - t * dx, y - y1 - t * dy);
+}
+
+// Travelling salesman: the rings of the head's picture named by the letter
+// nearest each, each long line an arc from the ring at its foot to the ring
+// at its head, each number the length of the arc nearest it; every cycle
+// through all vertices from a tried along the arcs. The key must give the
+// least length and every cycle reaching it.
+void TravellingSalesman(const std::string& box, const std::vector<std::string>& cells) {
+  const std::string head = HeadText();
+  const std::vector<Point> rings = RingsIn(head);
+  std::vector<char> letter(rings.size(), '?');
+  static const std::regex named(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize \\Brown\{\$([a-z])\$\}\})");
+  for (std::sregex_iterator it(head.begin(), head.end(), named), end; it != end; ++it)
+    letter[NearestRing(rings, std::stod((*it)[1]) + 2, std::stod((*it)[2]) + 2)] = (*it)[3].str()[0];
+  const std::size_t n = rings.size();
+  const std::size_t a = static_cast<std::size_t>(std::find(letter.begin(), letter.end(), 'a') - letter.begin());
+  ASSERT_LT(a, n) << head;
+  struct Arc {
+    std::size_t from, to;
+    double x1, y1, x2, y2;
+    double length = -1;
+  };
+  std::vector<Arc> arcs;
+  static const std::regex segment(R"(\\mt\{([-\d.]+)\}\{([-\d.]+)\}\\pp\{([-\d.]+)\}\{([-\d.]+)\})");
+  for (std::sregex_iterator it(box.begin(), box.end(), segment), end; it != end; ++it) {
+    const double x1 = std::stod((*it)[1]), y1 = std::stod((*it)[2]), x2 = std::stod((*it)[3]), y2 = std::stod((*it)[4]);
+    if (std::hypot(x2 - x1, y2 - y1) < 10) continue;
+    arcs.push_back({NearestRing(rings, x1, y1), NearestRing(rings, x2, y2), x1, y1, x2, y2});
+  }
+  for (const graphs_test::DrawnNumber& d : graphs_test::DrawnNumbers(box)) {
+    Arc* nearest = nullptr;
+    for (Arc& arc : arcs)
+      if (!nearest || DistanceToSegment(d.x + 2, d.y + 2.5, arc.x1, arc.y1, arc.x2, arc.y2) <
+                          DistanceToSegment(d.x + 2, d.y + 2.5, nearest->x1, nearest->y1, nearest->x2, nearest->y2))
+        nearest = &arc;
+    ASSERT_TRUE(nearest && nearest->length < 0) << "two lengths by one arc\n" << box;
+    nearest->length = d.value;
+  }
+  std::vector<std::vector<double>> length(n, std::vector<double>(n, -1));
+  for (const Arc& arc : arcs) {
+    ASSERT_GE(arc.length, 0) << "an arc without its length\n" << box;
+    length[arc.from][arc.to] = arc.length;
+  }
+  std::vector<std::size_t> order;
+  for (std::size_t v = 0; v < n; ++v)
+    if (v != a) order.push_back(v);
+  double least = INFINITY;
+  std::set<std::string> best;
+  do {
+    double total = 0;
+    std::size_t at = a;
+    std::string name(1, 'a');
+    for (std::size_t k = 0; k <= order.size() && total >= 0; ++k) {
+      const std::size_t next = k < order.size() ? order[k] : a;
+      total = length[at][next] < 0 ? -1 : total + length[at][next];
+      at = next;
+      if (k < order.size()) name += letter[next];
+    }
+    if (total < 0 || total > least) continue;
+    if (total < least) best.clear();
+    least = total;
+    best.insert(name);
+  } while (std::next_permutation(order.begin(), order.end()));
+  ASSERT_FALSE(best.empty()) << "no Hamiltonian cycle\n" << box;
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(graphs_test::IntegersIn(cells[0]), std::vector<long long>{static_cast<long long>(least)}) << box;
+  std::set<std::string> keyed;
+  static const std::regex word(R"([a-g]{3,})");
+  for (std::sregex_iterator it(cells[1].begin(), cells[1].end(), word), end; it != end; ++it) keyed.insert(it->str());
+  EXPECT_EQ(keyed, best) << cells[1] << "\n" << box;
+}
+
 }  // namespace
 
 class RoundGraphsPageTest : public StateTest {};
@@ -150,7 +226,7 @@ TEST_F(RoundGraphsPageTest, KeysFromTheDrawnGraph) {
   struct Problem {
     int index;
     std::function<void(const std::string&, const std::vector<std::string>&)> check;
-  } const problems[] = {{12, StrongComponents}, {23, RankPolynomial}};
+  } const problems[] = {{12, StrongComponents}, {21, TravellingSalesman}, {23, RankPolynomial}};
   TempDir dir;
   for (const Problem& problem : problems) {
     for (int level : {1, 5, 10}) {
