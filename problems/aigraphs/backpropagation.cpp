@@ -35,19 +35,15 @@ void DrawNode(int k, bool neuron) {
   TexWriteLn("}%");
 }
 
-// The weight of the arrow from input j to hidden k, where no other arrow
-// passes: verticals low on the left, neighbours' arrows just below the hidden
-// node and the outer arrows low, each on the side its arrow leans away from.
+// The weight of the arrow from input j to hidden k, where that arrow is the
+// nearest line by a clear margin: the arrows cross, and a number about as
+// near another arrow reads as that one's.
 void PutInputWeight(int j, int k, double w) {
-  const int side = k > j ? 1 : -1;  // leaning right or left
-  const double x = 60.0 * j;
-  if (k == j) {
-    PutNumber(x - 10, 26, w);
-  } else if (k - j == side) {
-    PutNumber(side > 0 ? x + 47 : x - 55, 54, w);
-  } else {
-    PutNumber(side > 0 ? x + 32 : x - 40, 24, w);
-  }
+  static constexpr double kAt[4][4][2] = {{},
+                                          {{}, {51.5, 42.5}, {72.75, 37.25}, {86.5, 21.5}},
+                                          {{}, {102.75, 17.75}, {121.5, 30}, {161, 48.5}},
+                                          {{}, {86.5, 63.5}, {161, 36.5}, {181.5, 42.5}}};
+  PutNumber(kAt[j][k][0], kAt[j][k][1], w);
 }
 
 }  // namespace
@@ -131,7 +127,7 @@ void AI07Head() {
   // and at level 1 also the new weights.
   TexWrite(
       " Нейроны сети имеют сигмоидальную функцию активации $f(x)=1/(1+e^{-x})$, на выходе "
-      "задано целевое значение. ");
+      "задано целевое значение. Горизонтальные стрелки --- входы смещений, равные 1. ");
   if (Level == 1) {
     TexWrite(
         "С коэффициентом обучения 10 найти ошибки $\\delta_k$ нейронов и новые веса сети после "
@@ -143,7 +139,8 @@ void AI07Head() {
   TexWrite(
       "Нейроны 1, 2, 3 --- скрытые, 4 --- выходной; $\\delta_4=(t-y_4)y_4(1-y_4)$, "
       "$\\delta_k=\\delta_4v_ky_k(1-y_k)$ ($y_k$ --- выход нейрона $k$, $v_k$ --- вес его связи с "
-      "нейроном 4); ошибки дать умноженными на $10^4$.\\\\\\noindent");
+      "нейроном 4); ошибки дать умноженными на $10^4$, выходы нейронов "
+      "брать округленными до четырех знаков после запятой.\\\\\\noindent");
 }
 
 void AI07Variant() {

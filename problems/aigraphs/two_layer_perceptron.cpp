@@ -131,7 +131,7 @@ void DrawShapeA(const Perceptron& net) {
   TexWrite("}\\OliveGreen{");
   PutNumber(6, 11, w[2][1]);
   PutNumber(53, 60, v[2][2]);
-  PutNumber(4, 52, v[2][1]);
+  PutNumber(15, 44, v[2][1]);  // below its bar: at (4, 52) it sat nearer the blue upright
   PutNumber(53, 20, w[2][2]);
   TexWrite("}");
   PutNumber(-27, 43, w[1][3]);
@@ -233,6 +233,11 @@ Perceptron SolvePerceptron(const ParamArray& p, int level) {
   return net;
 }
 
+// What the picture leaves unsaid: the input of a bias and whose the numbers
+// above the outputs are.
+constexpr const char* kDrawnInputs =
+    " Красные стрелки --- входы смещений, равные 1; числа над выходами --- целевые значения $t$.\\\\\\noindent";
+
 void AI06Head() {
   VariantBoxWidth = 185;
   HingeGap = 5;
@@ -245,13 +250,14 @@ void AI06Head() {
     TexWrite(
         "Найти ошибки сети $E=|t-o|$ ($E_1$, $E_2$ --- на выходах слева направо). Функция активации: "
         "$f(x)=\\left\\{\\begin{array}{ll}-1,& x<-2,\\\\x/2,& |x|\\le 2,\\\\1,& "
-        "x>2\\end{array}.\\right.$\\\\\\noindent");
+        "x>2\\end{array}.\\right.$");
   } else {
     TexWrite(
         " Найти среднеквадратичные ошибки сети $E=(t-o)^2/2$ ($E_1$, $E_2$ --- на выходах слева "
         "направо). Использовать сигмоидальную "
-        "функцию активации: $f(x)=1/(1+e^{-x})$.\\\\\\noindent");
+        "функцию активации: $f(x)=1/(1+e^{-x})$.");
   }
+  TexWrite(kDrawnInputs);
 }
 
 void AI06Variant() {

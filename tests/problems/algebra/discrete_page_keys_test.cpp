@@ -15,19 +15,12 @@
 #include <vector>
 
 #include "shell/texout/channel.h"
+#include "tests/problems/algebra/discrete_test_support.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
 #include "tests/test_support.h"
 
 namespace {
-
-std::vector<long> Numbers(const std::string& text) {
-  std::vector<long> numbers;
-  static const std::regex number(R"(-?\d+)");
-  for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it)
-    numbers.push_back(std::stol(it->str()));
-  return numbers;
-}
 
 // A permutation as the images of 1..n (index 0 unused).
 using Perm = std::vector<int>;
@@ -37,7 +30,7 @@ std::vector<Perm> Permutations(const std::string& box) {
   std::vector<Perm> found;
   static const std::regex array(R"(\\begin\{array\}\{c+\}([\s\S]*?)\\\\([\s\S]*?)\\end\{array\})");
   for (std::sregex_iterator it(box.begin(), box.end(), array), end; it != end; ++it) {
-    const std::vector<long> top = Numbers((*it)[1]), bottom = Numbers((*it)[2]);
+    const std::vector<long> top = IntegersIn((*it)[1]), bottom = IntegersIn((*it)[2]);
     EXPECT_EQ(top.size(), bottom.size()) << box;
     Perm p(top.size() + 1, 0);
     for (std::size_t i = 0; i < top.size() && i < bottom.size(); ++i) p.at(top[i]) = static_cast<int>(bottom[i]);
@@ -84,7 +77,7 @@ int ChineseRemainder(const std::string& box, const std::vector<std::string>& cel
     product *= system.back().second;
   }
   EXPECT_GE(system.size(), 2u) << box;
-  const std::vector<long> key = Numbers(cells.at(0)), z = Numbers(cells.at(1)), m = Numbers(cells.at(2));
+  const std::vector<long> key = IntegersIn(cells.at(0)), z = IntegersIn(cells.at(1)), m = IntegersIn(cells.at(2));
   EXPECT_EQ(key.size(), 2u) << cells.at(0);
   if (key.size() != 2 || z.size() != system.size() || m.size() != system.size()) {
     ADD_FAILURE() << "key cells " << cells.at(0) << " | " << cells.at(1) << " | " << cells.at(2);
@@ -115,7 +108,7 @@ int LinearCongruence(const std::string& box, const std::vector<std::string>& cel
   std::vector<long> solutions;
   for (long x = 0; x < mod; ++x)
     if ((a * x - b) % mod == 0) solutions.push_back(x);
-  EXPECT_EQ(Numbers(cells.at(0)), solutions) << box;
+  EXPECT_EQ(IntegersIn(cells.at(0)), solutions) << box;
   return 1;
 }
 
@@ -123,8 +116,8 @@ int LinearCongruence(const std::string& box, const std::vector<std::string>& cel
 // permutation of 1..n against the table.
 int FromInversionTable(const std::string& box, const std::vector<std::string>& cells) {
   const std::size_t open = box.find("mm}[") + 4;
-  const std::vector<long> table = Numbers(box.substr(open, box.find(']', open) - open));
-  const std::vector<long> key = Numbers(cells.at(0));
+  const std::vector<long> table = IntegersIn(box.substr(open, box.find(']', open) - open));
+  const std::vector<long> key = IntegersIn(cells.at(0));
   Perm p(key.size() + 1, 0);
   for (std::size_t i = 0; i < key.size(); ++i) p[i + 1] = static_cast<int>(key[i]);
   EXPECT_EQ(table, InversionTable(p)) << box << "\nkeyed " << cells.at(0);
@@ -135,7 +128,7 @@ int ToInversionTable(const std::string& box, const std::vector<std::string>& cel
   const std::vector<Perm> perms = Permutations(box);
   EXPECT_EQ(perms.size(), 1u) << box;
   if (perms.size() != 1) return 0;
-  EXPECT_EQ(Numbers(cells.at(0)), InversionTable(perms[0])) << box;
+  EXPECT_EQ(IntegersIn(cells.at(0)), InversionTable(perms[0])) << box;
   return 1;
 }
 
@@ -150,7 +143,7 @@ int Cycles(const std::string& box, const std::vector<std::string>& cells) {
   static const std::regex cycle(R"(\[([^\]]*)\])");
   const std::string& cell = cells.at(0);
   for (std::sregex_iterator it(cell.begin(), cell.end(), cycle), end; it != end; ++it) {
-    const std::vector<long> c = Numbers((*it)[1]);
+    const std::vector<long> c = IntegersIn((*it)[1]);
     for (std::size_t k = 0; k < c.size(); ++k) {
       ++seen.at(c[k]);
       EXPECT_EQ(p.at(c[k]), c[(k + 1) % c.size()]) << "cycle " << it->str() << "\n" << box;
@@ -182,7 +175,7 @@ int Product(const std::string& box, const std::vector<std::string>& cells) {
   const auto form = std::find_if(forms.begin(), forms.end(), [&](const auto& f) { return f.first == asked; });
   EXPECT_NE(form, forms.end()) << "unread product " << asked;
   if (form == forms.end()) return 0;
-  const std::vector<long> key = Numbers(cells.at(0));
+  const std::vector<long> key = IntegersIn(cells.at(0));
   EXPECT_EQ(key, std::vector<long>(form->second.begin() + 1, form->second.end())) << box;
   return 1;
 }
@@ -226,17 +219,17 @@ int IntegerEquation(const std::string& box, const std::vector<std::string>& cell
 
 // phi(n): the k <= n prime to n, counted.
 int EulerFunction(const std::string& box, const std::vector<std::string>& cells) {
-  const std::vector<long> n = Numbers(box.substr(box.find("\\varphi(")));
+  const std::vector<long> n = IntegersIn(box.substr(box.find("\\varphi(")));
   long count = 0;
   for (long k = 1; k <= n.at(0); ++k) count += std::gcd(k, n[0]) == 1;
-  EXPECT_EQ(Numbers(cells.at(0)).at(0), count) << box;
+  EXPECT_EQ(IntegersIn(cells.at(0)).at(0), count) << box;
   return 1;
 }
 
 // The sign of the permutation by its cycles, and its inversions by pairs.
 int InversionCount(const std::string& box, const std::vector<std::string>& cells) {
   const std::size_t open = box.find("$$[");
-  const std::vector<long> row = Numbers(box.substr(open, box.find(']', open) - open));
+  const std::vector<long> row = IntegersIn(box.substr(open, box.find(']', open) - open));
   long inversions = 0;
   for (std::size_t i = 0; i < row.size(); ++i)
     for (std::size_t j = i + 1; j < row.size(); ++j) inversions += row[i] > row[j];
@@ -249,16 +242,16 @@ int InversionCount(const std::string& box, const std::vector<std::string>& cells
   }
   const bool even = (static_cast<long>(row.size()) - cycles) % 2 == 0;
   EXPECT_NE(cells.at(0).find(even ? '+' : '-'), std::string::npos) << box;
-  EXPECT_EQ(Numbers(cells.at(1)).at(0), inversions) << box;
+  EXPECT_EQ(IntegersIn(cells.at(1)).at(0), inversions) << box;
   return 2;
 }
 
 // The greatest d dividing both printed numbers, tried downwards.
 int GreatestCommonDivisor(const std::string& box, const std::vector<std::string>& cells) {
-  const std::vector<long> xy = Numbers(box.substr(box.find("$$x=")));
+  const std::vector<long> xy = IntegersIn(box.substr(box.find("$$x=")));
   long d = std::min(xy.at(0), xy.at(1));
   while (xy[0] % d != 0 || xy[1] % d != 0) --d;
-  EXPECT_EQ(Numbers(cells.at(0)).at(0), d) << box;
+  EXPECT_EQ(IntegersIn(cells.at(0)).at(0), d) << box;
   return 1;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <regex>
 
 #include "shell/dispatch.h"
 #include "shell/state.h"
@@ -89,4 +90,12 @@ void ForSampledParams(const std::vector<int>& bounds, long count,
       return;
     }
   }
+}
+
+std::vector<long> IntegersIn(const std::string& text) {
+  std::vector<long> numbers;
+  static const std::regex number(R"(-?\d+)");
+  for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it)
+    numbers.push_back(std::stol(it->str()));
+  return numbers;
 }

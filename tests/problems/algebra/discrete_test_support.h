@@ -43,3 +43,7 @@ void ForEveryParams(const std::vector<int>& bounds,
 /// for spaces too large to walk whole within a test's time.
 void ForSampledParams(const std::vector<int>& bounds, long count,
                       const std::function<std::string(const VariantParams&)>& check);
+
+/// The whole numbers of a printed text, signs kept, in order:
+/// IntegersIn("$x\equiv 3\pmod{-7}$") gives {3, -7}.
+std::vector<long> IntegersIn(const std::string& text);
