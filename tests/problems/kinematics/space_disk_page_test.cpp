@@ -51,7 +51,7 @@ TEST_F(SpaceDiskPageTest, KeyKeepsTheDrawnRodsLength) {
   static const std::regex centre(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\*\{2\}\})");
   static const std::regex joint(R"(\\BrickRed\{\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\}\})");
   static const std::regex printed(
-      R"(\\omega_\{1z\}=(-?\d+)~\\mbox\{с\}\^\{-1\}\$, \$R_1=(\d+)\$, \$R_2=(\d+)\$)");
+      R"(\\omega_\{1z\}=(-?\d+)\$~рад/с, \$R_1=(\d+)\$, \$R_2=(\d+)\$)");
   static const std::regex key(R"(\\omega_\{2([yz])\}=(-?[\d.]+)\$)");
   static const std::regex number(R"(\\Brown\{(\d+)\}\})");
   KinHead(34);
