@@ -40,7 +40,7 @@ const Mechanism kMechanisms[10] = {
     {{" Горизонтально движущийся ползун $A$ массой $m$ соединен",
       " с вертикально движущимся ползуном $B$. Массами стержня $AB$ и ползуна $B$ пренебречь; "
       "$AB=a$. ",
-      "\\par\\rule{0pt}{25pt}}"},
+      " К ползуну $B$ приложена вертикальная сила $F$. ", "\\par\\rule{0pt}{13pt}}"},
      {"(1/2)m(a\\dot\\varphi\\sin\\varphi)^2-Fa\\sin\\varphi, $ \\\\ ",
       "  $\\dot\\varphi=p/(a^2m\\sin^2\\varphi), $  \\\\   $\\dot p=",
       "\\cos\\varphi(p^2/(ma^2\\sin^3\\varphi)-Fa)."}},
