@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "tests/problems/oscillations/oscillations_test_support.h"
-#include "tests/problems/page_reading.h"
 #include "tests/problems/statics/figure_reader.h"
 #include "tests/shell/temp_dir.h"
 
