@@ -160,6 +160,10 @@ void ExpectCell(const std::string& cell, double value, const char* what) {
 }
 
 TEST_F(IntegerFrequencyPageTest, KeysAnswerTheDrawnMechanism) {
+  // a and c depend on the coordinate: the statement names the one the key takes.
+  EXPECT_NE(OscHead(11, 1).main.find("координаты $x$ --- смещения оси цилиндра~1 (если тело~1 "
+                                     "--- стержень, то его середины $B$)"),
+            std::string::npos);
   TempDir dir;
   std::set<std::string> layouts;
   for (unsigned seed : {14101u, 14102u, 14103u}) {
