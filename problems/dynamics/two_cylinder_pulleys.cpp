@@ -492,6 +492,11 @@ void WriteDataBlock(const Pulleys& v) {
 
 }  // namespace
 
+// What the oscillation keys assume of the drawn bodies.
+constexpr const char* kPulleyBodies =
+    " Массы имеют только тела $A$, $B$, $C$ (цилиндры однородные), остальные тела невесомы; "
+    "нити нерастяжимы, катки катятся без проскальзывания.";
+
 void Dynamics14Head(int kind) {
   BlockCentered = 0;
   VariantBoxWidth = 200;
@@ -534,7 +539,8 @@ void Dynamics14Head(int kind) {
       OpenAnswerTable(5);
       TexWriteLn(
           " Найти собственные частоты системы с двумя степенями свободы (в рад/с). В ответах даны "
-          "инерционные коэффициенты и частота $\\omega$.");
+          "инерционные коэффициенты и ненулевая частота $\\omega$ (вторая частота равна нулю).");
+      TexWriteLn(kPulleyBodies);
       TexWriteLn(
           " Обобщенные координаты $x$ и $s$ --- линейные перемещения точек ободов  цилиндров с "
           "неподвижными осями.\\par");
@@ -557,6 +563,7 @@ void Dynamics14Head(int kind) {
         TexWriteLn(
             "Найти жесткость одной из пружин (в Н/м), при которой разность квадратов собственных "
             "частот системы будет минимальна.");
+        TexWriteLn(kPulleyBodies);
         TexWriteLn(
             " В ответах даны инерционные коэффициенты и две собственные  частоты системы. "
             "Обобщенные координаты ");

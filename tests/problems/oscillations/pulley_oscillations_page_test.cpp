@@ -280,6 +280,14 @@ void ExpectCell(const std::string& cell, double value, const char* what) {
 }
 
 TEST_F(PulleyOscillationsPageTest, KeysAnswerTheDrawnThreadsAndSprings) {
+  // The model's assumptions are the statement's.
+  for (int problem : {1, 2}) {
+    const std::string head = OscHead(11, problem, 2).main;
+    EXPECT_NE(head.find("остальные тела невесомы; нити нерастяжимы, катки катятся без "
+                        "проскальзывания"),
+              std::string::npos);
+    EXPECT_EQ(head.find("(вторая частота равна нулю)") != std::string::npos, problem == 1);
+  }
   TempDir dir;
   for (int problem : {1, 2}) {
     for (int level : {2, 7}) {
