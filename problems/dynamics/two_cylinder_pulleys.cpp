@@ -135,8 +135,9 @@ void ComputePulleyAnswers(Pulleys& v) {
   const double sj = v.side[v.j].s, so = v.side[v.o].s;
   if (v.kind == 18) {
     v.c[v.o] = v.c[v.j] * (sj / so) * (v.a11 * v.a22 - 2 * v.a12 * v.a12) / (ajj * ajj);
-    v.w1 = std::sqrt((1 + q) * v.c[v.j] * sj / ajj);
-    v.w2 = std::sqrt((1 - q) * v.c[v.j] * sj / ajj);
+    // The lower frequency first, as everywhere else on this tab.
+    v.w1 = std::sqrt((1 - q) * v.c[v.j] * sj / ajj);
+    v.w2 = std::sqrt((1 + q) * v.c[v.j] * sj / ajj);
   }
   v.omega = std::sqrt(aoo * v.c[v.j] * sj / det);
   const double x2 = (v.Q1 * v.a12 - v.a11 * v.Q2) / (v.a12 * v.a12 - v.a11 * v.a22);

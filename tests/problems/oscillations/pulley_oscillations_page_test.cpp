@@ -1,4 +1,4 @@
-// Problems 1 and 2 above level 1 read off the written page: the two
+// Problems 1 (above level 1) and 2 read off the written page: the two
 // cylinders on fixed axles (a hinge at the centre), the thread from each
 // one's top to a roller (pulled at its axle or at its top) or a block, or
 // down from its outer side to a load; the middle body on the two inner
@@ -97,6 +97,12 @@ Page ReadPage(const std::string& box, const std::string& main) {
     const Circle c{std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]) / 2};
     (c.r <= 1 ? dots : circles).push_back(c);
   }
+  // An axle drawn as a joint's mark.
+  static const std::regex joint(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\CR\})");
+  for (auto it = std::sregex_iterator(box.begin(), box.end(), joint); it != std::sregex_iterator();
+       ++it) {
+    dots.push_back({std::stod((*it)[1]), std::stod((*it)[2]), 0});
+  }
   std::vector<Body> blocks;
   static const std::regex green(R"(\\OliveGreen\{\\speh%\s*((?:\\(?:mt|pp)\{[-0-9.]+\}\{[-0-9.]+\})+)\})");
   static const std::regex number(R"([-0-9.]+)");
@@ -173,8 +179,15 @@ Page ReadPage(const std::string& box, const std::string& main) {
           e = b, e.vx = topSpeed, found = true;
         }
       }
-      if (!found) return Failed("a thread from a drum's top to no body");
-      page.bodies.push_back(e);
+      const bool spring = std::any_of(items.begin(), items.end(), [&](const Drawn& d) {
+        return d.kind == Drawn::kBox && d.name.rfind("pruz", 0) == 0 && Near(d.x, ex) &&
+               Near(d.y, ey);
+      });
+      if (found) {
+        page.bodies.push_back(e);
+      } else if (!spring) {  // a spring on the thread itself moves with the drum's top
+        return Failed("a thread from a drum's top to no body");
+      }
     } else if (strokeFrom(f.x + sg * f.r, f.y, false, ex, ey) && ey < f.y) {
       bool found = false;
       for (const Body& b : blocks) {
@@ -217,18 +230,17 @@ Page ReadPage(const std::string& box, const std::string& main) {
       page.bodies.push_back(load);
     }
   }
-  // Letters on the nearest body.
+  // Letters (or numbers) on the nearest body.
   for (const Drawn& d : items) {
-    if (d.kind != Drawn::kLabel || (d.name != "$A$" && d.name != "$B$" && d.name != "$C$")) {
-      continue;
-    }
+    static const std::regex name(R"(\$[ABC]\$|[1-6])");
+    if (d.kind != Drawn::kLabel || !std::regex_match(d.name, name)) continue;
     const double px = d.x + 2.5, py = d.y + 3;
     Body* nearest = nullptr;
     for (Body& b : page.bodies) {
       if (!nearest || b.Distance(px, py) < nearest->Distance(px, py)) nearest = &b;
     }
     if (!nearest || !nearest->letter.empty()) return Failed("a letter on no body of its own");
-    nearest->letter = d.name.substr(1, 1);
+    nearest->letter = d.name.size() == 1 ? d.name : d.name.substr(1, 1);
   }
   // The springs: a lead from the body's point to the spring, or the spring
   // on the body itself.
@@ -280,74 +292,87 @@ void ExpectCell(const std::string& cell, double value, const char* what) {
 }
 
 TEST_F(PulleyOscillationsPageTest, KeysAnswerTheDrawnThreadsAndSprings) {
+  struct Case {
+    int problem, level;
+  };
+  const Case cases[] = {{1, 2}, {1, 7}, {2, 1}, {2, 2}, {2, 7}};
   // The model's assumptions are the statement's.
-  for (int problem : {1, 2}) {
-    const std::string head = OscHead(11, problem, 2).main;
+  for (const Case& c : cases) {
+    const std::string head = OscHead(11, c.problem, c.level).main;
     EXPECT_NE(head.find("остальные тела невесомы; нити нерастяжимы, катки катятся без "
                         "проскальзывания"),
               std::string::npos);
-    EXPECT_EQ(head.find("(вторая частота равна нулю)") != std::string::npos, problem == 1);
+    EXPECT_EQ(head.find("(вторая частота равна нулю)") != std::string::npos, c.problem == 1);
   }
   TempDir dir;
-  for (int problem : {1, 2}) {
-    for (int level : {2, 7}) {
-      SCOPED_TRACE(::testing::Message() << "problem " << problem << " level " << level);
-      const FreshSet set = ReadFreshSet(11, problem, level, 14200u + 10 * problem + level, dir.path());
-      ASSERT_EQ(set.rows.size(), set.boxes.size());
-      for (std::size_t v = 0; v < set.boxes.size(); ++v) {
-        const std::string& box = set.boxes[v];
-        const std::vector<std::string>& row = set.rows[v];
-        SCOPED_TRACE(box);
-        const Page page = ReadPage(box, TexFile.Text());
-        ASSERT_EQ(page.error, "");
-        Matrix A;
-        int massive = 0;
-        for (const Body& b : page.bodies) {
-          if (b.letter.empty()) continue;  // unlettered bodies are weightless
-          ++massive;
-          const double m = NumberAfter(box, "$m_" + b.letter + "=");
-          const double J = b.cylinder ? b.r * b.r / 2 : 0;
-          A.xx += m * (b.vx[0] * b.vx[0] + b.vy[0] * b.vy[0] + J * b.w[0] * b.w[0]);
-          A.xs += m * (b.vx[0] * b.vx[1] + b.vy[0] * b.vy[1] + J * b.w[0] * b.w[1]);
-          A.ss += m * (b.vx[1] * b.vx[1] + b.vy[1] * b.vy[1] + J * b.w[1] * b.w[1]);
-        }
-        ASSERT_EQ(massive, 3);
-        ExpectCell(row[0], A.xx, "a_xx");
-        ExpectCell(row[1], A.xs, "a_xs");
-        ExpectCell(row[2], A.ss, "a_ss");
-        if (problem == 1) {
-          // One spring, c; the other coordinate is free, so one frequency is 0.
-          ASSERT_EQ(page.springs.size(), 1u);
-          const std::string& letter = page.springs[0].first;
-          const Matrix C = Stiffness(page, {{letter, NumberAfter(box, "$" + letter + "=")}});
-          const auto w2 = SquaredFrequencies(A, C);
-          EXPECT_NEAR(w2.first, 0, 1e-9);
-          ExpectCell(row[3], std::sqrt(w2.second), "omega");
-          continue;
-        }
-        // Problem 2: c_j given, the other sought so that the squared
-        // frequencies come closest; the key's value is at the scan's minimum.
-        ASSERT_EQ(page.springs.size(), 2u);
-        ASSERT_GE(row.size(), 7u);
-        const bool firstGiven = !std::isnan(NumberAfter(box, "$c_1="));
-        const std::string given = firstGiven ? "c_1" : "c_2", sought = firstGiven ? "c_2" : "c_1";
-        const double known = NumberAfter(box, "$" + given + "=");
-        const double answer = Value(row[firstGiven ? 4 : 3]);
-        ExpectCell(row[firstGiven ? 3 : 4], known, "the given stiffness");
-        auto gap = [&](double co) {
-          const auto w = SquaredFrequencies(A, Stiffness(page, {{given, known}, {sought, co}}));
-          return w.second - w.first;
-        };
-        double best = 0, bestGap = INFINITY;
-        for (int i = 0; i <= 2000; ++i) {
-          const double co = answer * (0.5 + i / 2000.0);
-          if (gap(co) < bestGap) bestGap = gap(co), best = co;
-        }
-        EXPECT_NEAR(best, answer, 1e-3 * answer + 1e-3) << "the sought stiffness";
-        const auto w = SquaredFrequencies(A, Stiffness(page, {{given, known}, {sought, answer}}));
-        EXPECT_NEAR(Value(row[5]), std::sqrt(w.second), 2e-3) << "omega_1";
-        EXPECT_NEAR(Value(row[6]), std::sqrt(w.first), 2e-3) << "omega_2";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "problem " << c.problem << " level " << c.level);
+    const FreshSet set =
+        ReadFreshSet(11, c.problem, c.level, 14200u + 10 * c.problem + c.level, dir.path());
+    ASSERT_EQ(set.rows.size(), set.boxes.size());
+    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
+      const std::string& box = set.boxes[v];
+      const std::vector<std::string>& row = set.rows[v];
+      SCOPED_TRACE(box);
+      const Page page = ReadPage(box, TexFile.Text());
+      ASSERT_EQ(page.error, "");
+      Matrix A;
+      int massive = 0;
+      for (const Body& b : page.bodies) {
+        if (b.letter.empty()) continue;  // unlettered bodies are weightless
+        ++massive;
+        const double m = NumberAfter(box, "$m_" + b.letter + "=");
+        const double J = b.cylinder ? b.r * b.r / 2 : 0;
+        A.xx += m * (b.vx[0] * b.vx[0] + b.vy[0] * b.vy[0] + J * b.w[0] * b.w[0]);
+        A.xs += m * (b.vx[0] * b.vx[1] + b.vy[0] * b.vy[1] + J * b.w[0] * b.w[1]);
+        A.ss += m * (b.vx[1] * b.vx[1] + b.vy[1] * b.vy[1] + J * b.w[1] * b.w[1]);
       }
+      ASSERT_EQ(massive, 3);
+      ExpectCell(row[0], A.xx, "a_xx");
+      ExpectCell(row[1], A.xs, "a_xs");
+      ExpectCell(row[2], A.ss, "a_ss");
+      if (c.problem == 1) {
+        // One spring, c; the other coordinate is free, so one frequency is 0.
+        ASSERT_EQ(page.springs.size(), 1u);
+        const std::string& letter = page.springs[0].first;
+        const Matrix C = Stiffness(page, {{letter, NumberAfter(box, "$" + letter + "=")}});
+        const auto w2 = SquaredFrequencies(A, C);
+        EXPECT_NEAR(w2.first, 0, 1e-9);
+        ExpectCell(row[3], std::sqrt(w2.second), "omega");
+        continue;
+      }
+      // Problem 2: c_j given, the other sought so that the squared
+      // frequencies come closest (a whole number at level 1); the key's
+      // value is at the scan's minimum, and its frequencies, lower first,
+      // are those of the system with it.
+      ASSERT_EQ(page.springs.size(), 2u);
+      const bool firstGiven = !std::isnan(NumberAfter(box, "$c_1="));
+      const std::string given = firstGiven ? "c_1" : "c_2", sought = firstGiven ? "c_2" : "c_1";
+      const double known = NumberAfter(box, "$" + given + "=");
+      std::size_t at = 3;  // the sought stiffness's cell
+      if (c.level > 1) {
+        ASSERT_EQ(row.size(), 7u);
+        ExpectCell(row[firstGiven ? 3 : 4], known, "the given stiffness");
+        at = firstGiven ? 4 : 3;
+      } else {
+        ASSERT_EQ(row.size(), 6u);
+        ASSERT_EQ(sought, "c_2");
+      }
+      const double answer = Value(row[at]);
+      auto roots = [&](double co) {
+        return SquaredFrequencies(A, Stiffness(page, {{given, known}, {sought, co}}));
+      };
+      double best = 0, bestGap = INFINITY;
+      for (int i = 0; i <= 2000; ++i) {
+        const double co = answer * (0.5 + i / 2000.0);
+        const auto w = roots(co);
+        if (w.second - w.first < bestGap) bestGap = w.second - w.first, best = co;
+      }
+      EXPECT_NEAR(best, answer, c.level == 1 ? 1 : 1e-3 * answer + 1e-3) << "the sought stiffness";
+      const auto w = roots(answer);
+      const std::size_t omega = c.level == 1 ? 4 : 5;
+      ExpectCell(row[omega], std::sqrt(w.first), "omega_1");
+      ExpectCell(row[omega + 1], std::sqrt(w.second), "omega_2");
     }
   }
 }
