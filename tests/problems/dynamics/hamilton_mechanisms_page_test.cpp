@@ -139,6 +139,10 @@ TEST_F(HamiltonMechanismsPageTest, PrintedLagrangianIsTheDrawnMechanisms) {
     const bool moment = w.main.find("$M$") != std::string::npos;
     EXPECT_EQ(force, loads.force.x != 0 || loads.force.y != 0) << "a force named but not drawn";
     EXPECT_EQ(moment, loads.moment != 0) << "a moment named but not drawn";
+    // A cylinder on the floor is taken to roll without slipping: so its statement says.
+    if (k == 1 || k == 9) {
+      EXPECT_NE(w.main.find("без проскальзывания"), std::string::npos);
+    }
     const TexDefs eq = TexEquations(w.ans);
     ASSERT_TRUE(eq.count("L"));
     const std::string q = k == 7 ? "x" : "varphi";
