@@ -89,6 +89,9 @@ void ExpectCell(const std::string& cell, double value, const char* what) {
 }
 
 TEST_F(RollingCylindersPageTest, KeysAnswerTheDrawnSprings) {
+  // c_xs's sign needs the coordinates' senses, which the figure does not draw.
+  EXPECT_NE(OscHead(11, 4).main.find("линейные перемещения центров цилиндров вправо."),
+            std::string::npos);
   TempDir dir;
   int twoSprings = 0, threeSprings = 0;
   for (int level : {1, 6}) {
@@ -107,7 +110,8 @@ TEST_F(RollingCylindersPageTest, KeysAnswerTheDrawnSprings) {
       const double c = NumberAfter(box, "$c{=}");
       const double mass[2] = {NumberAfter(box, "$m_A{=}"), NumberAfter(box, "$m_B{=}")};
 
-      // Every spring adds c g g^T, g its two ends' gains with opposite signs.
+      // Every spring adds c g g^T, g its two ends' gains with opposite signs
+      // (x and s to the right).
       double C[2][2] = {{0, 0}, {0, 0}};
       int springs = 0;
       for (const Drawn& d : items) {
