@@ -94,8 +94,7 @@ Placed Place(int k, double q, const TexVars& v) {
       // Their radius is not given and cancels: a cylinder rolling turns by
       // its travel over it.
       const double r = 0.3, xA = -a * c, yB = a * s;
-      return {{{{xA, 0}, -xA / r, m, m * r * r / 2}, {{0, yB}, yB / r, m, m * r * r / 2}},
-              {xA, 0}};
+      return {{{{xA, 0}, -xA / r, m, m * r * r / 2}, {{0, yB}, yB / r, m, m * r * r / 2}}, {xA, 0}};
     }
     default: {  // 10: the rod about A over the box's edge at height h
       const double h = v.at("h");
@@ -158,7 +157,8 @@ TEST_F(HamiltonMechanismsPageTest, PrintedLagrangianIsTheDrawnMechanisms) {
         return EvalTex(eq.at("L"), u);
       };
       const double q1 = angle(random), q2 = angle(random), r1 = speed(random), r2 = speed(random);
-      const double expected = ModelLagrangian(k, loads, q1, r1, v) - ModelLagrangian(k, loads, q2, r2, v);
+      const double expected =
+          ModelLagrangian(k, loads, q1, r1, v) - ModelLagrangian(k, loads, q2, r2, v);
       EXPECT_NEAR(printed(q1, r1) - printed(q2, r2), expected, 1e-5 * (1 + std::abs(expected)))
           << "mechanism " << k;
     }

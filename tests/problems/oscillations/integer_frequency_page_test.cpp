@@ -124,8 +124,8 @@ Page ReadPage(const std::string& box) {
     // Its joint with the plank: a ring on it just under the plank.
     double drive = NAN;
     static const std::regex ring(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{(\\CR|\\circle\{ *2\})\})");
-    for (auto it = std::sregex_iterator(box.begin(), box.end(), ring);
-         it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(box.begin(), box.end(), ring); it != std::sregex_iterator();
+         ++it) {
       const double rx = std::stod((*it)[1]), ry = std::stod((*it)[2]);
       if (Near(rx, s.from.x) && ry > foot && ry <= top && Near(ry + 1.5, p.plankBottom)) drive = ry;
     }

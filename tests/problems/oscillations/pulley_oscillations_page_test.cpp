@@ -104,7 +104,8 @@ Page ReadPage(const std::string& box, const std::string& main) {
     dots.push_back({std::stod((*it)[1]), std::stod((*it)[2]), 0});
   }
   std::vector<Body> blocks;
-  static const std::regex green(R"(\\OliveGreen\{\\speh%\s*((?:\\(?:mt|pp)\{[-0-9.]+\}\{[-0-9.]+\})+)\})");
+  static const std::regex green(
+      R"(\\OliveGreen\{\\speh%\s*((?:\\(?:mt|pp)\{[-0-9.]+\}\{[-0-9.]+\})+)\})");
   static const std::regex number(R"([-0-9.]+)");
   for (auto it = std::sregex_iterator(box.begin(), box.end(), green); it != std::sregex_iterator();
        ++it) {
