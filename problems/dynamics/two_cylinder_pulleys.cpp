@@ -135,8 +135,9 @@ void ComputePulleyAnswers(Pulleys& v) {
   const double sj = v.side[v.j].s, so = v.side[v.o].s;
   if (v.kind == 18) {
     v.c[v.o] = v.c[v.j] * (sj / so) * (v.a11 * v.a22 - 2 * v.a12 * v.a12) / (ajj * ajj);
-    v.w1 = std::sqrt((1 + q) * v.c[v.j] * sj / ajj);
-    v.w2 = std::sqrt((1 - q) * v.c[v.j] * sj / ajj);
+    // The lower frequency first, as everywhere else on this tab.
+    v.w1 = std::sqrt((1 - q) * v.c[v.j] * sj / ajj);
+    v.w2 = std::sqrt((1 + q) * v.c[v.j] * sj / ajj);
   }
   v.omega = std::sqrt(aoo * v.c[v.j] * sj / det);
   const double x2 = (v.Q1 * v.a12 - v.a11 * v.Q2) / (v.a12 * v.a12 - v.a11 * v.a22);
@@ -492,6 +493,11 @@ void WriteDataBlock(const Pulleys& v) {
 
 }  // namespace
 
+// What the oscillation keys assume of the drawn bodies.
+constexpr const char* kPulleyBodies =
+    " Массы имеют только тела $A$, $B$, $C$ (цилиндры однородные), остальные тела невесомы; "
+    "нити нерастяжимы, катки катятся без проскальзывания.";
+
 void Dynamics14Head(int kind) {
   BlockCentered = 0;
   VariantBoxWidth = 200;
@@ -534,7 +540,8 @@ void Dynamics14Head(int kind) {
       OpenAnswerTable(5);
       TexWriteLn(
           " Найти собственные частоты системы с двумя степенями свободы (в рад/с). В ответах даны "
-          "инерционные коэффициенты и частота $\\omega$.");
+          "инерционные коэффициенты и ненулевая частота $\\omega$ (вторая частота равна нулю).");
+      TexWriteLn(kPulleyBodies);
       TexWriteLn(
           " Обобщенные координаты $x$ и $s$ --- линейные перемещения точек ободов  цилиндров с "
           "неподвижными осями.\\par");
@@ -557,6 +564,7 @@ void Dynamics14Head(int kind) {
         TexWriteLn(
             "Найти жесткость одной из пружин (в Н/м), при которой разность квадратов собственных "
             "частот системы будет минимальна.");
+        TexWriteLn(kPulleyBodies);
         TexWriteLn(
             " В ответах даны инерционные коэффициенты и две собственные  частоты системы. "
             "Обобщенные координаты ");

@@ -13,6 +13,7 @@
 #include "shell/texout/numfmt.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/page_reading.h"
 
 namespace {
 
@@ -389,5 +390,76 @@ TEST_F(SlottedLinkTest, MomentNamesKeepTheirSubscriptsApart) {
 }
 
 TEST_F(SlottedLinkTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {31}); }
+
+}  // namespace
+
+namespace {
+
+// The data a variant prints, read back into the model (the lengths of the
+// figure kept): a datum the page leaves out is taken as absent.
+SlottedLinkScheme PrintedData(SlottedLinkScheme s, const std::string& main) {
+  auto read = [&](const char* key) {
+    const double v = NumberAfter(main, key);
+    return std::isnan(v) ? 0.0 : v;
+  };
+  s.phi0 = read("$\\varphi_{1,0}=");
+  s.omega0 = read("$\\omega_{1_z,0}=");
+  s.m0 = read("$M_0=");
+  s.k = read("$k=");
+  s.mu = read("$\\mu=");
+  s.nu = read("$\\nu=") * (main.find("кНс/м") != std::string::npos ? 1000 : 1);
+  s.i1 = read("$I_1=");
+  s.m2 = read("$m_2="), s.m3 = read("$m_3="), s.m4 = read("$m_4="), s.m5 = read("$m_5=");
+  s.r1big = read("$R_1="), s.r1 = read("$r_1="), s.r3 = read("$R_3=");
+  s.i4 = read("$i_4="), s.r5 = read("$r_5=");
+  // A plain cylinder 4 (no step drawn) with its radius alone: homogeneous,
+  // as the statement says.
+  if (main.find("$i_4=") == std::string::npos && main.find("{\\blkklsimpl}") != std::string::npos) {
+    s.i4 = read("$R_4=") / std::sqrt(2.0);
+  }
+  return s;
+}
+
+// Every scheme with both point sets and every drive: the written key cells
+// are the model's with the data the page prints, to their printed digits.
+TEST_F(SlottedLinkTest, WrittenKeysAnswerThePrintedData) {
+  DynamicsHead(31, 2);
+  for (int p1 = 1; p1 <= 33; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3) {
+        const int p4 = 1 + (p1 + p3) % 5, p5 = 1 + (p1 * 3 + p2) % 5;
+        const DynWritten w = DynamicsVariant(31, {p1, p2, p3, p4, p5}, 2);
+        SCOPED_TRACE(::testing::Message()
+                     << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << "\n"
+                     << w.main << "\n"
+                     << w.ans);
+        Model m = ModelOf(p1, p2, p3, p4, p5);
+        m.s = PrintedData(m.s, w.main);
+        const std::vector<std::string> row = RowCells(w.ans);
+        ASSERT_EQ(row.size(), 11u);
+        const double phi = m.s.phi0, om = m.s.omega0;
+        const double level = m.vertical ? M_PI / 2 : 0, peak = m.vertical ? 0 : M_PI / 2;
+        const Model::Energy e0 = m.Masses(level), e1 = m.Masses(peak);
+        const Model::Forces f = m.Powers(phi, om);
+        const double h = 1e-3, slope = (m.Mass(phi + h) - m.Mass(phi - h)) / (2 * h);
+        const double Q = f.drive + f.block + f.rod + f.gravity;
+        const double want[11] = {e0.crank + e0.link + e0.block + e0.body,
+                                 m.Mass(peak) - m.Mass(level),
+                                 Q,
+                                 (Q - slope * om * om / 2) / m.Mass(phi),
+                                 e1.link - e0.link,
+                                 e1.block - e0.block,
+                                 e1.body - e0.body,
+                                 f.rod,
+                                 f.block,
+                                 f.drive,
+                                 f.gravity};
+        const char* names[11] = {"A", "B", "Q", "eps", "B2", "B4", "B5", "QF", "QM", "QD", "QT"};
+        for (int i = 0; i < 11; ++i) {
+          SCOPED_TRACE(names[i]);
+          ExpectPrintedCell(row[i], want[i], 1e-4);
+        }
+      }
+}
 
 }  // namespace

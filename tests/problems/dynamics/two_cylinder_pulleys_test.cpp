@@ -239,9 +239,9 @@ TEST_F(TwoCylinderPulleysTest, KindEighteenStiffnessBringsTheSquaredFrequenciesC
       return SquaredFrequencies(A, k[1], k[2]);
     };
     const auto w = roots(sought);
-    EXPECT_GE(cells[5], cells[6]);  // ω1 >= ω2
-    ExpectCell(cells[5], std::sqrt(w.second), 2);
-    ExpectCell(cells[6], std::sqrt(w.first), 2);
+    EXPECT_LE(cells[5], cells[6]);  // ω1 <= ω2
+    ExpectCell(cells[5], std::sqrt(w.first), 2);
+    ExpectCell(cells[6], std::sqrt(w.second), 2);
     // A scan of the other stiffness from half to one and a half of the
     // answer, in steps of 0.1 %: the gap of the squared frequencies is
     // smallest at the answer (within its printed 3 decimals and a step).
