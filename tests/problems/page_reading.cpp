@@ -14,15 +14,20 @@ std::vector<std::string> VariantBoxes(const std::string& main) {
 }
 
 std::vector<std::vector<std::string>> AnswerTableRows(const std::string& ans) {
-  // The header ends at the first "\\\hline" (or "\\ \hline"), the body at
-  // "\\\hline\end{tabular}".
+  // The header ends at the first "\\\hline" (or "\\ \hline", "\\[7pt] \hline"),
+  // the body at "\\\hline\end{tabular}".
   const std::string rule = "\\\\\\hline";
   const std::size_t table = ans.find("\\begin{tabular}");
   if (table == std::string::npos) return {};
   std::size_t at = std::string::npos;
   for (std::size_t bs = ans.find("\\\\", table); bs != std::string::npos;
        bs = ans.find("\\\\", bs + 2)) {
-    const std::size_t word = ans.find_first_not_of(' ', bs + 2);
+    std::size_t word = ans.find_first_not_of(' ', bs + 2);
+    // A row's extra space ("\\[7pt]") stands between the row's end and its rule.
+    if (word != std::string::npos && ans[word] == '[') {
+      const std::size_t close = ans.find(']', word);
+      word = close == std::string::npos ? close : ans.find_first_not_of(' ', close + 1);
+    }
     if (word != std::string::npos && ans.compare(word, 6, "\\hline") == 0) {
       at = word + 6;
       break;

@@ -166,11 +166,7 @@ TEST_F(BoxForcesPageTest, FreshSetsKeyThePage) {
   for (const int level : {1, 6}) {
     SCOPED_TRACE(::testing::Message() << "level " << level);
     const FreshSet set = ReadFreshSet(5, 22, level, 2200u + level, dir.path());
-    // The key's head row ends with a gap before its rule: read it as a plain one.
-    std::string ans = AnswersFile.Text();
-    for (std::size_t at; (at = ans.find("\\\\[7pt] \\hline")) != std::string::npos;)
-      ans.replace(at, 14, "\\\\\\hline");
-    const std::vector<std::vector<std::string>> rows = AnswerTableRows(ans);
+    const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
     ASSERT_EQ(rows.size(), set.boxes.size());
     for (std::size_t v = 0; v < set.boxes.size(); ++v) {
       SCOPED_TRACE("variant " + std::to_string(v + 1));
