@@ -1,0 +1,137 @@
+// Keys of the "Алгебра, геометрия" second-order curve problems checked from
+// the written page alone: the printed equation read back and its kind,
+// semi-axes, parameter and centre found again from the invariants of its
+// matrices (the eigenvalues of the quadratic part, the determinant of the
+// whole), over fresh sets at levels 1, 5 and 10.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/problems/algebra/alggeom_test_support.h"
+#include "tests/problems/page_reading.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
+#include "tests/test_support.h"
+
+namespace {
+
+// A printed curve A x^2 + B xy + C y^2 + D x + E y + F = 0.
+struct Curve {
+  double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+  // The quadratic part's eigenvalues, smaller first, and the invariants.
+  double Trace() const { return a + c; }
+  double Minor() const { return a * c - b * b / 4; }
+  double Whole() const {
+    return a * (c * f - e * e / 4) - b / 2 * (b / 2 * f - e * d / 4) + d / 2 * (b / 2 * e / 2 - c * d / 2);
+  }
+  std::pair<double, double> Eigen() const {
+    const double root = std::sqrt((a - c) * (a - c) + b * b);
+    return {(a + c - root) / 2, (a + c + root) / 2};
+  }
+};
+
+// "16x^2+9y^2+24xy-130x+90y=0", "x^2-16\nxy+3\ny^2-52x+50y+1=0",
+// "23x^2-3y^2-26\sqrt{3} xy-144=0", "x^2+y^2-2xy+2\sqrt{2}x+6\sqrt{2}y=0".
+Curve ReadCurve(const std::string& box) {
+  std::string text;
+  for (char ch : box)
+    if (ch != '\n' && ch != '\r' && ch != ' ') text += ch;
+  static const std::regex equation(R"(\$+([^$=]*)=0\$)");
+  std::smatch m;
+  Curve k;
+  if (!std::regex_search(text, m, equation)) {
+    ADD_FAILURE() << "no curve read\n" << box;
+    return k;
+  }
+  const std::string lhs = m[1];
+  static const std::regex term(R"(([+-]?)(\d*)(\\sqrt\{(\d+)\})?(x\^2|y\^2|xy|x|y)?)");
+  for (std::sregex_iterator it(lhs.begin(), lhs.end(), term), end; it != end; ++it) {
+    const std::smatch& t = *it;
+    if (t.length() == 0) continue;
+    double v = t[2].length() ? std::stod(t[2]) : 1.0;
+    if (t[4].length()) v *= std::sqrt(std::stod(t[4]));
+    if (t[1] == "-") v = -v;
+    const std::string name = t[5];
+    (name == "x^2" ? k.a : name == "xy" ? k.b : name == "y^2" ? k.c : name == "x" ? k.d : name == "y" ? k.e : k.f) += v;
+  }
+  return k;
+}
+
+double Cell(const std::string& cell) {
+  const PrintedCell c = ReadPrintedCell(Trim(cell));
+  EXPECT_TRUE(c.found) << "no number in \"" << cell << "\"";
+  return c.value;
+}
+
+// The canonical form by invariants: with a centre, lambda_1 X^2 + lambda_2
+// Y^2 + det / minor = 0; without one, Y^2 = 2 p X with p^2 = -det / trace^3.
+// An ellipse keys its semi-axes larger first, a hyperbola its real one
+// first, a curve with no real point the empty set.
+int Classification(const std::string& box, const std::vector<std::string>& cells) {
+  const Curve k = ReadCurve(box);
+  EXPECT_EQ(cells.size(), 4u) << box;
+  if (cells.size() != 4) return 0;
+  const std::string kind = Trim(cells[0]);
+  const double minor = k.Minor(), whole = k.Whole();
+  if (std::fabs(minor) < 1e-9) {
+    EXPECT_EQ(kind, "Парабола") << box;
+    EXPECT_NEAR(Cell(cells[3]), std::sqrt(-whole / std::pow(k.Trace(), 3)), 1e-9) << box;
+    return 4;
+  }
+  const double free = whole / minor;
+  const auto [l1, l2] = k.Eigen();
+  if (minor > 0 && free * l1 > 0) {
+    EXPECT_EQ(kind, "$\\emptyset$") << box;
+  } else if (minor > 0) {
+    EXPECT_EQ(kind, "Эллипс") << box;
+    EXPECT_NEAR(Cell(cells[1]), std::sqrt(-free / l1), 1e-9) << box;
+    EXPECT_NEAR(Cell(cells[2]), std::sqrt(-free / l2), 1e-9) << box;
+  } else {
+    EXPECT_EQ(kind, "Гипербола") << box;
+    EXPECT_NE(free, 0) << "two lines, not a hyperbola\n" << box;
+    const double real = free < 0 ? l2 : l1, imaginary = free < 0 ? l1 : l2;
+    EXPECT_NEAR(Cell(cells[1]), std::sqrt(-free / real), 1e-9) << box;
+    EXPECT_NEAR(Cell(cells[2]), std::sqrt(free / imaginary), 1e-9) << box;
+  }
+  return 4;
+}
+
+// The centre where both partial derivatives vanish (Cramer's rule), and the
+// kind from the quadratic part's determinant and the value at the centre.
+int Centre(const std::string& box, const std::vector<std::string>& cells) {
+  const Curve k = ReadCurve(box);
+  EXPECT_EQ(cells.size(), 3u) << box;
+  if (cells.size() != 3) return 0;
+  // 2a x + b y = -d, b x + 2c y = -e.
+  const double det = 4 * k.a * k.c - k.b * k.b;
+  EXPECT_NE(det, 0) << "no single centre\n" << box;
+  const double x = (-k.d * 2 * k.c + k.e * k.b) / det, y = (-2 * k.a * k.e + k.b * k.d) / det;
+  EXPECT_NEAR(Cell(cells[0]), x, 1e-9) << box;
+  EXPECT_NEAR(Cell(cells[1]), y, 1e-9) << box;
+  const double at = k.a * x * x + k.b * x * y + k.c * y * y + k.d * x + k.e * y + k.f;
+  std::string kind = "гипербола";
+  if (det > 0) kind = at == 0 ? "точка" : (at > 0) == (k.a > 0) ? "мнимый эллипс" : "эллипс";
+  if (det < 0 && at == 0) kind = "пара пересекающихся прямых";
+  EXPECT_EQ(Trim(cells[2]), kind) << box;
+  return 3;
+}
+
+class ConicPageKeysTest : public StateTest {};
+
+TEST_F(ConicPageKeysTest, KeysFoundAgainFromThePage) {
+  struct Problem {
+    int index;
+    int (*check)(const std::string&, const std::vector<std::string>&);
+  } const problems[] = {{20, Classification}, {22, Centre}};
+  TempDir dir;
+  for (const Problem& problem : problems)
+    for (int level : {1, 5, 10})
+      CheckFreshVariants(3, problem.index, level, 14300u + 20 * problem.index + level, dir.path(), problem.check);
+}
+
+}  // namespace
