@@ -121,13 +121,81 @@ int Centre(const std::string& box, const std::vector<std::string>& cells) {
   return 3;
 }
 
+// An ellipse's semi-axes from each printed kind of data: the keyed a, b
+// put back into every condition the statement gives (the foci at a^2 - b^2
+// = c^2, a printed point on the curve, e = c/a, a directrix at a/e, the
+// focal parameter b^2/a, focal radii a -+ e x, the radii of curvature a^2/b
+// and b^2/a, the evolute's cusps c^2/b on the minor vertices), the foci on
+// the x axis (a >= b).
+int EllipseAxes(const std::string& box, const std::vector<std::string>& cells) {
+  EXPECT_EQ(cells.size(), 2u) << box;
+  const std::size_t from = box.find("Найти полуоси");
+  if (cells.size() != 2 || from == std::string::npos) return 0;
+  const std::string text = box.substr(from, box.find("}}}%") - from);
+  std::vector<double> v = RealsIn(text);
+  // The foci (\pm c, 0): their 0 is no datum.
+  if (text.find("$(\\pm") != std::string::npos && v.size() > 1 && v[1] == 0) v.erase(v.begin() + 1);
+  const double a = Cell(cells[0]), b = Cell(cells[1]);
+  EXPECT_GE(a, b) << box;
+  const double c = std::sqrt(a * a - b * b), e = c / a;
+  const auto has = [&](const char* words) { return text.find(words) != std::string::npos; };
+  const auto near = [&](double x, double y, const char* what) {
+    EXPECT_NEAR(x, y, 1e-4 * (1 + std::fabs(y))) << what << "\n" << box;
+  };
+  const auto on = [&](double x, double y) { near(x * x / (a * a) + y * y / (b * b), 1, "on the curve"); };
+  const auto need = [&](std::size_t n) {
+    EXPECT_EQ(v.size(), n) << box;
+    return v.size() == n;
+  };
+  if (has("эволюта")) {
+    if (need(1)) near(2 * c, v[0], "2c");
+    near(c * c / b, b, "the evolute's cusp on the vertex");
+  } else if (has("к минимальному")) {
+    if (need(3)) on(v[0], v[1]), near(std::pow(a / b, 3), v[2], "ratio of the radii");
+  } else if (has("к меньшей полуоси")) {
+    if (need(3)) on(v[0], v[1]), near(a * a / b / b, v[2], "ratio to the minor semi-axis");
+  } else if (has("точку $K(")) {
+    if (need(4)) on(v[0], v[1]), on(v[2], v[3]);
+  } else if (has("координатой $x=")) {
+    if (need(3)) near(2 * a, v[1] + v[2], "r_1 + r_2"), near(2 * e * v[0], v[1] - v[2], "r_1 - r_2");
+  } else if (has("фокусами")) {
+    EXPECT_GE(v.size(), 2u) << box;
+    if (v.size() < 2) return 0;
+    near(c, v[0], "c");
+    if (has("$M(")) {
+      if (need(3)) near(a + e * v[1], v[2], "r_1");
+    } else if (has("ближайшего фокуса")) {
+      if (need(3)) near(a - e * v[2], v[1], "r_2");
+    } else if (has("эксцентриситет")) {
+      if (need(2)) near(e, v[1], "e");
+    } else if (has("директрисами")) {
+      if (need(2)) near(a / e, v[1], "directrix");
+    } else if (has("параметр")) {
+      if (need(2)) near(b * b / a, v[1], "p");
+    } else if (has("через точку")) {
+      if (need(3)) on(v[1], v[2]);
+    } else {
+      ADD_FAILURE() << "no kind read\n" << box;
+    }
+  } else if (has("эксцентриситет") && has("директрисами")) {
+    if (need(2)) near(e, v[0], "e"), near(a / e, v[1], "directrix");
+  } else if (has("эксцентриситет")) {
+    if (need(3)) near(e, v[0], "e"), on(v[1], v[2]);
+  } else if (has("параметр")) {
+    if (need(3)) near(b * b / a, v[0], "p"), on(v[1], v[2]);
+  } else {
+    ADD_FAILURE() << "no kind read\n" << box;
+  }
+  return 2;
+}
+
 class ConicPageKeysTest : public StateTest {};
 
 TEST_F(ConicPageKeysTest, KeysFoundAgainFromThePage) {
   struct Problem {
     int index;
     int (*check)(const std::string&, const std::vector<std::string>&);
-  } const problems[] = {{20, Classification}, {22, Centre}};
+  } const problems[] = {{18, EllipseAxes}, {20, Classification}, {22, Centre}};
   TempDir dir;
   for (const Problem& problem : problems)
     for (int level : {1, 5, 10})
