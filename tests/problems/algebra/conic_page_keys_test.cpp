@@ -189,13 +189,87 @@ int EllipseAxes(const std::string& box, const std::vector<std::string>& cells) {
   return 2;
 }
 
+// A hyperbola's semi-axes from each printed kind of data: the keyed a, b put
+// back into every condition given (c^2 = a^2 + b^2, e = c/a, directrices
+// at a/e, asymptotes of slope b/a, the parameter b^2/a, the least radius of
+// curvature, focal radii e x -+ a on the right branch, a printed point on
+// the curve, distances between a focus, a vertex and a directrix; the
+// ellipse through a focus and a common point).
+int HyperbolaAxes(const std::string& box, const std::vector<std::string>& cells) {
+  EXPECT_EQ(cells.size(), 2u) << box;
+  std::size_t from = box.find("Найти полуоси");
+  if (box.find("Эллипс, имеющий") != std::string::npos) from = box.find("Эллипс, имеющий");
+  if (cells.size() != 2 || from == std::string::npos) return 0;
+  const std::string text = box.substr(from, box.find("}}}%") - from);
+  std::vector<double> v = RealsIn(text);
+  if (text.find("$(\\pm") != std::string::npos && v.size() > 1 && v[1] == 0) v.erase(v.begin() + 1);
+  const double a = Cell(cells[0]), b = Cell(cells[1]);
+  const double c = std::hypot(a, b), e = c / a, directrix = a / e, p = b * b / a;
+  const auto has = [&](const char* words) { return text.find(words) != std::string::npos; };
+  const auto near = [&](double x, double y, const char* what) {
+    EXPECT_NEAR(x, y, 1e-4 * (1 + std::fabs(y))) << what << "\n" << box;
+  };
+  const auto on = [&](double x, double y) {
+    EXPECT_GT(x, 0) << "the right branch\n" << box;
+    near(x * x / (a * a) - y * y / (b * b), 1, "on the curve");
+  };
+  if (v.size() < 2) {
+    ADD_FAILURE() << "no data read\n" << box;
+    return 0;
+  }
+  // The datum a statement names first: e, p or the asymptotes' slope.
+  const auto first = [&] {
+    if (has("параметр")) near(p, v[0], "p");
+    else if (has("асимптот")) near(b / a, v[0], "asymptote");
+    else near(e, v[0], "e");
+  };
+  if (has("Эллипс, имеющий")) {
+    // The ellipse through the focus (c, 0) has c for its major semi-axis.
+    if (v.size() == 3) near(v[1] * v[1] / (c * c) + v[2] * v[2] / (v[0] * v[0]), 1, "on the ellipse"), on(v[1], v[2]);
+  } else if (has("от фокуса гиперболы до ближайшей вершины")) {
+    first(), near(c - a, v[1], "focus to vertex");
+  } else if (has("от фокуса гиперболы до ближайшей директрисы")) {
+    first(), near(c - directrix, v[1], "focus to directrix");
+  } else if (has("от вершины гиперболы до ближайшей директрисы")) {
+    first(), near(a - directrix, v[1], "vertex to directrix");
+  } else if (has("минимальный радиус кривизны")) {
+    near(c, v[0], "c"), near(p, v[1], "least radius of curvature");
+  } else if (has("асимптот")) {
+    near(b / a, v[0], "asymptote");
+    if (has("директрисами")) near(directrix, v[1], "directrix");
+    else if (has("параметр")) near(p, v[1], "p");
+    else if (has("$r_2=") && v.size() == 3) near(e * v[1] - a, v[2], "r_2");
+    else if (has("$r_1=") && v.size() == 3) near(e * v[1] + a, v[2], "r_1");
+    else if (v.size() == 3) on(v[1], v[2]);
+    else ADD_FAILURE() << "no kind read\n" << box;
+  } else if (has("фокусами")) {
+    near(c, v[0], "c");
+    if (has("до левого фокуса") && v.size() == 3) near(e * v[2] + a, v[1], "r_1");
+    else if (has("до правого фокуса") && v.size() == 3) near(e * v[2] - a, v[1], "r_2");
+    else if (has("эксцентриситет")) near(e, v[1], "e");
+    else if (has("директрисами")) near(directrix, v[1], "directrix");
+    else if (has("параметр")) near(p, v[1], "p");
+    else if (v.size() == 3) on(v[1], v[2]);
+    else ADD_FAILURE() << "no kind read\n" << box;
+  } else if (has("дальнего фокуса") && v.size() == 3) {
+    near(v[1] - v[2], 2 * a, "r_1 - r_2"), near(v[1] + v[2], 2 * e * v[0], "r_1 + r_2");
+  } else if (has("директрисами")) {
+    near(e, v[0], "e"), near(directrix, v[1], "directrix");
+  } else if (v.size() == 3) {
+    first(), on(v[1], v[2]);
+  } else {
+    ADD_FAILURE() << "no kind read\n" << box;
+  }
+  return 2;
+}
+
 class ConicPageKeysTest : public StateTest {};
 
 TEST_F(ConicPageKeysTest, KeysFoundAgainFromThePage) {
   struct Problem {
     int index;
     int (*check)(const std::string&, const std::vector<std::string>&);
-  } const problems[] = {{18, EllipseAxes}, {20, Classification}, {22, Centre}};
+  } const problems[] = {{18, EllipseAxes}, {19, HyperbolaAxes}, {20, Classification}, {22, Centre}};
   TempDir dir;
   for (const Problem& problem : problems)
     for (int level : {1, 5, 10})
