@@ -7,7 +7,9 @@
 // levels 1, 5 and 10.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -197,10 +199,7 @@ int Tetrahedron(const std::string& box, const std::vector<std::string>& cells) {
 // The distance between the line AB and the line CD: the nearest points
 // A + s AB and C + t CD from the two normal equations (a point of CD against
 // the line AB when the two are parallel).
-int LinesDistance(const std::string& box, const std::vector<std::string>& cells) {
-  const std::map<char, Point> p = Points(box);
-  EXPECT_EQ(p.size(), 4u) << box;
-  if (p.size() != 4 || cells.size() != 1) return 0;
+double LinesGap(const std::map<char, Point>& p) {
   const Point u = Sub(p.at('B'), p.at('A')), v = Sub(p.at('D'), p.at('C')), w = Sub(p.at('C'), p.at('A'));
   const double uu = DotOf(u, u), uv = DotOf(u, v), vv = DotOf(v, v), g = uu * vv - uv * uv;
   double s = DotOf(w, u) / uu, t = 0;
@@ -208,8 +207,14 @@ int LinesDistance(const std::string& box, const std::vector<std::string>& cells)
     s = (DotOf(w, u) * vv - DotOf(w, v) * uv) / g;
     t = (DotOf(w, u) * uv - DotOf(w, v) * uu) / g;
   }
-  const Point gap = {w[0] + t * v[0] - s * u[0], w[1] + t * v[1] - s * u[1], w[2] + t * v[2] - s * u[2]};
-  ExpectCell(cells[0], Length(gap), "h", box);
+  return Length({w[0] + t * v[0] - s * u[0], w[1] + t * v[1] - s * u[1], w[2] + t * v[2] - s * u[2]});
+}
+
+int LinesDistance(const std::string& box, const std::vector<std::string>& cells) {
+  const std::map<char, Point> p = Points(box);
+  EXPECT_EQ(p.size(), 4u) << box;
+  if (p.size() != 4 || cells.size() != 1) return 0;
+  ExpectCell(cells[0], LinesGap(p), "h", box);
   return 1;
 }
 
@@ -233,6 +238,205 @@ int BasisDecomposition(const std::string& box, const std::vector<std::string>& c
   return 1;
 }
 
+// A keyed number: "5", "18/5", "-7", "3.5".
+double Fraction(std::string cell) {
+  std::erase_if(cell, [](char ch) { return ch == ' ' || ch == '\n' || ch == '$'; });
+  const std::size_t slash = cell.find('/');
+  return slash == std::string::npos ? std::stod(cell) : std::stod(cell.substr(0, slash)) / std::stod(cell.substr(slash + 1));
+}
+
+// A plane or a line through a point, as read from the page.
+struct Plane {
+  Point n;
+  double d = 0;  // n . X + d = 0
+};
+struct Line {
+  Point at, along;
+};
+
+// Every printed plane "x+4y+8z+2 =0" or "-y+1\n=0" of a text, in order.
+std::vector<Plane> Planes(const std::string& text) {
+  std::vector<Plane> planes;
+  std::string flat = Flat(text);
+  std::erase(flat, ' ');
+  static const std::regex plane(R"(((?:[+-]?\d*[xyz])+(?:[+-]\d+)?)=0)");
+  static const std::regex term(R"(([+-]?)(\d*)([xyz]?))");
+  for (std::sregex_iterator it(flat.begin(), flat.end(), plane), end; it != end; ++it) {
+    Plane p{{0, 0, 0}, 0};
+    const std::string side = (*it)[1];
+    for (std::sregex_iterator t(side.begin(), side.end(), term); t != end; ++t) {
+      if (t->length() == 0) continue;
+      const std::string var = (*t)[3];
+      double v = (*t)[2].length() ? std::stod((*t)[2]) : 1.0;
+      if ((*t)[1] == "-") v = -v;
+      (var.empty() ? p.d : p.n[var[0] - 'x']) += v;
+    }
+    planes.push_back(p);
+  }
+  return planes;
+}
+
+// Every printed line "\frac{x-2}{2}=\frac{y}{3}=\frac{z+1}{-1}" of a text.
+std::vector<Line> Lines(const std::string& text) {
+  std::vector<Line> lines;
+  std::string flat = Flat(text);
+  std::erase(flat, ' ');
+  static const std::regex line(R"(\\frac\{x([+-]\d+)?\}\{(-?\d+)\}=\\frac\{y([+-]\d+)?\}\{(-?\d+)\}=\\frac\{z([+-]\d+)?\}\{(-?\d+)\})");
+  for (std::sregex_iterator it(flat.begin(), flat.end(), line), end; it != end; ++it) {
+    Line l;
+    for (int k = 0; k < 3; ++k) {
+      l.at[k] = (*it)[1 + 2 * k].length() ? -std::stod((*it)[1 + 2 * k]) : 0.0;
+      l.along[k] = std::stod((*it)[2 + 2 * k]);
+    }
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+// A keyed line "-x/11= y/16=-z/9" or "-(x+1)/3= (y+1)/2= (z+1)".
+Line KeyedLine(std::string cell) {
+  std::erase_if(cell, [](char ch) { return ch == ' ' || ch == '\n' || ch == '$'; });
+  const std::size_t from = cell.find_first_of("-(xyz");
+  cell = from == std::string::npos ? "" : cell.substr(from);
+  Line l{{0, 0, 0}, {0, 0, 0}};
+  static const std::regex part(R"(([+-]?)\(?([xyz])([+-]\d+)?\)?(/(\d+))?)");
+  int read = 0;
+  for (std::sregex_iterator it(cell.begin(), cell.end(), part), end; it != end; ++it, ++read) {
+    const int k = (*it)[2].str()[0] - 'x';
+    l.at[k] = (*it)[3].length() ? -std::stod((*it)[3]) : 0.0;
+    l.along[k] = ((*it)[5].length() ? std::stod((*it)[5]) : 1.0) * ((*it)[1] == "-" ? -1 : 1);
+  }
+  EXPECT_EQ(read, 3) << cell;
+  return l;
+}
+
+double PlaneValue(const Plane& p, const Point& x) { return DotOf(p.n, x) + p.d; }
+
+// The fifteen kinds of space problems, each cell of the answer the statement
+// asks for put back into the printed planes, lines and points; every other
+// cell a dash.
+int SpaceProblem(const std::string& box, const std::vector<std::string>& cells) {
+  EXPECT_EQ(cells.size(), 9u) << box;
+  if (cells.size() != 9) return 0;
+  const std::size_t from = box.find("parbox[t]");
+  const std::string text = box.substr(from, box.find("}}%") - from);
+  const auto has = [&](const char* words) { return text.find(words) != std::string::npos; };
+  const std::vector<Plane> planes = Planes(text);
+  const std::vector<Line> lines = Lines(text);
+  const std::map<char, Point> points = Points(text);
+  const auto near = [&](double x, double y, const char* what) { EXPECT_NEAR(x, y, 1e-9) << what << "\n" << box; };
+  std::vector<int> used;
+  const auto xyz = [&] {
+    used = {0, 1, 2};
+    return Point{Fraction(cells[0]), Fraction(cells[1]), Fraction(cells[2])};
+  };
+  const auto keyedLine = [&] {
+    used = {8};
+    const Line l = KeyedLine(cells[8]);
+    EXPECT_GT(Length(l.along), 0) << box;
+    return l;
+  };
+  const auto through0 = [&](const Line& l) { near(Length(CrossOf(l.at, l.along)), 0, "through the origin"); };
+  if (has("расстояние между плоскостями") && planes.size() == 2) {
+    used = {3};
+    near(Length(CrossOf(planes[0].n, planes[1].n)), 0, "parallel planes");
+    const Point on = {-planes[0].d / planes[0].n[0], 0, 0};
+    near(Fraction(cells[3]), std::fabs(PlaneValue(planes[1], on)) / Length(planes[1].n), "h");
+  } else if (has("лежащей на плоскости") && planes.size() == 1 && lines.size() == 1) {
+    const Line l = keyedLine();
+    through0(l);
+    near(DotOf(l.along, planes[0].n), 0, "in the plane");
+    near(DotOf(l.along, lines[0].along), 0, "perpendicular");
+  } else if (has("пересекающей прямые") && lines.size() == 2) {
+    const Line l = keyedLine();
+    through0(l);
+    for (const Line& m : lines) near(DotOf(l.along, CrossOf(m.at, m.along)), 0, "meets the line");
+  } else if (has("параллельной плоскости") && planes.size() == 1 && lines.size() == 1) {
+    const Line l = keyedLine();
+    through0(l);
+    near(DotOf(l.along, planes[0].n), 0, "parallel to the plane");
+    near(DotOf(l.along, CrossOf(lines[0].at, lines[0].along)), 0, "meets the line");
+  } else if (has("проекцию прямой") && planes.size() == 1 && lines.size() == 1) {
+    // In the plane, and in the plane through the line along the normal.
+    const Line l = keyedLine();
+    const Point side = CrossOf(lines[0].along, planes[0].n);
+    near(PlaneValue(planes[0], l.at), 0, "a point in the plane");
+    near(DotOf(l.along, planes[0].n), 0, "along the plane");
+    near(DotOf(Sub(l.at, lines[0].at), side), 0, "a point under the line");
+    near(DotOf(l.along, side), 0, "along the line's shadow");
+  } else if (has("прямого угла")) {
+    // C = (0, 0, z): (A - C).(B - C) = 0, a quadratic in z, both roots keyed.
+    used = {0, 1, 2};
+    const Point a = points.at('A'), b = points.at('B');
+    const double q = a[0] * b[0] + a[1] * b[1], s = a[2] + b[2], r = a[2] * b[2] + q;
+    std::vector<double> keyed;
+    for (std::int64_t z : IntegersIn(cells[2])) keyed.push_back(static_cast<double>(z));
+    std::vector<double> roots;
+    const double disc = s * s - 4 * r;
+    if (disc >= 0) roots = {(s + std::sqrt(disc)) / 2, (s - std::sqrt(disc)) / 2};
+    if (disc == 0) roots.pop_back();
+    EXPECT_EQ(keyed.size(), roots.size()) << box;
+    for (std::size_t i = 0; i < std::min(keyed.size(), roots.size()); ++i) near(keyed[i], roots[i], "z_C");
+    near(Fraction(cells[0]), 0, "x_C"), near(Fraction(cells[1]), 0, "y_C");
+  } else if (has("расстояние между прямой") && points.size() == 4) {
+    used = {3};
+    near(Fraction(cells[3]), LinesGap(points), "h");
+  } else if (has("площадь треугольника") && points.size() == 3) {
+    used = {4};
+    const double a = Length(Sub(points.at('B'), points.at('A'))), b = Length(Sub(points.at('C'), points.at('B')));
+    const double c = Length(Sub(points.at('A'), points.at('C'))), h = (a + b + c) / 2;
+    EXPECT_NEAR(Fraction(cells[4]), std::sqrt(h * (h - a) * (h - b) * (h - c)), ReadPrintedCell(cells[4]).half + 1e-9) << box;
+  } else if (has("объем тетраэдра") && points.size() == 4) {
+    used = {6};
+    const Point a = points.at('A');
+    near(Fraction(cells[6]), std::fabs(DotOf(CrossOf(Sub(points.at('B'), a), Sub(points.at('C'), a)), Sub(points.at('D'), a))) / 6, "V");
+  } else if (has("единичный вектор") && planes.size() == 2) {
+    used = {7};
+    std::string cell = cells[7];
+    std::erase_if(cell, [](char ch) { return ch == '{' || ch == '}' || ch == '\\' || ch == '\n'; });
+    std::vector<double> e;
+    std::size_t at = cell.find_first_of("-0123456789");
+    while (at != std::string::npos) {
+      const std::size_t comma = cell.find(',', at);
+      e.push_back(Fraction(cell.substr(at, comma == std::string::npos ? comma : comma - at)));
+      at = comma == std::string::npos ? comma : comma + 1;
+    }
+    EXPECT_EQ(e.size(), 3u) << box;
+    if (e.size() == 3) {
+      const Point u = {e[0], e[1], e[2]};
+      near(Length(u), 1, "unit"), near(DotOf(u, planes[0].n), 0, "in plane 1"), near(DotOf(u, planes[1].n), 0, "in plane 2");
+      EXPECT_GT(u[0], 0) << box;
+    }
+  } else if (has("косинус угла") && planes.size() == 2) {
+    used = {5};
+    near(Fraction(cells[5]), std::fabs(DotOf(planes[0].n, planes[1].n)) / Length(planes[0].n) / Length(planes[1].n), "cos");
+  } else if (has("проекцию точки") && lines.size() == 1) {
+    const Point x = xyz();
+    near(Length(CrossOf(Sub(x, lines[0].at), lines[0].along)), 0, "on the line");
+    near(DotOf(Sub(x, points.at('A')), lines[0].along), 0, "the foot");
+  } else if (has("проекцию точки") && planes.size() == 1) {
+    const Point x = xyz();
+    near(PlaneValue(planes[0], x), 0, "on the plane");
+    near(Length(CrossOf(Sub(x, points.at('A')), planes[0].n)), 0, "along the normal");
+  } else if (has("точки пересечения") && planes.size() == 1 && lines.size() == 1) {
+    const Point x = xyz();
+    near(PlaneValue(planes[0], x), 0, "on the plane");
+    near(Length(CrossOf(Sub(x, lines[0].at), lines[0].along)), 0, "on the line");
+  } else if (has("расстояние от точки") && planes.size() == 1) {
+    used = {3};
+    near(Fraction(cells[3]), std::fabs(PlaneValue(planes[0], points.at('A'))) / Length(planes[0].n), "h");
+  } else {
+    ADD_FAILURE() << "no kind read\n" << box;
+    return 0;
+  }
+  for (int k = 0; k < 9; ++k) {
+    if (std::find(used.begin(), used.end(), k) == used.end()) {
+      EXPECT_EQ(Trim(cells[k]), "-") << k << "\n" << box;
+    }
+  }
+  return 1;
+}
+
 class GeometryPageKeysTest : public StateTest {};
 
 TEST_F(GeometryPageKeysTest, KeysFoundAgainFromThePage) {
@@ -240,7 +444,8 @@ TEST_F(GeometryPageKeysTest, KeysFoundAgainFromThePage) {
     int index;
     int (*check)(const std::string&, const std::vector<std::string>&);
   } const problems[] = {{12, MixedProduct}, {14, TriangleMeasures}, {15, HeightMedianCross},
-                        {16, Tetrahedron},  {17, LinesDistance},    {23, BasisDecomposition}};
+                        {16, Tetrahedron},  {17, LinesDistance},    {21, SpaceProblem},
+                        {23, BasisDecomposition}};
   TempDir dir;
   for (const Problem& problem : problems)
     for (int level : {1, 5, 10})
