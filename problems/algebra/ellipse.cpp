@@ -147,8 +147,10 @@ SemiAxes EllipseStatement(int kind, int p3, int p4, int p5, int p6) {
       break;
     }
   }
-  if (kind == 7 || kind == 8 || kind == 9 || kind == 11) {
-    TexWrite(" Центр эллипса совпадает с началом координат.");
+  // A point or two and a ratio fix no ellipse until its centre and axes are
+  // placed: the keys take the axes along Ox and Oy, a along Ox.
+  if (kind == 7 || kind == 8 || kind == 9 || kind == 11 || kind == 13 || kind == 14) {
+    TexWrite(" Центр эллипса совпадает с началом координат, а оси~--- с осями координат.");
   }
   return r;
 }

@@ -2,7 +2,7 @@
 // the written page alone: the printed equation read back and its kind,
 // semi-axes, parameter and centre found again from the invariants of its
 // matrices (the eigenvalues of the quadratic part, the determinant of the
-// whole), over fresh sets at levels 1, 5 and 10.
+// whole), over fresh sets at five levels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,9 +136,17 @@ int EllipseAxes(const std::string& box, const std::vector<std::string>& cells) {
   // The foci (\pm c, 0): their 0 is no datum.
   if (text.find("$(\\pm") != std::string::npos && v.size() > 1 && v[1] == 0) v.erase(v.begin() + 1);
   const double a = Cell(cells[0]), b = Cell(cells[1]);
-  EXPECT_GE(a, b) << box;
-  const double c = std::sqrt(a * a - b * b), e = c / a;
   const auto has = [&](const char* words) { return text.find(words) != std::string::npos; };
+  // Every kind of data fixes the centre and the axes, or names no place: a
+  // point on the curve needs the axes said, and then a lies along Ox.
+  if (!has("фокусами") && (has("$(") || has("координатой $x="))) {
+    EXPECT_TRUE(has("а оси~--- с осями координат")) << "the axes are not placed\n" << box;
+  }
+  if (!has("точку $K(")) {
+    EXPECT_GE(a, b) << box;
+  }
+  // Two points may put the major axis on Oy: c^2 = |a^2 - b^2| there.
+  const double c = std::sqrt(std::fabs(a * a - b * b)), e = c / a;
   const auto near = [&](double x, double y, const char* what) {
     EXPECT_NEAR(x, y, 1e-4 * (1 + std::fabs(y))) << what << "\n" << box;
   };
@@ -271,8 +279,10 @@ TEST_F(ConicPageKeysTest, KeysFoundAgainFromThePage) {
     int (*check)(const std::string&, const std::vector<std::string>&);
   } const problems[] = {{18, EllipseAxes}, {19, HyperbolaAxes}, {20, Classification}, {22, Centre}};
   TempDir dir;
+  // Five sets a problem, so that each of the hyperbola's 24 kinds of data
+  // comes up.
   for (const Problem& problem : problems)
-    for (int level : {1, 5, 10})
+    for (int level : {1, 3, 5, 7, 10})
       CheckFreshVariants(3, problem.index, level, 14300u + 20 * problem.index + level, dir.path(), problem.check);
 }
 
