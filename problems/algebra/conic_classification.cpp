@@ -1,6 +1,7 @@
 // Classification of second-order curves ("Алгебра, геометрия" tab, problem 20).
 #include "problems/algebra/conic_classification.h"
 
+#include <algorithm>
 #include <string>
 
 #include "shell/error.h"
@@ -65,7 +66,11 @@ void AlgGeom20Head() {
   VariantBoxWidth = 200;
   OpenAnswerTable(7);
   TexWriteLnAns(" &Кривая&\\mc{$a$}&\\mc{$b$}&\\mc{$p$}\\\\\\hline ");
-  TexWriteLn("Привести уравнение кривой к каноническому виду.\\\\\\noindent");
+  // Either semi-axis of an ellipse may be turned onto the x axis: the key's
+  // order is the one the statement names.
+  TexWriteLn(
+      "Привести уравнение кривой к каноническому виду. В ответе у эллипса $a\\ge b$, у гиперболы "
+      "$a$~--- действительная полуось.\\\\\\noindent");
 }
 
 void AlgGeom20Variant() {
@@ -90,7 +95,7 @@ void AlgGeom20Variant() {
   TexTextNumAns("", "&", FirstVariantNo + VariantIndex - 1);
   if (c <= 5) {
     TexWriteAns("Эллипс   &");
-    TexTextNum2LnAns("", "&", "& - ", s, t);
+    TexTextNum2LnAns("", "&", "& - ", std::max(s, t), std::min(s, t));
   } else if (c <= 10) {
     TexWriteAns("Гипербола&");
     TexTextNum2LnAns("", "&", "& -", s, t);

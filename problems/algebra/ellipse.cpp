@@ -73,7 +73,7 @@ SemiAxes EllipseStatement(int kind, int p3, int p4, int p5, int p6) {
       const double eccentricity = (r1 - r2) / (2.0 * x);
       r.a = (r1 + r2) / 2.0;
       r.b = SqrtDiffSquares(r.a, r.a * eccentricity);
-      TexTextNum2Ln(",  проходящего через точку координатой $x=", "$, лежащую на расстоянии $r_1=",
+      TexTextNum2Ln(",  проходящего через точку с координатой $x=", "$, лежащую на расстоянии $r_1=",
                     "$ до дальнего фокуса и на расстоянии ", x, r1);
       TexWriteLn("$r_2=");
       TexNum(r2);
@@ -147,8 +147,10 @@ SemiAxes EllipseStatement(int kind, int p3, int p4, int p5, int p6) {
       break;
     }
   }
-  if (kind == 7 || kind == 8 || kind == 9 || kind == 11) {
-    TexWrite(" Центр эллипса совпадает с началом координат.");
+  // A point or two and a ratio fix no ellipse until its centre and axes are
+  // placed: the keys take the axes along Ox and Oy, a along Ox.
+  if (kind == 7 || kind == 8 || kind == 9 || kind == 11 || kind == 13 || kind == 14) {
+    TexWrite(" Центр эллипса совпадает с началом координат, а оси~--- с осями координат.");
   }
   return r;
 }

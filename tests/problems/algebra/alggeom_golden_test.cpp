@@ -156,7 +156,9 @@ TEST_F(AlgGeomGoldenTest, Heads) {
       {19, 1, true, 200,
        "\\centerline{Центр гиперболы совпадает с началом координат.} \\vskip3mm \\noindent",
        "\\begin{tabular}{|l|l|l|l|l|}\\hline \n& $a$& $b$ \\\\\\hline \n"},
-      {20, 1, true, 200, "Привести уравнение кривой к каноническому виду.\\\\\\noindent\n",
+      {20, 1, true, 200,
+       "Привести уравнение кривой к каноническому виду. В ответе у эллипса $a\\ge b$, у гиперболы "
+       "$a$~--- действительная полуось.\\\\\\noindent\n",
        "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|}\\hline \n"
        " &Кривая&\\mc{$a$}&\\mc{$b$}&\\mc{$p$}\\\\\\hline \n"},
       // Problem 21 states nothing once: every variant has its own kind.

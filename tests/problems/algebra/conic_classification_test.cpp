@@ -3,6 +3,7 @@
 // against the answer row; the worked equations.
 #include "problems/algebra/conic_classification.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -74,7 +75,9 @@ TEST_F(ConicClassificationTest, EveryCaseAgainstItsInvariants) {
           // The semi-axes in either order.
           EXPECT_TRUE((NearlyEqual(k.a, s) && NearlyEqual(k.b, tt)) ||
                       (NearlyEqual(k.a, tt) && NearlyEqual(k.b, s)));
-          EXPECT_EQ(cells[2] + cells[3] + cells[4], std::to_string(s) + std::to_string(tt) + "-");
+          // Keyed larger first, as the statement says.
+          EXPECT_EQ(cells[2] + cells[3] + cells[4],
+                    std::to_string(std::max(s, tt)) + std::to_string(std::min(s, tt)) + "-");
         } else if (k.type == "Гипербола") {
           EXPECT_TRUE(NearlyEqual(k.a, s) && NearlyEqual(k.b, tt)) << k.a << " " << k.b;
           EXPECT_EQ(cells[2] + cells[3] + cells[4], std::to_string(s) + std::to_string(tt) + "-");
@@ -109,7 +112,7 @@ TEST_F(ConicClassificationTest, WorkedEquations) {
   EXPECT_EQ(Variant(20, {7, 3, 3}, 12).ans, "12&Гипербола&3&4& -\n");
   EXPECT_EQ(Variant(20, {15, 2, 1}).ans, "1&$\\emptyset$ & - & - & - ");
   EXPECT_EQ(Variant(20, {13, 1, 2}).ans, "1&Парабола & - & - &2");
-  EXPECT_EQ(Variant(20, {1, 1, 2}).ans, "1&Эллипс   &1&2& - \n");
+  EXPECT_EQ(Variant(20, {1, 1, 2}).ans, "1&Эллипс   &2&1& - \n");
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
-// Keys of the "Алгебра, геометрия" determinant, system and matrix-equation
-// problems checked from the written page alone: the printed matrices and
-// equations are read back, determinants found again by the expansion over
-// all permutations, and keyed solutions put back into the printed equations,
-// over fresh sets at levels 1, 5 and 10.
+// Keys of the "Алгебра, геометрия" determinant, system, matrix-equation,
+// matrix-algebra and eigenvalue problems checked from the written page alone:
+// the printed matrices and equations are read back, determinants found again
+// by the expansion over all permutations, keyed solutions put back into the
+// printed equations, a keyed inverse multiplied back, eigenvalues held against
+// the characteristic polynomial's coefficients, over fresh sets at levels 1,
+// 5 and 10.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -15,6 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "shell/texout/channel.h"
+#include "tests/problems/algebra/alggeom_test_support.h"
+#include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
 #include "tests/test_support.h"
@@ -113,12 +119,13 @@ int Determinants(const std::string& box, const std::vector<std::string>& cells) 
   return static_cast<int>(cells.size());
 }
 
-// det of the system's matrix, then x_1, x_2, x_3: the determinant by
+// det of the system's matrix, then x_1 .. x_n: the determinant by
 // permutations, the keyed solution put back into every printed equation.
-int CramerSystem(const std::string& box, const std::vector<std::string>& cells) {
-  const std::vector<Equation> equations = Equations(box, 3);
-  EXPECT_EQ(equations.size(), 3u) << box;
-  if (equations.size() != 3) return 0;
+int CramerSystem(const std::string& box, const std::vector<std::string>& cells, int n) {
+  const std::vector<Equation> equations = Equations(box, n);
+  EXPECT_EQ(equations.size(), static_cast<std::size_t>(n)) << box;
+  EXPECT_EQ(cells.size(), static_cast<std::size_t>(n) + 1) << box;
+  if (equations.size() != static_cast<std::size_t>(n) || cells.size() != equations.size() + 1) return 0;
   Matrix a;
   for (const Equation& e : equations) a.push_back(e.a);
   const double det = Determinant(a);
@@ -126,10 +133,18 @@ int CramerSystem(const std::string& box, const std::vector<std::string>& cells) 
   EXPECT_NE(det, 0) << "the solution is not unique\n" << box;
   for (const Equation& e : equations) {
     double left = 0;
-    for (int j = 0; j < 3; ++j) left += e.a[j] * Number(cells.at(1 + j));
+    for (int j = 0; j < n; ++j) left += e.a[j] * Number(cells.at(1 + j));
     EXPECT_NEAR(left, e.b, 1e-9) << box;
   }
-  return 4;
+  return n + 1;
+}
+
+int CramerSystem3(const std::string& box, const std::vector<std::string>& cells) {
+  return CramerSystem(box, cells, 3);
+}
+
+int CramerSystem4(const std::string& box, const std::vector<std::string>& cells) {
+  return CramerSystem(box, cells, 4);
 }
 
 // A X = B: the keyed x_1..x_6 (X by rows) put back into the equation, and
@@ -233,18 +248,151 @@ int GeneralSolution(const std::string& box, const std::vector<std::string>& cell
   return 7;
 }
 
+// The product a b.
+Matrix Product(const Matrix& a, const Matrix& b) {
+  Matrix p(a.size(), std::vector<double>(b.at(0).size(), 0.0));
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (std::size_t k = 0; k < b.size(); ++k)
+      for (std::size_t j = 0; j < b[k].size(); ++j) p[i][j] += a[i][k] * b[k][j];
+  return p;
+}
+
+// A = M_1 M_2, then A x = B: det M_1, det M_2 by permutations, A's nine
+// entries multiplied out, x put back into the printed right side, det A.
+int ProductEquation(const std::string& box, const std::vector<std::string>& cells) {
+  const std::vector<Matrix> m = Matrices(box);
+  EXPECT_EQ(m.size(), 3u) << box;
+  EXPECT_EQ(cells.size(), 15u) << box;
+  if (m.size() != 3 || cells.size() != 15) return 0;
+  EXPECT_EQ(Number(cells[0]), Determinant(m[0])) << box;
+  EXPECT_EQ(Number(cells[1]), Determinant(m[1])) << box;
+  const Matrix a = Product(m[0], m[1]);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(Number(cells[2 + 3 * i + j]), a[i][j]) << box;
+  for (int i = 0; i < 3; ++i) {
+    double left = 0;
+    for (int j = 0; j < 3; ++j) left += a[i][j] * Number(cells[11 + j]);
+    EXPECT_NEAR(left, m[2][i].at(0), 1e-9) << box;
+  }
+  EXPECT_EQ(Number(cells[14]), Determinant(a)) << box;
+  EXPECT_NE(Determinant(a), 0) << "the solution is not unique\n" << box;
+  return 15;
+}
+
+// D = AB + n B^{-1} + C (or AB + C): the keyed rows of D less AB and C,
+// times B, give n I, which no inverse computed here assumes; det D by
+// permutations of the keyed rows.
+int MatrixAlgebra(const std::string& box, const std::vector<std::string>& cells) {
+  const std::vector<Matrix> m = Matrices(box);
+  EXPECT_EQ(m.size(), 3u) << box;
+  EXPECT_EQ(cells.size(), 4u) << box;
+  if (m.size() != 3 || cells.size() != 4) return 0;
+  const Matrix &a = m[0], &b = m[1], &c = m[2];
+  static const std::regex inverse(R"(\+\s*(\d*)\s*B\^\{-1\})");
+  std::smatch found;
+  double n = 0;
+  if (std::regex_search(box, found, inverse)) n = found[1].length() ? std::stod(found[1]) : 1.0;
+  Matrix d;
+  for (int i = 0; i < 3; ++i) {
+    const std::vector<std::int64_t> row = IntegersIn(cells[i]);
+    d.emplace_back(row.begin(), row.end());
+  }
+  for (const auto& row : d) EXPECT_EQ(row.size(), 3u) << box;
+  if (d[0].size() != 3 || d[1].size() != 3 || d[2].size() != 3) return 0;
+  const Matrix ab = Product(a, b);
+  Matrix rest = d;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) rest[i][j] -= ab[i][j] + c[i][j];
+  const Matrix back = n == 0 ? rest : Product(rest, b);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(back[i][j], i == j ? n : 0.0) << box;
+  EXPECT_EQ(Number(cells[3]), Determinant(d)) << box;
+  return 4;
+}
+
+// The eigenvalues as the roots of det(A - t I), with their multiplicities:
+// the keyed values' elementary symmetric sums equal the trace, the sum of
+// the principal minors of order 2 and (order 3) the determinant.
+int Eigenvalues(const std::string& box, const std::vector<std::string>& cells) {
+  const std::vector<Matrix> m = Matrices(box);
+  EXPECT_EQ(m.size(), 1u) << box;
+  if (m.size() != 1) return 0;
+  const Matrix& a = m[0];
+  const std::size_t n = a.size();
+  EXPECT_EQ(cells.size(), n) << box;
+  if (cells.size() != n || (n != 2 && n != 3)) return 0;
+  std::vector<double> l;
+  for (const std::string& cell : cells) l.push_back(Number(cell));
+  double trace = 0, minors = 0, e1 = 0, e2 = 0, e3 = 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    trace += a[i][i];
+    e1 += l[i];
+    e3 *= l[i];
+    for (std::size_t j = i + 1; j < n; ++j) {
+      minors += a[i][i] * a[j][j] - a[i][j] * a[j][i];
+      e2 += l[i] * l[j];
+    }
+  }
+  EXPECT_NEAR(e1, trace, 1e-6) << box;
+  EXPECT_NEAR(e2, minors, 1e-6) << box;
+  if (n == 3) {
+    EXPECT_NEAR(e3, Determinant(a), 1e-6) << box;
+  }
+  return static_cast<int>(n);
+}
+
 class AlgebraPageKeysTest : public StateTest {};
 
 TEST_F(AlgebraPageKeysTest, KeysFoundAgainFromThePage) {
   struct Problem {
     int index;
     Check check;
-  } const problems[] = {{1, Determinants}, {2, Determinants}, {3, CramerSystem}, {4, GeneralSolution},
-                             {6, MatrixEquation}};
+  } const problems[] = {{1, Determinants}, {2, Determinants}, {3, CramerSystem3}, {4, GeneralSolution},
+                             {6, MatrixEquation},
+                             {5, ProductEquation}, {7, MatrixAlgebra},  {8, Eigenvalues},
+                             {9, Eigenvalues},     {10, MatrixAlgebra}, {11, CramerSystem4}};
   TempDir dir;
   for (const Problem& problem : problems)
     for (int level : {1, 5, 10})
       CheckFreshVariants(3, problem.index, level, 13900u + 20 * problem.index + level, dir.path(), problem.check);
+}
+
+// C = m A^{-1} + AB of two printed 2 x 2 matrices: A^{-1} as the adjugate
+// over det A, det C from its entries. The key table has no head, so its rows
+// are read from the first rule on.
+TEST_F(AlgebraPageKeysTest, InverseProductSumFoundAgainFromThePage) {
+  TempDir dir;
+  for (int level : {1, 5, 10}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const FreshSet set = ReadFreshSet(3, 13, level, 14160u + level, dir.path());
+    const std::string ans = AnswersFile.Text();
+    const std::size_t first = ans.find("\\hline", ans.find("\\begin{tabular}"));
+    std::vector<std::string> rows;
+    for (std::size_t at = first + 6, next; (next = ans.find("\\\\", at)) != std::string::npos; at = next + 2) {
+      rows.push_back(ans.substr(at, next - at));
+      if (ans.compare(next + 2, 6, "\\hline") == 0) break;
+    }
+    ASSERT_EQ(rows.size(), set.boxes.size());
+    static const std::regex factor(R"(\\mathbf\{C\} = (\d+)\\cdot)");
+    for (std::size_t v = 0; v < rows.size(); ++v) {
+      const std::string& box = set.boxes[v];
+      const std::vector<Matrix> m = Matrices(box);
+      ASSERT_EQ(m.size(), 2u) << box;
+      const Matrix &a = m[0], &b = m[1];
+      std::smatch found;
+      const double k = std::regex_search(box, found, factor) ? std::stod(found[1]) : 1.0;
+      const double det = Determinant(a);
+      ASSERT_NE(det, 0) << box;
+      const Matrix inverse = {{a[1][1] / det, -a[0][1] / det}, {-a[1][0] / det, a[0][0] / det}};
+      Matrix c = Product(a, b);
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) c[i][j] += k * inverse[i][j];
+      const std::vector<std::string> cells = RowCells(rows[v]);
+      ASSERT_EQ(cells.size(), 1u) << rows[v];
+      EXPECT_NEAR(Number(cells[0]), Determinant(c), 1e-9) << box;
+      EXPECT_EQ(std::stoi(rows[v]), static_cast<int>(v) + 1) << rows[v];
+    }
+  }
 }
 
 }  // namespace
