@@ -38,3 +38,14 @@ bool StrokesWithinVariantBox(const std::string& text, int boxWidth);
 
 /// The text between the first occurrence of from and the next occurrence of to after it.
 std::string Between(const std::string& text, const std::string& from, const std::string& to);
+
+/// J_d and the thickest wall of a drawn outline of whole millimetres (scale
+/// picture units each), told cell by cell: a 1 mm cell lies in the thickest
+/// wall through it, the thickness of the largest filled square that holds it,
+/// so a junction of walls of different thickness goes to the thicker one.
+/// J_d sums t^2/3 per cell (a wall l by t gives l t^3/3).
+struct CellReading {
+  double jd = 0;
+  int thickest = 0;
+};
+CellReading ReadCells(const std::vector<Vertex>& outline, double scale);
