@@ -15,8 +15,6 @@
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/mechmat/thin_walled_support.h"
 #include "tests/problems/page_reading.h"
-#include "tests/problems/problem_set_support.h"
-#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -137,20 +135,9 @@ TEST_F(OpenProfilePageTest, EveryLipLayoutFollowsFromThePage) {
 }
 
 TEST_F(OpenProfilePageTest, FreshSetsKeyThePage) {
-  TempDir dir;
-  for (int level : {1, 6}) {
-    SCOPED_TRACE(::testing::Message() << "level " << level);
-    FreshSet set = ReadFreshSet(2, 19, level, 19190u + level, dir.path());
-    // The head's second row holds the units.
-    if (!set.rows.empty() && set.rows[0][0].find("мм") != std::string::npos) {
-      set.rows.erase(set.rows.begin());
-    }
-    ASSERT_EQ(set.rows.size(), set.boxes.size());
-    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
-      SCOPED_TRACE("variant " + std::to_string(v + 1));
-      EXPECT_EQ(ExpectProfileOfThePage(set.boxes[v], set.rows[v]), 2);
-    }
-  }
+  CheckFreshPages(19, {1, 6}, 19190u, "мм", [](const std::string& box, const std::vector<std::string>& row) {
+    EXPECT_EQ(ExpectProfileOfThePage(box, row), 2);
+  });
 }
 
 }  // namespace

@@ -12,8 +12,6 @@
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/mechmat/thin_walled_support.h"
 #include "tests/problems/page_reading.h"
-#include "tests/problems/problem_set_support.h"
-#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -44,20 +42,7 @@ void ExpectSectionOfThePage(const std::string& box, const std::vector<std::strin
 }
 
 TEST_F(OpenSectionsPageTest, FreshSetsKeyThePage) {
-  TempDir dir;
-  for (int level : {2, 7}) {
-    SCOPED_TRACE(::testing::Message() << "level " << level);
-    FreshSet set = ReadFreshSet(2, 27, level, 27270u + level, dir.path());
-    // The head's second row holds the units.
-    if (!set.rows.empty() && set.rows[0][0].find("мм") != std::string::npos) {
-      set.rows.erase(set.rows.begin());
-    }
-    ASSERT_EQ(set.rows.size(), set.boxes.size());
-    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
-      SCOPED_TRACE("variant " + std::to_string(v + 1));
-      ExpectSectionOfThePage(set.boxes[v], set.rows[v]);
-    }
-  }
+  CheckFreshPages(27, {2, 7}, 27270u, "мм", ExpectSectionOfThePage);
 }
 
 }  // namespace

@@ -14,8 +14,6 @@
 #include "tests/problems/mechmat/sectorial_reading.h"
 #include "tests/problems/mechmat/thin_walled_support.h"
 #include "tests/problems/page_reading.h"
-#include "tests/problems/problem_set_support.h"
-#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -63,20 +61,7 @@ void ExpectSectionOfThePage(const std::string& box, const std::vector<std::strin
 }
 
 TEST_F(SectorialPageTest, FreshSetsKeyThePage) {
-  TempDir dir;
-  for (int level : {2, 9}) {
-    SCOPED_TRACE(::testing::Message() << "level " << level);
-    FreshSet set = ReadFreshSet(2, 29, level, 29290u + level, dir.path());
-    // The head's second row holds the units.
-    if (!set.rows.empty() && set.rows[0][0].find("см") != std::string::npos) {
-      set.rows.erase(set.rows.begin());
-    }
-    ASSERT_EQ(set.rows.size(), set.boxes.size());
-    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
-      SCOPED_TRACE("variant " + std::to_string(v + 1));
-      ExpectSectionOfThePage(set.boxes[v], set.rows[v]);
-    }
-  }
+  CheckFreshPages(29, {2, 9}, 29290u, "см", ExpectSectionOfThePage);
 }
 
 }  // namespace

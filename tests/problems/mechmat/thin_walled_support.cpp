@@ -1,5 +1,7 @@
 #include "tests/problems/mechmat/thin_walled_support.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -7,6 +9,8 @@
 #include <vector>
 
 #include "shell/dispatch.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
 
 Written ThinWalledTest::Head(int index, int level) {
   Level = static_cast<byte>(level);
@@ -107,4 +111,23 @@ CellReading ReadCells(const std::vector<Vertex>& outline, double scale) {
     }
   }
   return r;
+}
+
+void CheckFreshPages(int problem, std::initializer_list<int> levels, unsigned seed,
+                     const std::string& unitMark,
+                     const std::function<void(const std::string& box,
+                                              const std::vector<std::string>& row)>& check) {
+  TempDir dir;
+  for (int level : levels) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    FreshSet set = ReadFreshSet(2, problem, level, seed + static_cast<unsigned>(level), dir.path());
+    if (!set.rows.empty() && set.rows[0][0].find(unitMark) != std::string::npos) {
+      set.rows.erase(set.rows.begin());
+    }
+    ASSERT_EQ(set.rows.size(), set.boxes.size());
+    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
+      SCOPED_TRACE("variant " + std::to_string(v + 1));
+      check(set.boxes[v], set.rows[v]);
+    }
+  }
 }

@@ -1,6 +1,8 @@
 // Shared pieces of the thin-walled and prismatic section tests ("Механика материалов" tab).
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -49,3 +51,12 @@ struct CellReading {
   int thickest = 0;
 };
 CellReading ReadCells(const std::vector<Vertex>& outline, double scale);
+
+/// Reads a fresh set of "Механика материалов" problem at each level (seed
+/// plus the level) and calls check with each variant's box and its row of
+/// the first answer table, the head's row of units (its first cell holding
+/// unitMark) left out.
+void CheckFreshPages(int problem, std::initializer_list<int> levels, unsigned seed,
+                     const std::string& unitMark,
+                     const std::function<void(const std::string& box,
+                                              const std::vector<std::string>& row)>& check);
