@@ -31,7 +31,9 @@ ByteSet LipPlaces() {
 
 /// The 28 outline points (mm), the wall of thickness 1 inside the lines.
 void SetOutline(const OpenProfile& p) {
-  const double h1 = p.flangeWidth, h2 = p.wallHeight;
+  // H1 is dimensioned between the walls' centre lines, so the flange's free
+  // width between them is H1 - 1.
+  const double h1 = p.flangeWidth - 1, h2 = p.wallHeight;
   double c[8];
   for (int i = 0; i < 8; ++i) c[i] = p.lip[i];
   // clang-format off
@@ -155,7 +157,8 @@ void MechMat19Head() {
   TexWriteLn(
       R"(\hskip5mm К тонкостенному стержню открытого профиля приложен крутящий момент $M=1$~Н$\cdot$м.  )"
       R"(Найти относительный угол закручивания $\theta$. Модуль упругости материала )"
-      R"($E=0.7\cdot 10^5$~МПа, коэффициент Пуассона $\nu=0.3$. Размеры даны в мм.\\ \noindent)");
+      R"($E=0.7\cdot 10^5$~МПа, коэффициент Пуассона $\nu=0.3$. Размеры даны в мм. )"
+      R"(Участок, где сходятся стенки, относится только к одной из них.\\ \noindent)");
 }
 
 void MechMat19Variant() {

@@ -56,7 +56,7 @@ TEST_F(OpenProfileTest, SharedCornerLengths) {
 
 // The outline that the student measures gives back the answer: lips, the two
 // walls from the bottom lips' underside to the flange top, and the flange
-// between the walls less one thickness.
+// between the walls.
 TEST_F(OpenProfileTest, OutlineIsClosedAndGivesBackTheTorsionConstant) {
   for (const Params& params : {Params{1, 1, 1, 1, 1, 1, 1}, Params{8, 8, 8, 8, 120, 120, 120},
                                Params{2, 5, 7, 3, 45, 90, 13}, Params{6, 3, 1, 4, 77, 12, 100}}) {
@@ -81,7 +81,7 @@ TEST_F(OpenProfileTest, OutlineIsClosedAndGivesBackTheTorsionConstant) {
                         len(x(22) - x(21)) + len(x(8) - x(7)) + len(y(11) - y(10)) +
                         len(y(15) - y(14)) + len(x(18) - x(17));
     const double walls = len(y(13) - y(3)) + len(y(17) - y(23));
-    const double flange = len(x(14) - x(13)) - 1;
+    const double flange = len(x(14) - x(13));
     const double jd = (lips + walls + flange) / 3;
 
     const OpenProfile p = OpenProfileFromParams();

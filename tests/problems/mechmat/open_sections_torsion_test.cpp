@@ -27,59 +27,6 @@ double SumOfNumbers(const std::string& text) {
   return sum;
 }
 
-// J_d and the thickest wall of the drawn outline (whole mm), told cell by cell:
-// a 1 mm cell lies in the thickest wall through it, the thickness of the
-// largest filled square that holds it, so a junction of walls of different
-// thickness goes to the thicker one. J_d sums t^2/3 per cell (a wall l by t
-// gives l t^3/3).
-struct CellReading {
-  double jd = 0;
-  int thickest = 0;
-};
-CellReading ReadCells(const std::vector<Vertex>& outline) {
-  double x0 = outline[0].x, y0 = outline[0].y;
-  for (const Vertex& v : outline) x0 = std::min(x0, v.x), y0 = std::min(y0, v.y);
-  std::vector<std::pair<int, int>> mm;
-  int w = 0, h = 0;
-  for (const Vertex& v : outline) {
-    mm.emplace_back(static_cast<int>(std::lround((v.x - x0) / DimScale)),
-                    static_cast<int>(std::lround((v.y - y0) / DimScale)));
-    w = std::max(w, mm.back().first), h = std::max(h, mm.back().second);
-  }
-  std::vector<std::vector<bool>> filled(w, std::vector<bool>(h));
-  for (int i = 0; i < w; ++i) {
-    for (int j = 0; j < h; ++j) {
-      bool in = false;  // crossings of the upright steps right of the cell's centre
-      for (std::size_t k = 1; k < mm.size(); ++k) {
-        const auto [xa, ya] = mm[k - 1];
-        const auto [xb, yb] = mm[k];
-        if (xa == xb && (ya > j) != (yb > j) && i < xa) in = !in;
-      }
-      filled[i][j] = in;
-    }
-  }
-  const auto inside = [&](int i, int j) { return i >= 0 && j >= 0 && i < w && j < h && filled[i][j]; };
-  const auto square = [&](int i, int j, int n) {  // n by n cells from (i, j)
-    for (int a = 0; a < n; ++a)
-      for (int b = 0; b < n; ++b)
-        if (!inside(i + a, j + b)) return false;
-    return true;
-  };
-  CellReading r;
-  for (int i = 0; i < w; ++i) {
-    for (int j = 0; j < h; ++j) {
-      if (!inside(i, j)) continue;
-      int t = 1;
-      for (int n = 2; n <= 3; ++n)  // walls are 1 or 2 mm
-        for (int a = 0; a < n; ++a)
-          for (int b = 0; b < n; ++b)
-            if (square(i - a, j - b, n)) t = n;
-      r.jd += t * t / 3.0;
-      r.thickest = std::max(r.thickest, t);
-    }
-  }
-  return r;
-}
 constexpr int kCorners[10] = {6, 6, 6, 7, 6, 6, 5, 7, 6, 4};
 
 TEST_F(OpenSectionsTest, OutlinesAreClosedRectilinearAndGiveBackTheAnswers) {
@@ -115,7 +62,7 @@ TEST_F(OpenSectionsTest, OutlinesAreClosedRectilinearAndGiveBackTheAnswers) {
       }
 
       // Read off the drawing; a thickness no wall has carries no stress.
-      const CellReading cells = ReadCells(outline);
+      const CellReading cells = ReadCells(outline, DimScale);
       const double g = 0.7e11 / 2.6;
       EXPECT_EQ(w.ans, "2&" + Str(cells.jd, 6, 3) + "&" + Str(1e12 / (g * cells.jd), 6, 3) + "&" +
                            Str(cells.thickest * 1000 / cells.jd, 6, 3) + "\n");

@@ -1,6 +1,8 @@
 // Shared pieces of the thin-walled and prismatic section tests ("Механика материалов" tab).
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -38,3 +40,23 @@ bool StrokesWithinVariantBox(const std::string& text, int boxWidth);
 
 /// The text between the first occurrence of from and the next occurrence of to after it.
 std::string Between(const std::string& text, const std::string& from, const std::string& to);
+
+/// J_d and the thickest wall of a drawn outline of whole millimetres (scale
+/// picture units each), told cell by cell: a 1 mm cell lies in the thickest
+/// wall through it, the thickness of the largest filled square that holds it,
+/// so a junction of walls of different thickness goes to the thicker one.
+/// J_d sums t^2/3 per cell (a wall l by t gives l t^3/3).
+struct CellReading {
+  double jd = 0;
+  int thickest = 0;
+};
+CellReading ReadCells(const std::vector<Vertex>& outline, double scale);
+
+/// Reads a fresh set of "Механика материалов" problem at each level (seed
+/// plus the level) and calls check with each variant's box and its row of
+/// the first answer table, the head's row of units (its first cell holding
+/// unitMark) left out.
+void CheckFreshPages(int problem, std::initializer_list<int> levels, unsigned seed,
+                     const std::string& unitMark,
+                     const std::function<void(const std::string& box,
+                                              const std::vector<std::string>& row)>& check);
