@@ -2900,8 +2900,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"стержень через опору", 6, 13, 0},   // tickets: a link across the upper hinge's legs
       {"стержень через опору", 7, 15, 0},   // four-link: a link across the hinge at O (sweep, L3)
       {"стержень через опору", 11, 9, 0},   // a spring's rod across the hinge at (65,44)
-      // The drawing against the printed data: angles and proportions drawn
-      // from a fixed sketch, not from the variant's numbers.
       // α of schemes 3 to 6 lies in a receding plane: its mark is the view of
       // its circle (an ellipse's arc, 35° to 47° between its ends for 53°),
       // which the rule reads as a circle's arc in the picture's plane.
@@ -2911,8 +2909,8 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       // whatever the variant prints.
       {"стержень через опору", 6, 28, 0},             // a link across the hinge at its foot (sweeps, L5, L10)
       {"данные не совпадают с рисунком", 6, 26, 0},   // rolling disk, scheme 4: BC = 1 drawn 7 units so B's and C's rings stand apart (OA : BC 3 read 1.6 to 2.6)
-      {"данные не совпадают с рисунком", 7, 1, 0},    // a level near C: a's letter cannot stand along its short mark and reads as b's (about 1 in 80)
-      {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheel 2 drawn R : r = 2 for 1.5
+      {"данные не совпадают с рисунком", 7, 1, 0},    // a level near C: a's letter cannot stand along its short mark (4.5 between the level and the track) and reads as b's (about 1 in 80)
+      {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheels drawn 32/16, 24/12, 20/10 whatever R and r print: R : r and one body's radii against another's
       {"данные не совпадают с рисунком", 7, 24, 0},   // the same generator as Кинематика 26: its scheme 4's BC
   };
   return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
