@@ -2909,7 +2909,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       // whatever the variant prints.
       {"стержень через опору", 6, 28, 0},             // a link across the hinge at its foot (sweeps, L5, L10)
       {"данные не совпадают с рисунком", 6, 26, 0},   // rolling disk, scheme 4: BC = 1 drawn 7 units so B's and C's rings stand apart (OA : BC 3 read 1.6 to 2.6)
-      {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheels drawn 32/16, 24/12, 20/10 whatever R and r print: R : r and one body's radii against another's
       {"данные не совпадают с рисунком", 7, 24, 0},   // the same generator as Кинематика 26: its scheme 4's BC
   };
   return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
