@@ -2905,8 +2905,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
       // whatever the variant prints.
       {"данные не совпадают с рисунком", 6, 26, 0},   // rolling disk, scheme 4: BC = 1 drawn 7 units so B's and C's rings stand apart (OA : BC 3 read 1.6 to 2.6)
-      {"данные не совпадают с рисунком", 7, 1, 0},    // a level near C: a's letter cannot stand along its short mark and reads as b's (about 1 in 80)
-      {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheel 2 drawn R : r = 2 for 1.5
       {"данные не совпадают с рисунком", 7, 24, 0},   // the same generator as Кинематика 26: its scheme 4's BC
   };
   return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {

@@ -307,8 +307,16 @@ constexpr double kForcePastArc = 11;
 constexpr double kBetaRadius = 11;
 // The flight's picture, in one scale across and down: the larger of its
 // run and its drop at most this wide and deep, each gap at least
-// kGapFloor long (its ticks and its letter beside it).
+// kGapFloor long (its ticks and its letter beside it). The upright gap to a
+// level holds its letter between the level and the track only when at least
+// kLevelGapFloor long: shorter, the letter went past the mark's end and read
+// as the other gap's. To give a gap its floor the whole flight is drawn
+// larger, its run up to kFlightRunMost always and up to kFlightRunWidest
+// while the picture stays within kPictureWidthMost, beside the data in its
+// variant's box.
 constexpr double kFlightWidth = 28, kFlightDepth = 32, kGapFloor = 4.5, kFlightMostRatio = 8;
+constexpr double kLevelGapFloor = 8, kFlightRunMost = 36, kFlightRunWidest = kFlightMostRatio * kLevelGapFloor;
+constexpr double kPictureWidthMost = 126;
 // A wall at least kWallRun across from C where the flight may then reach
 // kFlightDeepest down.
 constexpr double kWallRun = 12, kFlightDeepest = 44;
@@ -326,7 +334,7 @@ Pt FlightEnd(const PuckTrack& t) {
   return {std::max(2 * vx * vy / kG, 0.1), 0};
 }
 
-TrackFigure PlanFigure(const Layout& lay, const PuckTrack& t) {
+TrackFigure PlanFigure(const Layout& lay, const PuckTrack& t, double runMost) {
   TrackFigure f;
   const double beta = t.beta;
   // The joint and the arc's far end, about O at the origin: a valley's
@@ -386,14 +394,18 @@ TrackFigure PlanFigure(const Layout& lay, const PuckTrack& t) {
   double drop = scale * end.y;
   double gap = t.wall ? drop : scale * level;
   // A gap too short for its ticks and letter: the whole flight drawn
-  // larger where the other gap stays within kFlightMostRatio times it,
-  // else that gap alone drawn at the floor and the figure not to scale.
+  // larger where the other gap stays within kFlightMostRatio times it (the
+  // run up to runMost, each gap at least kGapFloor), else that gap alone
+  // drawn at its floor and the figure not to scale.
+  const double gapFloor = t.wall ? kGapFloor : kLevelGapFloor;
+  const double grow = std::max(kGapFloor / run, gapFloor / std::fabs(gap));
   const double least = std::min(run, std::fabs(gap)), most = std::max(run, std::fabs(gap));
-  if (least < kGapFloor && most <= kFlightMostRatio * least) {
-    run *= kGapFloor / least, drop *= kGapFloor / least, gap *= kGapFloor / least;
-  } else if (least < kGapFloor) {
+  if (grow > 1 && most <= kFlightMostRatio * least) {
+    const double g = std::max(std::min(grow, runMost / run), kGapFloor / least);
+    run *= g, drop *= g, gap *= g;
+  } else if (grow > 1) {
     if (run < kGapFloor) run = kGapFloor;
-    if (std::fabs(gap) < kGapFloor) gap = gap < 0 ? -kGapFloor : kGapFloor;
+    if (std::fabs(gap) < gapFloor) gap = gap < 0 ? -gapFloor : gapFloor;
     // A level out of reach has no b to compare a with.
     f.notToScale = t.reachable;
   }
@@ -602,7 +614,12 @@ void DrawVerticalGap(const TrackFigure& f, double toY) {
 
 // Returns whether the figure is drawn not to scale.
 bool DrawTrackFigure(const Layout& lay, const PuckTrack& t) {
-  const TrackFigure f = PlanFigure(lay, t);
+  TrackFigure f;
+  for (double runMost = kFlightRunWidest;; runMost -= 2) {
+    f = PlanFigure(lay, t, runMost);
+    const double width = std::ceil(f.bounds.x1) - std::floor(f.bounds.x0) + 2;
+    if (runMost <= kFlightRunMost || width <= kPictureWidthMost) break;
+  }
   const double x0 = std::floor(f.bounds.x0) - 1, y0 = std::floor(f.bounds.y0) - 1;
   BeginPicture(std::ceil(f.bounds.x1) + 1 - x0, std::ceil(f.bounds.y1) + 1 - y0, x0, y0);
   TexWriteLn("\\put(0,0){\\special{em:linewidth 0.2pt}}");
@@ -628,17 +645,18 @@ bool DrawTrackFigure(const Layout& lay, const PuckTrack& t) {
   // than the others, the angles by their arcs.
   FigureLabels labels;
   for (const Pt& p : {f.A, f.B, f.C}) labels.Anchor(p.x, p.y);
+  // The gaps' letters first, over the middle of the across mark and beside
+  // the middle of the upright one, on its side away from the track: a gap's
+  // letter has its one place by its short mark, C's has room all round.
+  labels.PutLabelClear(lay.wall ? "$a$" : "$b$", (f.C.x + f.hit.x) / 2 - 1.5, f.acrossY + 1.5, 8);
+  labels.PutLabelClear(lay.wall ? "$b$" : "$a$", f.alongX + f.alongLabelDx, (f.C.y + gapY) / 2 - 2,
+                       8);
   const std::pair<const char*, std::pair<Pt, Pt>> points[] = {
       {"A", {f.A, f.labelA}}, {"B", {f.B, f.labelB}}, {"C", {f.C, f.labelC}}};
   for (const auto& [name, at] : points) {
     labels.PutClear(std::string("\\scriptsize \\Blue{") + name + "}", at.first.x, at.first.y,
                     at.second.x - at.first.x, at.second.y - at.first.y, 1, 12);
   }
-  // The gaps' letters over the middle of the across mark and beside the
-  // middle of the upright one, on its side away from the track.
-  labels.PutLabelClear(lay.wall ? "$a$" : "$b$", (f.C.x + f.hit.x) / 2 - 1.5, f.acrossY + 1.5, 8);
-  labels.PutLabelClear(lay.wall ? "$b$" : "$a$", f.alongX + f.alongLabelDx, (f.C.y + gapY) / 2 - 2,
-                       8);
   labels.PutAngleClear("\\scriptsize $\\alpha$", f.O.x, f.O.y, 9,
                        std::min(f.attach, f.otherEnd) * kRad,
                        std::max(f.attach, f.otherEnd) * kRad);

@@ -216,9 +216,21 @@ Faces FacesAt(double alpha, double beta) {
 // The point of the line n·p = c at height y, going along d.
 Vec OnFaceAt(Vec n, double c, Vec d, double y) { return c * n + ((y - c * n.y) / d.y) * d; }
 
-void DrawPulley2(Pen& pen) {
-  pen.Circle({0, 0}, 32);
-  pen.Circle({0, 0}, 16);
+// Every wheel's radii drawn from the printed ones at this one scale, so that
+// R : r of each wheel and one wheel's radii against another's read as
+// printed (the radii are 2 to 5).
+constexpr double kRadiusScale = 3;
+
+// A stepped wheel's drawn radii.
+struct Radii {
+  double R, r;
+};
+
+Radii Drawn(int R, int r) { return {kRadiusScale * R, kRadiusScale * r}; }
+
+void DrawPulley2(Pen& pen, Radii p) {
+  pen.Circle({0, 0}, 2 * p.R);
+  pen.Circle({0, 0}, 2 * p.r);
   pen.Joint({0, 0});
 }
 
@@ -259,37 +271,39 @@ Vec Centroid(const std::vector<Vec>& pts) {
 }
 
 // Body 1 on the face alpha, right of pulley 2 (types 2, 3, 5, 6): a cylinder
-// rolling on its rim of 12 (6 inside), the thread at W above the face
-// (6, 12, 18 or 24 by P4), tangent to the top of drum w.
+// rolling on its rim R, the thread at W above the face (R - r, R, R + r or
+// 2R by P4), tangent to the top of drum w.
 struct FaceBody {
   Vec centre, attach, contact;
+  double lever = 0;  // W drawn
 };
 
-FaceBody PlaceBody1(Pen& pen, const Faces& f, double w, int p4) {
-  const double lever = 6.0 * p4;  // W drawn: R - r, R, R + r, 2R
-  const double L = 32;
+FaceBody PlaceBody1(Pen& pen, const Faces& f, double w, int p4, Radii b1) {
   FaceBody b;
+  b.lever = p4 == 1 ? b1.R - b1.r : p4 == 2 ? b1.R : p4 == 3 ? b1.R + b1.r : 2 * b1.R;
+  // Along the face far enough to clear pulley 2 whatever the radii.
+  const double L = std::max(32.0, w + b1.R + 6);
   b.attach = w * f.normalA + L * f.downA;
-  b.contact = (w - lever) * f.normalA + L * f.downA;
-  b.centre = b.contact + 12 * f.normalA;
+  b.contact = (w - b.lever) * f.normalA + L * f.downA;
+  b.centre = b.contact + b1.R * f.normalA;
   pen.Line(w * f.normalA, b.attach);
-  pen.Circle(b.centre, 24);
-  if (p4 == 1 || p4 == 3) pen.Circle(b.centre, 12);
+  pen.Circle(b.centre, 2 * b1.R);
+  if (p4 == 1 || p4 == 3) pen.Circle(b.centre, 2 * b1.r);
   pen.Dot(b.centre);
-  pen.Label("$1$", b.centre + Vec{8, 10});
+  pen.Label("$1$", b.centre + Vec{b1.R - 4, b1.R - 2});
   return b;
 }
 
-// Body 3 rolling on a level face left of pulley 2 (types 2, 6): radius 10,
-// 5 inside, rolling on rho and pulled at sigma above its contact point.
-void PlaceRollingBody3(Pen& pen, double threadY, int p5, double faceY, double x3) {
-  const double rho = p5 == 1 ? 5 : 10;
+// Body 3 rolling on a level face left of pulley 2 (types 2, 6): rolling on
+// rho and pulled at sigma above its contact point.
+void PlaceRollingBody3(Pen& pen, double threadY, int p5, double faceY, double x3, Radii b3) {
+  const double rho = p5 == 1 ? b3.r : b3.R;
   const Vec c{x3, faceY + rho};
   pen.Line({x3, threadY}, {0, threadY});
-  pen.Circle(c, 20);
-  if (p5 == 1 || p5 == 2 || p5 == 4) pen.Circle(c, 10);
+  pen.Circle(c, 2 * b3.R);
+  if (p5 == 1 || p5 == 2 || p5 == 4) pen.Circle(c, 2 * b3.r);
   pen.Dot(c);
-  pen.Label("$3$", c + Vec{-17, -3});
+  pen.Label("$3$", c + Vec{-b3.R - 7, -3});
 }
 
 // Type 1: body 3 on a lower step right of the pulley, pulled at its axle
@@ -328,7 +342,7 @@ std::vector<Vec> DrawPrismType1(Pen& pen, double u, double w, int p4c) {
 
 // Type 4: a drum 3 on a post winds two threads: from the wheel 1 on the left
 // and from body 2 (at the origin) on the right.
-std::vector<Vec> DrawPrismType4(Pen& pen, int p3, int p4) {
+std::vector<Vec> DrawPrismType4(Pen& pen, int p3, int p4, Radii b2) {
   const Vec drum{-40, 0};
   const double yWheel = p3 == 1 ? 10 : 0, y1 = yWheel - 10;
   const Vec wheel{-84, yWheel};
@@ -344,21 +358,23 @@ std::vector<Vec> DrawPrismType4(Pen& pen, int p3, int p4) {
   // Body 2 at the origin: its thread from the drum's top, or from its
   // bottom when it runs the other way.
   const double threadY = p4 == 4 ? -10 : 10;
+  // It rolls on r with the thread at its axle (P4 = 4), else on R with the
+  // thread at the bottom (P4 = 1) or the top of r.
   double centreY, y2;
   if (p4 == 4) {
-    centreY = -10, y2 = centreY - 8;
+    centreY = -10, y2 = centreY - b2.r;
   } else if (p4 == 1) {
-    centreY = 18, y2 = centreY - 16;
+    centreY = 10 + b2.r, y2 = centreY - b2.R;
   } else {
-    centreY = 2, y2 = centreY - 16;
+    centreY = 10 - b2.r, y2 = centreY - b2.R;
   }
   pen.Line({drum.x, threadY}, {0, threadY});
   const Vec c2{0, centreY};
-  pen.Circle(c2, 32);
-  pen.Circle(c2, 16);
+  pen.Circle(c2, 2 * b2.R);
+  pen.Circle(c2, 2 * b2.r);
   pen.Joint(c2);
-  pen.Label("$2$", c2 + Vec{-10, 17});
-  const double xL = -100, xR = 24, yB = std::min({y1, y2, -22.0}) - 14;
+  pen.Label("$2$", c2 + Vec{-10, b2.R + 1});
+  const double xL = -100, xR = std::max(24.0, b2.R + 8), yB = std::min({y1, y2, -22.0}) - 14;
   pen.Line(drum, {drum.x, -22});  // the drum's post
   return {{xL, yB},           {xL, y1},           {drum.x - 10, y1},
           {drum.x - 10, -22}, {drum.x + 10, -22}, {drum.x + 10, y2},
@@ -394,25 +410,25 @@ std::vector<Vec> CloseFaces(Pen& pen, const Faces& f, const FaceBody& b1, double
 // (type 2) or the bottom (type 6) of drum u, so that in type 6 the pulley
 // winds both threads the same way.
 std::vector<Vec> DrawRollerOnLevelFace(Pen& pen, const Faces& f, const FaceBody& b1, double cA,
-                                       double threadY, int p5) {
-  const double sigma = p5 <= 2 ? 15 : p5 == 3 ? 10 : p5 == 4 ? 5 : 20;
-  const double faceY = threadY - sigma, x3 = -36;
-  PlaceRollingBody3(pen, threadY, p5, faceY, x3);
-  const double top = faceY + (p5 == 1 ? 5 : 10) + 10;
+                                       double threadY, int p5, Radii b2, Radii b3) {
+  const double sigma = p5 <= 2 ? b3.r + b3.R : p5 == 3 ? b3.R : p5 == 4 ? b3.R - b3.r : 2 * b3.R;
+  const double faceY = threadY - sigma, x3 = -std::max(36.0, b2.R + b3.R + 8);
+  PlaceRollingBody3(pen, threadY, p5, faceY, x3, b3);
+  const double top = faceY + (p5 == 1 ? b3.r : b3.R) + b3.R;
   pen.Arrow(1, 0, {x3 - 6, top + 8}, 12);
   pen.Label("$S$", {x3 + 7, top + 10});
-  return CloseFaces(pen, f, b1, cA, OnFaceAt(f.normalA, cA, f.downA, faceY), {x3 - 26, faceY},
-                    false, 0);
+  return CloseFaces(pen, f, b1, cA, OnFaceAt(f.normalA, cA, f.downA, faceY),
+                    {x3 - b3.R - 16, faceY}, false, 0);
 }
 
 // Types 2 and 3: body 1 on the face alpha right of pulley 2; body 3 rolling
 // on a level face (type 2) or a bar on the face beta pulled from the top of
 // drum u (type 3).
 std::vector<Vec> DrawPrismType23(Pen& pen, const Faces& f, int type, double u, double w, int p4,
-                                 int p5) {
-  const FaceBody b1 = PlaceBody1(pen, f, w, p4);
-  const double cA = w - 6.0 * p4;
-  if (type == 2) return DrawRollerOnLevelFace(pen, f, b1, cA, u, p5);
+                                 int p5, const PrismShift& s) {
+  const FaceBody b1 = PlaceBody1(pen, f, w, p4, Drawn(s.R1, s.r1));
+  const double cA = w - b1.lever;
+  if (type == 2) return DrawRollerOnLevelFace(pen, f, b1, cA, u, p5, Drawn(s.R2, s.r2), Drawn(s.R3, s.r3));
   const double cB = u - 5, L3 = 24;
   const Vec attach = u * f.normalB + L3 * f.downB;
   pen.Line(u * f.normalB, attach);
@@ -430,15 +446,15 @@ std::vector<Vec> DrawPrismType23(Pen& pen, const Faces& f, int type, double u, d
 
 // Type 5: body 1 on the face alpha, marked S; a block 3 on a level face
 // pulled from the top of drum u.
-std::vector<Vec> DrawPrismType5(Pen& pen, const Faces& f, double u, double w, int p4) {
-  const FaceBody b1 = PlaceBody1(pen, f, w, p4);
-  const double cA = w - 6.0 * p4;
+std::vector<Vec> DrawPrismType5(Pen& pen, const Faces& f, double u, double w, int p4, Radii b1r) {
+  const FaceBody b1 = PlaceBody1(pen, f, w, p4, b1r);
+  const double cA = w - b1.lever;
   const double faceY = u - 11, x3 = -40;
   pen.Line({x3 + 11, u}, {0, u});
   pen.Block({x3 - 11, faceY}, 0, 22, 22);
   pen.Label("$3$", {x3 - 3, faceY + 24});
   // The arrow stands off the body beside its label "1", pointing down the face.
-  const Vec arrowAt = b1.centre + 19 * f.normalA + 3 * f.downA;
+  const Vec arrowAt = b1.centre + (b1r.R + 7) * f.normalA + 3 * f.downA;
   pen.ArrowAt(-f.alpha, arrowAt, 11.3);
   pen.Label("$S$", arrowAt + Vec{8, -2});
   return CloseFaces(pen, f, b1, cA, OnFaceAt(f.normalA, cA, f.downA, faceY), {x3 - 26, faceY},
@@ -446,42 +462,44 @@ std::vector<Vec> DrawPrismType5(Pen& pen, const Faces& f, double u, double w, in
 }
 
 // Type 6: as type 2 with body 3's thread from the bottom of drum u.
-std::vector<Vec> DrawPrismType6(Pen& pen, const Faces& f, double u, double w, int p4, int p5) {
-  const FaceBody b1 = PlaceBody1(pen, f, w, p4);
-  return DrawRollerOnLevelFace(pen, f, b1, w - 6.0 * p4, -u, p5);
+std::vector<Vec> DrawPrismType6(Pen& pen, const Faces& f, double u, double w, int p4, int p5,
+                                const PrismShift& s) {
+  const FaceBody b1 = PlaceBody1(pen, f, w, p4, Drawn(s.R1, s.r1));
+  return DrawRollerOnLevelFace(pen, f, b1, w - b1.lever, -u, p5, Drawn(s.R2, s.r2), Drawn(s.R3, s.r3));
 }
 
 // The figure of one variant: the mechanism of the type and its prism.
-void DrawPrismShiftFigure(int p1, int p2, int p3, int p4, int p5) {
+void DrawPrismShiftFigure(int p1, int p2, int p3, int p4, int p5, const PrismShift& s) {
   Pen pen(p1 == 1 ? -1 : 1);
   // Beta is printed for type 3 only: as alpha when p5 = p1, else by p5.
   const Faces f = FacesAt(PrintedAngle(p1), PrintedAngle(p5 <= 2 ? p5 : 3));
-  const double u = p3 == 1 ? 8 : 16, w = p3 == 1 ? 16 : 8;
+  const Radii b2 = Drawn(s.R2, s.r2);
+  const double u = p3 == 1 ? b2.r : b2.R, w = p3 == 1 ? b2.R : b2.r;
   std::vector<Vec> outline;
   switch (p2) {
     case 1:
       outline = DrawPrismType1(pen, u, w, p4 <= 2 ? p4 : 1);
       break;
     case 4:
-      outline = DrawPrismType4(pen, p3, p4);
+      outline = DrawPrismType4(pen, p3, p4, Drawn(s.R1, s.r1));
       break;
     case 5:
-      outline = DrawPrismType5(pen, f, u, w, p4);
+      outline = DrawPrismType5(pen, f, u, w, p4, Drawn(s.R1, s.r1));
       break;
     case 6:
-      outline = DrawPrismType6(pen, f, u, w, p4, p5);
+      outline = DrawPrismType6(pen, f, u, w, p4, p5, s);
       break;
     default:
-      outline = DrawPrismType23(pen, f, p2, u, w, p4, p5);
+      outline = DrawPrismType23(pen, f, p2, u, w, p4, p5, s);
   }
   // Pulley 2 covers the apex of the faces; types 1 and 4 keep it clear.
-  DrawOutline(pen, outline, p2 == 1 || p2 == 4 ? 0 : 17);
+  DrawOutline(pen, outline, p2 == 1 || p2 == 4 ? 0 : b2.R + 1);
   // The prism's number inside it, below type 4's drum.
   const Vec c = p2 == 4 ? Vec{-40, outline.front().y + 5} : Centroid(outline) - Vec{2, 3};
   pen.Label("$4$", c);
   if (p2 != 4) {
-    DrawPulley2(pen);
-    pen.Label("$2$", {-10, 17});
+    DrawPulley2(pen, b2);
+    pen.Label("$2$", {-10, b2.R + 1});
   }
   // The smooth plane under the prism.
   double x0 = 1e9, x1 = -1e9, yB = 1e9;
@@ -510,7 +528,7 @@ void Dynamics04VariantLv1() {
             p5 = VariantParam5;
   const PrismShift s = SolvePrismShift(p1, p2, p3, p4, p5, VariantParam6, VariantParam7);
   BlockCentered = 0;  // the figure places its blocks by a corner
-  DrawPrismShiftFigure(p1, p2, p3, p4, p5);
+  DrawPrismShiftFigure(p1, p2, p3, p4, p5, s);
 
   TexWrite("\\vskip3mm\\small ");
   const bool firstPair = p4 == 1 || p4 == 3, thirdPair = p5 == 1 || p5 == 2 || p5 == 4;

@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/problem_set_support.h"
@@ -449,14 +451,16 @@ std::vector<Extent> FigureExtents(const std::string& pic) {
 }
 
 // Each layout's figure, its labels and the boxes it places lie inside the
-// picture it declares.
+// picture it declares, and the picture fits beside the data, over every
+// data set, radius, speed and question (they set the flight's size).
 TEST_F(PuckTrackTest, FiguresStayInsideTheirPictures) {
   DynamicsHead(1);
   static const std::regex header(
       "\\\\begin\\{picture\\}\\(([0-9.]+),([0-9.]+)\\)\\((-?[0-9.]+),(-?[0-9.]+)\\)");
-  for (int p1 = 1; p1 <= 10; ++p1) {
-    SCOPED_TRACE(p1);
-    const std::string main = DynamicsVariant(1, {p1, 2, 1, 1, 1}).main;
+  for (int v = 0; v < 10 * 20 * 4 * 3 * 3; ++v) {
+    const int p1 = 1 + v % 10, p2 = 1 + v / 10 % 20, p3 = 1 + v / 200 % 4, p4 = 1 + v / 800 % 3, p5 = 1 + v / 2400;
+    SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5);
+    const std::string main = DynamicsVariant(1, {p1, p2, p3, p4, p5}).main;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(main, m, header));
     const double w = std::stod(m[1]), h = std::stod(m[2]), x0 = std::stod(m[3]),
@@ -587,6 +591,69 @@ TEST_F(PuckTrackTest, GammaArcAndGapsDrawnAsPrinted) {
       }
     }
   }
+}
+
+// Over every layout, data set, radius, speed and question: each gap letter
+// numbers its own mark. Read from the written picture: the two marks (a
+// line with a tick at each end) and the letters a and b as the fonts set
+// them. A reader, and the figure check, take a letter for the number of the
+// nearest level or upright line it stands beside (level with some of its
+// length) within 6 pt; a level just under C left a's short mark no room, and
+// a went past its end, beside b's mark (1 in 80 variants). Each letter also
+// stands within 8 pt of its own mark.
+TEST_F(PuckTrackTest, EachGapLetterStandsByItsOwnMark) {
+  DynamicsHead(1);
+  const std::string num = "(-?[0-9.]+)";
+  static const std::regex gapMark("\\\\mt\\{" + num + "\\}\\{" + num + "\\}\\\\pp\\{" + num + "\\}\\{" + num +
+                                  "\\}\\\\mt\\{" + num + "\\}\\{" + num + "\\}\\\\pp\\{" + num + "\\}\\{" + num +
+                                  "\\}\\\\mt\\{" + num + "\\}\\{" + num + "\\}\\\\pp\\{" + num + "\\}\\{" + num + "\\}\n");
+  static const std::regex letter("\\\\put\\(" + num + "," + num + "\\)\\{(\\\\scriptsize \\\\Brown\\{\\$([ab])\\$\\})\\}");
+  // How far off the mark a letter stands beside it (negative: not beside it).
+  const auto besideAt = [](const PlaceAnchor& m, const PlaceBox& box) {
+    const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
+    const double len = std::hypot(m.x2 - m.x1, m.y2 - m.y1), ux = (m.x2 - m.x1) / len, uy = (m.y2 - m.y1) / len;
+    const double along = (cx - m.x1) * ux + (cy - m.y1) * uy;
+    const double across = std::fabs((cx - m.x1) * uy - (cy - m.y1) * ux) -
+                          (std::fabs(uy) * (box.x1 - box.x0) + std::fabs(ux) * (box.y1 - box.y0)) / 2;
+    return along < 0 || along > len || across > 6 ? -1.0 : std::max(across, 0.0);
+  };
+  int letters = 0;
+  for (int p1 = 1; p1 <= 10; ++p1) {
+    for (int p2 = 1; p2 <= 20; ++p2) {
+      for (int p3 = 1; p3 <= 4; ++p3) {
+        for (int p4 = 1; p4 <= 3; ++p4) {
+          for (int p5 = 1; p5 <= 3; ++p5) {
+            SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5);
+            const std::string main = DynamicsVariant(1, {p1, p2, p3, p4, p5}).main;
+            const std::string pic = main.substr(0, main.find("\\end{picture}"));
+            std::vector<PlaceAnchor> marks;  // the across mark first
+            for (auto it = std::sregex_iterator(pic.begin(), pic.end(), gapMark); it != std::sregex_iterator(); ++it) {
+              marks.push_back({std::stod((*it)[9]), std::stod((*it)[10]), std::stod((*it)[11]), std::stod((*it)[12])});
+            }
+            ASSERT_EQ(marks.size(), 2u);
+            const bool wall = TrackOf(p1, 0).wall;
+            for (auto it = std::sregex_iterator(pic.begin(), pic.end(), letter); it != std::sregex_iterator(); ++it) {
+              ++letters;
+              const bool across = ((*it)[4] == "a") == wall;
+              const PlaceAnchor& own = marks[across ? 0 : 1];
+              const PlaceAnchor& other = marks[across ? 1 : 0];
+              const PlaceBox b = ShapeOfPutText((*it)[3].str()).Bounds();
+              const double px = std::stod((*it)[1]), py = std::stod((*it)[2]);
+              const PlaceBox box{px + b.x0, py + b.y0, px + b.x1, py + b.y1};
+              const double ownAt = besideAt(own, box), otherAt = besideAt(other, box);
+              EXPECT_LE(own.Distance(box), 8) << (*it)[0];
+              // The figure check takes lines within 1.5 pt of each other as
+              // equally near.
+              if (otherAt >= 0) {
+                EXPECT_TRUE(ownAt >= 0 && ownAt + 1.5 < otherAt) << (*it)[0];
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(letters, 2 * 10 * 20 * 4 * 3 * 3 - 1000);  // b is not printed where the level is out of reach
 }
 
 }  // namespace

@@ -306,4 +306,73 @@ TEST_F(PrismShiftTest, FigureDoesNotDependOnWhereBlocksWereLeftCentred) {
   }
 }
 
+// Every wheel whose radii the statement prints is drawn from them at one
+// scale: R : r within each wheel and one wheel's radii against another's as
+// printed, over every type, drum, thread and roller choice and every radius
+// (P6 fixes them all), mirrored or not. Read from the written picture: the
+// circles about one centre are a wheel, and the wheel whose rim is nearest a
+// body's number is that body's (a fixed sketch drew pulley 2 at 2 : 1 for
+// R_2 : r_2 = 1.5).
+TEST_F(PrismShiftTest, WheelsDrawnAtThePrintedRadii) {
+  static const std::regex circle(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{([\d.]+)\}\})");
+  static const std::regex number(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$([123])\$\}\})");
+  struct Wheel {
+    double x, y;
+    std::vector<double> radii;  // largest first
+  };
+  DynamicsHead(4, 1);
+  int compared = 0;
+  for (int p1 = 1; p1 <= 2; ++p1)
+    for (int p2 = 1; p2 <= 6; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 5; ++p5)
+            for (int p6 = 1; p6 <= 64; ++p6) {
+              SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << " " << p6);
+              const std::string text = DynamicsVariant(4, {p1, p2, p3, p4, p5, p6, 5}, 1).main;
+              const Stated d = ReadStated(text);
+              std::vector<Wheel> wheels;
+              for (std::sregex_iterator i(text.begin(), text.end(), circle), end; i != end; ++i) {
+                const double x = std::stod((*i)[1]), y = std::stod((*i)[2]), r = std::stod((*i)[3]) / 2;
+                auto w = std::find_if(wheels.begin(), wheels.end(),
+                                      [&](const Wheel& o) { return std::hypot(o.x - x, o.y - y) < 0.01; });
+                if (w == wheels.end()) w = wheels.insert(wheels.end(), {x, y, {}});
+                w->radii.push_back(r);
+                std::sort(w->radii.rbegin(), w->radii.rend());
+              }
+              // Body k's drawn radii (R, r), where its radii are printed.
+              std::array<std::pair<double, double>, 4> drawn{};
+              const std::array<std::pair<double, double>, 4> printed{
+                  {{NAN, NAN}, {d.R1, d.r1}, {d.R2, d.r2}, {d.R3, d.r3}}};
+              for (std::sregex_iterator i(text.begin(), text.end(), number), end; i != end; ++i) {
+                const int k = std::stoi((*i)[3]);
+                if (std::isnan(printed[k].first)) continue;
+                const double lx = std::stod((*i)[1]) + 2, ly = std::stod((*i)[2]) + 2.5;
+                const Wheel* nearest = nullptr;
+                double gap = 1e9;
+                for (const Wheel& w : wheels) {
+                  const double g = std::fabs(std::hypot(lx - w.x, ly - w.y) - w.radii[0]);
+                  if (g < gap) gap = g, nearest = &w;
+                }
+                ASSERT_NE(nearest, nullptr);
+                ASSERT_EQ(nearest->radii.size(), 2u) << "body " << k;
+                drawn[k] = {nearest->radii[0], nearest->radii[1]};
+                EXPECT_NEAR(drawn[k].first / drawn[k].second, printed[k].first / printed[k].second, 0.01)
+                    << "body " << k;
+              }
+              for (int a = 1; a <= 3; ++a)
+                for (int b = a + 1; b <= 3; ++b) {
+                  if (drawn[a].first == 0 || drawn[b].first == 0) continue;
+                  ++compared;
+                  EXPECT_NEAR(drawn[a].first / drawn[b].first, printed[a].first / printed[b].first, 0.01)
+                      << a << " against " << b;
+                }
+              // Every body whose radii are printed has its wheel.
+              for (int k = 1; k <= 3; ++k) {
+                EXPECT_EQ(drawn[k].first > 0, !std::isnan(printed[k].first)) << "body " << k;
+              }
+            }
+  EXPECT_GT(compared, 1000);
+}
+
 }  // namespace
