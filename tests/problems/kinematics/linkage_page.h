@@ -1,6 +1,9 @@
 // Reading a linkage off its picture: which hinge marks the drawn bars join.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,8 +17,38 @@
 std::vector<std::pair<int, int>> DrawnBars(const std::vector<statics_test::Stroke>& strokes,
                                            const std::vector<Vec2>& marks);
 
+/// A bar drawn whole from mark i to mark j over mark k on its way: a
+/// three-hinge link, whose bar steps round the middle hinge's ring (an oval
+/// bump about it) or ends on the sides of a slider block there.
+struct ThroughBar {
+  int i = 0, k = 0, j = 0;
+};
+
+/// The bars from mark i to mark j, i < j, with exactly one mark k between
+/// them on their line: strokes from 1.5 past i and to 1.5 short of j, strokes
+/// ending on both sides of k within 8 of it, and one of `rounds` (the centres
+/// of the bumps and blocks drawn) within a unit of k.
+std::vector<ThroughBar> DrawnBarsThrough(const std::vector<statics_test::Stroke>& strokes,
+                                         const std::vector<Vec2>& marks,
+                                         const std::vector<Vec2>& rounds);
+
+/// Where the text puts its ovals ("\put(x,y){${\oval(6,6)[t]}$}").
+std::vector<Vec2> OvalCentres(const std::string& text);
+
 /// Whether DrawnBars found a bar between marks i and j (either order).
 bool HasBar(const std::vector<std::pair<int, int>>& bars, int i, int j);
 
 /// The unit vector at degrees counter-clockwise from the x axis.
 Vec2 UnitAt(double degrees);
+
+/// Compares a key row's cells with the values, cell k within tolerance[k];
+/// a NaN value wants "--" in its cell. file names the answer file.
+void ExpectCells(const std::vector<std::string>& cells, const std::vector<double>& want,
+                 const std::vector<double>& tolerance, const char* file);
+
+/// Calls check with each variant's box and its rows of both answer files, over
+/// fresh sets of the tab's problem at the levels (seeded seed + level).
+void ForEachFreshVariant(
+    int problem, std::initializer_list<int> levels, unsigned seed,
+    const std::function<void(const std::string&, const std::vector<std::string>&,
+                             const std::vector<std::string>&)>& check);

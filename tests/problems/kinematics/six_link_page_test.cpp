@@ -285,20 +285,6 @@ FiniteDifferenceMotion Motion(const PageSixLink& m) {
   return FiniteDifferenceMotion(positions, m.omega);
 }
 
-// Compares a row's cells with the values ("---" where nothing is expected).
-void ExpectCells(const std::vector<std::string>& cells, const std::vector<double>& want,
-                 const std::vector<double>& tolerance, const char* file) {
-  ASSERT_EQ(cells.size(), want.size()) << file;
-  for (std::size_t k = 0; k < want.size(); ++k) {
-    if (std::isnan(want[k])) {
-      EXPECT_NE(cells[k].find("---"), std::string::npos) << file << " cell " << k + 1;
-    } else {
-      EXPECT_NEAR(std::strtod(cells[k].c_str(), nullptr), want[k], tolerance[k])
-          << file << " cell " << k + 1;
-    }
-  }
-}
-
 void ExpectKeyOfThePage(const std::string& box, const std::vector<std::string>& first,
                         const std::vector<std::string>& second) {
   PageSixLink m;
@@ -355,17 +341,7 @@ TEST_F(SixLinkPageTest, EverySchemesKeyFollowsFromThePage) {
 
 // Fresh sets as a teacher draws them.
 TEST_F(SixLinkPageTest, FreshSetsKeyThePage) {
-  TempDir dir;
-  for (int level : {1, 5, 10}) {
-    SCOPED_TRACE(::testing::Message() << "level " << level);
-    const FreshSet set = ReadFreshSet(6, 8, level, 12950u + level, dir.path());
-    ASSERT_EQ(set.rows.size(), set.boxes.size());
-    ASSERT_EQ(set.rows2.size(), set.boxes.size());
-    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
-      SCOPED_TRACE("variant " + std::to_string(v + 1));
-      ExpectKeyOfThePage(set.boxes[v], set.rows[v], set.rows2[v]);
-    }
-  }
+  ForEachFreshVariant(8, {1, 5, 10}, 12950u, ExpectKeyOfThePage);
 }
 
 }  // namespace
