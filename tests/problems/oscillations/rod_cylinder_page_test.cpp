@@ -240,10 +240,13 @@ TEST_F(RodCylinderPageTest, KeysFitTheDrawnMechanism) {
   for (int p1 = 1; p1 <= 10; ++p1)
     for (int p2 = 1; p2 <= 3; ++p2)
       for (int p6 : {1, 6, 11, 24, 31})
-        for (int p3 : {1, 3}) {
+        for (int p34 = 0; p34 < 4; ++p34) {
           if (failures >= 6) return;
-          SCOPED_TRACE(::testing::Message() << "P " << p1 << " " << p2 << " " << p3 << " 2 12 " << p6);
-          const OscWritten page = OscVariant(11, 9, {p1, p2, p3, 2, 12, p6, 1});
+          // P3 and P4 also size mechanism 3's wheels; P5 (the frequency) spread with them.
+          const int p3 = 1 + 2 * (p34 % 2), p4 = 1 + 2 * (p34 / 2), p5 = p34 == 3 ? 5 : 12;
+          SCOPED_TRACE(::testing::Message() << "P " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5
+                                            << " " << p6);
+          const OscWritten page = OscVariant(11, 9, {p1, p2, p3, p4, p5, p6, 1});
           const double m[4] = {0, NumberAfter(page.main, "${m_1=", 1), NumberAfter(page.main, "${m_2=", 1),
                                NumberAfter(page.main, "${m_3=", 1)};
           const double c = NumberAfter(page.main, "${c=", 1);
