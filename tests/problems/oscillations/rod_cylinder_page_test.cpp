@@ -70,7 +70,8 @@ Spring ReadSpring(const std::string& main) {
     const bool level = b.name == "pruzh";
     double lo = level ? b.x : b.y - 30, hi = level ? b.x + 30 : b.y;
     for (const statics_test::Stroke& s : statics_test::ReadStrokes(main)) {
-      const bool onAxis = level ? s.from.y == b.y && s.to.y == b.y : s.from.x == b.x && s.to.x == b.x;
+      const bool onAxis =
+          level ? s.from.y == b.y && s.to.y == b.y : s.from.x == b.x && s.to.x == b.x;
       if (!onAxis) continue;
       const double a = level ? s.from.x : s.from.y, z = level ? s.to.x : s.to.y;
       if (std::min(a, z) <= hi + 0.01 && std::max(a, z) >= lo - 0.01) {
@@ -170,7 +171,8 @@ Mechanism Model(int p1, const std::string& main, const double m[4]) {
   const Wheel& b = w[1];
   switch (p1) {
     case 1:  // the rod on the tops of a rolling wheel and one on a fixed axle
-      return {{Sliding(rod, {1, 0}, mRod), Rolling(a, -1 / (2 * a.outer()), a.outer(), mw0, Disc(mw0, a.outer())),
+      return {{Sliding(rod, {1, 0}, mRod),
+               Rolling(a, -1 / (2 * a.outer()), a.outer(), mw0, Disc(mw0, a.outer())),
                Turning(b, -1 / b.outer(), mw1, Disc(mw1, b.outer()))},
               "перемещение стержня~2"};
     case 2:
@@ -196,8 +198,9 @@ Mechanism Model(int p1, const std::string& main, const double m[4]) {
               "перемещение стержня~3"};
     case 6: {  // the rod on the outer rim of 2, a belt from its hub to 3
       const double w2 = -1 / a.outer();
-      const double r3 = std::isnan(PrintedLength(main, "$r_3=", w, n)) ? b.outer()
-                                                                         : PrintedLength(main, "$r_3=", w, n);
+      const double r3 = std::isnan(PrintedLength(main, "$r_3=", w, n))
+                            ? b.outer()
+                            : PrintedLength(main, "$r_3=", w, n);
       Body third = Turning(b, w2 * a.hub() / r3, mw1, mw1 * rho(3) * rho(3));
       third.scale = r3 / b.outer();
       return {{Sliding(rod, {1, 0}, mRod), Turning(a, w2, mw0, mw0 * rho(2) * rho(2)), third},
@@ -244,16 +247,18 @@ TEST_F(RodCylinderPageTest, KeysFitTheDrawnMechanism) {
           if (failures >= 6) return;
           // P3 and P4 also size mechanism 3's wheels; P5 (the frequency) spread with them.
           const int p3 = 1 + 2 * (p34 % 2), p4 = 1 + 2 * (p34 / 2), p5 = p34 == 3 ? 5 : 12;
-          SCOPED_TRACE(::testing::Message() << "P " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5
-                                            << " " << p6);
+          SCOPED_TRACE(::testing::Message() << "P " << p1 << " " << p2 << " " << p3 << " " << p4
+                                            << " " << p5 << " " << p6);
           const OscWritten page = OscVariant(11, 9, {p1, p2, p3, p4, p5, p6, 1});
-          const double m[4] = {0, NumberAfter(page.main, "${m_1=", 1), NumberAfter(page.main, "${m_2=", 1),
+          const double m[4] = {0, NumberAfter(page.main, "${m_1=", 1),
+                               NumberAfter(page.main, "${m_2=", 1),
                                NumberAfter(page.main, "${m_3=", 1)};
           const double c = NumberAfter(page.main, "${c=", 1);
           const std::vector<double> key = AnswerCells(page.ans);
           const Mechanism model = Model(p1, page.main, m);
           double mu = 0;
-          for (const Body& body : model.bodies) mu += body.m * (body.v.x * body.v.x + body.v.y * body.v.y) + body.j * body.w * body.w;
+          for (const Body& body : model.bodies)
+            mu += body.m * (body.v.x * body.v.x + body.v.y * body.v.y) + body.j * body.w * body.w;
           const Spring spring = ReadSpring(page.main);
           std::vector<double> lambdas;
           for (const Vec2& end : spring.ends) {
@@ -264,15 +269,19 @@ TEST_F(RodCylinderPageTest, KeysFitTheDrawnMechanism) {
               break;
             }
           }
-          const bool named =
-              page.main.find(std::string("Координата~$x$ --- ") + model.coordinate + ".") != std::string::npos;
-          const bool ok = named && lambdas.size() == 1 && key.size() == 2 && std::fabs(key[0] - mu) < 1e-6 &&
-                          std::fabs(c * lambdas[0] * lambdas[0] / mu - key[1] * key[1]) < 1e-6 * key[1] * key[1];
+          const bool named = page.main.find(std::string("Координата~$x$ --- ") + model.coordinate +
+                                            ".") != std::string::npos;
+          const bool ok = named && lambdas.size() == 1 && key.size() == 2 &&
+                          std::fabs(key[0] - mu) < 1e-6 &&
+                          std::fabs(c * lambdas[0] * lambdas[0] / mu - key[1] * key[1]) <
+                              1e-6 * key[1] * key[1];
           if (!ok) {
             ++failures;
-            ADD_FAILURE() << "named " << named << ", spring ends on bodies " << lambdas.size() << ", mu "
-                          << mu << ", lambda " << (lambdas.empty() ? NAN : lambdas[0]) << "\n"
-                          << page.main << "\n" << page.ans;
+            ADD_FAILURE() << "named " << named << ", spring ends on bodies " << lambdas.size()
+                          << ", mu " << mu << ", lambda " << (lambdas.empty() ? NAN : lambdas[0])
+                          << "\n"
+                          << page.main << "\n"
+                          << page.ans;
           }
         }
 }
