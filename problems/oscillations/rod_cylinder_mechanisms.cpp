@@ -136,6 +136,7 @@ void PutNumberWithLeader(int code, double x, double y) {
 
 // A rolling cylinder (1) and a cylinder on a fixed axle (3) carry the rod (2).
 void DrawOsc9Figure1(Osc9Mechanism& m) {
+  m.coordinate = "перемещение стержня~2";
   const Pt c1{42, 12}, c3{80, 14};
   const double rodY = 24.75;
   BeginPicture(120, 80, -6, -15);
@@ -167,6 +168,7 @@ void DrawOsc9Figure1(Osc9Mechanism& m) {
 
 // The rod (2) lies on two cylinders on fixed axles (1, 3).
 void DrawOsc9Figure2(Osc9Mechanism& m) {
+  m.coordinate = "перемещение стержня~2";
   const Pt c1{35, 15}, c3{85, 15};
   const double rodY = 27.75;
   BeginPicture(120, 80, -6, -15);
@@ -197,6 +199,7 @@ void DrawOsc9Figure2(Osc9Mechanism& m) {
 // Cylinder 1 turns on its axle O with the rod OA (3) fixed to it and drives
 // cylinder 2 by its rim.
 void DrawOsc9Figure3(Osc9Mechanism& m) {
+  m.coordinate = "путь точки обода цилиндра~1";
   const double r1 = 2 * m.p4 + 18, r2 = r1 - m.p3 - 5;
   const Pt o{49, 22}, a{o.x - 2 * r1, o.y};
   const Pt c2 = Rim(o, r1 + r2, 30);
@@ -236,6 +239,7 @@ void DrawOsc9Figure3(Osc9Mechanism& m) {
 // The stepped cylinder 1 rolls on its rim; the rod (2) lies on its hub and on
 // cylinder 3, which rolls under the rod's other end.
 void DrawOsc9Figure4(Osc9Mechanism& m) {
+  m.coordinate = "перемещение стержня~2";
   const Pt c1{10, 16}, c3{55, 12};
   const double rodY = 24.75;
   BeginPicture(120, 80, -26, -15);
@@ -273,6 +277,7 @@ void DrawOsc9Figure4(Osc9Mechanism& m) {
 // The stepped cylinder 1 turns on its axle; a thread from its hub runs over
 // cylinder 2 to the hanging rod 3.
 void DrawOsc9Figure5(Osc9Mechanism& m) {
+  m.coordinate = "перемещение стержня~3";
   // Cylinder 2 is drawn larger than the hub (its radius is in no formula):
   // the rod hanging at its right and the spring at its left then pass clear
   // of its axle's support, whose ground met both at radius 8.
@@ -312,6 +317,7 @@ void DrawOsc9Figure5(Osc9Mechanism& m) {
 // The rod (1) lies on the stepped cylinder 2, whose hub drives cylinder 3 by
 // a belt; the rod's other end rests on a small roller.
 void DrawOsc9Figure6(Osc9Mechanism& m) {
+  m.coordinate = "перемещение стержня~1";
   const Pt c2{20, 30}, c3{60, 30};
   const double r3 = 7, rodY = 50.75;
   BeginPicture(120, 80, -26, -2);
@@ -341,12 +347,14 @@ void DrawOsc9Figure6(Osc9Mechanism& m) {
   m.m3 = 8 * (m.d[1] + 1);
   m.mu = m.m1 + m.m2 + m.m3 / 8.0;
   m.lambda = LambdaOf(m.p2, 1, 0.5, 1);
-  TexWrite("\\\\ $R_2=2r_2$, $\\rho_2=R_2$, $\\rho_3=r_2/2$,  ");
+  // Cylinder 3's radius enters its energy through the belt: printed, as drawn.
+  TexWrite("\\\\ $R_2=2r_2$, $\\rho_2=R_2$, $r_3=r_2/\\sqrt{2}$, $\\rho_3=r_2/2$,  ");
 }
 
 // The stepped cylinder 1 drives cylinder 2 by a belt from its hub; the rod 3
 // stands on a floor hinge with its top on cylinder 1's rim.
 void DrawOsc9Figure7(Osc9Mechanism& m) {
+  m.coordinate = "перемещение ремня";
   const Pt c1{5, 25}, c2{47.5, 25};
   BeginPicture(120, 80, -20, -20);
   Stepped(c1, 16, 8);
@@ -386,6 +394,7 @@ void DrawOsc9Figure7(Osc9Mechanism& m) {
 // A thread from the stepped cylinder 2's hub pulls the axle of the rolling
 // cylinder 1; the rod 3 hangs from the hub.
 void DrawOsc9Figure8(Osc9Mechanism& m) {
+  m.coordinate = "перемещение оси цилиндра~1";
   // The thread leaves the hub at its top: along the hub's bottom it would run
   // on the axle's ground line, and where it winds could not be seen.
   const Pt c1{32, 28}, c2{65, 20};
@@ -426,6 +435,7 @@ void DrawOsc9Figure8(Osc9Mechanism& m) {
 // The stepped cylinder 1 rolls on its hub along a rail; the rod (2) lies on
 // its rim and carries the axle of cylinder 3, which rolls on the floor.
 void DrawOsc9Figure9(Osc9Mechanism& m) {
+  m.coordinate = "перемещение стержня~2";
   const int n = m.d[4] + 2;
   int nn = n - m.d[5] - m.d[3];
   if (nn == 0) nn = 1;
@@ -467,6 +477,7 @@ void DrawOsc9Figure9(Osc9Mechanism& m) {
 // Cylinders 1 and 2 turn on fixed axles, rim to rim; the rod OA (3) is fixed
 // to cylinder 2 at its axle O.
 void DrawOsc9Figure10(Osc9Mechanism& m) {
+  m.coordinate = "путь точки обода цилиндра~1";
   const int n = m.d[2] + 3;
   const Pt c1{20, 53}, o{40, 53}, a{o.x + 10.0 * n, o.y}, b{o.x + 20, o.y};
   BeginPicture(120, 80, -20, -11);
@@ -506,7 +517,9 @@ void Oscillations09Head() {
   TexWriteLn(
       " Механизм состоит из однородного стержня, двух цилиндров (или цилиндра и блока) и "
       "пружин. Механизм расположен в горизонтальной плоскости, проскальзывания нет. Найти "
-      "частоту собственных колебаний механизма.  Массой пружин пренебречь.\\par\\noindent");
+      "частоту собственных колебаний механизма.  Массой пружин пренебречь. Цилиндры, радиус "
+      "инерции которых не указан, однородные. В ответах $\\mu$ --- приведенная масса для "
+      "координаты~$x$, названной в условии варианта, $k$ --- частота.\\par\\noindent");
   TexWriteLnAns("\\No\\ru & $\\mu$, кг &$k$,\\ рад/с\\\\ \\hline");
 }
 
@@ -530,6 +543,7 @@ void Oscillations09Variant() {
   for (int i = 1; i <= 3; ++i) TexTextNum2Ln("${m_", "=", "}$~кг, ", i, masses[i - 1]);
   const double c = Round(m.mu) * k * k / (m.lambda * m.lambda);
   TexTextNumLn("${c=", "}$~Н/м.", c);
+  TexWriteLn(" Координата~$x$ --- " + std::string(m.coordinate) + ".");
   TexWriteAns(" " + std::to_string(FirstVariantNo + VariantIndex - 1) + " & " + Str(m.mu, 8, 0) +
               " & " + FmtReal(k));
 }

@@ -11,6 +11,7 @@ struct Osc9Mechanism {
   int m1 = 0, m2 = 0, m3 = 0;  ///< printed masses, kg
   double mu = 0;               ///< reduced mass, kg
   double lambda = 0;           ///< the spring's travel per unit of the coordinate
+  const char* coordinate = "";  ///< what the coordinate x of mu is, as the statement names it
 };
 
 /// The one-character label of that code at (x, y) and the leader stroke

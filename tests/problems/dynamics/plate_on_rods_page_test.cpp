@@ -1,0 +1,163 @@
+// Problem 25 as drawn: the plate's corners, the rods and their floor hinges
+// and the speed's arrow are read from the oblique picture, the sides A, B, C,
+// m and v from the printed numbers. The hinges' coordinates come from the
+// picture scaled by the printed sides (the oblique x axis and the y axis have
+// their own scales), the plate's spin from the three rods (each keeps its
+// plate end's velocity across it), and every key cell is checked against it.
+#include <array>
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "shell/state.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
+#include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/dynamics/rigid_body_support.h"
+
+namespace {
+
+class PlateOnRodsPageTest : public StateTest {};
+
+struct P2d {
+  double x, y;
+};
+
+std::vector<P2d> Numbers(const std::string& s) {
+  static const std::regex num(R"(\{(-?[0-9.]+)\})");
+  std::vector<P2d> out;
+  std::vector<double> v;
+  for (std::sregex_iterator it(s.begin(), s.end(), num), end; it != end; ++it)
+    v.push_back(std::stod((*it)[1]));
+  for (std::size_t i = 0; i + 1 < v.size(); i += 2) out.push_back({v[i], v[i + 1]});
+  return out;
+}
+
+// The 3 x 3 system rows * x = rhs by elimination with pivoting.
+std::array<double, 3> Solve(std::array<std::array<double, 4>, 3> m) {
+  for (int k = 0; k < 3; ++k) {
+    int best = k;
+    for (int i = k + 1; i < 3; ++i)
+      if (std::fabs(m[i][k]) > std::fabs(m[best][k])) best = i;
+    std::swap(m[k], m[best]);
+    for (int i = 0; i < 3; ++i) {
+      if (i == k) continue;
+      const double q = m[i][k] / m[k][k];
+      for (int j = k; j < 4; ++j) m[i][j] -= q * m[k][j];
+    }
+  }
+  return {m[0][3] / m[0][0], m[1][3] / m[1][1], m[2][3] / m[2][2]};
+}
+
+struct Reading {
+  std::array<double, 7> want;  // omega x, y, z, J x, y, z, T
+  std::string trouble;
+};
+
+Reading ReadAndSolve(const std::string& main) {
+  Reading r{};
+  const std::size_t begin = main.find("\\begin{picture}(100,140)"),
+                    end = main.find("\\end{picture}");
+  const std::string pic = main.substr(begin, end - begin);
+  // The printed sides: A and B by their dimension lines, C put last.
+  static const std::regex plain(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\scriptsize (-?[0-9]+)\})");
+  std::vector<double> printed;
+  for (std::sregex_iterator it(pic.begin(), pic.end(), plain), e; it != e; ++it)
+    printed.push_back(std::stod((*it)[3]));
+  const double a = printed[0], b = printed[1], c = printed.back();
+  // The plate: the thick closed path 1, 2, 3, 4, 1 after "\spehh%".
+  const std::size_t at = pic.find("\\spehh%\n") + 8;
+  const std::vector<P2d> corner = Numbers(pic.substr(at, pic.find('\n', at) - at));
+  // The floor line (the y axis) is the first stroke.
+  const double fy = Numbers(pic.substr(pic.find("\\mt"), 40))[0].y;
+  const double ky = (corner[2].x - corner[1].x) / a, kx = (corner[1].x - corner[0].x) / b;
+  const auto floorPoint = [&](P2d q) {
+    const double x = -(q.y - fy) / kx;
+    return Vec3{std::round(x), std::round((q.x - corner[1].x + kx * x) / ky), 0};
+  };
+  // Hinge places: supports' boxes and the rings of a shared ground.
+  std::vector<P2d> hinges;
+  static const std::regex box(
+      R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{(\\usebox\{\\(lean)?hing[lr]?\}|\\CR)\})");
+  for (std::sregex_iterator it(pic.begin(), pic.end(), box), e; it != e; ++it) {
+    const P2d h{std::stod((*it)[1]), std::stod((*it)[2])};
+    bool joint = false;
+    for (const P2d& k : corner) joint = joint || std::hypot(h.x - k.x, h.y - k.y + 1.3) < 0.1;
+    if (!joint) hinges.push_back(h);
+  }
+  // The rods: strokes in blue from a corner's joint to near a hinge.
+  const std::size_t blue = pic.find("\\Blue{\\mt");
+  const std::vector<P2d> rodEnds = Numbers(pic.substr(blue, pic.find("}%", blue) - blue));
+  const Vec3 corner3[4] = {{b, 0, c}, {0, 0, c}, {0, a, c}, {b, a, c}};
+  // The speed of corner 2 along the arrow: z, y or, down the oblique axis, x.
+  static const std::regex arrow(R"(\\vector\((-?[01]),(-?[01])\))");
+  std::smatch m;
+  std::regex_search(pic, m, arrow);
+  const int dx = std::stoi(m[1]), dy = std::stoi(m[2]);
+  const double v = NumberAfter(main, "$v=");
+  const Vec3 v2 = dx == 0 ? Vec3{0, 0, dy * v} : dy == 0 ? Vec3{0, dx * v, 0} : Vec3{-dx * v, 0, 0};
+  std::array<std::array<double, 4>, 3> rows{};
+  for (int k = 0; k < 3; ++k) {
+    const P2d top = rodEnds[2 * k], low = rodEnds[2 * k + 1];
+    int ci = 0, hi = 0;
+    for (int i = 0; i < 4; ++i)
+      if (std::hypot(top.x - corner[i].x, top.y - corner[i].y) <
+          std::hypot(top.x - corner[ci].x, top.y - corner[ci].y))
+        ci = i;
+    for (std::size_t i = 0; i < hinges.size(); ++i)
+      if (std::hypot(low.x - hinges[i].x, low.y - hinges[i].y) <
+          std::hypot(low.x - hinges[hi].x, low.y - hinges[hi].y))
+        hi = i;
+    if (std::hypot(low.x - hinges[hi].x, low.y - hinges[hi].y) > 3)
+      r.trouble = "a rod ends off every hinge";
+    const Vec3 p = corner3[ci], h = floorPoint(hinges[hi]);
+    const Vec3 n{p[0] - h[0], p[1] - h[1], p[2] - h[2]};
+    const Vec3 arm = Cross({p[0] - corner3[1][0], p[1] - corner3[1][1], p[2] - corner3[1][2]}, n);
+    rows[k] = {arm[0], arm[1], arm[2], -(v2[0] * n[0] + v2[1] * n[1] + v2[2] * n[2])};
+  }
+  const std::array<double, 3> w = Solve(rows);
+  const double mass = NumberAfter(main, "$m=");
+  const Vec3 spin = Cross({w[0], w[1], w[2]}, {b / 2, a / 2, 0});
+  const Vec3 vc{v2[0] + spin[0], v2[1] + spin[1], v2[2] + spin[2]};
+  const double jx = mass * a * a / 12, jy = mass * b * b / 12;
+  r.want = {w[0],
+            w[1],
+            w[2],
+            jx,
+            jy,
+            jx + jy,
+            0.5 * mass * (vc[0] * vc[0] + vc[1] * vc[1] + vc[2] * vc[2]) +
+                0.5 * (jx * w[0] * w[0] + jy * w[1] * w[1] + (jx + jy) * w[2] * w[2])};
+  return r;
+}
+
+// All three kinds over their hinge places and a spread of the digits.
+TEST_F(PlateOnRodsPageTest, KeysAnswerTheDrawnPlateAndRods) {
+  DynamicsHead(25);
+  int failures = 0, n = 0;
+  for (int kind = 1; kind <= 3; ++kind)
+    for (int p2 = 1; p2 <= 3; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 : {1, 3}) {
+            if (failures >= 5) return;
+            const VariantParams vp{kind, p2, p3, p4, p5, 1 + (7 * n) % 32, 1 + (11 * n) % 64};
+            ++n;
+            const DynWritten page = DynamicsVariant(25, vp);
+            const Reading r = ReadAndSolve(page.main);
+            const std::vector<double> key = AnswerCells(page.ans);
+            bool ok = r.trouble.empty() && key.size() == 7;
+            for (std::size_t i = 0; ok && i < 6; ++i) ok = std::fabs(key[i] - r.want[i]) <= 5.01e-3;
+            ok = ok && std::fabs(key[6] - r.want[6]) <= 1e-6 * r.want[6];
+            if (!ok) {
+              ++failures;
+              ADD_FAILURE() << "P " << kind << p2 << p3 << p4 << p5 << " " << vp.p6 << " " << vp.p7
+                            << " " << r.trouble << "\nread " << r.want[0] << " " << r.want[1] << " "
+                            << r.want[2] << " T " << r.want[6] << "\n"
+                            << page.ans << "\n"
+                            << page.main;
+            }
+          }
+}
+
+}  // namespace
