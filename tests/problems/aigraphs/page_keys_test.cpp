@@ -179,6 +179,51 @@ void FuzzyAlgebra(const std::string& box, const std::vector<std::string>& cells)
   }
 }
 
+// Operations on fuzzy sets over a..d: the printed sets A, B, C, the printed
+// X and Y and the asked result each evaluated element by element (the bar
+// 1 - a, union max, intersection min, CON the square, DIL the square root,
+// the hatted plus the algebraic sum a + c - ac, CB the product). X is exact
+// in tenths, Y and the result are keyed to two decimals.
+void FuzzySetOperations(const std::string& box, const std::vector<std::string>& cells) {
+  const auto grades = [&](const std::string& name) { return NumbersIn(Between(box, "$" + name + "=", ";$")); };
+  const std::vector<double> a = grades("A"), b = grades("B"), c = grades("C");
+  ASSERT_EQ(a.size(), 4u) << box;
+  ASSERT_EQ(b.size(), 4u) << box;
+  ASSERT_EQ(c.size(), 4u) << box;
+  using Rule = std::function<double(std::size_t)>;
+  const std::vector<std::pair<std::string, Rule>> xs = {
+      {"X= A \\cup \\bar B$", [&](std::size_t i) { return std::max(a[i], 1 - b[i]); }},
+      {"X= \\bar A \\cap B$", [&](std::size_t i) { return std::min(1 - a[i], b[i]); }},
+      {"X= \\bar A \\cup B$", [&](std::size_t i) { return std::max(1 - a[i], b[i]); }}};
+  const std::vector<std::pair<std::string, Rule>> ys = {
+      {"Y= \\mathrm{CON}(A)\\cup C$", [&](std::size_t i) { return std::max(a[i] * a[i], c[i]); }},
+      {"Y= \\mathrm{CON}(A\\hat{+}C)$",
+       [&](std::size_t i) { return std::pow(a[i] + c[i] - a[i] * c[i], 2); }},
+      {"Y= \\mathrm{DIL}(CB)$", [&](std::size_t i) { return std::sqrt(c[i] * b[i]); }}};
+  const auto pick = [&](const std::vector<std::pair<std::string, Rule>>& rules) -> Rule {
+    for (const auto& [text, rule] : rules)
+      if (box.find(text) != std::string::npos) return rule;
+    ADD_FAILURE() << "an unknown expression\n" << box;
+    return [](std::size_t) { return NAN; };
+  };
+  const Rule x = pick(xs), y = pick(ys);
+  const std::vector<std::pair<std::string, Rule>> zs = {
+      {"$X\\cup Y$ =?", [&](std::size_t i) { return std::max(x(i), y(i)); }},
+      {"$X\\cap Y$ =?", [&](std::size_t i) { return std::min(x(i), y(i)); }},
+      {"$\\bar X\\cap Y$ =?", [&](std::size_t i) { return std::min(1 - x(i), y(i)); }}};
+  const Rule z = pick(zs);
+  std::string keyed;
+  for (const std::string& cell : cells) keyed += cell + " ";
+  const std::vector<double> printed = NumbersIn(keyed);
+  ASSERT_EQ(printed.size(), 12u) << keyed;
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE("element " + std::string(1, static_cast<char>('a' + i)));
+    EXPECT_NEAR(printed[i], x(i), 1e-9) << box;
+    EXPECT_NEAR(printed[4 + i], y(i), 0.005 + 1e-9) << box;
+    EXPECT_NEAR(printed[8 + i], z(i), 0.005 + 1e-9) << box;
+  }
+}
+
 // Hopfield recall: Hebb weights with a zero diagonal, one synchronous
 // update of y (a zero sum gives +1), and every pattern the result equals.
 void HopfieldRecall(const std::string& box, const std::vector<std::string>& cells) {
@@ -664,7 +709,8 @@ void ChromaticPolynomial(const std::string& box, const std::vector<std::string>&
 
 // The rings of a picture in the order of their labels: a number k names
 // ring k, a letter the ring of its place in the alphabet. A ring is drawn as
-// \CR or as a circle; its label is the one printed nearest to it.
+// \CR or as a circle; its label is the one printed nearest to it, in small
+// type or, outside its ring, in italic maths.
 std::vector<std::pair<double, double>> LabelledRings(const std::string& text) {
   std::vector<std::pair<double, double>> rings;
   static const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{(\\CR|\\circle\{ *\d+\})\})");
@@ -672,7 +718,7 @@ std::vector<std::pair<double, double>> LabelledRings(const std::string& text) {
     rings.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
   std::vector<std::pair<double, double>> named(rings.size(), {NAN, NAN});
   static const std::regex label(
-      R"(\\put\(([-\d.]+),([-\d.]+)\)\{(?:\\makebox\(0,0\)\{)?(?:\\it)?\\scriptsize +(?:\\Brown\{)?\$?([a-z]|\d+)\$?\})");
+      R"(\\put\(([-\d.]+),([-\d.]+)\)\{(?:\\makebox\(0,0\)\{)?(?:\$\\it +|(?:\\it)?\\(?:scriptsize|tiny) +(?:\\Brown\{)?\$?)([a-z]|\d+)\$?\})");
   for (std::sregex_iterator it(text.begin(), text.end(), label), end; it != end; ++it) {
     const std::string name = (*it)[3];
     const std::size_t k =
@@ -902,29 +948,19 @@ void BipartiteMatching(const std::string& box, const std::vector<std::string>& c
   EXPECT_EQ(keyed.size(), largest) << cells[1] << box;
 }
 
-// Gapt code of the drawn rooted tree (the root ringed twice): the children
-// counts level by level from the bottom, each level left to right, the order
-// the statement prints.
-void GaptCode(const std::string& box, const std::vector<std::string>& cells) {
-  EXPECT_NE(HeadText().find("снизу вверх, на каждом уровне слева направо"), std::string::npos)
-      << "the statement does not say the code's order";
-  std::vector<std::pair<double, double>> rings;
-  static const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
-  for (std::sregex_iterator it(box.begin(), box.end(), ring), end; it != end; ++it)
-    rings.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
-  const std::size_t at = box.find("){\\circle{ 4}}");
-  ASSERT_NE(at, std::string::npos) << box;
-  const std::size_t put = box.rfind("\\put(", at);
-  const std::vector<double> mark = NumbersIn(box.substr(put + 5, at - put - 5));
-  const std::size_t root = NearestPoint(rings, mark[0], mark[1]);
-  const auto edges = DrawnSegments(box, rings);
-  ASSERT_EQ(edges.size() + 1, rings.size()) << "not a tree\n" << box;
+// The Gapt code of a drawn rooted tree: the children counts level by level
+// from the bottom, each level left to right, the order the statement prints.
+// Levels are found by breadth-first search from the root.
+std::vector<double> DrawnGaptCode(const std::string& picture,
+                                  const std::vector<std::pair<double, double>>& rings,
+                                  std::size_t root) {
+  const auto edges = DrawnSegments(picture, rings);
+  EXPECT_EQ(edges.size() + 1, rings.size()) << "not a tree\n" << picture;
   std::vector<std::vector<std::size_t>> near(rings.size());
   for (const auto& [u, v] : edges) {
     near[u].push_back(v);
     near[v].push_back(u);
   }
-  // Levels from the root by breadth-first search, each level left to right.
   std::vector<std::vector<std::size_t>> levels{{root}};
   std::vector<bool> seen(rings.size(), false);
   seen[root] = true;
@@ -943,11 +979,189 @@ void GaptCode(const std::string& box, const std::vector<std::string>& cells) {
               [&](std::size_t a, std::size_t b) { return rings[a].first < rings[b].first; });
     levels.push_back(next);
   }
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), true), static_cast<long>(rings.size()))
+      << "not connected\n" << picture;
   std::vector<double> code;
   for (std::size_t l = levels.size() - 1; l-- > 0;)
     for (std::size_t v : levels[l]) code.push_back(static_cast<double>(children[v].size()));
+  return code;
+}
+
+// The centres of the pictures drawn as put(x,y){shape}.
+std::vector<std::pair<double, double>> PutsOf(const std::string& text, const std::string& shape) {
+  std::vector<std::pair<double, double>> points;
+  for (std::size_t at = text.find("){" + shape + "}"); at != std::string::npos;
+       at = text.find("){" + shape + "}", at + 1)) {
+    const std::size_t put = text.rfind("\\put(", at);
+    const std::vector<double> xy = NumbersIn(text.substr(put + 5, at - put - 5));
+    points.push_back({xy[0], xy[1]});
+  }
+  return points;
+}
+
+void ExpectCodeOrderPrinted() {
+  EXPECT_NE(HeadText().find("снизу вверх, на каждом уровне слева направо"), std::string::npos)
+      << "the statement does not say the code's order";
+}
+
+// Gapt code of the drawn rooted tree (the root ringed twice).
+void GaptCode(const std::string& box, const std::vector<std::string>& cells) {
+  ExpectCodeOrderPrinted();
+  const auto rings = PutsOf(box, "\\CR");
+  const auto mark = PutsOf(box, "\\circle{ 4}");
+  ASSERT_EQ(mark.size(), 1u) << box;
   ASSERT_EQ(cells.size(), 1u);
-  EXPECT_EQ(NumbersIn(cells[0]), code) << box;
+  EXPECT_EQ(NumbersIn(cells[0]), DrawnGaptCode(box, rings, NearestPoint(rings, mark[0].first, mark[0].second)))
+      << box;
+}
+
+// Gapt decoding: the keyed tree (dots, the root ringed) must have the
+// printed code.
+void GaptDecoding(const std::string& box, const std::vector<std::string>& cells) {
+  ExpectCodeOrderPrinted();
+  ASSERT_EQ(cells.size(), 1u);
+  const std::string& picture = cells[0];
+  const auto dots = PutsOf(picture, "\\circle*{3}");
+  const auto mark = PutsOf(picture, "\\circle{5}");
+  ASSERT_EQ(mark.size(), 1u) << picture;
+  const std::size_t printed = box.find("\\vskip1pt");
+  ASSERT_NE(printed, std::string::npos) << box;
+  EXPECT_EQ(DrawnGaptCode(picture, dots, NearestPoint(dots, mark[0].first, mark[0].second)),
+            NumbersIn(box.substr(printed + 9, box.find("}}%", printed) - printed - 9)))
+      << box << "\n" << picture;
+}
+
+// An arrow \vector(a,b){len} put at (x,y), from the ring nearest its foot
+// to the ring nearest its tip (len is the horizontal extent, the vertical
+// one of an upright arrow), with the plain number printed nearest to its
+// shaft (measured from the middle of the number's box, 4 wide a digit and
+// 6 high). Every arrow must carry one number.
+struct WeightedArrow {
+  std::size_t tail, head;
+  int weight;
+};
+
+std::vector<WeightedArrow> WeightedArrows(const std::string& text,
+                                          const std::vector<std::pair<double, double>>& rings) {
+  struct Shaft {
+    double x0, y0, x1, y1;
+  };
+  std::vector<Shaft> shafts;
+  std::vector<WeightedArrow> arrows;
+  static const std::regex vector(
+      R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\vector\(([-\d]+),([-\d]+)\)\{([\d.]+)\}\})");
+  for (std::sregex_iterator it(text.begin(), text.end(), vector), end; it != end; ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), a = std::stod((*it)[3]),
+                 b = std::stod((*it)[4]), len = std::stod((*it)[5]);
+    const double dx = a == 0 ? 0 : std::copysign(len, a), dy = a == 0 ? std::copysign(len, b) : len * b / std::fabs(a);
+    shafts.push_back({x, y, x + dx, y + dy});
+    arrows.push_back({NearestPoint(rings, x, y), NearestPoint(rings, x + dx, y + dy), 0});
+  }
+  std::vector<int> numbers(arrows.size(), 0);
+  static const std::regex number(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize +(\d+)\})");
+  for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) {
+    const std::string digits = (*it)[3];
+    const double cx = std::stod((*it)[1]) + 2.0 * static_cast<double>(digits.size()),
+                 cy = std::stod((*it)[2]) + 3;
+    std::size_t best = 0;
+    double least = INFINITY;
+    for (std::size_t k = 0; k < shafts.size(); ++k) {
+      const Shaft& s = shafts[k];
+      const double ux = s.x1 - s.x0, uy = s.y1 - s.y0;
+      const double t = std::clamp(((cx - s.x0) * ux + (cy - s.y0) * uy) / (ux * ux + uy * uy), 0.0, 1.0);
+      const double d = std::hypot(s.x0 + t * ux - cx, s.y0 + t * uy - cy);
+      if (d < least) least = d, best = k;
+    }
+    if (shafts.empty()) break;
+    ++numbers[best];
+    arrows[best].weight = std::stoi(digits);
+  }
+  for (std::size_t k = 0; k < arrows.size(); ++k)
+    EXPECT_EQ(numbers[k], 1) << "arrow " << arrows[k].tail + 1 << "->" << arrows[k].head + 1 << "\n" << text;
+  return arrows;
+}
+
+// Shortest path from vertex 1 to the last: distances of the drawn digraph
+// by Bellman-Ford. The keyed path must run along arrows and be as short as
+// any; the printed rules fix the rest: a label gives way only to a strictly
+// smaller one (each vertex keeps the predecessor fixed first), and of equal
+// labels the smaller number is fixed first, so the marking order is every
+// vertex before the target by (distance, number), the target last.
+void ShortestPath(const std::string& box, const std::vector<std::string>& cells) {
+  const std::string head = HeadText();
+  EXPECT_NE(head.find("Метка вершины заменяется только строго меньшей"), std::string::npos);
+  EXPECT_NE(head.find("из вершин с равными метками постоянную метку первой получает вершина с "
+                      "меньшим номером"),
+            std::string::npos);
+  const auto rings = LabelledRings(Between(head, "\\newsavebox{\\grf}", "\\end{picture}"));
+  const std::size_t n = rings.size();
+  std::map<std::pair<std::size_t, std::size_t>, long> w;
+  for (const WeightedArrow& a : WeightedArrows(box, rings)) w[{a.tail, a.head}] = a.weight;
+  const long inf = 1L << 40;
+  std::vector<long> d(n, inf);
+  d[0] = 0;
+  for (std::size_t round = 0; round < n; ++round)
+    for (const auto& [arc, weight] : w)
+      if (d[arc.first] < inf) d[arc.second] = std::min(d[arc.second], d[arc.first] + weight);
+  ASSERT_LT(d[n - 1], inf) << box;
+  const auto before = [&](std::size_t a, std::size_t b) { return d[a] != d[b] ? d[a] < d[b] : a < b; };
+  std::vector<std::size_t> fixed;
+  for (std::size_t v = 1; v < n; ++v)
+    if (d[v] < inf && (v == n - 1 || before(v, n - 1))) fixed.push_back(v);
+  std::sort(fixed.begin(), fixed.end(), before);
+  std::vector<double> order;
+  for (std::size_t v : fixed) order.push_back(static_cast<double>(v + 1));
+
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_EQ(NumbersIn(cells[1]), std::vector<double>{static_cast<double>(d[n - 1])}) << box;
+  EXPECT_EQ(NumbersIn(cells[2]), order) << "marking order\n" << box;
+  const std::vector<double> path = NumbersIn(cells[0]);
+  ASSERT_GE(path.size(), 2u);
+  EXPECT_EQ(path.front(), 1);
+  EXPECT_EQ(path.back(), static_cast<double>(n));
+  long length = 0;
+  for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+    const auto u = static_cast<std::size_t>(path[k]) - 1, v = static_cast<std::size_t>(path[k + 1]) - 1;
+    ASSERT_TRUE(w.contains({u, v})) << "no arrow " << u + 1 << "->" << v + 1 << "\n" << box;
+    length += w.at({u, v});
+    for (const auto& [arc, weight] : w) {
+      if (arc.second == v && d[arc.first] + weight == d[v]) {
+        EXPECT_FALSE(before(arc.first, u)) << "predecessor of " << v + 1 << " fixed before " << u + 1 << "\n"
+                                           << box;
+      }
+    }
+  }
+  EXPECT_EQ(length, d[n - 1]) << box;
+}
+
+// Maximum flow: the least cut of the drawn network, every set of inner
+// vertices on the source's side tried (a maximum flow equals the least
+// cut), and the capacities leaving the source and entering the sink.
+void MaximumFlow(const std::string& box, const std::vector<std::string>& cells) {
+  // The horizontal arrows are in the head's picture, their capacities in
+  // the box.
+  const std::string fixed = Between(HeadText(), "\\newsavebox{\\versins}", "\\end{picture}");
+  const auto rings = LabelledRings(fixed);
+  const std::size_t n = rings.size();
+  ASSERT_EQ(n, 14u);
+  std::vector<std::vector<long>> cap(n, std::vector<long>(n, 0));
+  for (const WeightedArrow& a : WeightedArrows(fixed + box, rings)) cap[a.tail][a.head] += a.weight;
+  long least = 1L << 40;
+  for (unsigned mask = 0; mask < (1u << (n - 2)); ++mask) {
+    const auto source_side = [&](std::size_t v) { return v == 0 || (v + 1 < n && (mask >> (v - 1) & 1)); };
+    long cut = 0;
+    for (std::size_t u = 0; u < n; ++u)
+      for (std::size_t v = 0; v < n; ++v)
+        if (source_side(u) && !source_side(v)) cut += cap[u][v];
+    least = std::min(least, cut);
+  }
+  const long in = std::accumulate(cap[0].begin(), cap[0].end(), 0L);
+  long out = 0;
+  for (std::size_t u = 0; u < n; ++u) out += cap[u][n - 1];
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_EQ(NumbersIn(cells[0] + " " + cells[1] + " " + cells[2]),
+            (std::vector<double>{static_cast<double>(least), static_cast<double>(in), static_cast<double>(out)}))
+      << box;
 }
 
 // Initial state of a chain: the transition probabilities read from the
@@ -1396,6 +1610,7 @@ class AIGraphsPageKeysTest : public StateTest {};
 
 TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
   CheckFreshSets(8, {{8, HeteroassociativeRecall},
+                     {10, FuzzySetOperations},
                      {9, KohonenCycle},
                      {11, HopfieldRecall},
                      {12, AntTours},
@@ -1411,9 +1626,11 @@ TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
 TEST_F(AIGraphsPageKeysTest, GraphKeysFromThePage) {
   // Level 3 of the spanning tree draws the larger graph and keys no count.
   CheckFreshSets(10, {{1, MinimumSpanningTree, {1, 3, 5, 10}},
+                      {2, ShortestPath, {1, 2, 3, 4, 5, 10}},
                       {3, RadiusDiameter},
                       {4, RoutesOfLengthThree},
                       {5, TreeCentroid},
+                      {6, MaximumFlow},
                       {7, PruferCode},
                       {8, PruferDecoding},
                       {9, Assignment},
@@ -1422,6 +1639,7 @@ TEST_F(AIGraphsPageKeysTest, GraphKeysFromThePage) {
                       {13, TreeCentroid},
                       {14, BipartiteMatching, {1, 5, 10}, AnswerBlocks},
                       {15, GaptCode},
+                      {16, GaptDecoding, {1, 5, 10}, AnswerPictures},
                       {18, OrderFunction},
                       {19, DecimalCode},
                       {20, HamiltonianCycles},
