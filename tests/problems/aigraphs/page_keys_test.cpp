@@ -224,6 +224,93 @@ void FuzzySetOperations(const std::string& box, const std::vector<std::string>& 
   }
 }
 
+// A keyed recurrence "2f(n-1)+(n-2)(n-1)/2" evaluated at n over known values
+// f(1)..f(n-1): sums of products, a product written without a sign, a
+// power of a number, division by a number. Reading stops (NaN) at anything
+// else or at a value not yet known.
+class Recurrence {
+ public:
+  Recurrence(std::string text, const std::vector<double>& f, double n) : s_(std::move(text)), f_(f), n_(n) {}
+  double Value() {
+    const double v = Sum();
+    return at_ == s_.size() ? v : NAN;
+  }
+
+ private:
+  double Sum() {
+    double v = Product();
+    while (at_ < s_.size() && (s_[at_] == '+' || s_[at_] == '-')) {
+      const char sign = s_[at_++];
+      v += sign == '+' ? Product() : -Product();
+    }
+    return v;
+  }
+  double Product() {
+    double v = Power();
+    while (at_ < s_.size() && s_[at_] != '+' && s_[at_] != '-' && s_[at_] != ')') {
+      if (s_[at_] == '/') {
+        ++at_;
+        v /= Power();
+      } else {
+        v *= Power();
+      }
+    }
+    return v;
+  }
+  double Power() {
+    const double v = Atom();
+    if (at_ < s_.size() && s_[at_] == '^') {
+      ++at_;
+      return std::pow(v, Atom());
+    }
+    return v;
+  }
+  double Atom() {
+    if (at_ >= s_.size()) return NAN;
+    if (std::isdigit(static_cast<unsigned char>(s_[at_]))) {
+      std::size_t used = 0;
+      const double v = std::stod(s_.substr(at_), &used);
+      at_ += used;
+      return v;
+    }
+    if (s_[at_] == 'n') return ++at_, n_;
+    const bool call = s_.compare(at_, 2, "f(") == 0;
+    if (!call && s_[at_] != '(') return at_ = s_.size() + 1, NAN;
+    at_ += call ? 2 : 1;
+    const double v = Sum();
+    if (at_ >= s_.size() || s_[at_] != ')') return at_ = s_.size() + 1, NAN;
+    ++at_;
+    if (!call) return v;
+    const auto k = static_cast<std::size_t>(v);
+    return v >= 1 && v < n_ && k <= f_.size() ? f_[k - 1] : NAN;
+  }
+
+  std::string s_;
+  const std::vector<double>& f_;
+  double n_;
+  std::size_t at_ = 0;
+};
+
+// Recursion: the keyed formula must give every printed value from the
+// ones before it (from the first n at which it reads only known values)
+// and the keyed f(7).
+void RecurrenceOfThePrintedValues(const std::string& box, const std::vector<std::string>& cells) {
+  std::vector<double> f = NumbersIn(Between(box, "\\vspace{5mm}", "\\\\"));
+  ASSERT_EQ(f.size(), 6u) << box;
+  ASSERT_EQ(cells.size(), 2u);
+  const std::string formula = Between(cells[1], "$f(n)=", "$");
+  ASSERT_FALSE(formula.empty()) << cells[1];
+  int checked = 0;
+  for (int n = 2; n <= 6; ++n) {
+    const double v = Recurrence(formula, f, n).Value();
+    if (std::isnan(v) && checked == 0) continue;
+    EXPECT_EQ(v, f[static_cast<std::size_t>(n - 1)]) << "f(" << n << ") by " << formula << "\n" << box;
+    ++checked;
+  }
+  EXPECT_GE(checked, 4) << formula;
+  EXPECT_EQ(NumbersIn(cells[0]), std::vector<double>{Recurrence(formula, f, 7).Value()}) << formula;
+}
+
 // Hopfield recall: Hebb weights with a zero diagonal, one synchronous
 // update of y (a zero sum gives +1), and every pattern the result equals.
 void HopfieldRecall(const std::string& box, const std::vector<std::string>& cells) {
@@ -1609,7 +1696,8 @@ void CheckFreshSets(int tab, const std::vector<Problem>& problems) {
 class AIGraphsPageKeysTest : public StateTest {};
 
 TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
-  CheckFreshSets(8, {{8, HeteroassociativeRecall},
+  CheckFreshSets(8, {{4, RecurrenceOfThePrintedValues},
+                     {8, HeteroassociativeRecall},
                      {10, FuzzySetOperations},
                      {9, KohonenCycle},
                      {11, HopfieldRecall},
