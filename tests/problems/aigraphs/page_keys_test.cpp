@@ -1251,6 +1251,40 @@ void MaximumFlow(const std::string& box, const std::vector<std::string>& cells) 
       << box;
 }
 
+// Saaty membership: the comparison matrix from the printed triples (m,k,n)
+// (k at row m, column n, 1/k mirrored, 1 on the diagonal, every pair given),
+// its largest eigenvalue and eigenvector by power iteration run until it no
+// longer moves, checked by the residual; the vector summed to 1 and
+// lambda - n keyed to three decimals.
+void SaatyMembership(const std::string& box, const std::vector<std::string>& cells) {
+  const std::size_t n = HeadText().find("$X=\\{a,b,c,d\\}$") != std::string::npos ? 4 : 3;
+  std::vector<std::vector<double>> a(n, std::vector<double>(n, 0));
+  for (std::size_t i = 0; i < n; ++i) a[i][i] = 1;
+  static const std::regex triple(R"(\(([a-d]),(\d),([a-d])\))");
+  for (std::sregex_iterator it(box.begin(), box.end(), triple), end; it != end; ++it) {
+    const auto m = static_cast<std::size_t>((*it)[1].str()[0] - 'a'),
+               k = static_cast<std::size_t>((*it)[3].str()[0] - 'a');
+    ASSERT_TRUE(m < n && k < n && m != k && a[m][k] == 0) << box;
+    a[m][k] = std::stod((*it)[2]);
+    a[k][m] = 1 / a[m][k];
+  }
+  for (const auto& row : a)
+    for (double x : row) ASSERT_NE(x, 0) << "a pair not compared\n" << box;
+  std::vector<double> v(n, 1.0 / static_cast<double>(n)), w(n);
+  double lambda = 0;
+  for (int step = 0; step < 2000; ++step) {
+    for (std::size_t i = 0; i < n; ++i) w[i] = std::inner_product(a[i].begin(), a[i].end(), v.begin(), 0.0);
+    lambda = std::accumulate(w.begin(), w.end(), 0.0);  // v sums to 1
+    for (std::size_t i = 0; i < n; ++i) v[i] = w[i] / lambda;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    ASSERT_NEAR(std::inner_product(a[i].begin(), a[i].end(), v.begin(), 0.0), lambda * v[i], 1e-9);
+  ASSERT_EQ(cells.size(), n + 1);
+  for (std::size_t i = 0; i < n; ++i)
+    EXPECT_NEAR(std::stod(cells[i]), v[i], 0.0005 + 1e-9) << "mu(" << static_cast<char>('a' + i) << ")\n" << box;
+  EXPECT_NEAR(std::stod(cells[n]), lambda - static_cast<double>(n), 0.0005 + 1e-9) << "Delta\n" << box;
+}
+
 // Initial state of a chain: the transition probabilities read from the
 // drawn arrows (each printed probability belongs to the arrow whose middle,
 // or a loop's centre, is nearest), the keyed p_0 stepped once must give the
@@ -1704,6 +1738,7 @@ TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
                      {12, AntTours},
                      {13, Annealing},
                      {15, RulerPlacement},
+                     {17, SaatyMembership},
                      {18, HammingRecall},
                      {19, ZadehInference},
                      {21, FuzzyAlgebra},
