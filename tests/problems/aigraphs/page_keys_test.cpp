@@ -1285,6 +1285,32 @@ void SaatyMembership(const std::string& box, const std::vector<std::string>& cel
   EXPECT_NEAR(std::stod(cells[n]), lambda - static_cast<double>(n), 0.0005 + 1e-9) << "Delta\n" << box;
 }
 
+// The grades "0.2/1+ 0.5/2" of a set over 1..4 (an element left out has
+// grade 0).
+std::vector<double> GradesOverFour(const std::string& text) {
+  std::vector<double> g(4, 0);
+  static const std::regex grade(R"((\d+(?:\.\d+)?)/([1-4]))");
+  for (std::sregex_iterator it(text.begin(), text.end(), grade), end; it != end; ++it)
+    g[static_cast<std::size_t>(std::stoi((*it)[2]) - 1)] = std::stod((*it)[1]);
+  return g;
+}
+
+// Kernel of the fuzziness operator: Phi(A,K)(y) the largest A(x) K(x)(y)
+// over x, from the printed A and kernels, every element of E keyed.
+void FuzzinessKernel(const std::string& box, const std::vector<std::string>& cells) {
+  const std::vector<double> a = GradesOverFour(Between(box, "$A=", ";$"));
+  std::vector<double> phi(4, 0);
+  for (std::size_t x = 0; x < 4; ++x) {
+    const std::string kernel = Between(box, "$K(" + std::to_string(x + 1) + ")=", "$");
+    ASSERT_FALSE(kernel.empty()) << box;
+    const std::vector<double> k = GradesOverFour(kernel);
+    for (std::size_t y = 0; y < 4; ++y) phi[y] = std::max(phi[y], a[x] * k[y]);
+  }
+  ASSERT_EQ(cells.size(), 1u);
+  const std::vector<double> keyed = GradesOverFour(cells[0]);
+  for (std::size_t y = 0; y < 4; ++y) EXPECT_NEAR(keyed[y], phi[y], 1e-9) << "element " << y + 1 << "\n" << box;
+}
+
 // Initial state of a chain: the transition probabilities read from the
 // drawn arrows (each printed probability belongs to the arrow whose middle,
 // or a loop's centre, is nearest), the keyed p_0 stepped once must give the
@@ -1741,6 +1767,7 @@ TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
                      {17, SaatyMembership},
                      {18, HammingRecall},
                      {19, ZadehInference},
+                     {20, FuzzinessKernel},
                      {21, FuzzyAlgebra},
                      {22, StationaryDistribution},
                      {23, InitialState}});
