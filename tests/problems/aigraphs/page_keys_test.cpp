@@ -1648,6 +1648,84 @@ void Annealing(const std::string& box, const std::vector<std::string>& cells) {
     EXPECT_EQ(std::stod(cells[k]), keyed[k]) << "cell " << k << "\n" << box;
 }
 
+// The turns of each pattern a box draws as a polyline from its thick base
+// (the first segment, its end away from the first ring free) through its
+// rings: at each ring the cross product of the step in and the step out,
+// negative for a right turn, zero going straight on.
+std::vector<std::vector<double>> TurnsOfPolylines(const std::string& box) {
+  std::vector<std::vector<double>> patterns;
+  for (std::size_t at = box.find("\\begin{picture}"); at != std::string::npos;
+       at = box.find("\\begin{picture}", at + 1)) {
+    const std::string picture = box.substr(at, box.find("\\end{picture}", at) - at);
+    std::vector<std::pair<double, double>> points;
+    static const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
+    for (std::sregex_iterator it(picture.begin(), picture.end(), ring), end; it != end; ++it)
+      points.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    const std::vector<double> base = NumbersIn(Between(picture, "\\mt{", "}%"));
+    EXPECT_TRUE(base.size() >= 4 && !points.empty()) << picture;
+    if (base.size() < 4 || points.empty()) continue;
+    const bool first_free = std::hypot(base[0] - points[0].first, base[1] - points[0].second) >
+                            std::hypot(base[2] - points[0].first, base[3] - points[0].second);
+    points.insert(points.begin(),
+                  first_free ? std::pair{base[0], base[1]} : std::pair{base[2], base[3]});
+    std::vector<double> turns;
+    for (std::size_t k = 1; k + 1 < points.size(); ++k) {
+      const double ax = points[k].first - points[k - 1].first,
+                   ay = points[k].second - points[k - 1].second;
+      const double bx = points[k + 1].first - points[k].first,
+                   by = points[k + 1].second - points[k].second;
+      turns.push_back((ax * by - ay * bx) / std::hypot(ax, ay) / std::hypot(bx, by));
+    }
+    patterns.push_back(turns);
+  }
+  return patterns;
+}
+
+// Kohonen map of turn-coded patterns: each pattern coded by its turns (right
+// 1, straight 2, left 3, as printed), the winner the cluster of the largest
+// scalar product, penalised where the statement says so (a tie to the
+// smaller number), moved half way towards the pattern, the patterns in order.
+void TurnCodedKohonen(const std::string& box, const std::vector<std::string>& cells) {
+  EXPECT_NE(HeadText().find("Правый поворот кодируется как 1, движение прямо --- 2, поворот налево --- 3"),
+            std::string::npos);
+  EXPECT_NE(HeadText().find("преимущество имеет кластер с меньшим номером"), std::string::npos);
+  EXPECT_NE(HeadText().find("$\\eta$ принять равным 0.5"), std::string::npos);
+  std::vector<std::vector<double>> x;
+  for (const std::vector<double>& turns : TurnsOfPolylines(box)) {
+    std::vector<double> code;
+    for (double turn : turns) code.push_back(std::fabs(turn) < 1e-3 ? 2 : turn < 0 ? 1 : 3);
+    x.push_back(code);
+  }
+  ASSERT_FALSE(x.empty()) << box;
+  std::vector<std::vector<double>> w;
+  for (int j = 1; box.find("$\\bar W_{" + std::to_string(j) + "}$&") != std::string::npos; ++j)
+    w.push_back(NumbersIn(Between(box, "$\\bar W_{" + std::to_string(j) + "}$&", "\\\\")));
+  ASSERT_GE(w.size(), 2u) << box;
+  for (const auto& v : w) ASSERT_EQ(v.size(), x[0].size()) << box;
+  // Where the statement gives a penalty, r_j is scaled by s_j, 1 at first
+  // and delta less after each win of the cluster.
+  const std::string penalty = Between(HeadText(), "уменьшающийся на $\\delta=", "$");
+  const double delta = penalty.empty() ? 0 : std::stod(penalty);
+  std::vector<double> scale(w.size(), 1), winners;
+  for (const auto& pattern : x) {
+    std::size_t j = 0;
+    double best = -INFINITY;
+    for (std::size_t k = 0; k < w.size(); ++k) {
+      const double r = scale[k] * std::inner_product(w[k].begin(), w[k].end(), pattern.begin(), 0.0);
+      if (r > best + 1e-9) best = r, j = k;
+    }
+    scale[j] -= delta;
+    winners.push_back(static_cast<double>(j + 1));
+    for (std::size_t i = 0; i < pattern.size(); ++i) w[j][i] += 0.5 * (pattern[i] - w[j][i]);
+  }
+  ASSERT_EQ(cells.size(), 1 + w.size() * x[0].size());
+  EXPECT_EQ(NumbersIn(cells[0]), winners) << box;
+  for (std::size_t j = 0; j < w.size(); ++j)
+    for (std::size_t i = 0; i < x[0].size(); ++i)
+      EXPECT_NEAR(std::stod(cells[1 + j * x[0].size() + i]), w[j][i], 0.005 + 1e-9)
+          << "W_" << j + 1 << "[" << i + 1 << "]\n" << box;
+}
+
 // Hamming network: the turns of each drawn polyline from its thick base
 // (right +1, left -1, by the sign of the cross product), Hamming distances
 // to y, first-layer outputs 1 - d/5 and one step of the second layer with
@@ -1656,29 +1734,10 @@ void HammingRecall(const std::string& box, const std::vector<std::string>& cells
   EXPECT_NE(HeadText().find("$1-d_H(\\bar X_k,y)/5$"), std::string::npos)
       << "the first layer is not stated";
   std::vector<std::vector<int>> codes;
-  for (std::size_t at = box.find("\\begin{picture}"); at != std::string::npos;
-       at = box.find("\\begin{picture}", at + 1)) {
-    const std::string picture = box.substr(at, box.find("\\end{picture}", at) - at);
-    std::vector<std::pair<double, double>> points;
-    static const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
-    for (std::sregex_iterator it(picture.begin(), picture.end(), ring), end; it != end; ++it)
-      points.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
-    ASSERT_EQ(points.size(), 6u) << picture;
-    // The base is the first segment; its end away from the first ring is free.
-    const std::vector<double> base = NumbersIn(Between(picture, "\\mt{", "}%"));
-    ASSERT_GE(base.size(), 4u) << picture;
-    const bool first_free = std::hypot(base[0] - points[0].first, base[1] - points[0].second) >
-                            std::hypot(base[2] - points[0].first, base[3] - points[0].second);
-    points.insert(points.begin(),
-                  first_free ? std::pair{base[0], base[1]} : std::pair{base[2], base[3]});
+  for (const std::vector<double>& turns : TurnsOfPolylines(box)) {
+    ASSERT_EQ(turns.size(), 5u) << box;
     std::vector<int> code;
-    for (std::size_t k = 1; k + 1 < points.size(); ++k) {
-      const double ax = points[k].first - points[k - 1].first,
-                   ay = points[k].second - points[k - 1].second;
-      const double bx = points[k + 1].first - points[k].first,
-                   by = points[k + 1].second - points[k].second;
-      code.push_back(ax * by - ay * bx < 0 ? 1 : -1);
-    }
+    for (double turn : turns) code.push_back(turn < 0 ? 1 : -1);
     codes.push_back(code);
   }
   ASSERT_EQ(codes.size(), 5u) << box;
@@ -1764,6 +1823,7 @@ TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
                      {12, AntTours},
                      {13, Annealing},
                      {15, RulerPlacement},
+                     {16, TurnCodedKohonen},
                      {17, SaatyMembership},
                      {18, HammingRecall},
                      {19, ZadehInference},
