@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <functional>
 #include <map>
 #include <numeric>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1311,6 +1313,80 @@ void FuzzinessKernel(const std::string& box, const std::vector<std::string>& cel
   for (std::size_t y = 0; y < 4; ++y) EXPECT_NEAR(keyed[y], phi[y], 1e-9) << "element " << y + 1 << "\n" << box;
 }
 
+// Instability condition: the printed equation, linear in the second
+// derivative, solved for it, F(x, v) with v the first derivative; the
+// third derivative F_x v + F_v F; the condition of the printed order (0/n:
+// the derivative of x^(n) in v vanishes, 1/n: in x, 2/3: the Jacobian of
+// x^(3) and F in x and v), all by central differences at the printed v_0.
+// Every keyed root must satisfy it, and every sign change of it over
+// [-60, 60] (within the printed domain) must be a keyed root.
+void InstabilityCondition(const std::string& box, const std::vector<std::string>& cells) {
+  std::string equation = Between(box, "$$", "$$");
+  equation = equation.substr(0, equation.find('='));
+  const std::string order = Between(box, "$m/n=(", ")$");
+  ASSERT_EQ(order.size(), 3u) << box;
+  const char m = order[0], n = order[2];
+  const double v0 = std::stod(Between(box, "$\\dot x_0=", "$"));
+  const bool positive = box.find("$x>0$") != std::string::npos;
+  const auto replaced = [](std::string text, const std::string& what, const std::string& by) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
+      text.replace(at, what.size(), by);
+    return text;
+  };
+  const auto lhs = [&](double x, double v, double a) {
+    std::ostringstream av, vv;
+    av.precision(17);
+    vv.precision(17);
+    av << "(" << a << ")";
+    vv << "(" << v << ")";
+    const std::complex<double> z =
+        PrintedValue(replaced(replaced(equation, "\\ddot x", av.str()), "\\dot x", vv.str()), x);
+    return std::fabs(z.imag()) > 1e-9 ? NAN : z.real();
+  };
+  const auto F = [&](double x, double v) {
+    const double g0 = lhs(x, v, 0), g1 = lhs(x, v, 1);
+    return -g0 / (g1 - g0);
+  };
+  const double h = 1e-4;
+  const auto third = [&](double x, double v) {
+    const double fx = (F(x + h, v) - F(x - h, v)) / (2 * h), fv = (F(x, v + h) - F(x, v - h)) / (2 * h);
+    return fx * v + fv * F(x, v);
+  };
+  const auto nth = [&](double x, double v) { return n == '2' ? F(x, v) : third(x, v); };
+  const double k = 1e-3;
+  const auto condition = [&](double x) {
+    const double dx = (nth(x + k, v0) - nth(x - k, v0)) / (2 * k),
+                 dv = (nth(x, v0 + k) - nth(x, v0 - k)) / (2 * k);
+    if (m == '0') return dv;
+    if (m == '1') return dx;
+    const double fx = (F(x + k, v0) - F(x - k, v0)) / (2 * k), fv = (F(x, v0 + k) - F(x, v0 - k)) / (2 * k);
+    return dx * fv - dv * fx;
+  };
+  ASSERT_EQ(cells.size(), 3u);
+  std::vector<double> keyed;
+  for (std::size_t c = 0; c < 2; ++c)
+    if (cells[c].find('-') == std::string::npos || !NumbersIn(cells[c]).empty())
+      for (double r : NumbersIn(cells[c])) keyed.push_back(r);
+  ASSERT_FALSE(keyed.empty()) << cells[0];
+  for (double r : keyed) {
+    const double at = condition(r), scale = std::max(std::fabs(condition(r - 0.5)), std::fabs(condition(r + 0.5)));
+    EXPECT_LT(std::fabs(at), 1e-3 * std::max(1.0, scale)) << "root " << r << " of " << equation << "\n" << box;
+  }
+  double previous = NAN, px = 0;
+  for (double x = -60; x <= 60; x += 0.05) {
+    if (positive && x <= 0) continue;
+    const double c = condition(x);
+    if (!std::isnan(c) && !std::isnan(previous) && (c > 0) != (previous > 0) &&
+        std::fabs(c) + std::fabs(previous) < 1e3) {
+      const bool near = std::any_of(keyed.begin(), keyed.end(),
+                                    [&](double r) { return r >= px - 0.01 && r <= x + 0.01; });
+      EXPECT_TRUE(near) << "a root between " << px << " and " << x << " not keyed, " << equation << "\n" << box;
+    }
+    previous = c;
+    px = x;
+  }
+}
+
 // Initial state of a chain: the transition probabilities read from the
 // drawn arrows (each printed probability belongs to the arrow whose middle,
 // or a loop's centre, is nearest), the keyed p_0 stepped once must give the
@@ -1815,7 +1891,8 @@ void CheckFreshSets(int tab, const std::vector<Problem>& problems) {
 class AIGraphsPageKeysTest : public StateTest {};
 
 TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
-  CheckFreshSets(8, {{4, RecurrenceOfThePrintedValues},
+  CheckFreshSets(8, {{1, InstabilityCondition},
+                     {4, RecurrenceOfThePrintedValues},
                      {8, HeteroassociativeRecall},
                      {10, FuzzySetOperations},
                      {9, KohonenCycle},
