@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <functional>
@@ -1387,6 +1388,96 @@ void InstabilityCondition(const std::string& box, const std::vector<std::string>
   }
 }
 
+// Instability curve of P u_x + Q u_y + R u + S = 0: P, Q, R read off the
+// printed equation by putting numbers for u_x, u_y and u; the curve is R = 0
+// and the Jacobian of (x + P/R, y + Q/R) in (x, y) = 0 (differences). Along
+// several lines y = const, every root of a keyed equation must lie on the
+// curve, and every sign change of R or of the Jacobian (not through a pole)
+// at a root of a keyed equation.
+void PdeInstabilityCurve(const std::string& box, const std::vector<std::string>& cells) {
+  std::string equation = Between(box, "$$", "$$");
+  equation = equation.substr(0, equation.find('='));
+  const auto put = [](std::string text, const std::string& what, double value) {
+    std::ostringstream by;
+    by.precision(17);
+    by << "(" << value << ")";
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.str().size()))
+      text.replace(at, what.size(), by.str());
+    return text;
+  };
+  const auto real = [](std::complex<double> z) { return std::fabs(z.imag()) > 1e-9 ? NAN : z.real(); };
+  const auto g = [&](double x, double y, double ux, double uy, double u) {
+    return real(PrintedValue(put(put(put(put(equation, "u_x", ux), "u_y", uy), "u", u), "y", y), x));
+  };
+  const auto coefficients = [&](double x, double y) {
+    const double g0 = g(x, y, 0, 0, 0);
+    return std::array<double, 3>{g(x, y, 1, 0, 0) - g0, g(x, y, 0, 1, 0) - g0, g(x, y, 0, 0, 1) - g0};
+  };
+  const auto moved = [&](double x, double y) {
+    const auto [p, q, r] = coefficients(x, y);
+    return std::pair{x + p / r, y + q / r};
+  };
+  const double h = 1e-5;
+  const auto jacobian = [&](double x, double y) {
+    const auto [ax1, ay1] = moved(x + h, y);
+    const auto [ax0, ay0] = moved(x - h, y);
+    const auto [bx1, by1] = moved(x, y + h);
+    const auto [bx0, by0] = moved(x, y - h);
+    return ((ax1 - ax0) * (by1 - by0) - (ay1 - ay0) * (bx1 - bx0)) / (4 * h * h);
+  };
+  ASSERT_EQ(cells.size(), 1u);
+  std::vector<std::pair<std::string, std::string>> keyed;
+  for (std::size_t at = cells[0].find('$'); at != std::string::npos; at = cells[0].find('$', at + 1)) {
+    const std::size_t close = cells[0].find('$', at + 1);
+    const std::string eq = cells[0].substr(at + 1, close - at - 1);
+    keyed.push_back({eq.substr(0, eq.find('=')), eq.substr(eq.find('=') + 1)});
+    at = close;
+  }
+  ASSERT_FALSE(keyed.empty()) << cells[0];
+  const auto on_keyed = [&](double x, double y) {
+    double least = INFINITY;
+    for (const auto& [l, r] : keyed)
+      least = std::min(least, std::fabs(real(PrintedValue(put(l, "y", y), x)) - real(PrintedValue(put(r, "y", y), x))));
+    return least;
+  };
+  for (double y : {-1.7, 0.9, 3.1}) {
+    double px = NAN, pj = NAN, pr = NAN, pk = NAN;
+    for (double x = -9.013; x <= 9; x += 0.03) {
+      const double r = coefficients(x, y)[2], j = jacobian(x, y), k = on_keyed(x, y);
+      const auto signed_k = [&](double xx) {
+        double product = 1;
+        for (const auto& [l, rr] : keyed)
+          product *= real(PrintedValue(put(l, "y", y), xx)) - real(PrintedValue(put(rr, "y", y), xx));
+        return product;
+      };
+      if (!std::isnan(px)) {
+        const double kn = signed_k(x), kp = signed_k(px);
+        // A keyed root between px and x must be on the curve.
+        if (kn * kp < 0) {
+          double lo = px, hi = x;
+          for (int step = 0; step < 50; ++step) {
+            const double mid = (lo + hi) / 2;
+            (signed_k(mid) * kp < 0 ? hi : lo) = mid;
+          }
+          EXPECT_TRUE(pr * r <= 0 || std::fabs(coefficients(lo, y)[2]) < 1e-6 || pj * j <= 0 ||
+                      std::fabs(jacobian(lo, y)) < 1e-3)
+              << "keyed root near x = " << x << ", y = " << y << " off the curve\n" << box << cells[0];
+        }
+        // A root of R, or of the Jacobian that is not a pole, must be keyed.
+        const bool pole = std::fabs(j) + std::fabs(pj) > 1e3;
+        if (pr * r < 0 || (pj * j < 0 && !pole)) {
+          EXPECT_TRUE(kn * kp <= 0 || std::min(k, pk) < 1e-6)
+              << "curve at x = " << x << ", y = " << y << " not keyed\n" << box << cells[0];
+        }
+      }
+      px = x;
+      pj = j;
+      pr = r;
+      pk = k;
+    }
+  }
+}
+
 // Initial state of a chain: the transition probabilities read from the
 // drawn arrows (each printed probability belongs to the arrow whose middle,
 // or a loop's centre, is nearest), the keyed p_0 stepped once must give the
@@ -1893,6 +1984,7 @@ class AIGraphsPageKeysTest : public StateTest {};
 TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
   CheckFreshSets(8, {{1, InstabilityCondition},
                      {4, RecurrenceOfThePrintedValues},
+                     {5, PdeInstabilityCurve},
                      {8, HeteroassociativeRecall},
                      {10, FuzzySetOperations},
                      {9, KohonenCycle},
