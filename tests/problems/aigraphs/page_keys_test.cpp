@@ -188,7 +188,9 @@ void FuzzyAlgebra(const std::string& box, const std::vector<std::string>& cells)
 // the hatted plus the algebraic sum a + c - ac, CB the product). X is exact
 // in tenths, Y and the result are keyed to two decimals.
 void FuzzySetOperations(const std::string& box, const std::vector<std::string>& cells) {
-  const auto grades = [&](const std::string& name) { return NumbersIn(Between(box, "$" + name + "=", ";$")); };
+  const auto grades = [&](const std::string& name) {
+    return NumbersIn(Between(box, "$" + name + "=", ";$"));
+  };
   const std::vector<double> a = grades("A"), b = grades("B"), c = grades("C");
   ASSERT_EQ(a.size(), 4u) << box;
   ASSERT_EQ(b.size(), 4u) << box;
@@ -233,7 +235,8 @@ void FuzzySetOperations(const std::string& box, const std::vector<std::string>& 
 // else or at a value not yet known.
 class Recurrence {
  public:
-  Recurrence(std::string text, const std::vector<double>& f, double n) : s_(std::move(text)), f_(f), n_(n) {}
+  Recurrence(std::string text, const std::vector<double>& f, double n)
+      : s_(std::move(text)), f_(f), n_(n) {}
   double Value() {
     const double v = Sum();
     return at_ == s_.size() ? v : NAN;
@@ -307,7 +310,8 @@ void RecurrenceOfThePrintedValues(const std::string& box, const std::vector<std:
   for (int n = 2; n <= 6; ++n) {
     const double v = Recurrence(formula, f, n).Value();
     if (std::isnan(v) && checked == 0) continue;
-    EXPECT_EQ(v, f[static_cast<std::size_t>(n - 1)]) << "f(" << n << ") by " << formula << "\n" << box;
+    EXPECT_EQ(v, f[static_cast<std::size_t>(n - 1)]) << "f(" << n << ") by " << formula << "\n"
+                                                     << box;
     ++checked;
   }
   EXPECT_GE(checked, 4) << formula;
@@ -1070,7 +1074,8 @@ std::vector<double> DrawnGaptCode(const std::string& picture,
     levels.push_back(next);
   }
   EXPECT_EQ(std::count(seen.begin(), seen.end(), true), static_cast<long>(rings.size()))
-      << "not connected\n" << picture;
+      << "not connected\n"
+      << picture;
   std::vector<double> code;
   for (std::size_t l = levels.size() - 1; l-- > 0;)
     for (std::size_t v : levels[l]) code.push_back(static_cast<double>(children[v].size()));
@@ -1101,7 +1106,8 @@ void GaptCode(const std::string& box, const std::vector<std::string>& cells) {
   const auto mark = PutsOf(box, "\\circle{ 4}");
   ASSERT_EQ(mark.size(), 1u) << box;
   ASSERT_EQ(cells.size(), 1u);
-  EXPECT_EQ(NumbersIn(cells[0]), DrawnGaptCode(box, rings, NearestPoint(rings, mark[0].first, mark[0].second)))
+  EXPECT_EQ(NumbersIn(cells[0]),
+            DrawnGaptCode(box, rings, NearestPoint(rings, mark[0].first, mark[0].second)))
       << box;
 }
 
@@ -1118,7 +1124,8 @@ void GaptDecoding(const std::string& box, const std::vector<std::string>& cells)
   ASSERT_NE(printed, std::string::npos) << box;
   EXPECT_EQ(DrawnGaptCode(picture, dots, NearestPoint(dots, mark[0].first, mark[0].second)),
             NumbersIn(box.substr(printed + 9, box.find("}}%", printed) - printed - 9)))
-      << box << "\n" << picture;
+      << box << "\n"
+      << picture;
 }
 
 // An arrow \vector(a,b){len} put at (x,y), from the ring nearest its foot
@@ -1143,7 +1150,8 @@ std::vector<WeightedArrow> WeightedArrows(const std::string& text,
   for (std::sregex_iterator it(text.begin(), text.end(), vector), end; it != end; ++it) {
     const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), a = std::stod((*it)[3]),
                  b = std::stod((*it)[4]), len = std::stod((*it)[5]);
-    const double dx = a == 0 ? 0 : std::copysign(len, a), dy = a == 0 ? std::copysign(len, b) : len * b / std::fabs(a);
+    const double dx = a == 0 ? 0 : std::copysign(len, a),
+                 dy = a == 0 ? std::copysign(len, b) : len * b / std::fabs(a);
     shafts.push_back({x, y, x + dx, y + dy});
     arrows.push_back({NearestPoint(rings, x, y), NearestPoint(rings, x + dx, y + dy), 0});
   }
@@ -1158,7 +1166,8 @@ std::vector<WeightedArrow> WeightedArrows(const std::string& text,
     for (std::size_t k = 0; k < shafts.size(); ++k) {
       const Shaft& s = shafts[k];
       const double ux = s.x1 - s.x0, uy = s.y1 - s.y0;
-      const double t = std::clamp(((cx - s.x0) * ux + (cy - s.y0) * uy) / (ux * ux + uy * uy), 0.0, 1.0);
+      const double t =
+          std::clamp(((cx - s.x0) * ux + (cy - s.y0) * uy) / (ux * ux + uy * uy), 0.0, 1.0);
       const double d = std::hypot(s.x0 + t * ux - cx, s.y0 + t * uy - cy);
       if (d < least) least = d, best = k;
     }
@@ -1167,7 +1176,8 @@ std::vector<WeightedArrow> WeightedArrows(const std::string& text,
     arrows[best].weight = std::stoi(digits);
   }
   for (std::size_t k = 0; k < arrows.size(); ++k)
-    EXPECT_EQ(numbers[k], 1) << "arrow " << arrows[k].tail + 1 << "->" << arrows[k].head + 1 << "\n" << text;
+    EXPECT_EQ(numbers[k], 1) << "arrow " << arrows[k].tail + 1 << "->" << arrows[k].head + 1 << "\n"
+                             << text;
   return arrows;
 }
 
@@ -1194,7 +1204,9 @@ void ShortestPath(const std::string& box, const std::vector<std::string>& cells)
     for (const auto& [arc, weight] : w)
       if (d[arc.first] < inf) d[arc.second] = std::min(d[arc.second], d[arc.first] + weight);
   ASSERT_LT(d[n - 1], inf) << box;
-  const auto before = [&](std::size_t a, std::size_t b) { return d[a] != d[b] ? d[a] < d[b] : a < b; };
+  const auto before = [&](std::size_t a, std::size_t b) {
+    return d[a] != d[b] ? d[a] < d[b] : a < b;
+  };
   std::vector<std::size_t> fixed;
   for (std::size_t v = 1; v < n; ++v)
     if (d[v] < inf && (v == n - 1 || before(v, n - 1))) fixed.push_back(v);
@@ -1211,13 +1223,15 @@ void ShortestPath(const std::string& box, const std::vector<std::string>& cells)
   EXPECT_EQ(path.back(), static_cast<double>(n));
   long length = 0;
   for (std::size_t k = 0; k + 1 < path.size(); ++k) {
-    const auto u = static_cast<std::size_t>(path[k]) - 1, v = static_cast<std::size_t>(path[k + 1]) - 1;
+    const auto u = static_cast<std::size_t>(path[k]) - 1,
+               v = static_cast<std::size_t>(path[k + 1]) - 1;
     ASSERT_TRUE(w.contains({u, v})) << "no arrow " << u + 1 << "->" << v + 1 << "\n" << box;
     length += w.at({u, v});
     for (const auto& [arc, weight] : w) {
       if (arc.second == v && d[arc.first] + weight == d[v]) {
-        EXPECT_FALSE(before(arc.first, u)) << "predecessor of " << v + 1 << " fixed before " << u + 1 << "\n"
-                                           << box;
+        EXPECT_FALSE(before(arc.first, u))
+            << "predecessor of " << v + 1 << " fixed before " << u + 1 << "\n"
+            << box;
       }
     }
   }
@@ -1238,7 +1252,9 @@ void MaximumFlow(const std::string& box, const std::vector<std::string>& cells) 
   for (const WeightedArrow& a : WeightedArrows(fixed + box, rings)) cap[a.tail][a.head] += a.weight;
   long least = 1L << 40;
   for (unsigned mask = 0; mask < (1u << (n - 2)); ++mask) {
-    const auto source_side = [&](std::size_t v) { return v == 0 || (v + 1 < n && (mask >> (v - 1) & 1)); };
+    const auto source_side = [&](std::size_t v) {
+      return v == 0 || (v + 1 < n && (mask >> (v - 1) & 1));
+    };
     long cut = 0;
     for (std::size_t u = 0; u < n; ++u)
       for (std::size_t v = 0; v < n; ++v)
@@ -1250,7 +1266,8 @@ void MaximumFlow(const std::string& box, const std::vector<std::string>& cells) 
   for (std::size_t u = 0; u < n; ++u) out += cap[u][n - 1];
   ASSERT_EQ(cells.size(), 3u);
   EXPECT_EQ(NumbersIn(cells[0] + " " + cells[1] + " " + cells[2]),
-            (std::vector<double>{static_cast<double>(least), static_cast<double>(in), static_cast<double>(out)}))
+            (std::vector<double>{static_cast<double>(least), static_cast<double>(in),
+                                 static_cast<double>(out)}))
       << box;
 }
 
@@ -1276,7 +1293,8 @@ void SaatyMembership(const std::string& box, const std::vector<std::string>& cel
   std::vector<double> v(n, 1.0 / static_cast<double>(n)), w(n);
   double lambda = 0;
   for (int step = 0; step < 2000; ++step) {
-    for (std::size_t i = 0; i < n; ++i) w[i] = std::inner_product(a[i].begin(), a[i].end(), v.begin(), 0.0);
+    for (std::size_t i = 0; i < n; ++i)
+      w[i] = std::inner_product(a[i].begin(), a[i].end(), v.begin(), 0.0);
     lambda = std::accumulate(w.begin(), w.end(), 0.0);  // v sums to 1
     for (std::size_t i = 0; i < n; ++i) v[i] = w[i] / lambda;
   }
@@ -1284,8 +1302,11 @@ void SaatyMembership(const std::string& box, const std::vector<std::string>& cel
     ASSERT_NEAR(std::inner_product(a[i].begin(), a[i].end(), v.begin(), 0.0), lambda * v[i], 1e-9);
   ASSERT_EQ(cells.size(), n + 1);
   for (std::size_t i = 0; i < n; ++i)
-    EXPECT_NEAR(std::stod(cells[i]), v[i], 0.0005 + 1e-9) << "mu(" << static_cast<char>('a' + i) << ")\n" << box;
-  EXPECT_NEAR(std::stod(cells[n]), lambda - static_cast<double>(n), 0.0005 + 1e-9) << "Delta\n" << box;
+    EXPECT_NEAR(std::stod(cells[i]), v[i], 0.0005 + 1e-9)
+        << "mu(" << static_cast<char>('a' + i) << ")\n"
+        << box;
+  EXPECT_NEAR(std::stod(cells[n]), lambda - static_cast<double>(n), 0.0005 + 1e-9) << "Delta\n"
+                                                                                   << box;
 }
 
 // The grades "0.2/1+ 0.5/2" of a set over 1..4 (an element left out has
@@ -1311,7 +1332,8 @@ void FuzzinessKernel(const std::string& box, const std::vector<std::string>& cel
   }
   ASSERT_EQ(cells.size(), 1u);
   const std::vector<double> keyed = GradesOverFour(cells[0]);
-  for (std::size_t y = 0; y < 4; ++y) EXPECT_NEAR(keyed[y], phi[y], 1e-9) << "element " << y + 1 << "\n" << box;
+  for (std::size_t y = 0; y < 4; ++y)
+    EXPECT_NEAR(keyed[y], phi[y], 1e-9) << "element " << y + 1 << "\n" << box;
 }
 
 // Instability condition: the printed equation, linear in the second
@@ -1330,7 +1352,8 @@ void InstabilityCondition(const std::string& box, const std::vector<std::string>
   const double v0 = std::stod(Between(box, "$\\dot x_0=", "$"));
   const bool positive = box.find("$x>0$") != std::string::npos;
   const auto replaced = [](std::string text, const std::string& what, const std::string& by) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
+    for (std::size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + by.size()))
       text.replace(at, what.size(), by);
     return text;
   };
@@ -1350,7 +1373,8 @@ void InstabilityCondition(const std::string& box, const std::vector<std::string>
   };
   const double h = 1e-4;
   const auto third = [&](double x, double v) {
-    const double fx = (F(x + h, v) - F(x - h, v)) / (2 * h), fv = (F(x, v + h) - F(x, v - h)) / (2 * h);
+    const double fx = (F(x + h, v) - F(x - h, v)) / (2 * h),
+                 fv = (F(x, v + h) - F(x, v - h)) / (2 * h);
     return fx * v + fv * F(x, v);
   };
   const auto nth = [&](double x, double v) { return n == '2' ? F(x, v) : third(x, v); };
@@ -1360,7 +1384,8 @@ void InstabilityCondition(const std::string& box, const std::vector<std::string>
                  dv = (nth(x, v0 + k) - nth(x, v0 - k)) / (2 * k);
     if (m == '0') return dv;
     if (m == '1') return dx;
-    const double fx = (F(x + k, v0) - F(x - k, v0)) / (2 * k), fv = (F(x, v0 + k) - F(x, v0 - k)) / (2 * k);
+    const double fx = (F(x + k, v0) - F(x - k, v0)) / (2 * k),
+                 fv = (F(x, v0 + k) - F(x, v0 - k)) / (2 * k);
     return dx * fv - dv * fx;
   };
   ASSERT_EQ(cells.size(), 3u);
@@ -1370,8 +1395,11 @@ void InstabilityCondition(const std::string& box, const std::vector<std::string>
       for (double r : NumbersIn(cells[c])) keyed.push_back(r);
   ASSERT_FALSE(keyed.empty()) << cells[0];
   for (double r : keyed) {
-    const double at = condition(r), scale = std::max(std::fabs(condition(r - 0.5)), std::fabs(condition(r + 0.5)));
-    EXPECT_LT(std::fabs(at), 1e-3 * std::max(1.0, scale)) << "root " << r << " of " << equation << "\n" << box;
+    const double at = condition(r),
+                 scale = std::max(std::fabs(condition(r - 0.5)), std::fabs(condition(r + 0.5)));
+    EXPECT_LT(std::fabs(at), 1e-3 * std::max(1.0, scale))
+        << "root " << r << " of " << equation << "\n"
+        << box;
   }
   double previous = NAN, px = 0;
   for (double x = -60; x <= 60; x += 0.05) {
@@ -1381,7 +1409,9 @@ void InstabilityCondition(const std::string& box, const std::vector<std::string>
         std::fabs(c) + std::fabs(previous) < 1e3) {
       const bool near = std::any_of(keyed.begin(), keyed.end(),
                                     [&](double r) { return r >= px - 0.01 && r <= x + 0.01; });
-      EXPECT_TRUE(near) << "a root between " << px << " and " << x << " not keyed, " << equation << "\n" << box;
+      EXPECT_TRUE(near) << "a root between " << px << " and " << x << " not keyed, " << equation
+                        << "\n"
+                        << box;
     }
     previous = c;
     px = x;
@@ -1401,17 +1431,22 @@ void PdeInstabilityCurve(const std::string& box, const std::vector<std::string>&
     std::ostringstream by;
     by.precision(17);
     by << "(" << value << ")";
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.str().size()))
+    for (std::size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + by.str().size()))
       text.replace(at, what.size(), by.str());
     return text;
   };
-  const auto real = [](std::complex<double> z) { return std::fabs(z.imag()) > 1e-9 ? NAN : z.real(); };
+  const auto real = [](std::complex<double> z) {
+    return std::fabs(z.imag()) > 1e-9 ? NAN : z.real();
+  };
   const auto g = [&](double x, double y, double ux, double uy, double u) {
-    return real(PrintedValue(put(put(put(put(equation, "u_x", ux), "u_y", uy), "u", u), "y", y), x));
+    return real(
+        PrintedValue(put(put(put(put(equation, "u_x", ux), "u_y", uy), "u", u), "y", y), x));
   };
   const auto coefficients = [&](double x, double y) {
     const double g0 = g(x, y, 0, 0, 0);
-    return std::array<double, 3>{g(x, y, 1, 0, 0) - g0, g(x, y, 0, 1, 0) - g0, g(x, y, 0, 0, 1) - g0};
+    return std::array<double, 3>{g(x, y, 1, 0, 0) - g0, g(x, y, 0, 1, 0) - g0,
+                                 g(x, y, 0, 0, 1) - g0};
   };
   const auto moved = [&](double x, double y) {
     const auto [p, q, r] = coefficients(x, y);
@@ -1427,7 +1462,8 @@ void PdeInstabilityCurve(const std::string& box, const std::vector<std::string>&
   };
   ASSERT_EQ(cells.size(), 1u);
   std::vector<std::pair<std::string, std::string>> keyed;
-  for (std::size_t at = cells[0].find('$'); at != std::string::npos; at = cells[0].find('$', at + 1)) {
+  for (std::size_t at = cells[0].find('$'); at != std::string::npos;
+       at = cells[0].find('$', at + 1)) {
     const std::size_t close = cells[0].find('$', at + 1);
     const std::string eq = cells[0].substr(at + 1, close - at - 1);
     keyed.push_back({eq.substr(0, eq.find('=')), eq.substr(eq.find('=') + 1)});
@@ -1437,7 +1473,8 @@ void PdeInstabilityCurve(const std::string& box, const std::vector<std::string>&
   const auto on_keyed = [&](double x, double y) {
     double least = INFINITY;
     for (const auto& [l, r] : keyed)
-      least = std::min(least, std::fabs(real(PrintedValue(put(l, "y", y), x)) - real(PrintedValue(put(r, "y", y), x))));
+      least = std::min(least, std::fabs(real(PrintedValue(put(l, "y", y), x)) -
+                                        real(PrintedValue(put(r, "y", y), x))));
     return least;
   };
   for (double y : {-1.7, 0.9, 3.1}) {
@@ -1447,7 +1484,8 @@ void PdeInstabilityCurve(const std::string& box, const std::vector<std::string>&
       const auto signed_k = [&](double xx) {
         double product = 1;
         for (const auto& [l, rr] : keyed)
-          product *= real(PrintedValue(put(l, "y", y), xx)) - real(PrintedValue(put(rr, "y", y), xx));
+          product *=
+              real(PrintedValue(put(l, "y", y), xx)) - real(PrintedValue(put(rr, "y", y), xx));
         return product;
       };
       if (!std::isnan(px)) {
@@ -1461,13 +1499,15 @@ void PdeInstabilityCurve(const std::string& box, const std::vector<std::string>&
           }
           EXPECT_TRUE(pr * r <= 0 || std::fabs(coefficients(lo, y)[2]) < 1e-6 || pj * j <= 0 ||
                       std::fabs(jacobian(lo, y)) < 1e-3)
-              << "keyed root near x = " << x << ", y = " << y << " off the curve\n" << box << cells[0];
+              << "keyed root near x = " << x << ", y = " << y << " off the curve\n"
+              << box << cells[0];
         }
         // A root of R, or of the Jacobian that is not a pole, must be keyed.
         const bool pole = std::fabs(j) + std::fabs(pj) > 1e3;
         if (pr * r < 0 || (pj * j < 0 && !pole)) {
           EXPECT_TRUE(kn * kp <= 0 || std::min(k, pk) < 1e-6)
-              << "curve at x = " << x << ", y = " << y << " not keyed\n" << box << cells[0];
+              << "curve at x = " << x << ", y = " << y << " not keyed\n"
+              << box << cells[0];
         }
       }
       px = x;
@@ -1853,7 +1893,8 @@ std::vector<std::vector<double>> TurnsOfPolylines(const std::string& box) {
 // scalar product, penalised where the statement says so (a tie to the
 // smaller number), moved half way towards the pattern, the patterns in order.
 void TurnCodedKohonen(const std::string& box, const std::vector<std::string>& cells) {
-  EXPECT_NE(HeadText().find("Правый поворот кодируется как 1, движение прямо --- 2, поворот налево --- 3"),
+  EXPECT_NE(HeadText().find(
+                "Правый поворот кодируется как 1, движение прямо --- 2, поворот налево --- 3"),
             std::string::npos);
   EXPECT_NE(HeadText().find("преимущество имеет кластер с меньшим номером"), std::string::npos);
   EXPECT_NE(HeadText().find("$\\eta$ принять равным 0.5"), std::string::npos);
@@ -1878,7 +1919,8 @@ void TurnCodedKohonen(const std::string& box, const std::vector<std::string>& ce
     std::size_t j = 0;
     double best = -INFINITY;
     for (std::size_t k = 0; k < w.size(); ++k) {
-      const double r = scale[k] * std::inner_product(w[k].begin(), w[k].end(), pattern.begin(), 0.0);
+      const double r =
+          scale[k] * std::inner_product(w[k].begin(), w[k].end(), pattern.begin(), 0.0);
       if (r > best + 1e-9) best = r, j = k;
     }
     scale[j] -= delta;
@@ -1890,7 +1932,8 @@ void TurnCodedKohonen(const std::string& box, const std::vector<std::string>& ce
   for (std::size_t j = 0; j < w.size(); ++j)
     for (std::size_t i = 0; i < x[0].size(); ++i)
       EXPECT_NEAR(std::stod(cells[1 + j * x[0].size() + i]), w[j][i], 0.005 + 1e-9)
-          << "W_" << j + 1 << "[" << i + 1 << "]\n" << box;
+          << "W_" << j + 1 << "[" << i + 1 << "]\n"
+          << box;
 }
 
 // Hamming network: the turns of each drawn polyline from its thick base
