@@ -77,8 +77,10 @@ Equation BuildEquation() {
       q.c = 1;
       break;
     case 15:
-      q.c = 1;
-      q.n15 = q.second ? q.a + 0.5 : q.a - 0.25;
+      // The 1/3 condition 2(x - n) + x' = 0 meets the domain x > n of the
+      // root only where x' < 0: there the equation starts from x' = -1.
+      q.c = q.second ? -1 : 1;
+      q.n15 = q.second ? q.a - 0.5 : q.a - 0.25;
       break;
     case 16:
       q.c = q.second ? 2 * q.b * p4 * p4 : q.b * (p4 * p4 - 1);

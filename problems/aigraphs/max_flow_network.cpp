@@ -51,7 +51,14 @@ double LabelHeight(int b) { return PointY[40 + b]; }
 void DrawVertical(const NetworkArc& a) {
   const int sy = Sign(PointY[a.tail], PointY[a.head]);
   DrawVector(0, sy, PointX[a.tail], PointY[a.tail] + 5 * sy, 30);
-  PutNumber(PointX[a.tail] + 2, ArcMidY(a) - 2, a.capacity);
+  // Beside the last column's top and bottom arrows the sink's arrows leave
+  // their corner rings slanting right: a two-digit capacity at the middle
+  // would lie against them, nearer to them than to its own arrow. There it
+  // stands at the end away from the corner.
+  double y = ArcMidY(a) - 2;
+  if (PointX[a.tail] == 120 && ArcMidY(a) == 100) y = 88;
+  if (PointX[a.tail] == 120 && ArcMidY(a) == 20) y = 26;
+  PutNumber(PointX[a.tail] + 2, y, a.capacity);
 }
 
 void DrawDiagonal(const NetworkArc& a) {

@@ -60,10 +60,19 @@ RealMatrix4 SaatyMatrix(int p1, int p2, int p3, int level) {
 
 SaatyResult SaatyWeights(const RealMatrix4& a, int n) {
   if (n < 1 || n > 4) throw RunError("Функция принадлежности: порядок матрицы " + std::to_string(n));
+  // A^128, scaled each time to keep it finite: A^8 left the third decimal
+  // of an inconsistent expert's weights unsettled.
   RealMatrix4 m = a;
-  for (int k = 0; k < 3; ++k) RealMatrixProduct(m, m, n, m);  // A^8
+  for (int k = 0; k < 7; ++k) {
+    RealMatrixProduct(m, m, n, m);
+    double scale = 0;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) scale += m[i][j];
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) m[i][j] /= scale;
+  }
   RealMatrix4 next;
-  RealMatrixProduct(m, a, n, next);  // A^9
+  RealMatrixProduct(m, a, n, next);  // A^129
   SaatyResult r;
   double total = 0, ratios = 0;
   std::vector<double> s(static_cast<std::size_t>(n));

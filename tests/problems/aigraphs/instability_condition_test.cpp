@@ -337,9 +337,10 @@ TEST_F(InstabilityConditionTest, PrintedConditionCells) {
     int level;
     const char* cells;  // the answer row after the number
   } cases[] = {
-      // Form 15, second order: the shift stated under the root (a + 0.5)
-      // also in the condition, so that x = a makes it vanish.
-      {{1, 2, 1, 1, 1, 1, 1}, 1, "&$     2.0000$& -& $(2(x-2.5)+\\dot x)/(4(x-2.5)^{3/2})$\n"},
+      // Form 15, second order: the shift stated under the root (a - 0.5,
+      // the equation starting from x' = -1) also in the condition, so that
+      // x = a makes it vanish inside the root's domain.
+      {{1, 2, 1, 1, 1, 1, 1}, 1, "&$     2.0000$& -& $(2(x-1.5)+\\dot x)/(4(x-1.5)^{3/2})$\n"},
       {{1, 1, 1, 1, 1, 1, 1}, 1, "&$     2.0000$& -& $1-1/(2\\sqrt{x-1.75})$"},
       // Form 11 asks for the order 0/3 with either selector: the same root.
       {{11, 1, 1, 1, 1, 1, 1}, 2, "&$     1.2599$& -& $2x^{3}=4\\dot x^{5/2}$"},

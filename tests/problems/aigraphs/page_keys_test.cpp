@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <complex>
 #include <functional>
 #include <map>
 #include <numeric>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -177,6 +180,142 @@ void FuzzyAlgebra(const std::string& box, const std::vector<std::string>& cells)
     const double x = not_a ? 1 - a[k] : a[k], y = not_b ? 1 - b : b;
     EXPECT_NEAR(kd.at(k), sum ? x + y - x * y : x * y, 0.0051) << "D(" << k + 1 << ")\n" << box;
   }
+}
+
+// Operations on fuzzy sets over a..d: the printed sets A, B, C, the printed
+// X and Y and the asked result each evaluated element by element (the bar
+// 1 - a, union max, intersection min, CON the square, DIL the square root,
+// the hatted plus the algebraic sum a + c - ac, CB the product). X is exact
+// in tenths, Y and the result are keyed to two decimals.
+void FuzzySetOperations(const std::string& box, const std::vector<std::string>& cells) {
+  const auto grades = [&](const std::string& name) {
+    return NumbersIn(Between(box, "$" + name + "=", ";$"));
+  };
+  const std::vector<double> a = grades("A"), b = grades("B"), c = grades("C");
+  ASSERT_EQ(a.size(), 4u) << box;
+  ASSERT_EQ(b.size(), 4u) << box;
+  ASSERT_EQ(c.size(), 4u) << box;
+  using Rule = std::function<double(std::size_t)>;
+  const std::vector<std::pair<std::string, Rule>> xs = {
+      {"X= A \\cup \\bar B$", [&](std::size_t i) { return std::max(a[i], 1 - b[i]); }},
+      {"X= \\bar A \\cap B$", [&](std::size_t i) { return std::min(1 - a[i], b[i]); }},
+      {"X= \\bar A \\cup B$", [&](std::size_t i) { return std::max(1 - a[i], b[i]); }}};
+  const std::vector<std::pair<std::string, Rule>> ys = {
+      {"Y= \\mathrm{CON}(A)\\cup C$", [&](std::size_t i) { return std::max(a[i] * a[i], c[i]); }},
+      {"Y= \\mathrm{CON}(A\\hat{+}C)$",
+       [&](std::size_t i) { return std::pow(a[i] + c[i] - a[i] * c[i], 2); }},
+      {"Y= \\mathrm{DIL}(CB)$", [&](std::size_t i) { return std::sqrt(c[i] * b[i]); }}};
+  const auto pick = [&](const std::vector<std::pair<std::string, Rule>>& rules) -> Rule {
+    for (const auto& [text, rule] : rules)
+      if (box.find(text) != std::string::npos) return rule;
+    ADD_FAILURE() << "an unknown expression\n" << box;
+    return [](std::size_t) { return NAN; };
+  };
+  const Rule x = pick(xs), y = pick(ys);
+  const std::vector<std::pair<std::string, Rule>> zs = {
+      {"$X\\cup Y$ =?", [&](std::size_t i) { return std::max(x(i), y(i)); }},
+      {"$X\\cap Y$ =?", [&](std::size_t i) { return std::min(x(i), y(i)); }},
+      {"$\\bar X\\cap Y$ =?", [&](std::size_t i) { return std::min(1 - x(i), y(i)); }}};
+  const Rule z = pick(zs);
+  std::string keyed;
+  for (const std::string& cell : cells) keyed += cell + " ";
+  const std::vector<double> printed = NumbersIn(keyed);
+  ASSERT_EQ(printed.size(), 12u) << keyed;
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE("element " + std::string(1, static_cast<char>('a' + i)));
+    EXPECT_NEAR(printed[i], x(i), 1e-9) << box;
+    EXPECT_NEAR(printed[4 + i], y(i), 0.005 + 1e-9) << box;
+    EXPECT_NEAR(printed[8 + i], z(i), 0.005 + 1e-9) << box;
+  }
+}
+
+// A keyed recurrence "2f(n-1)+(n-2)(n-1)/2" evaluated at n over known values
+// f(1)..f(n-1): sums of products, a product written without a sign, a
+// power of a number, division by a number. Reading stops (NaN) at anything
+// else or at a value not yet known.
+class Recurrence {
+ public:
+  Recurrence(std::string text, const std::vector<double>& f, double n)
+      : s_(std::move(text)), f_(f), n_(n) {}
+  double Value() {
+    const double v = Sum();
+    return at_ == s_.size() ? v : NAN;
+  }
+
+ private:
+  double Sum() {
+    double v = Product();
+    while (at_ < s_.size() && (s_[at_] == '+' || s_[at_] == '-')) {
+      const char sign = s_[at_++];
+      v += sign == '+' ? Product() : -Product();
+    }
+    return v;
+  }
+  double Product() {
+    double v = Power();
+    while (at_ < s_.size() && s_[at_] != '+' && s_[at_] != '-' && s_[at_] != ')') {
+      if (s_[at_] == '/') {
+        ++at_;
+        v /= Power();
+      } else {
+        v *= Power();
+      }
+    }
+    return v;
+  }
+  double Power() {
+    const double v = Atom();
+    if (at_ < s_.size() && s_[at_] == '^') {
+      ++at_;
+      return std::pow(v, Atom());
+    }
+    return v;
+  }
+  double Atom() {
+    if (at_ >= s_.size()) return NAN;
+    if (std::isdigit(static_cast<unsigned char>(s_[at_]))) {
+      std::size_t used = 0;
+      const double v = std::stod(s_.substr(at_), &used);
+      at_ += used;
+      return v;
+    }
+    if (s_[at_] == 'n') return ++at_, n_;
+    const bool call = s_.compare(at_, 2, "f(") == 0;
+    if (!call && s_[at_] != '(') return at_ = s_.size() + 1, NAN;
+    at_ += call ? 2 : 1;
+    const double v = Sum();
+    if (at_ >= s_.size() || s_[at_] != ')') return at_ = s_.size() + 1, NAN;
+    ++at_;
+    if (!call) return v;
+    const auto k = static_cast<std::size_t>(v);
+    return v >= 1 && v < n_ && k <= f_.size() ? f_[k - 1] : NAN;
+  }
+
+  std::string s_;
+  const std::vector<double>& f_;
+  double n_;
+  std::size_t at_ = 0;
+};
+
+// Recursion: the keyed formula must give every printed value from the
+// ones before it (from the first n at which it reads only known values)
+// and the keyed f(7).
+void RecurrenceOfThePrintedValues(const std::string& box, const std::vector<std::string>& cells) {
+  std::vector<double> f = NumbersIn(Between(box, "\\vspace{5mm}", "\\\\"));
+  ASSERT_EQ(f.size(), 6u) << box;
+  ASSERT_EQ(cells.size(), 2u);
+  const std::string formula = Between(cells[1], "$f(n)=", "$");
+  ASSERT_FALSE(formula.empty()) << cells[1];
+  int checked = 0;
+  for (int n = 2; n <= 6; ++n) {
+    const double v = Recurrence(formula, f, n).Value();
+    if (std::isnan(v) && checked == 0) continue;
+    EXPECT_EQ(v, f[static_cast<std::size_t>(n - 1)]) << "f(" << n << ") by " << formula << "\n"
+                                                     << box;
+    ++checked;
+  }
+  EXPECT_GE(checked, 4) << formula;
+  EXPECT_EQ(NumbersIn(cells[0]), std::vector<double>{Recurrence(formula, f, 7).Value()}) << formula;
 }
 
 // Hopfield recall: Hebb weights with a zero diagonal, one synchronous
@@ -664,7 +803,8 @@ void ChromaticPolynomial(const std::string& box, const std::vector<std::string>&
 
 // The rings of a picture in the order of their labels: a number k names
 // ring k, a letter the ring of its place in the alphabet. A ring is drawn as
-// \CR or as a circle; its label is the one printed nearest to it.
+// \CR or as a circle; its label is the one printed nearest to it, in small
+// type or, outside its ring, in italic maths.
 std::vector<std::pair<double, double>> LabelledRings(const std::string& text) {
   std::vector<std::pair<double, double>> rings;
   static const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{(\\CR|\\circle\{ *\d+\})\})");
@@ -672,7 +812,7 @@ std::vector<std::pair<double, double>> LabelledRings(const std::string& text) {
     rings.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
   std::vector<std::pair<double, double>> named(rings.size(), {NAN, NAN});
   static const std::regex label(
-      R"(\\put\(([-\d.]+),([-\d.]+)\)\{(?:\\makebox\(0,0\)\{)?(?:\\it)?\\scriptsize +(?:\\Brown\{)?\$?([a-z]|\d+)\$?\})");
+      R"(\\put\(([-\d.]+),([-\d.]+)\)\{(?:\\makebox\(0,0\)\{)?(?:\$\\it +|(?:\\it)?\\(?:scriptsize|tiny) +(?:\\Brown\{)?\$?)([a-z]|\d+)\$?\})");
   for (std::sregex_iterator it(text.begin(), text.end(), label), end; it != end; ++it) {
     const std::string name = (*it)[3];
     const std::size_t k =
@@ -902,29 +1042,19 @@ void BipartiteMatching(const std::string& box, const std::vector<std::string>& c
   EXPECT_EQ(keyed.size(), largest) << cells[1] << box;
 }
 
-// Gapt code of the drawn rooted tree (the root ringed twice): the children
-// counts level by level from the bottom, each level left to right, the order
-// the statement prints.
-void GaptCode(const std::string& box, const std::vector<std::string>& cells) {
-  EXPECT_NE(HeadText().find("снизу вверх, на каждом уровне слева направо"), std::string::npos)
-      << "the statement does not say the code's order";
-  std::vector<std::pair<double, double>> rings;
-  static const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
-  for (std::sregex_iterator it(box.begin(), box.end(), ring), end; it != end; ++it)
-    rings.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
-  const std::size_t at = box.find("){\\circle{ 4}}");
-  ASSERT_NE(at, std::string::npos) << box;
-  const std::size_t put = box.rfind("\\put(", at);
-  const std::vector<double> mark = NumbersIn(box.substr(put + 5, at - put - 5));
-  const std::size_t root = NearestPoint(rings, mark[0], mark[1]);
-  const auto edges = DrawnSegments(box, rings);
-  ASSERT_EQ(edges.size() + 1, rings.size()) << "not a tree\n" << box;
+// The Gapt code of a drawn rooted tree: the children counts level by level
+// from the bottom, each level left to right, the order the statement prints.
+// Levels are found by breadth-first search from the root.
+std::vector<double> DrawnGaptCode(const std::string& picture,
+                                  const std::vector<std::pair<double, double>>& rings,
+                                  std::size_t root) {
+  const auto edges = DrawnSegments(picture, rings);
+  EXPECT_EQ(edges.size() + 1, rings.size()) << "not a tree\n" << picture;
   std::vector<std::vector<std::size_t>> near(rings.size());
   for (const auto& [u, v] : edges) {
     near[u].push_back(v);
     near[v].push_back(u);
   }
-  // Levels from the root by breadth-first search, each level left to right.
   std::vector<std::vector<std::size_t>> levels{{root}};
   std::vector<bool> seen(rings.size(), false);
   seen[root] = true;
@@ -943,11 +1073,449 @@ void GaptCode(const std::string& box, const std::vector<std::string>& cells) {
               [&](std::size_t a, std::size_t b) { return rings[a].first < rings[b].first; });
     levels.push_back(next);
   }
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), true), static_cast<long>(rings.size()))
+      << "not connected\n"
+      << picture;
   std::vector<double> code;
   for (std::size_t l = levels.size() - 1; l-- > 0;)
     for (std::size_t v : levels[l]) code.push_back(static_cast<double>(children[v].size()));
+  return code;
+}
+
+// The centres of the pictures drawn as put(x,y){shape}.
+std::vector<std::pair<double, double>> PutsOf(const std::string& text, const std::string& shape) {
+  std::vector<std::pair<double, double>> points;
+  for (std::size_t at = text.find("){" + shape + "}"); at != std::string::npos;
+       at = text.find("){" + shape + "}", at + 1)) {
+    const std::size_t put = text.rfind("\\put(", at);
+    const std::vector<double> xy = NumbersIn(text.substr(put + 5, at - put - 5));
+    points.push_back({xy[0], xy[1]});
+  }
+  return points;
+}
+
+void ExpectCodeOrderPrinted() {
+  EXPECT_NE(HeadText().find("снизу вверх, на каждом уровне слева направо"), std::string::npos)
+      << "the statement does not say the code's order";
+}
+
+// Gapt code of the drawn rooted tree (the root ringed twice).
+void GaptCode(const std::string& box, const std::vector<std::string>& cells) {
+  ExpectCodeOrderPrinted();
+  const auto rings = PutsOf(box, "\\CR");
+  const auto mark = PutsOf(box, "\\circle{ 4}");
+  ASSERT_EQ(mark.size(), 1u) << box;
   ASSERT_EQ(cells.size(), 1u);
-  EXPECT_EQ(NumbersIn(cells[0]), code) << box;
+  EXPECT_EQ(NumbersIn(cells[0]),
+            DrawnGaptCode(box, rings, NearestPoint(rings, mark[0].first, mark[0].second)))
+      << box;
+}
+
+// Gapt decoding: the keyed tree (dots, the root ringed) must have the
+// printed code.
+void GaptDecoding(const std::string& box, const std::vector<std::string>& cells) {
+  ExpectCodeOrderPrinted();
+  ASSERT_EQ(cells.size(), 1u);
+  const std::string& picture = cells[0];
+  const auto dots = PutsOf(picture, "\\circle*{3}");
+  const auto mark = PutsOf(picture, "\\circle{5}");
+  ASSERT_EQ(mark.size(), 1u) << picture;
+  const std::size_t printed = box.find("\\vskip1pt");
+  ASSERT_NE(printed, std::string::npos) << box;
+  EXPECT_EQ(DrawnGaptCode(picture, dots, NearestPoint(dots, mark[0].first, mark[0].second)),
+            NumbersIn(box.substr(printed + 9, box.find("}}%", printed) - printed - 9)))
+      << box << "\n"
+      << picture;
+}
+
+// An arrow \vector(a,b){len} put at (x,y), from the ring nearest its foot
+// to the ring nearest its tip (len is the horizontal extent, the vertical
+// one of an upright arrow), with the plain number printed nearest to its
+// shaft (measured from the middle of the number's box, 4 wide a digit and
+// 6 high). Every arrow must carry one number.
+struct WeightedArrow {
+  std::size_t tail, head;
+  int weight;
+};
+
+std::vector<WeightedArrow> WeightedArrows(const std::string& text,
+                                          const std::vector<std::pair<double, double>>& rings) {
+  struct Shaft {
+    double x0, y0, x1, y1;
+  };
+  std::vector<Shaft> shafts;
+  std::vector<WeightedArrow> arrows;
+  static const std::regex vector(
+      R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\vector\(([-\d]+),([-\d]+)\)\{([\d.]+)\}\})");
+  for (std::sregex_iterator it(text.begin(), text.end(), vector), end; it != end; ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), a = std::stod((*it)[3]),
+                 b = std::stod((*it)[4]), len = std::stod((*it)[5]);
+    const double dx = a == 0 ? 0 : std::copysign(len, a),
+                 dy = a == 0 ? std::copysign(len, b) : len * b / std::fabs(a);
+    shafts.push_back({x, y, x + dx, y + dy});
+    arrows.push_back({NearestPoint(rings, x, y), NearestPoint(rings, x + dx, y + dy), 0});
+  }
+  std::vector<int> numbers(arrows.size(), 0);
+  static const std::regex number(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize +(\d+)\})");
+  for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) {
+    const std::string digits = (*it)[3];
+    const double cx = std::stod((*it)[1]) + 2.0 * static_cast<double>(digits.size()),
+                 cy = std::stod((*it)[2]) + 3;
+    std::size_t best = 0;
+    double least = INFINITY;
+    for (std::size_t k = 0; k < shafts.size(); ++k) {
+      const Shaft& s = shafts[k];
+      const double ux = s.x1 - s.x0, uy = s.y1 - s.y0;
+      const double t =
+          std::clamp(((cx - s.x0) * ux + (cy - s.y0) * uy) / (ux * ux + uy * uy), 0.0, 1.0);
+      const double d = std::hypot(s.x0 + t * ux - cx, s.y0 + t * uy - cy);
+      if (d < least) least = d, best = k;
+    }
+    if (shafts.empty()) break;
+    ++numbers[best];
+    arrows[best].weight = std::stoi(digits);
+  }
+  for (std::size_t k = 0; k < arrows.size(); ++k)
+    EXPECT_EQ(numbers[k], 1) << "arrow " << arrows[k].tail + 1 << "->" << arrows[k].head + 1 << "\n"
+                             << text;
+  return arrows;
+}
+
+// Shortest path from vertex 1 to the last: distances of the drawn digraph
+// by Bellman-Ford. The keyed path must run along arrows and be as short as
+// any; the printed rules fix the rest: a label gives way only to a strictly
+// smaller one (each vertex keeps the predecessor fixed first), and of equal
+// labels the smaller number is fixed first, so the marking order is every
+// vertex before the target by (distance, number), the target last.
+void ShortestPath(const std::string& box, const std::vector<std::string>& cells) {
+  const std::string head = HeadText();
+  EXPECT_NE(head.find("Метка вершины заменяется только строго меньшей"), std::string::npos);
+  EXPECT_NE(head.find("из вершин с равными метками постоянную метку первой получает вершина с "
+                      "меньшим номером"),
+            std::string::npos);
+  const auto rings = LabelledRings(Between(head, "\\newsavebox{\\grf}", "\\end{picture}"));
+  const std::size_t n = rings.size();
+  std::map<std::pair<std::size_t, std::size_t>, long> w;
+  for (const WeightedArrow& a : WeightedArrows(box, rings)) w[{a.tail, a.head}] = a.weight;
+  const long inf = 1L << 40;
+  std::vector<long> d(n, inf);
+  d[0] = 0;
+  for (std::size_t round = 0; round < n; ++round)
+    for (const auto& [arc, weight] : w)
+      if (d[arc.first] < inf) d[arc.second] = std::min(d[arc.second], d[arc.first] + weight);
+  ASSERT_LT(d[n - 1], inf) << box;
+  const auto before = [&](std::size_t a, std::size_t b) {
+    return d[a] != d[b] ? d[a] < d[b] : a < b;
+  };
+  std::vector<std::size_t> fixed;
+  for (std::size_t v = 1; v < n; ++v)
+    if (d[v] < inf && (v == n - 1 || before(v, n - 1))) fixed.push_back(v);
+  std::sort(fixed.begin(), fixed.end(), before);
+  std::vector<double> order;
+  for (std::size_t v : fixed) order.push_back(static_cast<double>(v + 1));
+
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_EQ(NumbersIn(cells[1]), std::vector<double>{static_cast<double>(d[n - 1])}) << box;
+  EXPECT_EQ(NumbersIn(cells[2]), order) << "marking order\n" << box;
+  const std::vector<double> path = NumbersIn(cells[0]);
+  ASSERT_GE(path.size(), 2u);
+  EXPECT_EQ(path.front(), 1);
+  EXPECT_EQ(path.back(), static_cast<double>(n));
+  long length = 0;
+  for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+    const auto u = static_cast<std::size_t>(path[k]) - 1,
+               v = static_cast<std::size_t>(path[k + 1]) - 1;
+    ASSERT_TRUE(w.contains({u, v})) << "no arrow " << u + 1 << "->" << v + 1 << "\n" << box;
+    length += w.at({u, v});
+    for (const auto& [arc, weight] : w) {
+      if (arc.second == v && d[arc.first] + weight == d[v]) {
+        EXPECT_FALSE(before(arc.first, u))
+            << "predecessor of " << v + 1 << " fixed before " << u + 1 << "\n"
+            << box;
+      }
+    }
+  }
+  EXPECT_EQ(length, d[n - 1]) << box;
+}
+
+// Maximum flow: the least cut of the drawn network, every set of inner
+// vertices on the source's side tried (a maximum flow equals the least
+// cut), and the capacities leaving the source and entering the sink.
+void MaximumFlow(const std::string& box, const std::vector<std::string>& cells) {
+  // The horizontal arrows are in the head's picture, their capacities in
+  // the box.
+  const std::string fixed = Between(HeadText(), "\\newsavebox{\\versins}", "\\end{picture}");
+  const auto rings = LabelledRings(fixed);
+  const std::size_t n = rings.size();
+  ASSERT_EQ(n, 14u);
+  std::vector<std::vector<long>> cap(n, std::vector<long>(n, 0));
+  for (const WeightedArrow& a : WeightedArrows(fixed + box, rings)) cap[a.tail][a.head] += a.weight;
+  long least = 1L << 40;
+  for (unsigned mask = 0; mask < (1u << (n - 2)); ++mask) {
+    const auto source_side = [&](std::size_t v) {
+      return v == 0 || (v + 1 < n && (mask >> (v - 1) & 1));
+    };
+    long cut = 0;
+    for (std::size_t u = 0; u < n; ++u)
+      for (std::size_t v = 0; v < n; ++v)
+        if (source_side(u) && !source_side(v)) cut += cap[u][v];
+    least = std::min(least, cut);
+  }
+  const long in = std::accumulate(cap[0].begin(), cap[0].end(), 0L);
+  long out = 0;
+  for (std::size_t u = 0; u < n; ++u) out += cap[u][n - 1];
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_EQ(NumbersIn(cells[0] + " " + cells[1] + " " + cells[2]),
+            (std::vector<double>{static_cast<double>(least), static_cast<double>(in),
+                                 static_cast<double>(out)}))
+      << box;
+}
+
+// Saaty membership: the comparison matrix from the printed triples (m,k,n)
+// (k at row m, column n, 1/k mirrored, 1 on the diagonal, every pair given),
+// its largest eigenvalue and eigenvector by power iteration run until it no
+// longer moves, checked by the residual; the vector summed to 1 and
+// lambda - n keyed to three decimals.
+void SaatyMembership(const std::string& box, const std::vector<std::string>& cells) {
+  const std::size_t n = HeadText().find("$X=\\{a,b,c,d\\}$") != std::string::npos ? 4 : 3;
+  std::vector<std::vector<double>> a(n, std::vector<double>(n, 0));
+  for (std::size_t i = 0; i < n; ++i) a[i][i] = 1;
+  static const std::regex triple(R"(\(([a-d]),(\d),([a-d])\))");
+  for (std::sregex_iterator it(box.begin(), box.end(), triple), end; it != end; ++it) {
+    const auto m = static_cast<std::size_t>((*it)[1].str()[0] - 'a'),
+               k = static_cast<std::size_t>((*it)[3].str()[0] - 'a');
+    ASSERT_TRUE(m < n && k < n && m != k && a[m][k] == 0) << box;
+    a[m][k] = std::stod((*it)[2]);
+    a[k][m] = 1 / a[m][k];
+  }
+  for (const auto& row : a)
+    for (double x : row) ASSERT_NE(x, 0) << "a pair not compared\n" << box;
+  std::vector<double> v(n, 1.0 / static_cast<double>(n)), w(n);
+  double lambda = 0;
+  for (int step = 0; step < 2000; ++step) {
+    for (std::size_t i = 0; i < n; ++i)
+      w[i] = std::inner_product(a[i].begin(), a[i].end(), v.begin(), 0.0);
+    lambda = std::accumulate(w.begin(), w.end(), 0.0);  // v sums to 1
+    for (std::size_t i = 0; i < n; ++i) v[i] = w[i] / lambda;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    ASSERT_NEAR(std::inner_product(a[i].begin(), a[i].end(), v.begin(), 0.0), lambda * v[i], 1e-9);
+  ASSERT_EQ(cells.size(), n + 1);
+  for (std::size_t i = 0; i < n; ++i)
+    EXPECT_NEAR(std::stod(cells[i]), v[i], 0.0005 + 1e-9)
+        << "mu(" << static_cast<char>('a' + i) << ")\n"
+        << box;
+  EXPECT_NEAR(std::stod(cells[n]), lambda - static_cast<double>(n), 0.0005 + 1e-9) << "Delta\n"
+                                                                                   << box;
+}
+
+// The grades "0.2/1+ 0.5/2" of a set over 1..4 (an element left out has
+// grade 0).
+std::vector<double> GradesOverFour(const std::string& text) {
+  std::vector<double> g(4, 0);
+  static const std::regex grade(R"((\d+(?:\.\d+)?)/([1-4]))");
+  for (std::sregex_iterator it(text.begin(), text.end(), grade), end; it != end; ++it)
+    g[static_cast<std::size_t>(std::stoi((*it)[2]) - 1)] = std::stod((*it)[1]);
+  return g;
+}
+
+// Kernel of the fuzziness operator: Phi(A,K)(y) the largest A(x) K(x)(y)
+// over x, from the printed A and kernels, every element of E keyed.
+void FuzzinessKernel(const std::string& box, const std::vector<std::string>& cells) {
+  const std::vector<double> a = GradesOverFour(Between(box, "$A=", ";$"));
+  std::vector<double> phi(4, 0);
+  for (std::size_t x = 0; x < 4; ++x) {
+    const std::string kernel = Between(box, "$K(" + std::to_string(x + 1) + ")=", "$");
+    ASSERT_FALSE(kernel.empty()) << box;
+    const std::vector<double> k = GradesOverFour(kernel);
+    for (std::size_t y = 0; y < 4; ++y) phi[y] = std::max(phi[y], a[x] * k[y]);
+  }
+  ASSERT_EQ(cells.size(), 1u);
+  const std::vector<double> keyed = GradesOverFour(cells[0]);
+  for (std::size_t y = 0; y < 4; ++y)
+    EXPECT_NEAR(keyed[y], phi[y], 1e-9) << "element " << y + 1 << "\n" << box;
+}
+
+// Instability condition: the printed equation, linear in the second
+// derivative, solved for it, F(x, v) with v the first derivative; the
+// third derivative F_x v + F_v F; the condition of the printed order (0/n:
+// the derivative of x^(n) in v vanishes, 1/n: in x, 2/3: the Jacobian of
+// x^(3) and F in x and v), all by central differences at the printed v_0.
+// Every keyed root must satisfy it, and every sign change of it over
+// [-60, 60] (within the printed domain) must be a keyed root.
+void InstabilityCondition(const std::string& box, const std::vector<std::string>& cells) {
+  std::string equation = Between(box, "$$", "$$");
+  equation = equation.substr(0, equation.find('='));
+  const std::string order = Between(box, "$m/n=(", ")$");
+  ASSERT_EQ(order.size(), 3u) << box;
+  const char m = order[0], n = order[2];
+  const double v0 = std::stod(Between(box, "$\\dot x_0=", "$"));
+  const bool positive = box.find("$x>0$") != std::string::npos;
+  const auto replaced = [](std::string text, const std::string& what, const std::string& by) {
+    for (std::size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + by.size()))
+      text.replace(at, what.size(), by);
+    return text;
+  };
+  const auto lhs = [&](double x, double v, double a) {
+    std::ostringstream av, vv;
+    av.precision(17);
+    vv.precision(17);
+    av << "(" << a << ")";
+    vv << "(" << v << ")";
+    const std::complex<double> z =
+        PrintedValue(replaced(replaced(equation, "\\ddot x", av.str()), "\\dot x", vv.str()), x);
+    return std::fabs(z.imag()) > 1e-9 ? NAN : z.real();
+  };
+  const auto F = [&](double x, double v) {
+    const double g0 = lhs(x, v, 0), g1 = lhs(x, v, 1);
+    return -g0 / (g1 - g0);
+  };
+  const double h = 1e-4;
+  const auto third = [&](double x, double v) {
+    const double fx = (F(x + h, v) - F(x - h, v)) / (2 * h),
+                 fv = (F(x, v + h) - F(x, v - h)) / (2 * h);
+    return fx * v + fv * F(x, v);
+  };
+  const auto nth = [&](double x, double v) { return n == '2' ? F(x, v) : third(x, v); };
+  const double k = 1e-3;
+  const auto condition = [&](double x) {
+    const double dx = (nth(x + k, v0) - nth(x - k, v0)) / (2 * k),
+                 dv = (nth(x, v0 + k) - nth(x, v0 - k)) / (2 * k);
+    if (m == '0') return dv;
+    if (m == '1') return dx;
+    const double fx = (F(x + k, v0) - F(x - k, v0)) / (2 * k),
+                 fv = (F(x, v0 + k) - F(x, v0 - k)) / (2 * k);
+    return dx * fv - dv * fx;
+  };
+  ASSERT_EQ(cells.size(), 3u);
+  std::vector<double> keyed;
+  for (std::size_t c = 0; c < 2; ++c)
+    if (cells[c].find('-') == std::string::npos || !NumbersIn(cells[c]).empty())
+      for (double r : NumbersIn(cells[c])) keyed.push_back(r);
+  ASSERT_FALSE(keyed.empty()) << cells[0];
+  for (double r : keyed) {
+    const double at = condition(r),
+                 scale = std::max(std::fabs(condition(r - 0.5)), std::fabs(condition(r + 0.5)));
+    EXPECT_LT(std::fabs(at), 1e-3 * std::max(1.0, scale))
+        << "root " << r << " of " << equation << "\n"
+        << box;
+  }
+  double previous = NAN, px = 0;
+  for (double x = -60; x <= 60; x += 0.05) {
+    if (positive && x <= 0) continue;
+    const double c = condition(x);
+    if (!std::isnan(c) && !std::isnan(previous) && (c > 0) != (previous > 0) &&
+        std::fabs(c) + std::fabs(previous) < 1e3) {
+      const bool near = std::any_of(keyed.begin(), keyed.end(),
+                                    [&](double r) { return r >= px - 0.01 && r <= x + 0.01; });
+      EXPECT_TRUE(near) << "a root between " << px << " and " << x << " not keyed, " << equation
+                        << "\n"
+                        << box;
+    }
+    previous = c;
+    px = x;
+  }
+}
+
+// Instability curve of P u_x + Q u_y + R u + S = 0: P, Q, R read off the
+// printed equation by putting numbers for u_x, u_y and u; the curve is R = 0
+// and the Jacobian of (x + P/R, y + Q/R) in (x, y) = 0 (differences). Along
+// several lines y = const, every root of a keyed equation must lie on the
+// curve, and every sign change of R or of the Jacobian (not through a pole)
+// at a root of a keyed equation.
+void PdeInstabilityCurve(const std::string& box, const std::vector<std::string>& cells) {
+  std::string equation = Between(box, "$$", "$$");
+  equation = equation.substr(0, equation.find('='));
+  const auto put = [](std::string text, const std::string& what, double value) {
+    std::ostringstream by;
+    by.precision(17);
+    by << "(" << value << ")";
+    for (std::size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + by.str().size()))
+      text.replace(at, what.size(), by.str());
+    return text;
+  };
+  const auto real = [](std::complex<double> z) {
+    return std::fabs(z.imag()) > 1e-9 ? NAN : z.real();
+  };
+  const auto g = [&](double x, double y, double ux, double uy, double u) {
+    return real(
+        PrintedValue(put(put(put(put(equation, "u_x", ux), "u_y", uy), "u", u), "y", y), x));
+  };
+  const auto coefficients = [&](double x, double y) {
+    const double g0 = g(x, y, 0, 0, 0);
+    return std::array<double, 3>{g(x, y, 1, 0, 0) - g0, g(x, y, 0, 1, 0) - g0,
+                                 g(x, y, 0, 0, 1) - g0};
+  };
+  const auto moved = [&](double x, double y) {
+    const auto [p, q, r] = coefficients(x, y);
+    return std::pair{x + p / r, y + q / r};
+  };
+  const double h = 1e-5;
+  const auto jacobian = [&](double x, double y) {
+    const auto [ax1, ay1] = moved(x + h, y);
+    const auto [ax0, ay0] = moved(x - h, y);
+    const auto [bx1, by1] = moved(x, y + h);
+    const auto [bx0, by0] = moved(x, y - h);
+    return ((ax1 - ax0) * (by1 - by0) - (ay1 - ay0) * (bx1 - bx0)) / (4 * h * h);
+  };
+  ASSERT_EQ(cells.size(), 1u);
+  std::vector<std::pair<std::string, std::string>> keyed;
+  for (std::size_t at = cells[0].find('$'); at != std::string::npos;
+       at = cells[0].find('$', at + 1)) {
+    const std::size_t close = cells[0].find('$', at + 1);
+    const std::string eq = cells[0].substr(at + 1, close - at - 1);
+    keyed.push_back({eq.substr(0, eq.find('=')), eq.substr(eq.find('=') + 1)});
+    at = close;
+  }
+  ASSERT_FALSE(keyed.empty()) << cells[0];
+  const auto on_keyed = [&](double x, double y) {
+    double least = INFINITY;
+    for (const auto& [l, r] : keyed)
+      least = std::min(least, std::fabs(real(PrintedValue(put(l, "y", y), x)) -
+                                        real(PrintedValue(put(r, "y", y), x))));
+    return least;
+  };
+  for (double y : {-1.7, 0.9, 3.1}) {
+    double px = NAN, pj = NAN, pr = NAN, pk = NAN;
+    for (double x = -9.013; x <= 9; x += 0.03) {
+      const double r = coefficients(x, y)[2], j = jacobian(x, y), k = on_keyed(x, y);
+      const auto signed_k = [&](double xx) {
+        double product = 1;
+        for (const auto& [l, rr] : keyed)
+          product *=
+              real(PrintedValue(put(l, "y", y), xx)) - real(PrintedValue(put(rr, "y", y), xx));
+        return product;
+      };
+      if (!std::isnan(px)) {
+        const double kn = signed_k(x), kp = signed_k(px);
+        // A keyed root between px and x must be on the curve.
+        if (kn * kp < 0) {
+          double lo = px, hi = x;
+          for (int step = 0; step < 50; ++step) {
+            const double mid = (lo + hi) / 2;
+            (signed_k(mid) * kp < 0 ? hi : lo) = mid;
+          }
+          EXPECT_TRUE(pr * r <= 0 || std::fabs(coefficients(lo, y)[2]) < 1e-6 || pj * j <= 0 ||
+                      std::fabs(jacobian(lo, y)) < 1e-3)
+              << "keyed root near x = " << x << ", y = " << y << " off the curve\n"
+              << box << cells[0];
+        }
+        // A root of R, or of the Jacobian that is not a pole, must be keyed.
+        const bool pole = std::fabs(j) + std::fabs(pj) > 1e3;
+        if (pr * r < 0 || (pj * j < 0 && !pole)) {
+          EXPECT_TRUE(kn * kp <= 0 || std::min(k, pk) < 1e-6)
+              << "curve at x = " << x << ", y = " << y << " not keyed\n"
+              << box << cells[0];
+        }
+      }
+      px = x;
+      pj = j;
+      pr = r;
+      pk = k;
+    }
+  }
 }
 
 // Initial state of a chain: the transition probabilities read from the
@@ -1287,6 +1855,87 @@ void Annealing(const std::string& box, const std::vector<std::string>& cells) {
     EXPECT_EQ(std::stod(cells[k]), keyed[k]) << "cell " << k << "\n" << box;
 }
 
+// The turns of each pattern a box draws as a polyline from its thick base
+// (the first segment, its end away from the first ring free) through its
+// rings: at each ring the cross product of the step in and the step out,
+// negative for a right turn, zero going straight on.
+std::vector<std::vector<double>> TurnsOfPolylines(const std::string& box) {
+  std::vector<std::vector<double>> patterns;
+  for (std::size_t at = box.find("\\begin{picture}"); at != std::string::npos;
+       at = box.find("\\begin{picture}", at + 1)) {
+    const std::string picture = box.substr(at, box.find("\\end{picture}", at) - at);
+    std::vector<std::pair<double, double>> points;
+    static const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
+    for (std::sregex_iterator it(picture.begin(), picture.end(), ring), end; it != end; ++it)
+      points.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    const std::vector<double> base = NumbersIn(Between(picture, "\\mt{", "}%"));
+    EXPECT_TRUE(base.size() >= 4 && !points.empty()) << picture;
+    if (base.size() < 4 || points.empty()) continue;
+    const bool first_free = std::hypot(base[0] - points[0].first, base[1] - points[0].second) >
+                            std::hypot(base[2] - points[0].first, base[3] - points[0].second);
+    points.insert(points.begin(),
+                  first_free ? std::pair{base[0], base[1]} : std::pair{base[2], base[3]});
+    std::vector<double> turns;
+    for (std::size_t k = 1; k + 1 < points.size(); ++k) {
+      const double ax = points[k].first - points[k - 1].first,
+                   ay = points[k].second - points[k - 1].second;
+      const double bx = points[k + 1].first - points[k].first,
+                   by = points[k + 1].second - points[k].second;
+      turns.push_back((ax * by - ay * bx) / std::hypot(ax, ay) / std::hypot(bx, by));
+    }
+    patterns.push_back(turns);
+  }
+  return patterns;
+}
+
+// Kohonen map of turn-coded patterns: each pattern coded by its turns (right
+// 1, straight 2, left 3, as printed), the winner the cluster of the largest
+// scalar product, penalised where the statement says so (a tie to the
+// smaller number), moved half way towards the pattern, the patterns in order.
+void TurnCodedKohonen(const std::string& box, const std::vector<std::string>& cells) {
+  EXPECT_NE(HeadText().find(
+                "Правый поворот кодируется как 1, движение прямо --- 2, поворот налево --- 3"),
+            std::string::npos);
+  EXPECT_NE(HeadText().find("преимущество имеет кластер с меньшим номером"), std::string::npos);
+  EXPECT_NE(HeadText().find("$\\eta$ принять равным 0.5"), std::string::npos);
+  std::vector<std::vector<double>> x;
+  for (const std::vector<double>& turns : TurnsOfPolylines(box)) {
+    std::vector<double> code;
+    for (double turn : turns) code.push_back(std::fabs(turn) < 1e-3 ? 2 : turn < 0 ? 1 : 3);
+    x.push_back(code);
+  }
+  ASSERT_FALSE(x.empty()) << box;
+  std::vector<std::vector<double>> w;
+  for (int j = 1; box.find("$\\bar W_{" + std::to_string(j) + "}$&") != std::string::npos; ++j)
+    w.push_back(NumbersIn(Between(box, "$\\bar W_{" + std::to_string(j) + "}$&", "\\\\")));
+  ASSERT_GE(w.size(), 2u) << box;
+  for (const auto& v : w) ASSERT_EQ(v.size(), x[0].size()) << box;
+  // Where the statement gives a penalty, r_j is scaled by s_j, 1 at first
+  // and delta less after each win of the cluster.
+  const std::string penalty = Between(HeadText(), "уменьшающийся на $\\delta=", "$");
+  const double delta = penalty.empty() ? 0 : std::stod(penalty);
+  std::vector<double> scale(w.size(), 1), winners;
+  for (const auto& pattern : x) {
+    std::size_t j = 0;
+    double best = -INFINITY;
+    for (std::size_t k = 0; k < w.size(); ++k) {
+      const double r =
+          scale[k] * std::inner_product(w[k].begin(), w[k].end(), pattern.begin(), 0.0);
+      if (r > best + 1e-9) best = r, j = k;
+    }
+    scale[j] -= delta;
+    winners.push_back(static_cast<double>(j + 1));
+    for (std::size_t i = 0; i < pattern.size(); ++i) w[j][i] += 0.5 * (pattern[i] - w[j][i]);
+  }
+  ASSERT_EQ(cells.size(), 1 + w.size() * x[0].size());
+  EXPECT_EQ(NumbersIn(cells[0]), winners) << box;
+  for (std::size_t j = 0; j < w.size(); ++j)
+    for (std::size_t i = 0; i < x[0].size(); ++i)
+      EXPECT_NEAR(std::stod(cells[1 + j * x[0].size() + i]), w[j][i], 0.005 + 1e-9)
+          << "W_" << j + 1 << "[" << i + 1 << "]\n"
+          << box;
+}
+
 // Hamming network: the turns of each drawn polyline from its thick base
 // (right +1, left -1, by the sign of the cross product), Hamming distances
 // to y, first-layer outputs 1 - d/5 and one step of the second layer with
@@ -1295,29 +1944,10 @@ void HammingRecall(const std::string& box, const std::vector<std::string>& cells
   EXPECT_NE(HeadText().find("$1-d_H(\\bar X_k,y)/5$"), std::string::npos)
       << "the first layer is not stated";
   std::vector<std::vector<int>> codes;
-  for (std::size_t at = box.find("\\begin{picture}"); at != std::string::npos;
-       at = box.find("\\begin{picture}", at + 1)) {
-    const std::string picture = box.substr(at, box.find("\\end{picture}", at) - at);
-    std::vector<std::pair<double, double>> points;
-    static const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
-    for (std::sregex_iterator it(picture.begin(), picture.end(), ring), end; it != end; ++it)
-      points.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
-    ASSERT_EQ(points.size(), 6u) << picture;
-    // The base is the first segment; its end away from the first ring is free.
-    const std::vector<double> base = NumbersIn(Between(picture, "\\mt{", "}%"));
-    ASSERT_GE(base.size(), 4u) << picture;
-    const bool first_free = std::hypot(base[0] - points[0].first, base[1] - points[0].second) >
-                            std::hypot(base[2] - points[0].first, base[3] - points[0].second);
-    points.insert(points.begin(),
-                  first_free ? std::pair{base[0], base[1]} : std::pair{base[2], base[3]});
+  for (const std::vector<double>& turns : TurnsOfPolylines(box)) {
+    ASSERT_EQ(turns.size(), 5u) << box;
     std::vector<int> code;
-    for (std::size_t k = 1; k + 1 < points.size(); ++k) {
-      const double ax = points[k].first - points[k - 1].first,
-                   ay = points[k].second - points[k - 1].second;
-      const double bx = points[k + 1].first - points[k].first,
-                   by = points[k + 1].second - points[k].second;
-      code.push_back(ax * by - ay * bx < 0 ? 1 : -1);
-    }
+    for (double turn : turns) code.push_back(turn < 0 ? 1 : -1);
     codes.push_back(code);
   }
   ASSERT_EQ(codes.size(), 5u) << box;
@@ -1395,14 +2025,21 @@ void CheckFreshSets(int tab, const std::vector<Problem>& problems) {
 class AIGraphsPageKeysTest : public StateTest {};
 
 TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
-  CheckFreshSets(8, {{8, HeteroassociativeRecall},
+  CheckFreshSets(8, {{1, InstabilityCondition},
+                     {4, RecurrenceOfThePrintedValues},
+                     {5, PdeInstabilityCurve},
+                     {8, HeteroassociativeRecall},
+                     {10, FuzzySetOperations},
                      {9, KohonenCycle},
                      {11, HopfieldRecall},
                      {12, AntTours},
                      {13, Annealing},
                      {15, RulerPlacement},
+                     {16, TurnCodedKohonen},
+                     {17, SaatyMembership},
                      {18, HammingRecall},
                      {19, ZadehInference},
+                     {20, FuzzinessKernel},
                      {21, FuzzyAlgebra},
                      {22, StationaryDistribution},
                      {23, InitialState}});
@@ -1411,9 +2048,11 @@ TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
 TEST_F(AIGraphsPageKeysTest, GraphKeysFromThePage) {
   // Level 3 of the spanning tree draws the larger graph and keys no count.
   CheckFreshSets(10, {{1, MinimumSpanningTree, {1, 3, 5, 10}},
+                      {2, ShortestPath, {1, 2, 3, 4, 5, 10}},
                       {3, RadiusDiameter},
                       {4, RoutesOfLengthThree},
                       {5, TreeCentroid},
+                      {6, MaximumFlow},
                       {7, PruferCode},
                       {8, PruferDecoding},
                       {9, Assignment},
@@ -1422,6 +2061,7 @@ TEST_F(AIGraphsPageKeysTest, GraphKeysFromThePage) {
                       {13, TreeCentroid},
                       {14, BipartiteMatching, {1, 5, 10}, AnswerBlocks},
                       {15, GaptCode},
+                      {16, GaptDecoding, {1, 5, 10}, AnswerPictures},
                       {18, OrderFunction},
                       {19, DecimalCode},
                       {20, HamiltonianCycles},
