@@ -108,7 +108,7 @@ namespace {
 // narrow for its letter (betaAbove) has the letter over the arrow, by the
 // arc's end.
 void DrawLoadBeta(int n, int style, int dx, int dy, double angle, double labelRise,
-                  bool betaAbove) {
+                  bool betaAbove, double top = 1e9) {
   TrussLoadNodeQ = FindDescent(n - 1);
   const int q = TrussLoadNodeQ;
   if (q == 0) return;
@@ -118,9 +118,16 @@ void DrawLoadBeta(int n, int style, int dx, int dy, double angle, double labelRi
   if (style == 2) {
     DrawRedThickVector(s, 0, x + 1 + 9 * (1 - s), y, 18);
   } else {
-    // Pointing at the node (s = -1) the arrow starts at the far end.
-    const double rise = 21.0 * dy / dx;
-    DrawRedThickVector(dx * s, dy * s, x + 1 + 10.5 * (1 - s), y + rise / 2 * (1 - s), 21);
+    // Pointing at the node (s = -1) the arrow starts at the far end. Its far
+    // end stays below the picture's top: a steep one over a high node is
+    // drawn shorter, its label as much lower.
+    double len = 21;
+    if (dy > 0 && y + len * dy / dx > top) {
+      len = std::max(10.0, (top - y) * dx / dy);
+      labelRise -= (21 - len) * dy / dx;
+    }
+    const double rise = len * dy / dx;
+    DrawRedThickVector(dx * s, dy * s, x + 1 + len / 2 * (1 - s), y + rise / 2 * (1 - s), len);
     SetLineWidth(1);
     DrawArcWithText(0, " $\\beta$", betaAbove ? 0 : 2, x, y, 0, angle, 12);
     if (betaAbove) PutScriptText(" $\\beta$", x + 7, y + 5);
@@ -153,13 +160,13 @@ void DrawTrussLoadBeta(int n, int style) {
   DrawLoadBeta(n, style, 3, 2, std::atan(2.0 / 3.0), 2, false);
 }
 
-void DrawTrussLoadBetaStated(int n) {
+void DrawTrussLoadBetaStated(int n, double top) {
   const double b = TrussQAngle;
   // The label 12 units under the arrow's tip; 15 degrees leave no room
   // there for it or for the letter beta inside the arc.
   const bool narrow = b < 0.35;
   DrawLoadBeta(n, 1, Milli(std::cos(b)), Milli(std::sin(b)), b,
-               narrow ? 21 * std::tan(b) + 1 : 21 * std::tan(b) - 12, narrow);
+               narrow ? 21 * std::tan(b) + 1 : 21 * std::tan(b) - 12, narrow, top);
 }
 
 void DrawTrussLoadQHorizontal(int last) {

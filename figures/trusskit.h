@@ -44,7 +44,9 @@ void MirrorPointsByCode(int code, int n);
 void DrawTrussLoadBeta(int n, int style);
 /// DrawTrussLoadBeta(n, 1) with Q drawn at TrussQAngle above the horizontal
 /// and its arc spanning that angle ("\vector(966,259){21}" for 15 degrees).
-void DrawTrussLoadBetaStated(int n);
+/// An arrow pointing at its node starts no higher than top (the picture's
+/// upper edge): a steep one is drawn shorter there.
+void DrawTrussLoadBetaStated(int n, double top = 1e9);
 /// Q where DrawTrussLoadBeta finds no descent: horizontal, at the last
 /// upper node in 2..last whose left neighbour is lower, pointing by
 /// -TrussSign; TrussQApplied := -TrussQ, TrussQAngle := 0, TrussQStyle := 2.

@@ -96,7 +96,7 @@ std::array<int, 2> DrawTrussFigure(int kind, const IndeterminateTruss& t) {
   PutBox(std::string("basefrm") + static_cast<char>(64 + t.layout), 0, 0);
   // An inclined Q is drawn at the beta the data line prints, its arc as wide.
   if (TrussQStyle == 1) {
-    DrawTrussLoadBetaStated(5);
+    DrawTrussLoadBetaStated(5, 78);  // the picture's top is 80
   } else {
     DrawTrussLoadBeta(5, TrussQStyle);
   }
