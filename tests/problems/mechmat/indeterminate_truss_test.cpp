@@ -302,8 +302,8 @@ TEST_F(IndeterminateTrussTest, TheFigureShowsLoadsSupportsAndTheExtraDiagonal) {
 // An inclined Q as the page prints it: the written arrow's slope and its
 // arc about the loaded node (the node ring nearest the arrow's end there)
 // both at the printed beta, within a degree, for every beta, sense, height
-// pattern and panel layout of both kinds; no inclined arrow where no beta
-// is printed.
+// pattern and panel layout of both kinds, the arrow under the picture's top;
+// no inclined arrow where no beta is printed.
 TEST_F(IndeterminateTrussTest, InclinedQAndItsArcStandAtThePrintedBeta) {
   using statics_test::Drawn;
   int inclined = 0;
@@ -312,10 +312,11 @@ TEST_F(IndeterminateTrussTest, InclinedQAndItsArcStandAtThePrintedBeta) {
     for (int p1 : {1, 2})
       for (int p2 = 1; p2 <= 18; ++p2)
         for (int p3 = 1; p3 <= 14; ++p3)
+          for (int p4 = 2; p4 <= 3; ++p4)
           for (int p7 = 1; p7 <= 5; ++p7) {
             SCOPED_TRACE(::testing::Message() << index << ": " << p1 << " " << p2 << " " << p3
-                                              << " " << p7);
-            const MechWritten w = MechVariant(index, {p1, p2, p3, 3, 4, 1, p7});
+                                              << " " << p4 << " " << p7);
+            const MechWritten w = MechVariant(index, {p1, p2, p3, p4, 4, 1, p7});
             const std::vector<Drawn> items = statics_test::ReadPicture(w.main);
             std::vector<Drawn> arrows;
             for (const Drawn& d : statics_test::OfKind(items, Drawn::kVector)) {
@@ -339,6 +340,9 @@ TEST_F(IndeterminateTrussTest, InclinedQAndItsArcStandAtThePrintedBeta) {
               if (std::hypot(c.x - low.x, c.y - low.y) < 2) node = &c;
             }
             ASSERT_NE(node, nullptr) << "no node at the arrow's end";
+            // Both ends under the picture's top (80): above it the arrow ran
+            // into the text over the picture.
+            EXPECT_LE(std::max(ey, q.y), 80);
             // The arc: the path points 12 from the node, over the horizontal on the right.
             double span = -1;
             for (const statics_test::Stroke& st : statics_test::ReadStrokes(w.main)) {
