@@ -317,3 +317,12 @@ std::string StrokeInHatching(const std::string& main) {
   }
   return "";
 }
+
+void ForEachPulleyLinkageLayout(const std::function<void(const KinParams&)>& check) {
+  for (int p1 = 1; p1 <= 3; ++p1)
+    for (int p2 = 1; p2 <= 128; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p5 = 1; p5 <= 4; ++p5)
+          for (int p7 = 1; p7 <= 4; ++p7)
+            for (int p4 = 1; p4 <= (p1 == 3 ? 3 : 1); ++p4) check({p1, p2, p3, p4, p5, 1, p7});
+}

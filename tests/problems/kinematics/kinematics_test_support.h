@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -78,6 +79,10 @@ std::string SupportFault(const std::string& main, int points);
 /// The text without its groups that open with `open` ("\\OliveGreen{"), each
 /// to its matching brace: a figure's threads or sleeve blocks left out.
 std::string WithoutGroups(std::string main, const std::string& open);
+
+/// Every drawing of "Кинематика" 28: each scheme, size, sense and mirroring
+/// (P4 shapes scheme 3 only; P6 draws nothing), as its seven parameters.
+void ForEachPulleyLinkageLayout(const std::function<void(const KinParams&)>& check);
 /// The first line of the text's paths that runs across a fixed hinge's
 /// support (its hatched ground, or its legs a line's width in from the
 /// body's box) and does not end at that hinge, as "the line to (x, y) across

@@ -15,24 +15,13 @@ class PulleyLinkageSupportTest : public StateTest {};
 TEST_F(PulleyLinkageSupportTest, NoLineAcrossAnotherPointsSupport) {
   KinHead(28);
   int faults = 0;
-  for (int p1 = 1; p1 <= 3; ++p1) {
-    for (int p2 = 1; p2 <= 128; ++p2) {
-      for (int p3 = 1; p3 <= 2; ++p3) {
-        for (int p5 = 1; p5 <= 4; ++p5) {
-          // P4 shapes scheme 3 only (OH).
-          for (int p7 = 1; p7 <= 4; ++p7) {
-            for (int p4 = 1; p4 <= (p1 == 3 ? 3 : 1); ++p4) {
-              const std::string fault = LineAcrossSupport(WithoutGroups(KinVariant(28, {p1, p2, p3, p4, p5, 1, p7}).main, "\\OliveGreen{"));
-              if (!fault.empty() && ++faults <= 10) {
-                ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << " 1 " << p7
-                              << ": " << fault;
-              }
-            }
-          }
-        }
-      }
+  ForEachPulleyLinkageLayout([&](const KinParams& p) {
+    const std::string fault = LineAcrossSupport(WithoutGroups(KinVariant(28, p).main, "\\OliveGreen{"));
+    if (!fault.empty() && ++faults <= 10) {
+      ADD_FAILURE() << "P = " << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4 << " " << p.p5 << " 1 "
+                    << p.p7 << ": " << fault;
     }
-  }
+  });
   EXPECT_EQ(faults, 0);
 }
 

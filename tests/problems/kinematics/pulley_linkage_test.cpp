@@ -305,34 +305,26 @@ double AlongGround(const std::array<double, 4>& p, const DrawnSupport& s) {
 TEST_F(PulleyLinkageTest, SupportsApartAndOffTheThread) {
   KinHead(28);
   int faults = 0;
-  for (int p1 = 1; p1 <= 3; ++p1) {
-  for (int p2 = 1; p2 <= 128; ++p2) {
-    for (int p3 = 1; p3 <= 2; ++p3) {
-      for (int p5 = 1; p5 <= 4; ++p5) {
-        // P4 shapes scheme 3 only (OH).
-        for (int p7 = 1; p7 <= 4; ++p7) for (int p4 = 1; p4 <= (p1 == 3 ? 3 : 1); ++p4) {
-          const std::string main = KinVariant(28, {p1, p2, p3, p4, p5, 1, p7}).main;
-          const std::vector<DrawnSupport> s = DrawnSupports(main);
-          ASSERT_EQ(s.size(), 3u);
-          std::string fault;
-          for (std::size_t i = 0; i < s.size(); ++i) {
-            for (std::size_t j = i + 1; j < s.size(); ++j) {
-              if (s[i].x0 < s[j].x1 && s[j].x0 < s[i].x1 && s[i].y0 < s[j].y1 && s[j].y0 < s[i].y1) {
-                fault = "supports overlap";
-              }
-            }
-            for (const auto& piece : ThreadPieces(main)) {
-              if (AlongGround(piece, s[i]) > 2) fault = "thread along a ground";
-            }
-          }
-          if (!fault.empty() && ++faults <= 1000) {
-            ADD_FAILURE() << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << " 1 " << p7 << ": " << fault;
-          }
+  ForEachPulleyLinkageLayout([&](const KinParams& p) {
+    const std::string main = KinVariant(28, p).main;
+    const std::vector<DrawnSupport> s = DrawnSupports(main);
+    ASSERT_EQ(s.size(), 3u);
+    std::string fault;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      for (std::size_t j = i + 1; j < s.size(); ++j) {
+        if (s[i].x0 < s[j].x1 && s[j].x0 < s[i].x1 && s[i].y0 < s[j].y1 && s[j].y0 < s[i].y1) {
+          fault = "supports overlap";
         }
       }
+      for (const auto& piece : ThreadPieces(main)) {
+        if (AlongGround(piece, s[i]) > 2) fault = "thread along a ground";
+      }
     }
-  }
-  }
+    if (!fault.empty() && ++faults <= 1000) {
+      ADD_FAILURE() << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4 << " " << p.p5 << " 1 " << p.p7 << ": "
+                    << fault;
+    }
+  });
   EXPECT_EQ(faults, 0);
 }
 
