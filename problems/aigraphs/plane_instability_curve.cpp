@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 #include <span>
 
@@ -66,6 +67,20 @@ std::string ParallelLines(char t, double q, double h, double f) {
   return s;
 }
 
+// Whether the curve A x^2 + B y^2 + 2C x + 2D y = 0, which passes through the
+// origin, has a point where f x + d y > 0: each line through the origin
+// meets it once more, at r (cos, sin).
+bool ReachesHalfPlane(double a, double b, double c, double d, int fx, int dy) {
+  for (int k = 1; k < 720; ++k) {
+    const double angle = std::numbers::pi * k / 720, cx = std::cos(angle), cy = std::sin(angle);
+    const double q = a * cx * cx + b * cy * cy;
+    if (std::fabs(q) < 1e-12) continue;
+    const double r = -2 * (c * cx + d * cy) / q;
+    if (r * (fx * cx + dy * cy) > 1e-9) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string ConicTypeText(double a, double b, double c, double d, double f) {
@@ -116,9 +131,16 @@ void AI02Head() {
   TexWriteLn(
       " Динамический процесс описывается системой дифференциальных уравнений.  Найти условие "
       "нестабильности порядка $m/n$.    ");
+  // What the keys take the condition and the curve's equation to be.
   TexWriteLn(
-      " Вывести уравнение кривой нестабильности при $\\dot x=\\dot x_0$, $\\dot y=\\dot y_0$.      "
-      "\\\\\\noindent ");
+      " Здесь $\\ddot x$, $\\ddot y$ выражены из системы; условие нестабильности порядка $1/2$: "
+      "$\\partial(\\ddot x,\\ddot y)/\\partial(x,y)=0$, порядка $0/2$: "
+      "$\\partial(\\ddot x,\\ddot y)/\\partial(\\dot x,\\dot y)=0$; уравнение кривой "
+      "нестабильности~--- это условие при $\\dot x=\\dot x_0$, $\\dot y=\\dot y_0$, освобожденное "
+      "от знаменателей и от множителей с $\\sin$ и $\\cos$.");
+  TexWriteLn(
+      " Вывести уравнение кривой нестабильности при $\\dot x=\\dot x_0$, $\\dot y=\\dot y_0$ и "
+      "определить ее тип.      \\\\\\noindent ");
 }
 
 void AI02Variant() {
@@ -173,6 +195,17 @@ void AI02Variant() {
     v = {-d * k[5], -d * k[1], twoD, constant};
     ReduceCoefficients(v);
   }
+
+  // Where the coefficient of a second derivative vanishes at the given
+  // velocities (x' in the first equation of "m = 0", y' or x' at the second
+  // derivative of y), or the logarithm's argument is 0, the system does not
+  // give the second derivatives the condition differentiates. A new set draws
+  // such a variant again; a stored one keeps its answer.
+  if (firstForm ? (p2 == 2 && e == 0) || (p2 == 3 && g == 0) : g == 0) DrawRejected = true;
+  // The root and the logarithm of f x + d y: the curve is tangent to the
+  // edge of their domain at the origin, and may lie wholly outside it, where
+  // the condition means nothing. Drawn again as well.
+  if (firstForm && p2 >= 4 && !ReachesHalfPlane(A, B, C, D, f, d)) DrawRejected = true;
 
   const std::string number = Str(FirstVariantNo + VariantIndex - 1, 2);
   if (v == std::array<int, 4>{}) {

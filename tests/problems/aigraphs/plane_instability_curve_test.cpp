@@ -26,8 +26,13 @@ TEST_F(PlaneInstabilityCurveTest, HeadAndWorkedVariants) {
   EXPECT_TEXT_EQ(head.main,
                  " Динамический процесс описывается системой дифференциальных уравнений.  Найти "
                  "условие нестабильности порядка $m/n$.    \n"
+                 " Здесь $\\ddot x$, $\\ddot y$ выражены из системы; условие нестабильности порядка "
+                 "$1/2$: $\\partial(\\ddot x,\\ddot y)/\\partial(x,y)=0$, порядка $0/2$: "
+                 "$\\partial(\\ddot x,\\ddot y)/\\partial(\\dot x,\\dot y)=0$; уравнение кривой "
+                 "нестабильности~--- это условие при $\\dot x=\\dot x_0$, $\\dot y=\\dot y_0$, "
+                 "освобожденное от знаменателей и от множителей с $\\sin$ и $\\cos$.\n"
                  " Вывести уравнение кривой нестабильности при $\\dot x=\\dot x_0$, $\\dot "
-                 "y=\\dot y_0$.      \\\\\\noindent \n");
+                 "y=\\dot y_0$ и определить ее тип.      \\\\\\noindent \n");
 
   // m = 1, k3 = 0 and x'0 = y'0 = 0: -4x^2 + 2y^2 = 0 reduced to -2x^2 + y^2 = 0,
   // the lines y = +-sqrt(2) x.
@@ -67,11 +72,21 @@ TEST_F(PlaneInstabilityCurveTest, EmptyEquationIsRejectedAndSaidSo) {
                   (p.p5 - 1) * (p.p2 * p.p6 - p.p7 * (p.p2 + p.p3));
     const bool expected = (p.p1 == 2 && p.p3 <= 2 && s == 0) ||
                           (p.p1 == 5 && p.p3 >= 3 && p.p4 == 1 && p.p5 == 1 && p.p6 == 1);
+    // Rejected as well: a second derivative's coefficient zero at the given
+    // velocities, and (decided by where the curve lies, tested below) the
+    // root and logarithm forms.
+    const bool firstForm = p.p3 <= 2;
+    const bool velocities =
+        firstForm ? (p.p2 == 2 && p.p5 == 1) || (p.p2 == 3 && p.p4 == 1) : p.p4 == 1;
     DrawRejected = false;
     const std::string ans = AIVariant(2, p, 3).ans;
     SCOPED_TRACE(::testing::Message() << "P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6
                                       << p.p7 << ": " << ans);
-    ASSERT_EQ(DrawRejected, expected);
+    if (!firstForm || p.p2 < 4) {
+      ASSERT_EQ(DrawRejected, expected || velocities);
+    } else if (expected) {
+      ASSERT_TRUE(DrawRejected);
+    }
     if (!expected) continue;
     ++empty;
     zeroVelocities += p.p4 == 1 && p.p5 == 1 ? 1 : 0;
@@ -79,6 +94,38 @@ TEST_F(PlaneInstabilityCurveTest, EmptyEquationIsRejectedAndSaidSo) {
   }
   EXPECT_EQ(empty, 514);
   EXPECT_EQ(zeroVelocities, 325);
+}
+
+// A variant whose system does not give the second derivatives the condition
+// differentiates is drawn again: a zero coefficient of x'' or y'' at the given
+// velocities, ln 0, or a curve (tangent to the edge of the domain of the root
+// or the logarithm of f x + d y at the origin) lying wholly outside it.
+TEST_F(PlaneInstabilityCurveTest, RejectsWhereTheSystemGivesNoSecondDerivatives) {
+  AIHead(2, 3);
+  const struct {
+    VariantParams p;
+    bool rejected;
+    const char* why;
+  } cases[] = {
+      {{3, 2, 1, 2, 1, 2, 2}, true, "y'' y' with y'0 = 0"},
+      {{3, 2, 1, 2, 2, 2, 2}, false, "y'' y' with y'0 = 1"},
+      {{3, 3, 1, 1, 2, 2, 2}, true, "y'' x' with x'0 = 0"},
+      {{1, 3, 4, 1, 2, 2, 2}, true, "x'' x' with x'0 = 0"},
+      {{1, 3, 4, 1, 1, 2, 2}, true, "ln(3x' + 5y') at 0"},
+      {{1, 3, 4, 2, 1, 2, 2}, false, "ln(3x' + 5y') at x'0 = 1"},
+      // -60x^2 - 510x - 306y = 0 lies where 5x + 3y < 0.
+      {{1, 4, 2, 2, 5, 3, 3}, true, "a parabola outside the root's domain"},
+      {{1, 1, 2, 2, 5, 3, 3}, false, "the same without the root"},
+      {{2, 4, 1, 3, 2, 4, 2}, true, "the line 5x + 2y = 0, the domain's edge"},
+      {{5, 4, 2, 2, 5, 3, 3}, false, "a hyperbola with a branch inside"},
+      {{6, 4, 1, 3, 2, 2, 2}, false, "a curve inside"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    DrawRejected = false;
+    AIVariant(2, c.p, 3);
+    EXPECT_EQ(DrawRejected, c.rejected);
+  }
 }
 
 TEST_F(PlaneInstabilityCurveTest, TypeTexts) {
