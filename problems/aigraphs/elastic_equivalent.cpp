@@ -121,7 +121,12 @@ void AI03Head() {
   TexWriteLn(" В точке нестабильности 2-го порядка найти оба значения упругого эквивалента $G_*$ среды ");
   TexWriteLn(
       " в соотношении $\\Delta\\sigma=G_*\\Delta p$.\\\\ Напряжение $\\sigma$ и модуль  $G_*$  --- "
-      "в МПа.\\\\\\noindent");
+      "в МПа.");
+  // The condition the keys solve, and which root is which.
+  TexWriteLn(
+      " Закон среды имеет вид $\\dot p\\,f(p)=A\\,g(\\sigma)$; в точке нестабильности 2-го порядка "
+      "$\\gamma^2-3\\gamma f'/f+3(f'/f)^2-f''/f=0$, где $\\gamma=G_*g'(\\sigma)/g(\\sigma)$, "
+      "а $G_{*1}\\ge G_{*2}$~--- два корня этого уравнения.\\\\\\noindent");
   OpenAnswerTable(3);
   TexWriteLnAns("\\No &$G_{*1}$, МПа & $G_{*2}$, МПа\\\\\\hline");
 }

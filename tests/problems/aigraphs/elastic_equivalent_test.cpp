@@ -53,7 +53,11 @@ TEST_F(ElasticEquivalentTest, HeadAndAWorkedVariant) {
   EXPECT_TEXT_EQ(head.main,
                  " В точке нестабильности 2-го порядка найти оба значения упругого эквивалента $G_*$ среды \n"
                  " в соотношении $\\Delta\\sigma=G_*\\Delta p$.\\\\ Напряжение $\\sigma$ и модуль  "
-                 "$G_*$  --- в МПа.\\\\\\noindent\n");
+                 "$G_*$  --- в МПа.\n"
+                 " Закон среды имеет вид $\\dot p\\,f(p)=A\\,g(\\sigma)$; в точке нестабильности 2-го "
+                 "порядка $\\gamma^2-3\\gamma f'/f+3(f'/f)^2-f''/f=0$, где "
+                 "$\\gamma=G_*g'(\\sigma)/g(\\sigma)$, а $G_{*1}\\ge G_{*2}$~--- два корня этого "
+                 "уравнения.\\\\\\noindent\n");
   EXPECT_TEXT_EQ(head.ans,
                  "\\begin{tabular}{|l|l|l|l|l|}\\hline \n\\No &$G_{*1}$, МПа & $G_{*2}$, МПа\\\\\\hline\n");
   // f = p^5, g = sigma^6 at p = 0.2, sigma = 2: M = 25, T = 2000 - 1875, g/g' = 1/3.
