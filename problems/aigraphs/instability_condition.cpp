@@ -248,8 +248,8 @@ std::string ConditionInState(const Equation& q) {
   }
 }
 
-// The last cell: the condition itself for forms 12, 14, 15 and 16
-// as their keys have always written it; in x and x' for the others.
+// The last cell: the condition as an equation, for forms 12, 14, 15 and 16
+// in the terms their keys have always used; in x and x' for the others.
 void WriteConditionCell(const Equation& q) {
   const double a = q.a, b = q.b, m = q.m;
   switch (q.form) {
@@ -258,7 +258,7 @@ void WriteConditionCell(const Equation& q) {
         // For 2m x''sqrt(x') + b x'^2 + x = 0 at every x', not at x' = 1 alone.
         TexWriteAns("&$" + ConditionInState(q) + "$");
       } else {
-        TexTextNum2LnAns("&$", "(2x^{(3)}\\dot x -\\ddot x^2)\\dot x^{-3/2}+", "\\ddot x+1$", m / 4,
+        TexTextNum2LnAns("&$", "(2x^{(3)}\\dot x -\\ddot x^2)\\dot x^{-3/2}+", "\\ddot x+1=0$", m / 4,
                          2 * b);
       }
       return;
@@ -267,22 +267,22 @@ void WriteConditionCell(const Equation& q) {
         TexWriteAns("& $(" + FmtReal(2 * a) + "\\dot x - x)^2=" + FmtReal(2 * b) + "(");
         WriteLeadingTermAns(q.a, "\\ddot x-\\dot x)$");
       } else {
-        TexWriteAns("& $2\\dot x^2-x\\ddot x$");
+        TexWriteAns("& $2\\dot x^2-x\\ddot x=0$");
       }
       return;
     case 15:
       if (q.second) {
         // The shift stated under the root, so that x = a makes it vanish.
-        TexTextNum2LnAns("& $(2(x-", ")+\\dot x)/(4(x-", ")^{3/2})$", q.n15, q.n15);
+        TexTextNum2LnAns("& $(2(x-", ")+\\dot x)/(4(x-", ")^{3/2})=0$", q.n15, q.n15);
       } else {
-        TexTextNumAns("& $1-1/(2\\sqrt{x-", "})$", q.n15);
+        TexTextNumAns("& $1-1/(2\\sqrt{x-", "})=0$", q.n15);
       }
       return;
     case 16:
       if (q.second) {
-        TexWriteAns("&$x(\\ddot x +2x)$");
+        TexWriteAns("&$x(\\ddot x +2x)=0$");
       } else {
-        TexTextNum2LnAns("&$", "\\dot x +", "-\\ddot xx-2x^2$", 2 * b, 4 * b * b);
+        TexTextNum2LnAns("&$", "\\dot x +", "-\\ddot xx-2x^2=0$", 2 * b, 4 * b * b);
       }
       return;
     default:

@@ -340,8 +340,8 @@ TEST_F(InstabilityConditionTest, PrintedConditionCells) {
       // Form 15, second order: the shift stated under the root (a - 0.5,
       // the equation starting from x' = -1) also in the condition, so that
       // x = a makes it vanish inside the root's domain.
-      {{1, 2, 1, 1, 1, 1, 1}, 1, "&$     2.0000$& -& $(2(x-1.5)+\\dot x)/(4(x-1.5)^{3/2})$\n"},
-      {{1, 1, 1, 1, 1, 1, 1}, 1, "&$     2.0000$& -& $1-1/(2\\sqrt{x-1.75})$"},
+      {{1, 2, 1, 1, 1, 1, 1}, 1, "&$     2.0000$& -& $(2(x-1.5)+\\dot x)/(4(x-1.5)^{3/2})=0$\n"},
+      {{1, 1, 1, 1, 1, 1, 1}, 1, "&$     2.0000$& -& $1-1/(2\\sqrt{x-1.75})=0$"},
       // Form 11 asks for the order 0/3 with either selector: the same root.
       {{11, 1, 1, 1, 1, 1, 1}, 2, "&$     1.2599$& -& $2x^{3}=4\\dot x^{5/2}$"},
       {{11, 2, 1, 1, 1, 1, 1}, 2, "&$     1.2599$& -& $2x^{3}=4\\dot x^{5/2}$"},
@@ -350,7 +350,7 @@ TEST_F(InstabilityConditionTest, PrintedConditionCells) {
       // Form 12, second order: b = 1, m = 1 + 3 = 4, condition for 8 x'' sqrt(x') + x'^2 + x
       // at every x' (not only at x'0 = 1).
       {{1, 2, 1, 1, 1, 1, 1}, 7, "&$     1.0000$&$    -1.0000$&$2x^2+6\\dot x^4=8\\dot x^{5/2}$"},
-      {{16, 1, 1, 2, 1, 1, 1}, 2, "&$    12.0000$&$   -12.0000$&$6\\dot x +36-\\ddot xx-2x^2$\n"},
+      {{16, 1, 1, 2, 1, 1, 1}, 2, "&$    12.0000$&$   -12.0000$&$6\\dot x +36-\\ddot xx-2x^2=0$\n"},
   };
   AIHead(1, 1);
   for (const Case& c : cases) {

@@ -1394,6 +1394,35 @@ void InstabilityCondition(const std::string& box, const std::vector<std::string>
     if (cells[c].find('-') == std::string::npos || !NumbersIn(cells[c]).empty())
       for (double r : NumbersIn(cells[c])) keyed.push_back(r);
   ASSERT_FALSE(keyed.empty()) << cells[0];
+  // The printed condition is an equation, and it holds at every keyed root
+  // (x'' and x^(3) from the printed equation at the printed x'_0).
+  const std::string printed = Between(cells[2], "$", "$");
+  const std::size_t sign = printed.find('=');
+  ASSERT_NE(sign, std::string::npos) << "the condition is not an equation: " << cells[2];
+  const auto bracket = [](double value) {
+    std::ostringstream text;
+    text << std::fixed;
+    text.precision(12);
+    text << "(" << value << ")";
+    return text.str();
+  };
+  const auto side = [&](const std::string& text, double x) {
+    const std::string t = replaced(replaced(replaced(text, "x^{(3)}", bracket(third(x, v0))),
+                                            "\\ddot x", bracket(F(x, v0))),
+                                   "\\dot x", bracket(v0));
+    const std::complex<double> z = PrintedValue(t, x);
+    return std::fabs(z.imag()) > 1e-9 ? NAN : z.real();
+  };
+  const auto printed_condition = [&](double x) {
+    return side(printed.substr(0, sign), x) - side(printed.substr(sign + 1), x);
+  };
+  for (double r : keyed) {
+    const double scale = std::max(std::fabs(printed_condition(r - 0.5)),
+                                  std::fabs(printed_condition(r + 0.5)));
+    EXPECT_LT(std::fabs(printed_condition(r)), 1e-3 * std::max(1.0, scale))
+        << "the printed condition " << printed << " fails at the root " << r << "\n"
+        << box;
+  }
   for (double r : keyed) {
     const double at = condition(r),
                  scale = std::max(std::fabs(condition(r - 0.5)), std::fabs(condition(r + 0.5)));
@@ -2025,7 +2054,8 @@ void CheckFreshSets(int tab, const std::vector<Problem>& problems) {
 class AIGraphsPageKeysTest : public StateTest {};
 
 TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
-  CheckFreshSets(8, {{1, InstabilityCondition},
+  // Level 7 draws form 12 alone.
+  CheckFreshSets(8, {{1, InstabilityCondition, {1, 5, 7, 10}},
                      {4, RecurrenceOfThePrintedValues},
                      {5, PdeInstabilityCurve},
                      {8, HeteroassociativeRecall},
