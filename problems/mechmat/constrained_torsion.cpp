@@ -77,6 +77,8 @@ void PutPointNumbers(int section) {
   const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
   FreePlaceFinder finder(UnitLengthAt(text, begin));
   ReadPictureInk(text, begin, text.size(), finder);
+  // The ruler's extension lines, as the macro file draws them under the bar:
+  // a number must read nearer its point than any of them.
   for (const double x : {0.0, 22.0, 45.0, 100.0}) finder.Anchor({x, -1, x, -10});
   for (int i = 1; i <= 3; ++i) {
     double x = 0, y = 0;
