@@ -1142,6 +1142,63 @@ const std::map<std::string, Pieces>& MacroFileBoxes() {
     }
     box("vugola", [](BoxDrawing& b) { b.Angle(150, 180, -1, "\\alpha"); });
     box("vugolb", [](BoxDrawing& b) { b.Angle(0, 30, 1, "\\alpha"); });
+    // Torque about a bar's axis (ris1.txt): the near half of an ellipse of
+    // half-widths 6, 14 about the reference point.
+    for (const bool plus : {true, false}) {
+      BoxDrawing b;
+      for (int k = 0; k < 12; ++k) {
+        const double t1 = std::numbers::pi / 2 - std::numbers::pi * k / 12;
+        const double t2 = t1 - std::numbers::pi / 12;
+        b.Line(6 * std::cos(t1), 14 * std::sin(t1), 6 * std::cos(t2), 14 * std::sin(t2));
+      }
+      b.Head(0, plus ? -14 : 14, std::numbers::pi);
+      m[plus ? "vbigrmomentpt" : "vbigrmomentptm"] = b.pieces;
+    }
+    // The thin-walled bar of ris1.txt: the clamp, the ruler under the bar,
+    // and an end section whose walls stand at the free end (x 100..120) and,
+    // 100 units left, at the clamp, their ends joined by the bar's edges.
+    struct BarSection {
+      const char* name;
+      std::vector<std::array<double, 4>> walls;
+      std::array<double, 2> web;  // an I's web, drawn at the free end only
+      std::vector<std::array<double, 2>> points, bs;
+      std::array<double, 2> h;
+    };
+    const BarSection sections[] = {
+        {"risA", {{100, 0, 120, 10}, {100, 10, 120, 20}}, {110, 5},
+         {{100, 0}, {120, 10}, {120, 20}}, {{103, 21}}, {111.5, 11}},
+        {"risB", {{100, 0, 120, 10}, {120, 10, 120, 25}, {100, 15, 120, 25}}, {0, 0},
+         {{100, 0}, {120, 10}, {120, 25}}, {{106, 20.5}}, {121.5, 17}},
+        {"risC", {{100, 0, 110, 5}, {110, 5, 110, 15}, {110, 15, 120, 20}}, {0, 0},
+         {{100, 0}, {110, 15}, {120, 20}}, {{116, 21.5}}, {105, 9}},
+        {"risD",
+         {{100, 0, 109, 4.5}, {111, 5.5, 120, 10}, {100, 0, 100, 15}, {120, 10, 120, 25},
+          {100, 15, 120, 25}},
+         {0, 0}, {{100, 0}, {120, 10}, {120, 25}}, {{102, 21}, {112.5, 26.3}}, {121.5, 17}},
+    };
+    for (const BarSection& s : sections) {
+      box(s.name, [&](BoxDrawing& b) {
+        b.Line(-3, -6, -3, 34), b.Hatch(-3, 34, -3, -6);
+        for (const auto& [x, y] : {std::pair{0.0, -18.0}, {45.0, -10.0}, {100.0, -10.0}, {22.0, -18.0}}) {
+          b.Line(x, -1, x, y);
+        }
+        b.Line(0, -8, 100, -8), b.Line(0, -16, 22, -16);
+        for (const auto& [x, y, dir] : {std::array{43.0, -8.0, 0.0}, {98.0, -8.0, 0.0}, {20.0, -16.0, 0.0},
+                                        {2.0, -8.0, 1.0}, {47.0, -8.0, 1.0}, {2.0, -16.0, 1.0}}) {
+          b.Head(x, y, dir * std::numbers::pi);
+        }
+        b.Label(30, -6, "\\scriptsize$l_1$"), b.Label(70, -6, "\\scriptsize$l_2$");
+        b.Label(8, -14, "\\scriptsize$l_3$");
+        for (const auto& [x1, y1, x2, y2] : s.walls) {
+          b.Line(x1, y1, x2, y2), b.Line(x1 - 100, y1, x2 - 100, y2);
+          b.Line(x1 - 100, y1, x1, y1), b.Line(x2 - 100, y2, x2, y2);
+        }
+        if (s.web[0] != 0) b.Line(s.web[0], s.web[1], s.web[0], s.web[1] + 10);
+        for (const auto& [x, y] : s.points) b.Fill(x - 0.75, y - 0.75, x + 0.75, y + 0.75);
+        for (const auto& [x, y] : s.bs) b.Label(x, y, "\\tiny$b$");
+        b.Label(s.h[0], s.h[1], "\\tiny$h$");
+      });
+    }
     return m;
   }();
   return boxes;

@@ -1,12 +1,18 @@
 // Constrained torsion of a thin-walled open bar ("Механика материалов" tab, problem 30).
 #include "problems/mechmat/constrained_torsion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <string>
+#include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "shell/texout/channel.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -61,6 +67,45 @@ void PointPosition(int section, int i, double& x, double& y) {
   y = i == 1 ? 0 : (i == 2 ? 10 : 20);
   if (i == 3 && (section == 2 || section == 4)) y = 25;
   if (i == 2 && section == 3) x = 110, y = 15;
+}
+
+/// Writes the section's point numbers, each at the clear place nearest its
+/// point that reads as its own: right under point 1 stands the ruler's
+/// extension line, by which a number reads as the dimension's.
+void PutPointNumbers(int section) {
+  const std::string& text = TexFile.Text();
+  const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
+  FreePlaceFinder finder(UnitLengthAt(text, begin));
+  ReadPictureInk(text, begin, text.size(), finder);
+  // The ruler's extension lines, as the macro file draws them under the bar:
+  // a number must read nearer its point than any of them.
+  for (const double x : {0.0, 22.0, 45.0, 100.0}) finder.Anchor({x, -1, x, -10});
+  for (int i = 1; i <= 3; ++i) {
+    double x = 0, y = 0;
+    PointPosition(section, i, x, y);
+    finder.Anchor({x, y, x, y});
+  }
+  for (int i = 1; i <= 3; ++i) {
+    double x = 0, y = 0;
+    PointPosition(section, i, x, y);
+    const std::string content = "\\tiny " + std::to_string(i);
+    const TextShape shape = ShapeOfPutText(content, finder.PtPerUnit());
+    const PlaceBox b = shape.Bounds();
+    const double w = b.x1 - b.x0, h = b.y1 - b.y0;
+    // Round the point, nearest first, lower right (the flanges run up and
+    // right from it) before the rest.
+    std::vector<PlaceCandidate> places;
+    for (const double r : {1.5, 2.5, 3.5}) {
+      for (int k = 0; k < 12; ++k) {
+        const double a = -std::numbers::pi / 3 + k * std::numbers::pi / 6;
+        const double cx = x + (r + w / 2) * std::cos(a), cy = y + (r + h / 2) * std::sin(a);
+        places.push_back({cx - w / 2 - b.x0, cy - h / 2 - b.y0, r + 0.1 * k});
+      }
+    }
+    const PlaceAnchor own{x, y, x, y};
+    const PlaceCandidate& c = places[finder.Choose(shape, places, &own)];
+    PutAtLn("{" + content + "}", c.x, c.y);
+  }
 }
 
 void DrawTorqueSymbol(int m, double x, double y) {
@@ -167,6 +212,7 @@ void MechMat30Variant() {
     PutLabel("$M_2$", d.section == 2 || d.section == 4 ? 95 : 110, 29);
   }
   TexWrite("}");
+  PutPointNumbers(d.section);
   EndPicture();
   TexWrite(R"(\small )");
   if (d.loadCase != 4) {

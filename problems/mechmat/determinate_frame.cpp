@@ -390,6 +390,10 @@ void DrawMemberMomentDiagramAns(const Members& m, const EndMoments& state, doubl
   TexWriteLnAns("}%");
 }
 
+// The width of an end value on the answer card, picture units ("1234.56"
+// at \\scriptsize, unitlength 1.12pt).
+constexpr double kValueWidth = 24;
+
 void DrawFrameMomentDiagramAns(const Members& m, const EndMoments& state, int kind) {
   double largest = 0;
   for (int j = 1; j <= 8; ++j) {
@@ -408,17 +412,26 @@ void DrawFrameMomentDiagramAns(const Members& m, const EndMoments& state, int ki
   // The diagrams reach 15 units off their members: the picture is as tall
   // as what they draw, so that the card holds them (its two pictures fill
   // its width: they keep theirs).
-  double bottom = -10, top = 95;
+  double bottom = -10, top = 95, left = 0, right = 0;
+  for (int k = 1; k <= 8; ++k) right = std::max(right, PointX[k]);
   for (int j = 1; j <= 8; ++j) {
     if (!DiagramDrawn(m, state, scale, j)) continue;
     const MemberDiagram d = MemberDiagramOf(m, state, scale, j, kind);
     for (std::int64_t i = 0; i <= d.n; ++i) {
-      const double y = d.Y(static_cast<double>(i) * d.step);
+      const double x = d.X(static_cast<double>(i) * d.step), y = d.Y(static_cast<double>(i) * d.step);
       bottom = std::min(bottom, y - 3), top = std::max(top, y + 3);
+      left = std::min(left, x), right = std::max(right, x);
     }
   }
+  // A diagram drawn left of the left column has its end values left of it,
+  // by their own ordinates (with the picture's edge at -13 they stood across
+  // the column, by another diagram's end): the picture starts a value's
+  // width further left, its width kept while its right side holds the
+  // rightmost ink.
+  const double x0 =
+      left < 0 ? std::min(-13.0, std::max(left - kValueWidth, right + 1 - 170)) : -13.0;
   TexWriteAns("\\unitlength=1.12pt");
-  BeginPictureAns(170, top - bottom, -13, bottom);
+  BeginPictureAns(170, top - bottom, x0, bottom);
   // The end values are placed clear of the hatching, the frame and each
   // other (put where their ordinates end, they lay on the strokes), and
   // inside the picture: the card's frame stands close to its left side.

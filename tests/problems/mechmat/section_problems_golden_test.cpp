@@ -67,7 +67,10 @@ TEST_F(SectionProblemsGoldenTest, ConstrainedTorsion) {
 \put(140,25){\vector(-1,0){20}}
 \put(141,21){\scriptsize \Brown{$P_2$}}
 \put(55,29){\scriptsize \Brown{$M$}}
-}\end{picture}
+}\put(98.14,2.5){\tiny 1}
+\put(121.05,6.35){\tiny 2}
+\put(118.14,26.5){\tiny 3}
+\end{picture}
 \small \par $P_1=50$~Н, $P_2=50$~Н, 
 $M=8$~Н$\cdot$м 
 \par $l_1=155$~см,  $l_2=180$~см,  $l_3=81$~см.
@@ -90,7 +93,10 @@ TEST_F(SectionProblemsGoldenTest, ConstrainedTorsionEndTorque) {
                    R"TXT(\noindent\begin{picture}(130,55)(-10,-20)%
 \thicklines\Red{\put(0,0){\usebox{\risD}}\put(55,12){\usebox{\vbigrmomentpt}}\put(110,12){\usebox{\vbigrmomentptm}}\put(55,29){\scriptsize \Brown{$M_1$}}
 \put(95,29){\scriptsize \Brown{$M_2$}}
-}\end{picture}
+}\put(96.46,1.04){\tiny 1}
+\put(121.05,6.35){\tiny 2}
+\put(121.5,23.07){\tiny 3}
+\end{picture}
 \small \par $M_1=4$~Н$\cdot$м,  $M_2=5$~Н$\cdot$м.
 \par $l_1=150$~см,  $l_2=175$~см,  $l_3=77$~см.
 \par $b=19$~мм,  $h=13$~мм.

@@ -1,0 +1,135 @@
+// The numbers of the end section's points in the constrained-torsion figure
+// (problem 30 of the "Механика материалов" tab), read on the written
+// pictures of fresh sets: each stands clear of the drawing and nearer its
+// own point than any other point or the ruler's extension lines (a number
+// by one of them reads as the dimension's).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
+#include "shell/latex.h"
+#include "shell/texout/channel.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
+
+namespace {
+
+const std::string kNum = R"((-?[0-9.]+))";
+
+std::string MacroFile() {
+  std::ifstream in(FindTexDir() / "ris1.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+double Distance(const PlaceBox& b, double x1, double y1, double x2, double y2) {
+  double best = 1e9;
+  for (int i = 0; i <= 40; ++i) {
+    const double x = x1 + (x2 - x1) * i / 40, y = y1 + (y2 - y1) * i / 40;
+    best = std::min(
+        best, std::hypot(std::max({b.x0 - x, 0.0, x - b.x1}), std::max({b.y0 - y, 0.0, y - b.y1})));
+  }
+  return best;
+}
+
+// What is wrong with the numbers of one variant's picture (the document's
+// head, whose saveboxes it uses, before it), "" when nothing.
+std::string NumbersOfThePicture(const std::string& text, const std::string& macros) {
+  const std::size_t begin = text.rfind("\\begin{picture}(");
+  const std::size_t end = text.find("\\end{picture}", begin);
+  const std::string picture = text.substr(begin, end - begin);
+  std::smatch m;
+  if (!std::regex_search(picture, m, std::regex(R"(\\usebox\{\\(ris[A-D])\})")))
+    return "no section";
+  const std::string name = m[1];
+  const std::size_t at = macros.find("\\sav@box{" + name + "}");
+  const std::string box = macros.substr(at, macros.find('\n', at) - at);
+  std::string pts = R"(\\sav@pts)";
+  for (int k = 0; k < 6; ++k) pts += R"(\{)" + kNum + R"(\})";
+  if (!std::regex_search(box, m, std::regex(pts))) return "no points";
+  double px[4], py[4];
+  for (int i = 1; i <= 3; ++i) px[i] = std::stod(m[2 * i - 1]), py[i] = std::stod(m[2 * i]);
+
+  // The ruler's extension lines: the upright strokes down from the bar.
+  std::vector<std::array<double, 3>> extensions;  // x, y from, y to
+  const std::string bar = macros.substr(macros.find("\\gdef\\sav@bar"));
+  const std::string barLine = bar.substr(0, bar.find('\n'));
+  const std::regex stroke(R"(\\sav@L\{)" + kNum + R"(\}\{)" + kNum + R"(\}\{)" + kNum + R"(\}\{)" +
+                          kNum + R"(\})");
+  for (auto it = std::sregex_iterator(barLine.begin(), barLine.end(), stroke);
+       it != std::sregex_iterator(); ++it) {
+    if ((*it)[1] == (*it)[3]) {
+      extensions.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[4])});
+    }
+  }
+  if (extensions.empty()) return "no ruler";
+
+  std::string faults;
+  for (int i = 1; i <= 3; ++i) {
+    const std::string content = "\\tiny " + std::to_string(i);
+    // Written in the picture (judged on the picture without it), or by the
+    // macro beside its point.
+    std::string without = text;
+    double x = 0, y = 0;
+    if (std::regex_search(picture, m,
+                          std::regex(R"(\\put\()" + kNum + "," + kNum + R"(\)\{\{?\\tiny )" +
+                                     std::to_string(i) + R"(\}\}?)"))) {
+      x = std::stod(m[1]), y = std::stod(m[2]);
+      without.erase(without.find(m[0].str(), begin), m.length(0));
+    } else if (std::regex_search(
+                   macros, m,
+                   std::regex(R"(\\put\(\\sav@n\{#)" + std::to_string(2 * i - 1) +
+                              R"(([+-][0-9.]+)\},\\sav@n\{#)" + std::to_string(2 * i) +
+                              R"(([+-][0-9.]+)\}\)\{\\tiny )" + std::to_string(i) + R"(\})"))) {
+      x = px[i] + std::stod(m[1]), y = py[i] + std::stod(m[2]);
+    } else {
+      faults += " " + std::to_string(i) + " not written;";
+      continue;
+    }
+    const TextShape shape = ShapeOfPutText(content, UnitLengthAt(text, begin));
+    const PlaceBox s = shape.Bounds();
+    const PlaceBox b{x + s.x0, y + s.y0, x + s.x1, y + s.y1};
+    const double own = Distance(b, px[i], py[i], px[i], py[i]);
+    for (int j = 1; j <= 3; ++j) {
+      if (j != i && Distance(b, px[j], py[j], px[j], py[j]) <= own) {
+        faults += " " + std::to_string(i) + " by point " + std::to_string(j) + ";";
+      }
+    }
+    for (const auto& [ex, ey1, ey2] : extensions) {
+      if (Distance(b, ex, ey1, ex, ey2) <= own) {
+        faults += " " + std::to_string(i) + " by the extension line at " + std::to_string(ex) + ";";
+      }
+    }
+    FreePlaceFinder ink(UnitLengthAt(without, begin));
+    ReadPictureInk(without, begin, without.find("\\end{picture}", begin), ink);
+    if (ink.CostParts(shape, x, y).Touched()) faults += " " + std::to_string(i) + " touched;";
+  }
+  return faults;
+}
+
+TEST(ConstrainedTorsionNumbersTest, EachNumberByItsOwnPointClearOfTheRuler) {
+  const std::string macros = MacroFile();
+  TempDir dir;
+  for (const int level : {1, 5, 10}) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    const FreshSet set = ReadFreshSet(2, 30, level, 3030u + level, dir.path());
+    const std::string& main = TexFile.Text();
+    const std::string head = main.substr(0, main.find("\\fbox{\\parbox{"));
+    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
+      const std::string faults = NumbersOfThePicture(head + set.boxes[v], macros);
+      EXPECT_EQ(faults, "") << "variant " << v + 1;
+    }
+  }
+}
+
+}  // namespace
