@@ -323,20 +323,25 @@ std::vector<double> Limits(const std::function<double(double)>& g, const std::st
           extrapolate(g(x0 - h), g(x0 - h / 2), g(x0 - h / 4))};
 }
 
-// lim f at x -> 0, from both sides.
+// lim f at x -> 0, from each side where f is real (a printed \sqrt{x}
+// leaves the right one only).
 std::vector<Found> RemarkableLimit(const std::string& box, const std::vector<std::string>& cells) {
   const std::string f = Commands(Between(box, "\\lim_{x\\to 0}", "$"));
+  const bool infinite = cells.at(0).find("\\infty") != std::string::npos;
+  const std::vector<double> limits = Limits([&](double x) { return Real(f, x, 'x'); }, "0");
   std::vector<Found> found;
-  if (cells.at(0).find("\\infty") != std::string::npos) {
-    // |f| grows without bound on both sides: tenfold as x shrinks tenfold.
-    for (double h : {1e-3, -1e-3}) {
-      const double near = std::fabs(Real(f, h / 10, 'x')), far = std::fabs(Real(f, h, 'x'));
-      found.push_back({cells.at(0), near / far > 9 ? 1.0 : 0.0, 1, kExact});
+  for (int side = 0; side < 2; ++side) {
+    const double h = side == 0 ? 1e-3 : -1e-3;
+    const std::complex<double> near = PrintedValue(f, h / 10);
+    if (std::fabs(near.imag()) > 1e-12 * std::max(1.0, std::fabs(near.real()))) continue;
+    if (infinite) {
+      // |f| grows without bound: tenfold as x shrinks tenfold.
+      found.push_back({cells.at(0), std::fabs(near.real() / Real(f, h, 'x')) > 9 ? 1.0 : 0.0, 1, kExact});
+    } else {
+      found.push_back({cells.at(0), limits[static_cast<std::size_t>(side)], NAN, kLimit});
     }
-    return found;
   }
-  for (double l : Limits([&](double x) { return Real(f, x, 'x'); }, "0"))
-    found.push_back({cells.at(0), l, NAN, kLimit});
+  EXPECT_FALSE(found.empty()) << "no side of 0 where the limit's function is real\n" << box;
   return found;
 }
 
