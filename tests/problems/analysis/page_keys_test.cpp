@@ -201,8 +201,8 @@ std::vector<Found> DefiniteIntegrals(const std::string& box, const std::vector<s
 
 // The double integral over the parallelogram between two pairs of printed
 // lines y = kx + m, straight in x and y over its two triangles (no change of
-// variables), and the Jacobian of x, y by the two families' expressions
-// u = y - k1 x, v = y - k2 x.
+// variables), and the Jacobian's modulus of x, y by the two families'
+// expressions u = y - k1 x, v = y - k2 x (its sign follows the order of u and v).
 std::vector<Found> ParallelogramIntegral(const std::string& box, const std::vector<std::string>& cells) {
   struct Line {
     double k, m;
@@ -226,6 +226,7 @@ std::vector<Found> ParallelogramIntegral(const std::string& box, const std::vect
   const auto [x4, y4] = meet(lines[1], lines[2]);
   const std::string f = Commands(Between(box, "\\limits_D", "\\ dxdy"));
   const auto value = [&](double x, double y) { return Real(WithValues(f, {{'y', y}}), x, 'x'); };
+  EXPECT_NE(AnswersFile.Text().find("& $|J|$"), std::string::npos) << "the key does not say it gives |J|";
   const double integral = IntegrateOverTriangle(value, x1, y1, x2, y2, x3, y3, 4) +
                           IntegrateOverTriangle(value, x1, y1, x3, y3, x4, y4, 4);
   return {{cells.at(0), integral}, {cells.at(1), 1 / std::fabs(lines[2].k - lines[0].k)}};
