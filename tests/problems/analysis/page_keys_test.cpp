@@ -424,6 +424,9 @@ std::vector<Found> SeriesSums(const std::string& box, const std::vector<std::str
       small = std::fabs(a) < 1e-17 * std::max(1.0, std::fabs(sum)) ? small + 1 : 0;
     }
     found.push_back({cells.at(i), sum});
+    // Four decimals print a sum of 4.9e-5 as 0.0000: a small sum keeps
+    // its significant digits.
+    EXPECT_LE(Tolerance(cells.at(i)), 1e-3 * std::fabs(sum)) << "keyed " << cells.at(i) << " for " << sum;
   }
   EXPECT_EQ(i, cells.size()) << box;
   return found;
