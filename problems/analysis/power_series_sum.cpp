@@ -160,6 +160,10 @@ std::vector<int> SeriesSumKinds(int p1, int level) {
   for (int i = 1; i <= level; ++i) {
     ++k;
     if (k > 12) k = 1;
+    // The walk by two comes round after six or eight series; a kind the
+    // variant holds already (the same series at the same point) gives way to
+    // the next one it does not.
+    while (std::ranges::find(kinds, k) != kinds.end()) k = k % 12 + 1;
     kinds.push_back(k);
     ++k;  // the kinds advance by two; the fold waits for the next series
   }

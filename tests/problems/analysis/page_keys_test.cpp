@@ -415,7 +415,11 @@ std::vector<Found> SeriesSums(const std::string& box, const std::vector<std::str
   std::vector<Found> found;
   static const std::regex item(R"(\\sum_\{n=(\d+)\}\^\{\\infty\}([\s\S]*?)\}\$, \\ \$x=([-\d.]+) \$)");
   std::size_t i = 0;
+  std::vector<std::string> asked;
   for (std::sregex_iterator it(box.begin(), box.end(), item), end; it != end; ++it, ++i) {
+    // The same series at the same point twice in a variant asks one sum twice.
+    EXPECT_EQ(std::ranges::count(asked, it->str()), 0) << "asked again: " << it->str();
+    asked.push_back(it->str());
     const std::string term = WithValues((*it)[2], {{'x', std::stod((*it)[3])}});
     double sum = 0;
     for (int n = std::stoi((*it)[1]), small = 0; n < 5000 && small < 5; ++n) {
