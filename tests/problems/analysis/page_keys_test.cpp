@@ -106,6 +106,12 @@ constexpr double kExact = 1e-6, kLimit = 1e-4;
 using Reader = std::function<std::vector<Found>(const std::string& box,
                                                 const std::vector<std::string>& cells)>;
 
+// The same item twice in a variant asks one question twice.
+void ExpectAskedOnce(std::vector<std::string>& asked, const std::string& item) {
+  EXPECT_EQ(std::ranges::count(asked, item), 0) << "asked again: " << item;
+  asked.push_back(item);
+}
+
 // Limit of a sequence: the printed fraction at n and 2n, extrapolated.
 std::vector<Found> SequenceLimit(const std::string& box, const std::vector<std::string>& cells) {
   const std::string f = Between(box, "\\lim_{n\\to\\infty}", ".$$");
@@ -187,7 +193,9 @@ std::vector<Found> DefiniteIntegrals(const std::string& box, const std::vector<s
   // The integrand runs to the closing "$" ("\\frac{dx}{...}" has its dx inside).
   static const std::regex integral(R"(\\int_(\{[^}]*\}|[^{])\^(\{[^}]*\}|[^{])([\s\S]*?)\$)");
   std::size_t i = 0;
+  std::vector<std::string> asked;
   for (std::sregex_iterator it(box.begin(), box.end(), integral), end; it != end; ++it, ++i) {
+    ExpectAskedOnce(asked, it->str());
     const double a = Real((*it)[1], 0, 'x'), b = Real((*it)[2], 0, 'x');
     const std::string f = Commands((*it)[3]);
     const double value =
@@ -417,9 +425,7 @@ std::vector<Found> SeriesSums(const std::string& box, const std::vector<std::str
   std::size_t i = 0;
   std::vector<std::string> asked;
   for (std::sregex_iterator it(box.begin(), box.end(), item), end; it != end; ++it, ++i) {
-    // The same series at the same point twice in a variant asks one sum twice.
-    EXPECT_EQ(std::ranges::count(asked, it->str()), 0) << "asked again: " << it->str();
-    asked.push_back(it->str());
+    ExpectAskedOnce(asked, it->str());
     const std::string term = WithValues((*it)[2], {{'x', std::stod((*it)[3])}});
     double sum = 0;
     for (int n = std::stoi((*it)[1]), small = 0; n < 5000 && small < 5; ++n) {
