@@ -405,7 +405,9 @@ std::vector<Found> ImplicitSlopes(const std::string& box, const std::vector<std:
   std::vector<Found> found;
   static const std::regex item(R"(\\ \$([\s\S]*?)=(-?[\d.]+)\.\$)"), sign(R"(\{([+-])\})");
   std::size_t i = 0;
+  std::vector<std::string> asked;
   for (std::sregex_iterator it(box.begin(), box.end(), item), end; it != end; ++it, ++i) {
+    ExpectAskedOnce(asked, it->str());
     const std::string F = std::regex_replace(Commands((*it)[1]), sign, "$1");
     EXPECT_NEAR(Real(WithValues(F, {{'y', 1}}), 1, 'x'), std::stod((*it)[2]), 1e-9 * std::stod((*it)[2]))
         << "(1, 1) is not on " << F;
