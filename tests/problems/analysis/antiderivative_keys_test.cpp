@@ -5,6 +5,7 @@
 // and 10. An item without a readable antiderivative is a missing key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -133,6 +134,10 @@ TEST_F(AntiderivativeKeysTest, KeyedAntiderivativesDifferentiateToTheIntegrand) 
         SCOPED_TRACE("variant " + std::to_string(v + 1));
         const std::vector<std::string> integrands = Integrands(boxes[v]);
         ASSERT_EQ(integrands.size(), keys[v].size()) << boxes[v];
+        // The same integral twice in a variant asks one question twice.
+        for (std::size_t i = 0; i < integrands.size(); ++i)
+          EXPECT_EQ(std::count(integrands.begin(), integrands.begin() + i, integrands[i]), 0)
+              << "asked again: " << integrands[i];
         for (std::size_t i = 0; i < integrands.size(); ++i) {
           SCOPED_TRACE("item " + std::to_string(i + 1) + ": " + integrands[i]);
           // Two agreeing points at least: an integrand real nowhere on the
