@@ -138,8 +138,8 @@ void Analysis17Variant() {
     // Past eight integrals the kinds come round: the second round takes the
     // next P2 (1..3), so that no integral is asked twice.
     const int p2 = j > 8 ? VariantParam2 % 3 + 1 : VariantParam2;
-    const DefiniteIntegral d = DefiniteIntegralOf(kind, p2, VariantParam3, VariantParam4, VariantParam5,
-                                                  VariantParam6);
+    const DefiniteIntegral d =
+        DefiniteIntegralOf(kind, p2, VariantParam3, VariantParam4, VariantParam5, VariantParam6);
     if (Level > 1) TexTextNumLn("\\vskip4pt ", ")", j);
     WriteIntegral(d);
     TexWriteLnAns(" &" + Str(d.value, 8, 3));

@@ -33,7 +33,8 @@ std::string PointText(double x0) {
 /// below 0.1, where a series in a^(n-b) sums to 4.9e-5 and four decimals
 /// would print 0.0000.
 std::string SumText(double s) {
-  const int decimals = s == 0 ? 4 : std::max(4, 3 - static_cast<int>(std::floor(std::log10(std::fabs(s)))));
+  const int decimals =
+      s == 0 ? 4 : std::max(4, 3 - static_cast<int>(std::floor(std::log10(std::fabs(s)))));
   return Str(s, 6, decimals);
 }
 

@@ -285,7 +285,8 @@ namespace {
 /// a only in kind 1's form under ln(bx)).
 bool SameIntegral(const SubstitutionItem& x, const SubstitutionItem& y) {
   if (x.kind != y.kind) return false;
-  if ((x.kind == 3 && VariantParam4 >= 11) || (x.kind == 4 && (VariantParam4 == 2 || VariantParam4 == 8)))
+  if ((x.kind == 3 && VariantParam4 >= 11) ||
+      (x.kind == 4 && (VariantParam4 == 2 || VariantParam4 == 8)))
     return true;
   return x.a == y.a && (x.kind != 1 || VariantParam5 != 6 || x.b == y.b);
 }
@@ -307,9 +308,9 @@ std::vector<SubstitutionItem> SubstitutionItems(int count) {
     // earlier value: an integral the variant asks already gives way to the
     // next kind.
     SubstitutionItem item{kind, a, b};
-    for (int tries = 0; tries < 5 && std::ranges::any_of(items, [&](const SubstitutionItem& e) {
-                          return SameIntegral(e, item);
-                        });
+    for (int tries = 0;
+         tries < 5 && std::ranges::any_of(
+                          items, [&](const SubstitutionItem& e) { return SameIntegral(e, item); });
          ++tries)
       item.kind = item.kind % 5 + 1;
     items.push_back(item);

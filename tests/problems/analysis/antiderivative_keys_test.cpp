@@ -77,7 +77,8 @@ std::vector<double> FinePoints() {
 
 // Compares F' with f at the points where f is real; returns how many agreed
 // and reports each that did not.
-int SlopesAgree(const std::string& integrand, const std::string& keyed, const std::vector<double>& points) {
+int SlopesAgree(const std::string& integrand, const std::string& keyed,
+                const std::vector<double>& points) {
   int agreed = 0, tried = 0;
   for (double x : points) {
     const std::complex<double> f = PrintedValue(integrand, x);
@@ -93,10 +94,12 @@ int SlopesAgree(const std::string& integrand, const std::string& keyed, const st
     // A point where they never agree (a pole or a branch jump of the key
     // within the step) is no evidence either way.
     std::vector<double> slopes;
-    for (double h = 1e-3 * std::max(0.05, std::fabs(x)); slopes.size() < 17; h /= 2) slopes.push_back(slope_at(h));
+    for (double h = 1e-3 * std::max(0.05, std::fabs(x)); slopes.size() < 17; h /= 2)
+      slopes.push_back(slope_at(h));
     double slope = NAN, gap = INFINITY;
     for (std::size_t k = 1; k + 1 < slopes.size(); ++k) {
-      const double spread = std::max(std::fabs(slopes[k] - slopes[k - 1]), std::fabs(slopes[k + 1] - slopes[k]));
+      const double spread =
+          std::max(std::fabs(slopes[k] - slopes[k - 1]), std::fabs(slopes[k + 1] - slopes[k]));
       if (spread < gap) gap = spread, slope = slopes[k];
     }
     if (!(gap <= 1e-7 * std::max(1.0, std::fabs(slope)))) continue;

@@ -77,7 +77,8 @@ std::vector<double> Extrema(const Item& item) {
     // Denser near the lower end, where most extrema lie.
     const double t = double(i) / steps, x = low + (high - low) * t * t;
     const std::complex<double> value = Y(item.y, x);
-    if (std::isfinite(value.real()) && std::fabs(value.imag()) > 1e-9 * std::max(1.0, std::fabs(value.real()))) {
+    if (std::isfinite(value.real()) &&
+        std::fabs(value.imag()) > 1e-9 * std::max(1.0, std::fabs(value.real()))) {
       ADD_FAILURE() << "y is not real at x = " << x << ": " << item.y;
       return found;
     }
@@ -124,8 +125,9 @@ TEST_F(ExtremumPageTest, TheKeyedExtremumIsTheOneOnTheStatedInterval) {
         const Item& item = items[i];
         ++kindsOfInterval[item.low == 1 ? 1 : std::isinf(item.high) ? 0 : 2];
         const std::vector<double> extrema = Extrema(item);
-        ASSERT_EQ(extrema.size(), 1u) << "y = " << item.y << " on (" << item.low << ", " << item.high << "): "
-                                      << (extrema.empty() ? 0.0 : extrema.back()) << " the last";
+        ASSERT_EQ(extrema.size(), 1u)
+            << "y = " << item.y << " on (" << item.low << ", " << item.high
+            << "): " << (extrema.empty() ? 0.0 : extrema.back()) << " the last";
         const double x = extrema[0];
         ExpectKeyed(set.rows[v][3 * i], x, 1e-7, "x*", item.y);
         ExpectKeyed(set.rows[v][3 * i + 1], Y(item.y, x).real(), 1e-9, "y(x*)", item.y);

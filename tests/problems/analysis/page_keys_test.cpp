@@ -234,7 +234,8 @@ std::vector<Found> ParallelogramIntegral(const std::string& box, const std::vect
   const auto [x4, y4] = meet(lines[1], lines[2]);
   const std::string f = Commands(Between(box, "\\limits_D", "\\ dxdy"));
   const auto value = [&](double x, double y) { return Real(WithValues(f, {{'y', y}}), x, 'x'); };
-  EXPECT_NE(AnswersFile.Text().find("& $|J|$"), std::string::npos) << "the key does not say it gives |J|";
+  EXPECT_NE(AnswersFile.Text().find("& $|J|$"), std::string::npos)
+      << "the key does not say it gives |J|";
   const double integral = IntegrateOverTriangle(value, x1, y1, x2, y2, x3, y3, 4) +
                           IntegrateOverTriangle(value, x1, y1, x3, y3, x4, y4, 4);
   return {{cells.at(0), integral}, {cells.at(1), 1 / std::fabs(lines[2].k - lines[0].k)}};
@@ -345,7 +346,8 @@ std::vector<Found> RemarkableLimit(const std::string& box, const std::vector<std
     if (std::fabs(near.imag()) > 1e-12 * std::max(1.0, std::fabs(near.real()))) continue;
     if (infinite) {
       // |f| grows without bound: tenfold as x shrinks tenfold.
-      found.push_back({cells.at(0), std::fabs(near.real() / Real(f, h, 'x')) > 9 ? 1.0 : 0.0, 1, kExact});
+      found.push_back(
+          {cells.at(0), std::fabs(near.real() / Real(f, h, 'x')) > 9 ? 1.0 : 0.0, 1, kExact});
     } else {
       found.push_back({cells.at(0), limits[static_cast<std::size_t>(side)], NAN, kLimit});
     }
@@ -438,7 +440,8 @@ std::vector<Found> SeriesSums(const std::string& box, const std::vector<std::str
     found.push_back({cells.at(i), sum});
     // Four decimals print a sum of 4.9e-5 as 0.0000: a small sum keeps
     // its significant digits.
-    EXPECT_LE(Tolerance(cells.at(i)), 1e-3 * std::fabs(sum)) << "keyed " << cells.at(i) << " for " << sum;
+    EXPECT_LE(Tolerance(cells.at(i)), 1e-3 * std::fabs(sum))
+        << "keyed " << cells.at(i) << " for " << sum;
   }
   EXPECT_EQ(i, cells.size()) << box;
   return found;
