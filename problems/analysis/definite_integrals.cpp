@@ -135,8 +135,11 @@ void Analysis17Variant() {
   int kind = VariantParam1 / 2;
   for (int j = 1; j <= Level; ++j) {
     kind = kind == 8 ? 1 : kind + 1;
-    const DefiniteIntegral d = DefiniteIntegralOf(kind, VariantParam2, VariantParam3, VariantParam4,
-                                                  VariantParam5, VariantParam6);
+    // Past eight integrals the kinds come round: the second round takes the
+    // next P2 (1..3), so that no integral is asked twice.
+    const int p2 = j > 8 ? VariantParam2 % 3 + 1 : VariantParam2;
+    const DefiniteIntegral d =
+        DefiniteIntegralOf(kind, p2, VariantParam3, VariantParam4, VariantParam5, VariantParam6);
     if (Level > 1) TexTextNumLn("\\vskip4pt ", ")", j);
     WriteIntegral(d);
     TexWriteLnAns(" &" + Str(d.value, 8, 3));

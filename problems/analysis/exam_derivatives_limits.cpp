@@ -53,7 +53,7 @@ void WritePolarCurvature() {
   const int num = b % 2 ? b * b + 1 : 2, den = b % 2 ? c : b * c;
   TexWrite(VariantParam7 == 1
                ? " Вычислить кривизну кривой, заданной в полярных координатах "
-               : " Вычислить радиус кривизну кривой, заданной в полярных координатах ");
+               : " Вычислить радиус кривизны кривой, заданной в полярных координатах ");
   TexTextNum2Ln("$$\\rho=", "\\sin(", "\\varphi)$$", c, b);
   TexWrite(" при $\\varphi=\\pi/2$.");
   if (VariantParam7 == 1) {

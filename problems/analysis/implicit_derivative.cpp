@@ -214,5 +214,8 @@ void Analysis09Variant() {
     VariantParam1 = StepKind(VariantParam1);
     VariantParam2 = StepKind(VariantParam2);
     VariantParam3 = StepKind(VariantParam3);
+    // After five items the three kinds come round together: the middle one
+    // steps once more, so the next five are new equations, not the first again.
+    if (i % 5 == 0) VariantParam2 = StepKind(VariantParam2);
   }
 }

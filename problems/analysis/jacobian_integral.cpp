@@ -88,7 +88,8 @@ JacobianIntegral JacobianIntegralOf(int p1, int p2, int p3, int p4, int p5) {
 
 void Analysis23Head() {
   OpenAnswerTable(3);
-  TexWriteAns("\\No & Int & $J$ ");
+  // The key gives |J|: its sign depends on the order the student names u and v.
+  TexWriteAns("\\No & Int & $|J|$ ");
   VariantBoxWidth = 200;
   TexWrite(kStatement);
   EndRowCiteTextbookC(289);

@@ -29,6 +29,15 @@ std::string PointText(double x0) {
   return misshown ? Str(x0, 1, 2) : shown;
 }
 
+/// The sum as the key prints it: four decimals, and four significant digits
+/// below 0.1, where a series in a^(n-b) sums to 4.9e-5 and four decimals
+/// would print 0.0000.
+std::string SumText(double s) {
+  const int decimals =
+      s == 0 ? 4 : std::max(4, 3 - static_cast<int>(std::floor(std::log10(std::fabs(s)))));
+  return Str(s, 6, decimals);
+}
+
 /// x0 of kinds 1 and 2: a tenth near 0.5 / a.
 double TenthPoint(int a) { return Round(0.5 / a * 10) * 0.1; }
 
@@ -152,6 +161,10 @@ std::vector<int> SeriesSumKinds(int p1, int level) {
   for (int i = 1; i <= level; ++i) {
     ++k;
     if (k > 12) k = 1;
+    // The walk by two comes round after six or eight series; a kind the
+    // variant holds already (the same series at the same point) gives way to
+    // the next one it does not.
+    while (std::ranges::find(kinds, k) != kinds.end()) k = k % 12 + 1;
     kinds.push_back(k);
     ++k;  // the kinds advance by two; the fold waits for the next series
   }
@@ -184,6 +197,6 @@ void Analysis29Variant() {
     WriteSeries(kinds[i], sum.a, b);
     TexWrite("}$, \\ ");
     TexWriteLn("$x=" + PointText(sum.x0) + " $\\vskip2pt ");
-    TexWriteLnAns(Str(sum.s, 6, 4) + " ");
+    TexWriteLnAns(SumText(sum.s) + " ");
   }
 }

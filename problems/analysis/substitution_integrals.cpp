@@ -1,6 +1,7 @@
 // Indefinite integrals by substitution and by parts ("Анализ" tab, problem 14).
 #include "problems/analysis/substitution_integrals.h"
 
+#include <algorithm>
 #include <string>
 
 #include "shell/state.h"
@@ -277,6 +278,21 @@ void WriteKindFive(int a) {
 
 }  // namespace
 
+namespace {
+
+/// Whether two items print the same integral: one kind, and the numbers it
+/// writes alike (none for cos(ln x), x cos(ln x) and ln(ln x)/x; b besides
+/// a only in kind 1's form under ln(bx)).
+bool SameIntegral(const SubstitutionItem& x, const SubstitutionItem& y) {
+  if (x.kind != y.kind) return false;
+  if ((x.kind == 3 && VariantParam4 >= 11) ||
+      (x.kind == 4 && (VariantParam4 == 2 || VariantParam4 == 8)))
+    return true;
+  return x.a == y.a && (x.kind != 1 || VariantParam5 != 6 || x.b == y.b);
+}
+
+}  // namespace
+
 std::vector<SubstitutionItem> SubstitutionItems(int count) {
   int a = StartClass(VariantParam3);
   int b = StartClass(VariantParam4);
@@ -288,7 +304,16 @@ std::vector<SubstitutionItem> SubstitutionItems(int count) {
     if (j == VariantParam2) b = 2;
     if (b == a) ++b;
     if (++kind > 5) kind = 1;
-    items.push_back({kind, a, b});
+    // After five items the kinds come round, and a restarted a may meet its
+    // earlier value: an integral the variant asks already gives way to the
+    // next kind.
+    SubstitutionItem item{kind, a, b};
+    for (int tries = 0;
+         tries < 5 && std::ranges::any_of(
+                          items, [&](const SubstitutionItem& e) { return SameIntegral(e, item); });
+         ++tries)
+      item.kind = item.kind % 5 + 1;
+    items.push_back(item);
   }
   return items;
 }

@@ -5,6 +5,7 @@
 // and 10. An item without a readable antiderivative is a missing key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -66,30 +67,43 @@ std::vector<double> SamplePoints() {
   return points;
 }
 
-// Compares F' with f at every point where f is real; returns how many agreed
+// A far finer scan, for the integrands the sample misses (arccos(9 ln 8x)/x
+// is real on [0.1118, 0.1397] only).
+std::vector<double> FinePoints() {
+  std::vector<double> points;
+  for (int k = 0; k < 40000; ++k) points.push_back(-11.9 + 0.000597 * k);
+  return points;
+}
+
+// Compares F' with f at the points where f is real; returns how many agreed
 // and reports each that did not.
-int SlopesAgree(const std::string& integrand, const std::string& keyed) {
-  static const std::vector<double> points = SamplePoints();
+int SlopesAgree(const std::string& integrand, const std::string& keyed,
+                const std::vector<double>& points) {
   int agreed = 0, tried = 0;
   for (double x : points) {
-    if (++tried > 19 && agreed >= 2) break;
     const std::complex<double> f = PrintedValue(integrand, x);
     if (!IsRealNumber(f) || std::fabs(f.real()) > 1e8) continue;
+    if (++tried > 19 && agreed >= 2) break;
     const auto F = [&](double t) { return PrintedValue(keyed, x + t).real(); };
     const auto slope_at = [&](double h) { return (8 * (F(h) - F(-h)) - (F(2 * h) - F(-2 * h))) / (12 * h); };
-    // The step is halved until two slopes agree: steep or fast-turning keys
-    // (sin(6 sh x) at x = 8) need a far smaller step than gentle ones. A
-    // point where they never agree (a pole or a branch jump of the key
+    // The step is halved 16 times and the slope taken where three in a row
+    // agree best: steep or fast-turning keys (sin(6 sh x) at x = 8) need a
+    // far smaller step than gentle ones, and a key whose terms cancel
+    // (x + 41/6 ln(x - 5) - 1145/2 ln(x - 13) + ...) loses digits to
+    // rounding at a small one, where two noisy slopes may agree by chance.
+    // A point where they never agree (a pole or a branch jump of the key
     // within the step) is no evidence either way.
-    double h = 1e-3 * std::max(0.05, std::fabs(x)), slope = slope_at(h), previous = NAN;
-    for (int halving = 0; halving < 16 && !(std::fabs(slope - previous) <= 1e-8 * std::max(1.0, std::fabs(slope)));
-         ++halving) {
-      previous = slope;
-      h /= 2;
-      slope = slope_at(h);
+    std::vector<double> slopes;
+    for (double h = 1e-3 * std::max(0.05, std::fabs(x)); slopes.size() < 17; h /= 2)
+      slopes.push_back(slope_at(h));
+    double slope = NAN, gap = INFINITY;
+    for (std::size_t k = 1; k + 1 < slopes.size(); ++k) {
+      const double spread =
+          std::max(std::fabs(slopes[k] - slopes[k - 1]), std::fabs(slopes[k + 1] - slopes[k]));
+      if (spread < gap) gap = spread, slope = slopes[k];
     }
-    if (!(std::fabs(slope - previous) <= 1e-8 * std::max(1.0, std::fabs(slope)))) continue;
-    if (std::fabs(slope - f.real()) <= 1e-5 * std::max(1.0, std::fabs(f.real()))) {
+    if (!(gap <= 1e-7 * std::max(1.0, std::fabs(slope)))) continue;
+    if (std::fabs(slope - f.real()) <= 1e-5 * std::max(1.0, std::fabs(f.real())) + 10 * gap) {
       ++agreed;
     } else {
       ADD_FAILURE() << "at x = " << x << " the keyed antiderivative's slope is " << slope
@@ -98,6 +112,13 @@ int SlopesAgree(const std::string& integrand, const std::string& keyed) {
     }
   }
   return agreed;
+}
+
+// Two agreeing points at least, from the sample or else the fine scan.
+int SlopesAgree(const std::string& integrand, const std::string& keyed) {
+  static const std::vector<double> sample = SamplePoints(), fine = FinePoints();
+  const int agreed = SlopesAgree(integrand, keyed, sample);
+  return agreed >= 2 ? agreed : SlopesAgree(integrand, keyed, fine);
 }
 
 class AntiderivativeKeysTest : public StateTest {};
@@ -116,6 +137,10 @@ TEST_F(AntiderivativeKeysTest, KeyedAntiderivativesDifferentiateToTheIntegrand) 
         SCOPED_TRACE("variant " + std::to_string(v + 1));
         const std::vector<std::string> integrands = Integrands(boxes[v]);
         ASSERT_EQ(integrands.size(), keys[v].size()) << boxes[v];
+        // The same integral twice in a variant asks one question twice.
+        for (std::size_t i = 0; i < integrands.size(); ++i)
+          EXPECT_EQ(std::count(integrands.begin(), integrands.begin() + i, integrands[i]), 0)
+              << "asked again: " << integrands[i];
         for (std::size_t i = 0; i < integrands.size(); ++i) {
           SCOPED_TRACE("item " + std::to_string(i + 1) + ": " + integrands[i]);
           // Two agreeing points at least: an integrand real nowhere on the

@@ -174,6 +174,9 @@ TEST_F(ExamCatalogueTest, AnswersAgreeWithThePrintedStatements) {
                     const double k = std::abs(d1[0] * d2[1] - d1[1] * d2[0]) /
                                      std::pow(d1[0] * d1[0] + d1[1] * d1[1], 1.5);
                     const bool radius = main.find("радиус") != std::string::npos;
+                    EXPECT_NE(main.find(radius ? "Вычислить радиус кривизны кривой"
+                                               : "Вычислить кривизну кривой"),
+                              std::string::npos);
                     EXPECT_NEAR(radius ? 1 / k : k, Fraction(cell), 1e-4 * Fraction(cell));
                     break;
                   }

@@ -106,6 +106,12 @@ constexpr double kExact = 1e-6, kLimit = 1e-4;
 using Reader = std::function<std::vector<Found>(const std::string& box,
                                                 const std::vector<std::string>& cells)>;
 
+// The same item twice in a variant asks one question twice.
+void ExpectAskedOnce(std::vector<std::string>& asked, const std::string& item) {
+  EXPECT_EQ(std::ranges::count(asked, item), 0) << "asked again: " << item;
+  asked.push_back(item);
+}
+
 // Limit of a sequence: the printed fraction at n and 2n, extrapolated.
 std::vector<Found> SequenceLimit(const std::string& box, const std::vector<std::string>& cells) {
   const std::string f = Between(box, "\\lim_{n\\to\\infty}", ".$$");
@@ -187,7 +193,9 @@ std::vector<Found> DefiniteIntegrals(const std::string& box, const std::vector<s
   // The integrand runs to the closing "$" ("\\frac{dx}{...}" has its dx inside).
   static const std::regex integral(R"(\\int_(\{[^}]*\}|[^{])\^(\{[^}]*\}|[^{])([\s\S]*?)\$)");
   std::size_t i = 0;
+  std::vector<std::string> asked;
   for (std::sregex_iterator it(box.begin(), box.end(), integral), end; it != end; ++it, ++i) {
+    ExpectAskedOnce(asked, it->str());
     const double a = Real((*it)[1], 0, 'x'), b = Real((*it)[2], 0, 'x');
     const std::string f = Commands((*it)[3]);
     const double value =
@@ -201,8 +209,8 @@ std::vector<Found> DefiniteIntegrals(const std::string& box, const std::vector<s
 
 // The double integral over the parallelogram between two pairs of printed
 // lines y = kx + m, straight in x and y over its two triangles (no change of
-// variables), and the Jacobian of x, y by the two families' expressions
-// u = y - k1 x, v = y - k2 x.
+// variables), and the Jacobian's modulus of x, y by the two families'
+// expressions u = y - k1 x, v = y - k2 x (its sign follows the order of u and v).
 std::vector<Found> ParallelogramIntegral(const std::string& box, const std::vector<std::string>& cells) {
   struct Line {
     double k, m;
@@ -226,6 +234,8 @@ std::vector<Found> ParallelogramIntegral(const std::string& box, const std::vect
   const auto [x4, y4] = meet(lines[1], lines[2]);
   const std::string f = Commands(Between(box, "\\limits_D", "\\ dxdy"));
   const auto value = [&](double x, double y) { return Real(WithValues(f, {{'y', y}}), x, 'x'); };
+  EXPECT_NE(AnswersFile.Text().find("& $|J|$"), std::string::npos)
+      << "the key does not say it gives |J|";
   const double integral = IntegrateOverTriangle(value, x1, y1, x2, y2, x3, y3, 4) +
                           IntegrateOverTriangle(value, x1, y1, x3, y3, x4, y4, 4);
   return {{cells.at(0), integral}, {cells.at(1), 1 / std::fabs(lines[2].k - lines[0].k)}};
@@ -323,20 +333,26 @@ std::vector<double> Limits(const std::function<double(double)>& g, const std::st
           extrapolate(g(x0 - h), g(x0 - h / 2), g(x0 - h / 4))};
 }
 
-// lim f at x -> 0, from both sides.
+// lim f at x -> 0, from each side where f is real (a printed \sqrt{x}
+// leaves the right one only).
 std::vector<Found> RemarkableLimit(const std::string& box, const std::vector<std::string>& cells) {
   const std::string f = Commands(Between(box, "\\lim_{x\\to 0}", "$"));
+  const bool infinite = cells.at(0).find("\\infty") != std::string::npos;
+  const std::vector<double> limits = Limits([&](double x) { return Real(f, x, 'x'); }, "0");
   std::vector<Found> found;
-  if (cells.at(0).find("\\infty") != std::string::npos) {
-    // |f| grows without bound on both sides: tenfold as x shrinks tenfold.
-    for (double h : {1e-3, -1e-3}) {
-      const double near = std::fabs(Real(f, h / 10, 'x')), far = std::fabs(Real(f, h, 'x'));
-      found.push_back({cells.at(0), near / far > 9 ? 1.0 : 0.0, 1, kExact});
+  for (int side = 0; side < 2; ++side) {
+    const double h = side == 0 ? 1e-3 : -1e-3;
+    const std::complex<double> near = PrintedValue(f, h / 10);
+    if (std::fabs(near.imag()) > 1e-12 * std::max(1.0, std::fabs(near.real()))) continue;
+    if (infinite) {
+      // |f| grows without bound: tenfold as x shrinks tenfold.
+      found.push_back(
+          {cells.at(0), std::fabs(near.real() / Real(f, h, 'x')) > 9 ? 1.0 : 0.0, 1, kExact});
+    } else {
+      found.push_back({cells.at(0), limits[static_cast<std::size_t>(side)], NAN, kLimit});
     }
-    return found;
   }
-  for (double l : Limits([&](double x) { return Real(f, x, 'x'); }, "0"))
-    found.push_back({cells.at(0), l, NAN, kLimit});
+  EXPECT_FALSE(found.empty()) << "no side of 0 where the limit's function is real\n" << box;
   return found;
 }
 
@@ -391,7 +407,9 @@ std::vector<Found> ImplicitSlopes(const std::string& box, const std::vector<std:
   std::vector<Found> found;
   static const std::regex item(R"(\\ \$([\s\S]*?)=(-?[\d.]+)\.\$)"), sign(R"(\{([+-])\})");
   std::size_t i = 0;
+  std::vector<std::string> asked;
   for (std::sregex_iterator it(box.begin(), box.end(), item), end; it != end; ++it, ++i) {
+    ExpectAskedOnce(asked, it->str());
     const std::string F = std::regex_replace(Commands((*it)[1]), sign, "$1");
     EXPECT_NEAR(Real(WithValues(F, {{'y', 1}}), 1, 'x'), std::stod((*it)[2]), 1e-9 * std::stod((*it)[2]))
         << "(1, 1) is not on " << F;
@@ -409,7 +427,9 @@ std::vector<Found> SeriesSums(const std::string& box, const std::vector<std::str
   std::vector<Found> found;
   static const std::regex item(R"(\\sum_\{n=(\d+)\}\^\{\\infty\}([\s\S]*?)\}\$, \\ \$x=([-\d.]+) \$)");
   std::size_t i = 0;
+  std::vector<std::string> asked;
   for (std::sregex_iterator it(box.begin(), box.end(), item), end; it != end; ++it, ++i) {
+    ExpectAskedOnce(asked, it->str());
     const std::string term = WithValues((*it)[2], {{'x', std::stod((*it)[3])}});
     double sum = 0;
     for (int n = std::stoi((*it)[1]), small = 0; n < 5000 && small < 5; ++n) {
@@ -418,6 +438,10 @@ std::vector<Found> SeriesSums(const std::string& box, const std::vector<std::str
       small = std::fabs(a) < 1e-17 * std::max(1.0, std::fabs(sum)) ? small + 1 : 0;
     }
     found.push_back({cells.at(i), sum});
+    // Four decimals print a sum of 4.9e-5 as 0.0000: a small sum keeps
+    // its significant digits.
+    EXPECT_LE(Tolerance(cells.at(i)), 1e-3 * std::fabs(sum))
+        << "keyed " << cells.at(i) << " for " << sum;
   }
   EXPECT_EQ(i, cells.size()) << box;
   return found;

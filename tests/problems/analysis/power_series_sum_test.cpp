@@ -24,6 +24,8 @@ TEST(SeriesSumKinds, TwoApartWithTheFoldAtTheFirstStep) {
       {10, 2, {10, 12}},    // kind 12 is reached as 10 + 2
       {12, 2, {12, 1}},     // 14 becomes 1
       {1, 1, {1}},
+      {11, 10, {11, 1, 3, 5, 7, 9, 12, 2, 4, 6}},   // 11 comes round: the other six kinds follow
+      {10, 10, {10, 12, 1, 3, 5, 7, 9, 11, 2, 4}},  // 1 comes round after eight
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.p1);

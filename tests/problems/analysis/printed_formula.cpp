@@ -175,7 +175,7 @@ class Reader : FormulaCursor {
     if (Take("\\arccos")) return Function([](Z z) { return std::acos(z); });
     if (Take("\\arctg") || Take("\\arctan")) return Function([](Z z) { return std::atan(z); });
     if (Take("\\arcctg")) return Function([](Z z) { return std::atan(1.0 / z); });
-    if (Take("\\arcsh")) return Function([](Z z) { return std::asinh(z); });
+    if (Take("\\arcsh") || Take("\\arcsinh")) return Function([](Z z) { return std::asinh(z); });
     if (Take("\\arcch")) return Function([](Z z) { return std::acosh(z); });
     if (Take("\\sin")) return Function([](Z z) { return std::sin(z); });
     if (Take("\\cos")) return Function([](Z z) { return std::cos(z); });
