@@ -2065,8 +2065,18 @@ class Checker {
     bool NotToScale() const {
       std::vector<std::string> words;
       for (std::size_t k = 0; k < size();) {
-        if (Cyrillic(k)) words.push_back(Word(k));
-        else ++k;
+        if (!Cyrillic(k)) {
+          ++k;
+          continue;
+        }
+        words.push_back(Word(k));
+        // A word latex broke at a line's end goes on after its hyphen on
+        // the next line ("мас-" "штабе").
+        while (k + 1 < size() && t_[k]->token == "-" && Close(k - 1, k) && Cyrillic(k + 1) &&
+               !Level(k, k + 1) && t_[k + 1]->baseline > t_[k]->baseline) {
+          ++k;
+          words.back() += Word(k);
+        }
       }
       for (std::size_t i = 0; i + 2 < words.size(); ++i) {
         if (words[i] == "не" && words[i + 1] == "в" && words[i + 2] == "масштабе") return true;
@@ -2802,13 +2812,22 @@ class Checker {
       }
       return ambiguous ? std::nullopt : found;
     };
-    // A figure stated not to scale draws a huge ratio schematically; a
-    // modest one must still be drawn as printed.
+    // A figure stated not to scale draws a huge ratio schematically, and a
+    // segment too short to keep its points' rings apart at the printed
+    // length as short as keeps them apart; any other ratio must still be
+    // drawn as printed.
     const bool schematic = text.NotToScale();
+    auto keptApart = [&](const std::string& name, double drawnLength, double printedLength) {
+      if (name.size() != 2 || printedLength >= drawnLength) return false;
+      const auto pa = points.find(name.substr(0, 1)), pb = points.find(name.substr(1, 1));
+      return pa != points.end() && pb != points.end() &&
+             drawnLength - pa->second.r - pb->second.r <= kRingsApartLeastPt;
+    };
     auto compare = [&](const std::string& one, std::optional<double> d1, const std::string& other,
                        std::optional<double> d2, double printed) {
       if (!d1 || !d2 || one == other || printed <= 0) return;
       if (schematic && (printed > kSchematicRatioLeast || printed < 1 / kSchematicRatioLeast)) return;
+      if (schematic && (keptApart(one, *d1, *d2 * printed) || keptApart(other, *d2, *d1 / printed))) return;
       const double ratio = *d1 / *d2;
       if (std::fabs(ratio / printed - 1) <= kRatioOffMost) return;
       char what[160];
@@ -2932,6 +2951,9 @@ class Checker {
   // In a figure stated «не в масштабе», ratios of lengths beyond this are
   // drawn schematically.
   static constexpr double kSchematicRatioLeast = 8;
+  // Rings this far apart (pt, rim to rim) or nearer stand as near as a
+  // schematic drawing keeps them.
+  static constexpr double kRingsApartLeastPt = 4.5;
   // A wheel's name stands in it or at most kWheelReachPt (pt) off its rim,
   // at least kWheelApartPt nearer to it than to another rim.
   static constexpr double kWheelReachPt = 8, kWheelApartPt = 3;
@@ -2991,14 +3013,9 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     std::string_view rule;
     int tab, problem, level;
   };
-  static const Known kKnown[] = {
-      // Radii, letter dimensions, link lengths and plates against the
-      // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
-      // whatever the variant prints.
-      {"данные не совпадают с рисунком", 6, 26, 0},   // rolling disk, scheme 4: BC = 1 drawn 7 units so B's and C's rings stand apart (OA : BC 3 read 1.6 to 2.6)
-      {"данные не совпадают с рисунком", 7, 24, 0},   // the same generator as Кинематика 26: its scheme 4's BC
-  };
-  return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
+  // None now; the table stays for the next rule's findings.
+  static const std::vector<Known> kKnown = {};
+  return std::any_of(kKnown.begin(), kKnown.end(), [&](const Known& k) {
     const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);
     return k.tab == tab && k.problem == problem && (k.level == 0 || k.level == level) &&
            at != std::string_view::npos && at >= 2 && finding.substr(at - 2, 2) == ": " &&

@@ -248,12 +248,12 @@ void AngleRateVariant() { AngleVariant("45", "$\\dot\\alpha=2$~рад/с"); }
 // Three named points and the lengths the data print between them: BC
 // drawn as long as AB against AB = 2BC (found); drawn as AB = 40 см and
 // BC = 20 см say (fine).
-void PointsVariant(double b, const char* data) {
+void PointsVariant(double b, const char* data, double c = 28) {
   const std::string x = FmtReal(b), label = FmtReal(b + 2);
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
-  TexWriteLn("\\put(5,8){\\CR}\\put(" + x + ",8){\\CR}\\put(" + x + ",28){\\CR}%");
+  TexWriteLn("\\put(5,8){\\CR}\\put(" + x + ",8){\\CR}\\put(" + x + "," + FmtReal(c) + "){\\CR}%");
   TexWriteLn("\\put(0,1){\\scriptsize \\Brown{$A$}}\\put(" + label + ",1){\\scriptsize \\Brown{$B$}}\\put(" + label +
-             ",26){\\scriptsize \\Brown{$C$}}%");
+             "," + FmtReal(c - 2) + "){\\scriptsize \\Brown{$C$}}%");
   TexWriteLn("\\end{picture}");
   TexWriteLn(std::string("\\vskip2mm{\\small Данные: ") + data + ".}");
 }
@@ -264,6 +264,14 @@ void LengthsAsPrintedVariant() { PointsVariant(45, "$AB=40$~см, $BC=20$~см")
 void LengthWithRootVariant() { PointsVariant(33.28, "$AB=3\\sqrt{2}$~см, $BC=3$~см"); }
 // AB = √2 drawn as printed: the 2 under a bare root is no length of 2.
 void BareRootVariant() { PointsVariant(33.28, "$AB=\\sqrt{2}$~см, $BC=1$~см"); }
+// A segment too short to keep its points' rings apart: BC = 1 against
+// AB = 7 drawn 40 would put C's ring on B's, so BC is drawn 7, its rings
+// 4 apart. Stated not to scale, the word broken at the line's end as latex
+// breaks it (fine); unstated (found); stated, but drawn 12, longer than
+// keeps the rings apart (found).
+void ShortSegmentKeptApartVariant() { PointsVariant(45, "$AB=7$~см, $BC=1$~см, рисунок не в мас-\\\\штабе", 15); }
+void ShortSegmentUnstatedVariant() { PointsVariant(45, "$AB=7$~см, $BC=1$~см", 15); }
+void ShortSegmentTooLongVariant() { PointsVariant(45, "$AB=7$~см, $BC=1$~см, рисунок не в масштабе", 20); }
 // A small angle marked far out, its arc's points written to hundredths as
 // the generators write them: too flat for its curve to show its centre (a
 // circle through them is half as large and spans 7.2°), it is read by its
@@ -512,6 +520,9 @@ constexpr Fixture kFixtures[] = {
     {31, &AngleRateVariant, "", &FixtureHead, 5},
     {32, &ViewedAngleAsPrintedVariant, "", &FixtureHead, 5},
     {33, &ViewedAngleOffVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {34, &ShortSegmentKeptApartVariant, "", &FixtureHead, 5},
+    {35, &ShortSegmentUnstatedVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {36, &ShortSegmentTooLongVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
