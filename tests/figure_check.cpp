@@ -2594,6 +2594,18 @@ class Checker {
         return on(px, py) && on(qx, qy);
       });
     };
+    // Whether a stroke through the point runs on, as a line, through the
+    // arc's centre: a side of an angle the arc is a circle's arc of.
+    const auto sideThroughCentre = [&](double px, double py) {
+      return std::any_of(pic.strokes.begin(), pic.strokes.end(), [&](const auto& stroke) {
+        const Segment& s = stroke.first;
+        const double len = Length(s);
+        if (s.filled || len < kSegmentLeastPt || PointSegmentDistance(px, py, s) > kOnSidePt) return false;
+        const double across = ((arc.cx - s.ax) * (s.by - s.ay) - (arc.cy - s.ay) * (s.bx - s.ax)) / len;
+        return std::fabs(across) <= std::max(kOnSidePt, kVertexOffShare * arc.r);
+      });
+    };
+    if (!flat && sideThroughCentre(e1x, e1y) && sideThroughCentre(e2x, e2y)) return std::fabs(arc.span);
     double viewed = std::nan("");
     for (const auto& stroke : pic.strokes) {
       for (const auto& [vx, vy] : {std::pair{stroke.first.ax, stroke.first.ay}, std::pair{stroke.first.bx, stroke.first.by}}) {
@@ -2602,7 +2614,10 @@ class Checker {
         if (flat && d1 >= 2 * chord && std::fabs(d1 - d2) <= std::max(kOnSidePt, 0.02 * d1)) {
           return std::acos(std::clamp(((e1x - vx) * (e2x - vx) + (e1y - vy) * (e2y - vy)) / (d1 * d2), -1.0, 1.0));
         }
-        if (std::isnan(viewed) && std::hypot(vx - arc.cx, vy - arc.cy) > std::max(kSameCentrePt, kVertexOffShare * arc.r)) {
+        // A flat arc's points hold too little of its curve to tell a
+        // circle's arc about another point from an ellipse's about this one.
+        if (!flat && std::isnan(viewed) &&
+            std::hypot(vx - arc.cx, vy - arc.cy) > std::max(kSameCentrePt, kVertexOffShare * arc.r)) {
           viewed = ViewedCircleSpan(arc.path, vx, vy);
         }
       }
