@@ -2717,10 +2717,10 @@ class Checker {
   // The printed data of the picture's variant against the drawing, as
   // "element: what is printed, what is drawn". Only where the printed item
   // and its drawn counterpart are one by their letter: an angle printed
-  // once for a letter, and the one open arc about which that letter stands;
-  // a length between two named points, a wheel's radius by the wheel's
-  // name, a letter by the one dimension line it numbers; a shape by its
-  // four named points.
+  // once for a letter, and the one open arc about which that letter stands
+  // (or, out of its angle, to which its leader runs); a length between two
+  // named points, a wheel's radius by the wheel's name, a letter by the one
+  // dimension line it numbers; a shape by its four named points.
   std::vector<std::string> DataAgainstDrawing(const Page& page, const Picture& pic, int frame) const {
     std::vector<std::string> out;
     const Frame* variant = VariantFrame(frame);
