@@ -2606,6 +2606,14 @@ class Checker {
       });
     };
     if (!flat && sideThroughCentre(e1x, e1y) && sideThroughCentre(e2x, e2y)) return std::fabs(arc.span);
+    // Whether a line drawn from (vx, vy) runs through the point.
+    const auto sideFrom = [&pic](double vx, double vy, double px, double py) {
+      return std::any_of(pic.strokes.begin(), pic.strokes.end(), [&](const auto& stroke) {
+        const Segment& s = stroke.first;
+        return !s.filled && Length(s) >= kSegmentLeastPt && PointSegmentDistance(px, py, s) <= kOnSidePt &&
+               std::min(std::hypot(s.ax - vx, s.ay - vy), std::hypot(s.bx - vx, s.by - vy)) <= kJoinPt;
+      });
+    };
     double viewed = std::nan("");
     for (const auto& stroke : pic.strokes) {
       for (const auto& [vx, vy] : {std::pair{stroke.first.ax, stroke.first.ay}, std::pair{stroke.first.bx, stroke.first.by}}) {
@@ -2615,8 +2623,10 @@ class Checker {
           return std::acos(std::clamp(((e1x - vx) * (e2x - vx) + (e1y - vy) * (e2y - vy)) / (d1 * d2), -1.0, 1.0));
         }
         // A flat arc's points hold too little of its curve to tell a
-        // circle's arc about another point from an ellipse's about this one.
-        if (!flat && std::isnan(viewed) &&
+        // circle's arc about another point (a hinge a bar stops short of)
+        // from an ellipse's about this one: only lines drawn from this
+        // point through both its ends make it the vertex.
+        if (std::isnan(viewed) && (!flat || (sideFrom(vx, vy, e1x, e1y) && sideFrom(vx, vy, e2x, e2y))) &&
             std::hypot(vx - arc.cx, vy - arc.cy) > std::max(kSameCentrePt, kVertexOffShare * arc.r)) {
           viewed = ViewedCircleSpan(arc.path, vx, vy);
         }
