@@ -145,9 +145,11 @@ struct Mark {
 };
 
 // A circular arc drawn open (an angle's mark): its centre, radius, the
-// direction of its start (radians, y up) and its signed span.
+// direction of its start (radians, y up), its signed span and its points
+// (x, y pairs).
 struct Arc {
   double cx = 0, cy = 0, r = 0, start = 0, span = 0;
+  std::vector<double> path;
 };
 
 struct Put {
@@ -736,6 +738,7 @@ class DviReader {
       }
       if (!round || std::fabs(span) > kArcSpanMost) continue;
       arc.span = span;
+      arc.path = xy;
       return arc;
     }
     return std::nullopt;
@@ -2062,8 +2065,18 @@ class Checker {
     bool NotToScale() const {
       std::vector<std::string> words;
       for (std::size_t k = 0; k < size();) {
-        if (Cyrillic(k)) words.push_back(Word(k));
-        else ++k;
+        if (!Cyrillic(k)) {
+          ++k;
+          continue;
+        }
+        words.push_back(Word(k));
+        // A word latex broke at a line's end goes on after its hyphen on
+        // the next line ("мас-" "штабе").
+        while (k + 1 < size() && t_[k]->token == "-" && Close(k - 1, k) && Cyrillic(k + 1) &&
+               !Level(k, k + 1) && t_[k + 1]->baseline > t_[k]->baseline) {
+          ++k;
+          words.back() += Word(k);
+        }
       }
       for (std::size_t i = 0; i + 2 < words.size(); ++i) {
         if (words[i] == "не" && words[i + 1] == "в" && words[i + 2] == "масштабе") return true;
@@ -2554,17 +2567,19 @@ class Checker {
     return false;
   }
 
-  // The span of an angle's arc as the eye reads it. An arc too flat for
-  // its curve to show its centre (a small angle marked far out: its points,
-  // written to hundredths, fit circles of half or twice its radius) is read
-  // by the two lines from the vertex through its ends; none in sight, it is
-  // not judged (NaN).
+  // The span of an angle's arc as the eye reads it. An arc about another
+  // point than its own centre, where the lines through its two ends meet,
+  // is read about that vertex: as the view of a circle there when it is an
+  // ellipse's arc about it. An arc too flat for its curve to show its
+  // centre (a small angle marked far out: its points, written to
+  // hundredths, fit circles of half or twice its radius) is read by the two
+  // lines from the vertex through its ends; none in sight, it is not judged
+  // (NaN).
   static double ArcSpanAsSeen(const Picture& pic, const Arc& arc) {
-    if (arc.r * (1 - std::cos(arc.span / 2)) >= kFlatArcSagittaPt) return std::fabs(arc.span);
-    const double e1x = arc.cx + arc.r * std::cos(arc.start), e1y = arc.cy - arc.r * std::sin(arc.start);
-    const double e2x = arc.cx + arc.r * std::cos(arc.start + arc.span),
-                 e2y = arc.cy - arc.r * std::sin(arc.start + arc.span);
+    const std::size_t last = arc.path.size() - 2;
+    const double e1x = arc.path[0], e1y = arc.path[1], e2x = arc.path[last], e2y = arc.path[last + 1];
     const double chord = std::hypot(e2x - e1x, e2y - e1y);
+    const bool flat = arc.r * (1 - std::cos(arc.span / 2)) < kFlatArcSagittaPt;
     // Whether a stroke runs through both points.
     const auto through = [&pic](double px, double py, double qx, double qy) {
       return std::any_of(pic.strokes.begin(), pic.strokes.end(), [&](const auto& stroke) {
@@ -2579,27 +2594,143 @@ class Checker {
         return on(px, py) && on(qx, qy);
       });
     };
+    // Whether a stroke through the point runs on, as a line, through the
+    // arc's centre: a side of an angle the arc is a circle's arc of.
+    const auto sideThroughCentre = [&](double px, double py) {
+      return std::any_of(pic.strokes.begin(), pic.strokes.end(), [&](const auto& stroke) {
+        const Segment& s = stroke.first;
+        const double len = Length(s);
+        if (s.filled || len < kSegmentLeastPt || PointSegmentDistance(px, py, s) > kOnSidePt) return false;
+        const double across = ((arc.cx - s.ax) * (s.by - s.ay) - (arc.cy - s.ay) * (s.bx - s.ax)) / len;
+        return std::fabs(across) <= std::max(kOnSidePt, kVertexOffShare * arc.r);
+      });
+    };
+    if (!flat && sideThroughCentre(e1x, e1y) && sideThroughCentre(e2x, e2y)) return std::fabs(arc.span);
+    // Whether a line drawn from (vx, vy) runs through the point.
+    const auto sideFrom = [&pic](double vx, double vy, double px, double py) {
+      return std::any_of(pic.strokes.begin(), pic.strokes.end(), [&](const auto& stroke) {
+        const Segment& s = stroke.first;
+        return !s.filled && Length(s) >= kSegmentLeastPt && PointSegmentDistance(px, py, s) <= kOnSidePt &&
+               std::min(std::hypot(s.ax - vx, s.ay - vy), std::hypot(s.bx - vx, s.by - vy)) <= kJoinPt;
+      });
+    };
+    double viewed = std::nan("");
     for (const auto& stroke : pic.strokes) {
       for (const auto& [vx, vy] : {std::pair{stroke.first.ax, stroke.first.ay}, std::pair{stroke.first.bx, stroke.first.by}}) {
         const double d1 = std::hypot(e1x - vx, e1y - vy), d2 = std::hypot(e2x - vx, e2y - vy);
-        if (d1 < 2 * chord || std::fabs(d1 - d2) > std::max(kOnSidePt, 0.02 * d1)) continue;
-        if (!through(vx, vy, e1x, e1y) || !through(vx, vy, e2x, e2y)) continue;
-        return std::acos(std::clamp(((e1x - vx) * (e2x - vx) + (e1y - vy) * (e2y - vy)) / (d1 * d2), -1.0, 1.0));
+        if (std::min(d1, d2) < kSegmentLeastPt / 2 || !through(vx, vy, e1x, e1y) || !through(vx, vy, e2x, e2y)) continue;
+        if (flat && d1 >= 2 * chord && std::fabs(d1 - d2) <= std::max(kOnSidePt, 0.02 * d1)) {
+          return std::acos(std::clamp(((e1x - vx) * (e2x - vx) + (e1y - vy) * (e2y - vy)) / (d1 * d2), -1.0, 1.0));
+        }
+        // A flat arc's points hold too little of its curve to tell a
+        // circle's arc about another point (a hinge a bar stops short of)
+        // from an ellipse's about this one: only lines drawn from this
+        // point through both its ends make it the vertex.
+        if (std::isnan(viewed) && (!flat || (sideFrom(vx, vy, e1x, e1y) && sideFrom(vx, vy, e2x, e2y))) &&
+            std::hypot(vx - arc.cx, vy - arc.cy) > std::max(kSameCentrePt, kVertexOffShare * arc.r)) {
+          viewed = ViewedCircleSpan(arc.path, vx, vy);
+        }
       }
     }
-    return std::nan("");
+    if (!std::isnan(viewed) || flat) return viewed;
+    return std::fabs(arc.span);
   }
+  // The angle an arc drawn about the vertex (vx, vy) marks when its points
+  // (x, y pairs) lie on an ellipse about the vertex: the view of a circle
+  // in a plane that recedes from the picture's (any such view is one, and
+  // it keeps which point of the circle each point of the ellipse is). The
+  // angle is the one between its ends on that circle; NaN when the points
+  // lie on no such ellipse or do not run one way round it.
+  static double ViewedCircleSpan(const std::vector<double>& path, double vx, double vy) {
+    const std::size_t n = path.size() / 2;
+    if (n < 5) return std::nan("");
+    // q0 x² + 2 q1 xy + q2 y² = 1 by least squares: its normal equations.
+    double m[3][3] = {}, rhs[3] = {};
+    for (std::size_t i = 0; i < n; ++i) {
+      const double x = path[2 * i] - vx, y = path[2 * i + 1] - vy;
+      const double row[3] = {x * x, 2 * x * y, y * y};
+      for (int r = 0; r < 3; ++r) {
+        rhs[r] += row[r];
+        for (int c = 0; c < 3; ++c) m[r][c] += row[r] * row[c];
+      }
+    }
+    auto det = [](const double (&a)[3][3]) {
+      return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+             a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    };
+    const double d = det(m);
+    if (std::fabs(d) < 1e-30) return std::nan("");
+    double q[3];
+    for (int c = 0; c < 3; ++c) {
+      double a[3][3];
+      for (int r = 0; r < 3; ++r) {
+        for (int k = 0; k < 3; ++k) a[r][k] = k == c ? rhs[r] : m[r][k];
+      }
+      q[c] = det(a) / d;
+    }
+    if (q[0] <= 0 || q[0] * q[2] - q[1] * q[1] <= 0) return std::nan("");
+    // The circle's points: Q = L Lᵀ maps the ellipse onto the unit circle
+    // by u = Lᵀ p (up to a turn, which keeps the angles between them).
+    const double l11 = std::sqrt(q[0]), l21 = q[1] / l11, l22 = std::sqrt(q[2] - l21 * l21);
+    const double pi = std::acos(-1.0);
+    double total = 0, previous = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double x = path[2 * i] - vx, y = path[2 * i + 1] - vy;
+      const double reach = std::hypot(x, y), scaled = std::sqrt(q[0] * x * x + 2 * q[1] * x * y + q[2] * y * y);
+      if (std::fabs(reach / scaled - reach) > std::max(0.3, 0.03 * reach)) return std::nan("");
+      const double a = std::atan2(l22 * y, l11 * x + l21 * y);
+      if (i > 0) {
+        const double step = std::remainder(a - previous, 2 * pi);
+        if (total != 0 && step * total <= 0) return std::nan("");
+        total += step;
+      }
+      previous = a;
+    }
+    return std::fabs(total);
+  }
+
+  // The arc a letter standing out of its angle names by a leader: a thin
+  // line from beside the letter that ends on the arc. Null when none, or
+  // (ambiguous set) when leaders reach two arcs.
+  static const Arc* ArcByLeader(const Picture& pic, const Box& letter, bool& ambiguous) {
+    const Arc* found = nullptr;
+    for (const auto& [s, origin] : pic.strokes) {
+      if (s.filled || s.half >= kBarHalfLeastPt || Length(s) < kLeaderLeastPt) continue;
+      for (const bool reversed : {false, true}) {
+        const double nx = reversed ? s.bx : s.ax, ny = reversed ? s.by : s.ay;
+        const double fx = reversed ? s.ax : s.bx, fy = reversed ? s.ay : s.by;
+        if (PointBoxDistance(nx, ny, letter) > kLetterLeaderReachPt || PointBoxDistance(fx, fy, letter) <= kLetterLeaderReachPt) {
+          continue;
+        }
+        for (const Arc& arc : pic.arcs) {
+          bool on = false;
+          for (std::size_t i = 0; i + 3 < arc.path.size() && !on; i += 2) {
+            const Segment chord{arc.path[i], arc.path[i + 1], arc.path[i + 2], arc.path[i + 3], 0};
+            on = PointSegmentDistance(fx, fy, chord) <= kOnSidePt;
+          }
+          if (!on || Arrowed(pic, arc)) continue;
+          if (found && found != &arc) ambiguous = true;
+          found = &arc;
+        }
+      }
+    }
+    return found;
+  }
+  // A leader starts at most this far (pt) from its letter.
+  static constexpr double kLetterLeaderReachPt = 3;
+
   // An arc whose middle stands less than this (pt) off its chord is flat;
-  // a point this near a line is on it.
-  static constexpr double kFlatArcSagittaPt = 0.25, kOnSidePt = 0.5;
+  // a point this near a line is on it. A vertex more than this share of
+  // the radius off an arc's centre is another point.
+  static constexpr double kFlatArcSagittaPt = 0.25, kOnSidePt = 0.5, kVertexOffShare = 0.05;
 
   // The printed data of the picture's variant against the drawing, as
   // "element: what is printed, what is drawn". Only where the printed item
   // and its drawn counterpart are one by their letter: an angle printed
-  // once for a letter, and the one open arc about which that letter stands;
-  // a length between two named points, a wheel's radius by the wheel's
-  // name, a letter by the one dimension line it numbers; a shape by its
-  // four named points.
+  // once for a letter, and the one open arc about which that letter stands
+  // (or, out of its angle, to which its leader runs); a length between two
+  // named points, a wheel's radius by the wheel's name, a letter by the one
+  // dimension line it numbers; a shape by its four named points.
   std::vector<std::string> DataAgainstDrawing(const Page& page, const Picture& pic, int frame) const {
     std::vector<std::string> out;
     const Frame* variant = VariantFrame(frame);
@@ -2648,6 +2779,7 @@ class Checker {
         }
         found = &arc;
       }
+      if (!found && !ambiguous) found = ArcByLeader(pic, b, ambiguous);
       if (!found || ambiguous) continue;
       const double drawn = ArcSpanAsSeen(pic, *found) * 180 / pi;
       if (std::isnan(drawn) || std::fabs(drawn - *printed) <= kAngleOffMostDeg) continue;
@@ -2705,13 +2837,22 @@ class Checker {
       }
       return ambiguous ? std::nullopt : found;
     };
-    // A figure stated not to scale draws a huge ratio schematically; a
-    // modest one must still be drawn as printed.
+    // A figure stated not to scale draws a huge ratio schematically, and a
+    // segment too short to keep its points' rings apart at the printed
+    // length as short as keeps them apart; any other ratio must still be
+    // drawn as printed.
     const bool schematic = text.NotToScale();
+    auto keptApart = [&](const std::string& name, double drawnLength, double printedLength) {
+      if (name.size() != 2 || printedLength >= drawnLength) return false;
+      const auto pa = points.find(name.substr(0, 1)), pb = points.find(name.substr(1, 1));
+      return pa != points.end() && pb != points.end() &&
+             drawnLength - pa->second.r - pb->second.r <= kRingsApartLeastPt;
+    };
     auto compare = [&](const std::string& one, std::optional<double> d1, const std::string& other,
                        std::optional<double> d2, double printed) {
       if (!d1 || !d2 || one == other || printed <= 0) return;
       if (schematic && (printed > kSchematicRatioLeast || printed < 1 / kSchematicRatioLeast)) return;
+      if (schematic && (keptApart(one, *d1, *d2 * printed) || keptApart(other, *d2, *d1 / printed))) return;
       const double ratio = *d1 / *d2;
       if (std::fabs(ratio / printed - 1) <= kRatioOffMost) return;
       char what[160];
@@ -2835,6 +2976,9 @@ class Checker {
   // In a figure stated «не в масштабе», ratios of lengths beyond this are
   // drawn schematically.
   static constexpr double kSchematicRatioLeast = 8;
+  // Rings this far apart (pt, rim to rim) or nearer stand as near as a
+  // schematic drawing keeps them.
+  static constexpr double kRingsApartLeastPt = 4.5;
   // A wheel's name stands in it or at most kWheelReachPt (pt) off its rim,
   // at least kWheelApartPt nearer to it than to another rim.
   static constexpr double kWheelReachPt = 8, kWheelApartPt = 3;
@@ -2894,20 +3038,9 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     std::string_view rule;
     int tab, problem, level;
   };
-  static const Known kKnown[] = {
-      // The drawing against the printed data: angles and proportions drawn
-      // from a fixed sketch, not from the variant's numbers.
-      // α of schemes 3 to 6 lies in a receding plane: its mark is the view of
-      // its circle (an ellipse's arc, 35° to 47° between its ends for 53°),
-      // which the rule reads as a circle's arc in the picture's plane.
-      {"данные не совпадают с рисунком", 6, 35, 0},
-      // Radii, letter dimensions, link lengths and plates against the
-      // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
-      // whatever the variant prints.
-      {"данные не совпадают с рисунком", 6, 26, 0},   // rolling disk, scheme 4: BC = 1 drawn 7 units so B's and C's rings stand apart (OA : BC 3 read 1.6 to 2.6)
-      {"данные не совпадают с рисунком", 7, 24, 0},   // the same generator as Кинематика 26: its scheme 4's BC
-  };
-  return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
+  // None now; the table stays for the next rule's findings.
+  static const std::vector<Known> kKnown = {};
+  return std::any_of(kKnown.begin(), kKnown.end(), [&](const Known& k) {
     const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);
     return k.tab == tab && k.problem == problem && (k.level == 0 || k.level == level) &&
            at != std::string_view::npos && at >= 2 && finding.substr(at - 2, 2) == ": " &&

@@ -248,12 +248,12 @@ void AngleRateVariant() { AngleVariant("45", "$\\dot\\alpha=2$~рад/с"); }
 // Three named points and the lengths the data print between them: BC
 // drawn as long as AB against AB = 2BC (found); drawn as AB = 40 см and
 // BC = 20 см say (fine).
-void PointsVariant(double b, const char* data) {
+void PointsVariant(double b, const char* data, double c = 28) {
   const std::string x = FmtReal(b), label = FmtReal(b + 2);
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
-  TexWriteLn("\\put(5,8){\\CR}\\put(" + x + ",8){\\CR}\\put(" + x + ",28){\\CR}%");
+  TexWriteLn("\\put(5,8){\\CR}\\put(" + x + ",8){\\CR}\\put(" + x + "," + FmtReal(c) + "){\\CR}%");
   TexWriteLn("\\put(0,1){\\scriptsize \\Brown{$A$}}\\put(" + label + ",1){\\scriptsize \\Brown{$B$}}\\put(" + label +
-             ",26){\\scriptsize \\Brown{$C$}}%");
+             "," + FmtReal(c - 2) + "){\\scriptsize \\Brown{$C$}}%");
   TexWriteLn("\\end{picture}");
   TexWriteLn(std::string("\\vskip2mm{\\small Данные: ") + data + ".}");
 }
@@ -264,6 +264,14 @@ void LengthsAsPrintedVariant() { PointsVariant(45, "$AB=40$~см, $BC=20$~см")
 void LengthWithRootVariant() { PointsVariant(33.28, "$AB=3\\sqrt{2}$~см, $BC=3$~см"); }
 // AB = √2 drawn as printed: the 2 under a bare root is no length of 2.
 void BareRootVariant() { PointsVariant(33.28, "$AB=\\sqrt{2}$~см, $BC=1$~см"); }
+// A segment too short to keep its points' rings apart: BC = 1 against
+// AB = 7 drawn 40 would put C's ring on B's, so BC is drawn 7, its rings
+// 4 apart. Stated not to scale, the word broken at the line's end as latex
+// breaks it (fine); unstated (found); stated, but drawn 12, longer than
+// keeps the rings apart (found).
+void ShortSegmentKeptApartVariant() { PointsVariant(45, "$AB=7$~см, $BC=1$~см, рисунок не в мас-\\\\штабе", 15); }
+void ShortSegmentUnstatedVariant() { PointsVariant(45, "$AB=7$~см, $BC=1$~см", 15); }
+void ShortSegmentTooLongVariant() { PointsVariant(45, "$AB=7$~см, $BC=1$~см, рисунок не в масштабе", 20); }
 // A small angle marked far out, its arc's points written to hundredths as
 // the generators write them: too flat for its curve to show its centre (a
 // circle through them is half as large and spans 7.2°), it is read by its
@@ -284,6 +292,33 @@ void FlatAngleAsPrintedVariant() {
 void FlatAngleOffVariant() {
   FlatAngleVariant("29.95}{1.43", "\\pp{23}{4.66}\\pp{22.99}{4.33}\\pp{22.98}{4}\\pp{22.96}{3.66}\\pp{22.93}{3.33}"
                    "\\pp{22.91}{2.99}\\pp{22.87}{2.66}\\pp{22.83}{2.33}");
+}
+// An angle in a plane receding from the picture's, marked by the view of
+// its circle about the vertex: an ellipse's arc, whose ends the picture
+// shows at another angle. The view of 53.13° against cos α = 0.6, its lines
+// 28.8° apart (fine); the view of 40° between lines 53.1° apart, its letter
+// out of the angle on a leader (found).
+void ViewedAngleVariant(const char* ray, const char* arc, const char* letter) {
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn(std::string("\\mt{20}{5}\\pp{20}{28}\\mt{20}{5}\\pp{") + ray + "}%");
+  TexWriteLn(std::string(arc) + "%");
+  TexWriteLn(std::string(letter) + "%");
+  TexWriteLn("\\end{picture}");
+  TexWriteLn("\\vskip2mm{\\small Данные: $\\cos\\alpha=0.6$, $b=2$.}");
+}
+void ViewedAngleAsPrintedVariant() {
+  ViewedAngleVariant("31}{25",
+                     "\\mt{20}{15}\\pp{20.36}{15.14}\\pp{20.73}{15.24}\\pp{21.09}{15.3}\\pp{21.44}{15.31}\\pp{21.79}{15.27}"
+                     "\\pp{22.13}{15.19}\\pp{22.46}{15.06}\\pp{22.78}{14.89}\\pp{23.09}{14.68}\\pp{23.38}{14.42}"
+                     "\\pp{23.66}{14.13}\\pp{23.93}{13.79}\\pp{24.17}{13.41}\\pp{24.4}{13}",
+                     "\\put(22,18){\\scriptsize $\\alpha$}");
+}
+void ViewedAngleOffVariant() {
+  ViewedAngleVariant("38.7}{19.01",
+                     "\\mt{20}{15}\\pp{20.66}{14.89}\\pp{21.32}{14.75}\\pp{21.97}{14.59}\\pp{22.62}{14.41}\\pp{23.26}{14.2}"
+                     "\\pp{23.9}{13.97}\\pp{24.52}{13.71}\\pp{25.13}{13.44}\\pp{25.73}{13.14}\\pp{26.32}{12.83}"
+                     "\\pp{26.89}{12.49}\\pp{27.45}{12.14}\\pp{27.98}{11.76}\\pp{28.5}{11.37}",
+                     "\\put(6,22){\\scriptsize $\\alpha$}\\mt{11.5}{23}\\pp{24.52}{13.71}");
 }
 // A stepped wheel B of radii 12 and 6: against R_B : r_B = 3 (found) and
 // as printed, 2 (fine).
@@ -483,6 +518,11 @@ constexpr Fixture kFixtures[] = {
     {29, &FlatAngleOffVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
     {30, &BareRootVariant, "", &FixtureHead, 5},
     {31, &AngleRateVariant, "", &FixtureHead, 5},
+    {32, &ViewedAngleAsPrintedVariant, "", &FixtureHead, 5},
+    {33, &ViewedAngleOffVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {34, &ShortSegmentKeptApartVariant, "", &FixtureHead, 5},
+    {35, &ShortSegmentUnstatedVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {36, &ShortSegmentTooLongVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run

@@ -221,6 +221,12 @@ struct Pt {
 };
 
 constexpr double kMinDepthShift = 10;
+// A fixed hinge's support reaches this far under its point (legs and
+// hatching) and this far to each side (its ground; a wall's ground stands
+// this far off the point).
+constexpr double kHingeReach = 16.5, kHingeHalf = 8.5;
+// A line ending this far (picture units) from a point clears its ring.
+constexpr double kRingClear = 2.5;
 
 // The 3D corners of the model (the comment of the header): the hinge's two
 // ends, the plate's two free corners (A's first), O.
@@ -404,7 +410,16 @@ void Kinematics35Variant() {
   PutNonZeroNumberLn(ex - 5, ey, s.e);
 
   // The right bearing of the y axis past the box and the plate.
-  const double right = std::max({width, hx, ax, px(m.other)}) + 10;
+  // O just in front of the y axis is drawn just over it: a support standing
+  // under O would stand on the axis of rotation about y where that runs on
+  // past its bearing under O. The bearing moves up to 4 nearer the plate and
+  // the axis stops at it short of O's ring, and O hangs on a wall at its
+  // right, which the axis does not reach (OA leaves O to the left).
+  const double clear = std::max({width, hx, ax, px(m.other)});
+  const bool onAxis = !aboutZ && oy > 0.5 && oy - kHingeReach < 1 && ox - kHingeHalf - 1 < clear + 14;
+  const double right = onAxis ? std::max(clear + 6, std::min(clear + 10, ox - 8)) : clear + 10;
+  const double axisEnd = onAxis ? std::max(right + 1, std::min(right + 4, ox - 4)) : right + 4;
+  const bool onWall = onAxis && ox - kRingClear >= axisEnd;
   const double yEnd = std::max({ox, ax, corner[3][0], aboutZ ? 0.0 : right}) + 20;
   TexWrite("\\spe\\Blue{");
   DrawLine(0, 0, yEnd, 0);
@@ -429,7 +444,7 @@ void Kinematics35Variant() {
   } else {
     const double bearing = ex - 8;
     TexWrite("{\\spehh");
-    DrawDashedLine(10, bearing - 6, 0, right + 4, 0);
+    DrawDashedLine(10, bearing - 6, 0, axisEnd, 0);
     TexWrite("}\\spe");
     PutHatchLR(-1, bearing - 6, -2, 4);
     PutHatchUpDown(bearing, 0, 8);
@@ -438,7 +453,11 @@ void Kinematics35Variant() {
   PointX[1] = ax, PointY[1] = ay;
   PointX[2] = ox, PointY[2] = oy;
   DrawJoint(1);
-  PutFixedHingeAtPoint(2);
+  if (onWall) {
+    PutBoxAtPoint(2, "righthing");
+  } else {
+    PutFixedHingeAtPoint(2);
+  }
   TexWrite("\\spehh\\Red{");
   DrawBarBetweenHinges(1, 2);
   TexWrite("}\\spe");

@@ -497,7 +497,8 @@ void LabelOFourFive(int p2) {
   if (p2 == 6) Label("$O$", kO, 3, -3);
 }
 
-void Figure4(const RollingDiskMechanism& m, int kind) {
+// Whether the figure is drawn to scale: a short BC is drawn longer.
+bool Figure4(const RollingDiskMechanism& m, int kind) {
   enum { B = 3, C, Contact, Corner, D };
   const int p2 = m.p2;
   // Without the offset g, C stands on the disk's top with B's ring just
@@ -505,7 +506,8 @@ void Figure4(const RollingDiskMechanism& m, int kind) {
   // its own, so it goes under its ring inside the disk, queued before the
   // moments' texts, which keep off that place.
   // A short BC (1) would draw B's ring on C's: the top bar goes up until
-  // the two rings stand apart.
+  // the two rings stand apart, and the statement says the figure is not to
+  // scale.
   const double lift = 7 - (PointY[B] - PointY[C]);
   if (lift > 0) {
     PointY[B] += lift;
@@ -552,6 +554,7 @@ void Figure4(const RollingDiskMechanism& m, int kind) {
     LabelOFourFive(p2);
   }
   NameCrankPoint(kO, CrankCode(p2, 1, 6, 3, 8), "$O$");
+  return lift <= 0;
 }
 
 void Figure5(const RollingDiskMechanism& m, int kind) {
@@ -750,11 +753,12 @@ void Kinematics26Variant(int kind) {
   gMarks = LabelPlacer();
   gMarks.KeepAnglesClear();
   SetLineWidth(10);
+  bool toScale = true;
   switch (m.scheme) {
     case 1: Figure1(m, kind); break;
     case 2: Figure2(m, kind); break;
     case 3: Figure3(m, kind); break;
-    case 4: Figure4(m, kind); break;
+    case 4: toScale = Figure4(m, kind); break;
     default: Figure5(m, kind); break;
   }
   SetLineWidth(1);  // an angle's leader
@@ -774,5 +778,6 @@ void Kinematics26Variant(int kind) {
   }
   TexTextNumLn(" $R=", "$, ", m.a);
   WriteSchemeData(m);
+  if (!toScale) TexWrite(" Рисунок не в масштабе.");
   TexWrite("\\vskip7pt");
 }

@@ -217,7 +217,9 @@ DrawnPlate ReadPlate(const std::string& main) {
   }
   static const std::regex ring(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\circle\{ ?4\}\})");
   static const std::regex joint(R"(\\BrickRed\{\\put\(([-0-9.]+),([-0-9.]+)\)\{\\CR\}\})");
-  static const std::regex support(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\hing\}\})");
+  // O's support: under it, or on a wall at its right where it would stand
+  // on the axis of rotation.
+  static const std::regex support(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\(?:right)?hing\}\})");
   std::smatch m;
   if (std::regex_search(main, m, ring)) d.bx = std::stod(m[1]), d.by = std::stod(m[2]);
   if (std::regex_search(main, m, joint)) d.ax = std::stod(m[1]), d.ay = std::stod(m[2]);
