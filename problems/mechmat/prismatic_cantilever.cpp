@@ -208,12 +208,19 @@ void PutLetters(const std::vector<Letter>& letters) {
                           ay + r * std::sin(t) - (b.y0 + b.y1) / 2, 2 + 1.5 * ring});
       }
     }
-    // A stroke close by reads as touching the letter at print size: such a
-    // place ranks after a clear one a ring further out.
+    // A stroke close by reads as touching the letter at print size, and so
+    // does one the letter would touch half a unit away: such a place ranks
+    // after a clear one further out.
     for (PlaceCandidate& c : places) {
       PlaceCostParts parts;
       finder.Cost(shape, c, &l.own, parts, 1e9);
       c.penalty += 4 * parts.close;
+      for (const auto& [mx, my] : {std::pair{0.0, 0.6}, {0.0, -0.6}, {0.6, 0.0}, {-0.6, 0.0}}) {
+        PlaceCandidate moved = c;
+        moved.x += mx, moved.y += my;
+        finder.Cost(shape, moved, &l.own, parts, 1e9);
+        if (parts.Touched()) c.penalty += 10;
+      }
     }
     const PlaceCandidate& c = places[finder.Choose(shape, places, &l.own)];
     PutAtLn("{" + content + "}", c.x, c.y);

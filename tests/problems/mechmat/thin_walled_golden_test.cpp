@@ -62,7 +62,7 @@ $J_k=\beta h b^3$, $h$ --- большая сторона сечения, $\beta$
 \put(12.5,18.25){\scriptsize \Brown{$D$}}
 \put(71.42,18.63){\scriptsize \Brown{$P_1$}}
 \put(96,-13){\scriptsize \Brown{$P_2$}}
-\put(189,8.25){\scriptsize \Brown{$P_3$}}
+\put(183.12,9.29){\scriptsize \Brown{$P_3$}}
 \end{picture}
 \\ $P_1=30$~кН,
 $P_2=35$~кН,
