@@ -236,8 +236,9 @@ void DrawTrussLoadP2() {
   if (TrussLoadNodeP != 0) DrawLoadP(TrussLoadNodeP);
 }
 
-void DrawTrussDimensions() {
-  const double x0 = DimScale * (TrussNodeX[TrussDimNode + 1] + 1.7) - 7;
+void DrawTrussDimensions(double inkFrom, double inkTo) {
+  double x0 = DimScale * (TrussNodeX[TrussDimNode + 1] + 1.7) - 7;
+  if (inkTo > inkFrom && x0 > inkFrom && x0 < inkTo + 2) x0 = inkTo + 2;
   const double h1 = DimScale * TrussHeightBase, h2 = DimScale * TrussHeightStep;
   SetLineWidth(1);
   DrawSlopeLine(x0, 8, 0, 1, DimScale * (TrussHeightBase + TrussHeightStep) + 4);

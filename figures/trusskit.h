@@ -67,8 +67,10 @@ void DrawTrussSupports(int kind);
 void DrawTrussLoadP(int n);
 /// One load P, at the first lower node without a support.
 void DrawTrussLoadP2();
-/// The vertical dimension of the two heights beside column TrussDimNode + 1.
-void DrawTrussDimensions();
+/// The vertical dimension of the two heights beside column TrussDimNode + 1;
+/// where a load's ink spans [inkFrom, inkTo] across that place (an arrow
+/// and its letter off the top node), the dimension stands right of it.
+void DrawTrussDimensions(double inkFrom = 0, double inkTo = 0);
 /// "hingmobil" (kind 1) or "hing" at A, "hing" at B, then a line "%" and
 /// width 0.6 pt.
 void PutTrussSupports(int kind);

@@ -26,6 +26,7 @@ namespace {
 constexpr int kPanels = 3;
 constexpr int kMembers = 13;
 constexpr double kGap = 1.5;  // lines stop short of the node circles
+constexpr double kQLetterWidth = 11;  // Q with its arrow accent, small size, picture units
 
 double Rad(double degrees) { return degrees * std::numbers::pi / 180; }
 
@@ -100,7 +101,10 @@ std::array<int, 2> DrawTrussFigure(int kind, const IndeterminateTruss& t) {
   } else {
     DrawTrussLoadBeta(5, TrussQStyle);
   }
-  if (TrussLoadNodeQ == 0) DrawTrussLoadQHorizontal(4);
+  // Q off its node to the right, its letter beyond the arrow; a Q found
+  // otherwise points along the chord, left of its node.
+  const bool rightward = TrussLoadNodeQ != 0;
+  if (!rightward) DrawTrussLoadQHorizontal(4);
   if (kind == 1) {
     DrawTrussLoadP2();
   } else {
@@ -109,7 +113,12 @@ std::array<int, 2> DrawTrussFigure(int kind, const IndeterminateTruss& t) {
   DrawCircle(X(TrussLoadNodeP), 10, 3);
   DrawCircle(X(TrussLoadNodeP2), 10, 3);
   if (kind == 1) DrawTrussSupports(1);
-  DrawTrussDimensions();
+  // At the last column the dimension's line stood across Q's arrow.
+  if (rightward) {
+    DrawTrussDimensions(X(TrussLoadNodeQ), X(TrussLoadNodeQ) + 23 + kQLetterWidth);
+  } else {
+    DrawTrussDimensions();
+  }
   PutTrussSupports(kind);
   PutSupportLabel("$B$", TrussSupportA);
   PutSupportLabel("$A$", TrussSupportB);

@@ -1,16 +1,21 @@
 // Combined loading of a prismatic cantilever ("Механика материалов" tab, problem 22).
 #include "problems/mechmat/prismatic_cantilever.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "figures/geometry.h"
+#include "figures/free_place.h"
 #include "figures/hatching.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
@@ -31,18 +36,6 @@ constexpr double kForcePoint[4][2] = {{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0
 /// The stress points A, B, C, D, (u, v) in the same units.
 constexpr double kStressPoint[4][2] = {{0.5, -0.5}, {-0.5, -0.5}, {-0.5, 0.5}, {0.5, 0.5}};
 
-/// Where the letter of a corner of the built-in section goes in the figure,
-/// by its place (u, v) in units of the sides: beside the front or back,
-/// bottom or top corner of the wall's section.
-struct Place {
-  double x, y;
-};
-Place CornerLabelPlace(double u, double v) {
-  const bool front = u < 0;
-  if (v < 0) return front ? Place{-3, -7} : Place{22, 12};
-  return front ? Place{-9, 25} : Place{21, 38};
-}
-
 CantileverForce ForceFromParam(int p, int sizeParam) {
   CantileverForce f;
   f.corner = (p + 2) / 3;
@@ -53,19 +46,58 @@ CantileverForce ForceFromParam(int p, int sizeParam) {
   return f;
 }
 
+/// The bar in oblique projection, drawn to one scale: its three segments
+/// share the 168 units of its length as the printed E1 : E2 : E3, its
+/// height and its depth (slanting by (2, 1), undiminished) take the same
+/// units per centimetre. Sizes are on the half unit.
+struct PrismDrawing {
+  std::array<double, 4> x{};  ///< the sections, from the wall
+  double height = 0;          ///< of the front face
+  double dx = 0, dy = 0;      ///< from a front corner to the back one
+};
+
+constexpr double kPrismLength = 168;
+
+double HalfUnit(double v) { return static_cast<double>(Round(v * 2)) / 2; }
+
+PrismDrawing DrawingOf(const Cantilever& bar) {
+  PrismDrawing d;
+  const double whole = bar.segment[0] + bar.segment[1] + bar.segment[2];
+  const double scale = kPrismLength / whole;
+  double run = 0;
+  for (int i = 1; i <= 2; ++i) {
+    run += bar.segment[i - 1];
+    d.x[i] = HalfUnit(run * scale);
+  }
+  d.x[3] = kPrismLength;
+  d.height = HalfUnit(bar.height * scale);
+  d.dx = HalfUnit(bar.depth * scale * 2 / std::sqrt(5.0));
+  d.dy = d.dx / 2;
+  return d;
+}
+
 /// The figure point of corner c of the section at the end of segment i (1..3).
-void SetSectionPoints() {
+void SetSectionPoints(const PrismDrawing& d) {
   ClearPoints(12);
   for (int i = 1; i <= 3; ++i) {
-    const double x = 56 * i;
+    const double x = d.x[i];
     PointX[4 * i - 3] = x, PointY[4 * i - 3] = 0;
-    PointX[4 * i - 2] = x + 20, PointY[4 * i - 2] = 10;
-    PointX[4 * i - 1] = x + 20, PointY[4 * i - 1] = 36;
-    PointX[4 * i] = x, PointY[4 * i] = 26;
+    PointX[4 * i - 2] = x + d.dx, PointY[4 * i - 2] = d.dy;
+    PointX[4 * i - 1] = x + d.dx, PointY[4 * i - 1] = d.height + d.dy;
+    PointX[4 * i] = x, PointY[4 * i] = d.height;
   }
 }
 
-void DrawForce(int i, const CantileverForce& f) {
+/// A letter of the figure, written once all the ink is drawn: where it went
+/// on the bar of fixed size, and what it names (a corner, an arrow).
+struct Letter {
+  std::string text;
+  double x, y;
+  PlaceAnchor own;
+};
+
+/// Force i's arrow; its letter goes to `letters`.
+void DrawForce(int i, const CantileverForce& f, std::vector<Letter>& letters) {
   const int point = 4 * (i - 1) + f.corner;
   const double px = PointX[point], py = PointY[point];
   const double off1 = f.corner <= 2 ? 19 : 0;
@@ -76,80 +108,123 @@ void DrawForce(int i, const CantileverForce& f) {
   switch (f.direction) {
     case 1:
       DrawSignedVector(-1, 0, f.value, px + 19, py, 19);
+      letters.push_back({label, px + 9.5, py - 8, {px, py, px + 19, py}});
       break;
     case 2:
       DrawSignedVector(0, 1, f.value, px, py - off1, 19);
+      // From below, the label stands beside the arrow's shaft, clear of the
+      // bar's lower edge and of the dimension line under the bar.
+      letters.push_back({label, px + 2, off1 > 0 ? -13 : py + 19 - 2, {px, py - off1, px, py - off1 + 19}});
       break;
-    default:
+    default: {
       // The answers take a positive force along the depth toward the front
       // (w decreasing), where (2, 1) points to the back: the arrow is turned.
       DrawSignedVector(2, 1, -f.value, px - off2, py - off2 * 0.5, 15);
-      break;
-  }
-  TexWrite("}");
-  switch (f.direction) {
-    case 1:
-      PutLabel(label, px + 9.5, py - 8);
-      break;
-    case 2:
-      // From below, the label stands beside the arrow's shaft, clear of the
-      // bar's lower edge and of the dimension line under the bar.
-      PutLabel(label, px + 2, off1 > 0 ? -13 : py + 19 - 2);
-      break;
-    default:
+      const PlaceAnchor own{px - off2, py - off2 * 0.5, px - off2 + 15, py - off2 * 0.5 + 7.5};
       // An arrow drawn behind its corner gets its label under its middle:
       // beyond its tail the label met that of a force on the section before.
       // From the lower back corner the arrow points at the next section's
       // front corner, whose force's arrow and label would meet a label at
       // its head: that label goes under its middle too.
       if (off2 > 0) {
-        PutLabel(label, px - 11, py - 13);
+        letters.push_back({label, px - 11, py - 13, own});
       } else if (f.corner == 2) {
-        PutLabel(label, px + 8, py - 6.5);
+        letters.push_back({label, px + 8, py - 6.5, own});
       } else {
-        PutLabel(label, px + 17, py + 8.5);
+        letters.push_back({label, px + 17, py + 8.5, own});
       }
       break;
+    }
   }
+  TexWrite("}");
 }
 
-/// The bar in oblique projection: four sections, the wall, the edges and the
-/// lines of the three dimensions whose numbers each variant writes.
-void DefinePrismBox() {
-  TexWriteLn(R"(\newsavebox{\Prizma}\sbox{\Prizma}{%)");
-  // Each letter stands at the corner whose stress the answers give under it.
-  const char* const letters[] = {"$A$", "$B$", "$C$", "$D$"};
+/// The bar: four sections, the wall, the edges and the lines of the three
+/// dimensions whose numbers the variant writes; the letters of the wall's
+/// corners go to `letters`.
+void DrawPrism(const PrismDrawing& d, std::vector<Letter>& letters) {
+  const double h = d.height, dx = d.dx, dy = d.dy, end = kPrismLength;
+  // Each letter names the corner whose stress the answers give under it:
+  // beside the front or back, bottom or top corner of the wall's section.
+  const char* const names[] = {"$A$", "$B$", "$C$", "$D$"};
   for (int k = 0; k < 4; ++k) {
-    const Place at = CornerLabelPlace(kStressPoint[k][0], kStressPoint[k][1]);
-    PutLabel(letters[k], at.x, at.y);
+    const bool front = kStressPoint[k][0] < 0, top = kStressPoint[k][1] > 0;
+    const double cx = front ? 0 : dx, cy = (front ? 0 : dy) + (top ? h : 0);
+    const double x = front ? (top ? -9 : -3) : (top ? dx + 1 : dx + 2);
+    const double y = front ? (top ? h - 1 : -7) : (top ? h + dy + 2 : dy + 2);
+    letters.push_back({names[k], x, y, {cx, cy, cx, cy}});
   }
   SetLineWidth(4);
   for (int i = 0; i <= 3; ++i) {
-    MoveTo(56 * i, 0);
-    LineTo(56 * i, 26);
-    LineTo(56 * i + 20, 36);
-    DrawLine(56 * i, -26, 56 * i, -24);
+    MoveTo(d.x[i], 0);
+    LineTo(d.x[i], h);
+    LineTo(d.x[i] + dx, h + dy);
+    DrawLine(d.x[i], -26, d.x[i], -24);
   }
   for (int i = 0; i <= 2; ++i) {
-    DrawDashedLine(10, 56 * i, 0, 56 * i + 20, 10);
-    DrawDashedLine(10, 56 * i + 20, 36, 56 * i + 20, 10);
+    DrawDashedLine(10, d.x[i], 0, d.x[i] + dx, dy);
+    DrawDashedLine(10, d.x[i] + dx, h + dy, d.x[i] + dx, dy);
   }
-  PutHatchLR(-1, 0, 0, 25);
-  PutHatchLR(-1, 20, 10, 25);
-  DrawDashedLine(24, 20, 10, 188, 10);
-  DrawLine(0, 0, 168, 0);
-  DrawLine(0, 26, 168, 26);
-  DrawLine(20, 36, 188, 36);
-  LineTo(188, 10);
-  LineTo(168, 0);
-  DrawLine(0, -26, 168, -26);
-  DrawLine(0, 31, 20, 41);
-  DrawLine(0, 30, 0, 32);
-  DrawLine(20, 40, 20, 42);
-  DrawLine(-10, -5, -10, 21);
-  DrawLine(-12, -6, -10, -5);
-  DrawLine(-12, 20, -10, 21);
-  TexWriteLn("}%");
+  PutHatchLR(-1, 0, 0, h - 1);
+  PutHatchLR(-1, dx, dy, h - 1);
+  DrawDashedLine(24, dx, dy, end + dx, dy);
+  DrawLine(0, 0, end, 0);
+  DrawLine(0, h, end, h);
+  DrawLine(dx, h + dy, end + dx, h + dy);
+  LineTo(end + dx, dy);
+  LineTo(end, 0);
+  DrawLine(0, -26, end, -26);
+  // The depth's line over the wall's top edge, the height's left of the wall.
+  DrawLine(0, h + 5, dx, h + 5 + dy);
+  DrawLine(0, h + 4, 0, h + 6);
+  DrawLine(dx, h + 4 + dy, dx, h + 6 + dy);
+  DrawLine(-10, 0, -10, h);
+  DrawLine(-12, -1, -10, 0);
+  DrawLine(-12, h - 1, -10, h);
+}
+
+/// The letters, once the ink is drawn: each at the place it had on the bar
+/// of fixed size when that is clear, else at the clear place nearest what it
+/// names. On a small section the corners' letters stand close together, and
+/// the ink decides.
+void PutLetters(const std::vector<Letter>& letters) {
+  const std::string& text = TexFile.Text();
+  const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
+  FreePlaceFinder finder(UnitLengthAt(text, begin));
+  ReadPictureInk(text, begin, text.size(), finder);
+  for (const Letter& l : letters) finder.Anchor(l.own);
+  for (const Letter& l : letters) {
+    const std::string content = "\\scriptsize " + LabelColor + "{" + l.text + "}";
+    const TextShape shape = ShapeOfPutText(content, finder.PtPerUnit());
+    const PlaceBox b = shape.Bounds();
+    std::vector<PlaceCandidate> places{{l.x, l.y, 0}};
+    // Around what it names: the letter's centre on rings of 5 to 15 units.
+    const double ax = (l.own.x1 + l.own.x2) / 2, ay = (l.own.y1 + l.own.y2) / 2;
+    for (int ring = 0; ring < 6; ++ring) {
+      const double r = 5 + 2 * ring;
+      for (int k = 0; k < 24; ++k) {
+        const double t = k * std::acos(-1.0) / 12;
+        places.push_back({ax + r * std::cos(t) - (b.x0 + b.x1) / 2,
+                          ay + r * std::sin(t) - (b.y0 + b.y1) / 2, 2 + 1.5 * ring});
+      }
+    }
+    // A stroke close by reads as touching the letter at print size, and so
+    // does one the letter would touch half a unit away: such a place ranks
+    // after a clear one further out.
+    for (PlaceCandidate& c : places) {
+      PlaceCostParts parts;
+      finder.Cost(shape, c, &l.own, parts, 1e9);
+      c.penalty += 4 * parts.close;
+      for (const auto& [mx, my] : {std::pair{0.0, 0.6}, {0.0, -0.6}, {0.6, 0.0}, {-0.6, 0.0}}) {
+        PlaceCandidate moved = c;
+        moved.x += mx, moved.y += my;
+        finder.Cost(shape, moved, &l.own, parts, 1e9);
+        if (parts.Touched()) c.penalty += 10;
+      }
+    }
+    const PlaceCandidate& c = places[finder.Choose(shape, places, &l.own)];
+    PutAtLn("{" + content + "}", c.x, c.y);
+  }
 }
 
 }  // namespace
@@ -219,7 +294,6 @@ Cantilever CantileverFromParams() {
 }
 
 void MechMat22Head() {
-  DefinePrismBox();
   VariantBoxWidth = 200;
   TexWrite(R"(\tabcolsep=4pt )");
   OpenAnswerTable(14);
@@ -249,18 +323,23 @@ void MechMat22Head() {
 
 void MechMat22Variant() {
   const Cantilever bar = CantileverFromParams();
-  SetSectionPoints();
+  const PrismDrawing drawing = DrawingOf(bar);
+  SetSectionPoints(drawing);
 
   // Tall enough for the forces above the bar and their labels, which would
   // otherwise reach the task header.
   BeginPicture(100, 92, -20, -30);
-  PutNumber(-20, 4, bar.height);
-  PutNumber(3, 37, bar.depth);
-  for (int i = 1; i <= 3; ++i) PutNumber(56 * i - 28, -24, bar.segment[i - 1]);
-  PutBox("Prizma", 0, 0);
+  PutNumber(-20, drawing.height / 2 - 3.5, bar.height);
+  PutNumber(drawing.dx / 2 - 7, drawing.height + 11, bar.depth);
+  for (int i = 1; i <= 3; ++i) {
+    PutNumber((drawing.x[i - 1] + drawing.x[i]) / 2, -24, bar.segment[i - 1]);
+  }
+  std::vector<Letter> letters;
+  DrawPrism(drawing, letters);
   TexWrite(R"({\thicklines\Red{)");
-  for (int i = 1; i <= 3; ++i) DrawForce(i, bar.force[i - 1]);
+  for (int i = 1; i <= 3; ++i) DrawForce(i, bar.force[i - 1], letters);
   TexWrite("}}");
+  PutLetters(letters);
   EndPicture();
 
   TexWriteLnAns(Str(FirstVariantNo + VariantIndex - 1, 3) + "&" + Str(bar.jx * 1e8, 6, 1) + "&" +

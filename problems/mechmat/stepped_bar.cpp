@@ -72,11 +72,23 @@ SteppedBar SolveSteppedBar(const ParamArray& p) {
 
 namespace {
 
+// The bar stands 75 units high; each segment takes its share of the
+// printed length, so the drawing keeps l1 : l2 : l3.
+constexpr double kBarHeight = 75;
+
+// A force's arrow ends at the section it acts on (the segment's top on a
+// base, its bottom under a ceiling) and runs 20 units into its segment, or
+// to 5 short of the other end of a shorter one.
+double ArrowLength(int j) { return std::min(20.0, PointY[j + 1] - PointY[j] - 5); }
+double ArrowStart(int j, int support) {
+  return support == 1 ? PointY[j + 1] - ArrowLength(j) : PointY[j];
+}
+
 // The letters of the forces, written after the bar: each 3 units right of
 // its arrow (x = 22.5) when that is clear of the segment's side, else the
 // nearest clear place between the arrow and the side, a little up or down
 // the arrow where its head stands beside the letter, or so left of it.
-void PutForceLetters() {
+void PutForceLetters(int support) {
   const std::string& text = TexFile.Text();
   const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
   FreePlaceFinder finder(UnitLengthAt(text, begin));
@@ -84,7 +96,8 @@ void PutForceLetters() {
   for (int i = 1; i <= 3; ++i) {
     const std::string content = "\\scriptsize " + LabelColor + "{$P_" + std::to_string(i) + "$}";
     const TextShape shape = ShapeOfPutText(content, finder.PtPerUnit());
-    const double y = (i - 0.5) * 25 - 3, w = shape.Bounds().x1 - shape.Bounds().x0;
+    const double y = ArrowStart(i, support) + ArrowLength(i) / 2 - 3;
+    const double w = shape.Bounds().x1 - shape.Bounds().x0;
     std::vector<PlaceCandidate> places;
     for (const int side : {1, -1}) {
       for (int k = 0; k <= 8; ++k) {
@@ -109,15 +122,11 @@ void MechMat16Head() {
   DefineHatchBox(45, 1, "sosv", 0, 0);
   DefineHatchBox(45, -1, "sosn", 0, 0);
 
+  // The parts every variant shares; the joints' ticks and the letters follow
+  // the variant's lengths and are written with it.
   BeginSbox("razmY");
-  for (int y : {0, 25, 50, 75}) DrawLine(0, y, 2, y);
+  for (int y : {0, 75}) DrawLine(0, y, 2, y);
   DrawLine(0, 0, 0, 75);
-  for (int i = 1; i <= 3; ++i) {
-    const double y = (i - 0.5) * 25 - 3;
-    const std::string digit = std::to_string(i);
-    PutBlueLabel("$l_" + digit + "$", 2, y);
-    PutBlueLabel("$F_" + digit + "$", -62, y);
-  }
   EndSboxPic();
 
   OpenAnswerTable(21);
@@ -135,7 +144,12 @@ void MechMat16Head() {
 void MechMat16Variant() {
   const SteppedBar bar = SolveSteppedBar(CurrentParamArray());
   ClearPoints(4);
-  for (int j = 1; j <= 4; ++j) PointY[j] = 25 * (j - 1);
+  const int whole = bar.length[1] + bar.length[2] + bar.length[3];
+  int below = 0;
+  for (int j = 1; j <= 4; ++j) {
+    PointY[j] = kBarHeight * below / whole;
+    if (j <= 3) below += bar.length[j];
+  }
 
   BeginPicture(160, 88, -10, -5);
   if (bar.support == 1) {
@@ -144,16 +158,22 @@ void MechMat16Variant() {
     PutBoxAtPoint(4, "sosv");
   }
   for (int j = 1; j <= 3; ++j) {
-    DrawBlock(5, (45 - bar.area[j]) * 0.5, PointY[j], 0, bar.area[j], 25);
+    DrawBlock(5, (45 - bar.area[j]) * 0.5, PointY[j], 0, bar.area[j], PointY[j + 1] - PointY[j]);
   }
   TexWrite("{\\thicklines\\Red{");
   for (int j = 1; j <= 3; ++j) {
-    const double y = bar.support == 1 ? PointY[j] + 5 : PointY[j];
-    DrawSignedVector(0, 1, bar.force[j], 22.5, y, 20);
+    DrawSignedVector(0, 1, bar.force[j], 22.5, ArrowStart(j, bar.support), ArrowLength(j));
   }
   TexWriteLn("}}");
   PutBox("razmY", 50, 0);
-  PutForceLetters();
+  for (int j = 2; j <= 3; ++j) DrawLine(50, PointY[j], 52, PointY[j]);
+  for (int i = 1; i <= 3; ++i) {
+    const double y = (PointY[i] + PointY[i + 1]) * 0.5 - 3;
+    const std::string digit = std::to_string(i);
+    PutBlueLabel("$l_" + digit + "$", 52, y);
+    PutBlueLabel("$F_" + digit + "$", -12, y);
+  }
+  PutForceLetters(bar.support);
   EndPicture();
 
   TexWriteLn("\\\\\\noindent\\parbox{129pt}{\\small ");

@@ -31,6 +31,9 @@ TEST_F(MechFigureLettersTest, LettersClearOfTheDrawing) {
       // type until its figure is mended); P by the axis name x.
       {26, 9, {8, 4, 1, 2, 2, 3, 1}, "\\scriptsize \\Brown{{\\small $G$}}"},
       {26, 6, {6, 4, 1, 2, 1, 2, 4}, "\\scriptsize \\Brown{$P$}"},
+      // 22: P2's letter, placed among the bar's edges once they are drawn
+      // to the printed sizes, stood on the bar's lower edge.
+      {22, 9, {8, 6, 7, 3, 1, 3, 6}, "\\scriptsize \\Brown{$P_2$}", close},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "problem " << c.problem << " P7 " << c.p.p7 << ": "

@@ -360,3 +360,49 @@ TEST_F(IndeterminateTrussTest, InclinedQAndItsArcStandAtThePrintedBeta) {
 }
 
 }  // namespace
+
+namespace {
+
+// The heights' dimension line (the vertical stroke up from y = 8) as written,
+// against every load arrow of the page: no arrow crosses it, for every sense
+// and angle of Q, height pattern and panel layout of both kinds. A Q off the
+// last column of nodes ran across it, its head on the line's top tick.
+TEST_F(IndeterminateTrussTest, NoLoadArrowCrossesTheHeightsDimension) {
+  using statics_test::Drawn;
+  int crossings = 0;
+  for (int index : {8, 24})
+    for (int level : {1, 2}) {
+    MechHead(index, level);
+    // What shapes the picture: Q's sense and the extra diagonal's panel
+    // (P1), the height row (P2), every node pattern (P3's five bits), the
+    // supports (P6) and every layout (P7).
+    for (int p1 : {1, 2, 10})
+      for (int p2 : {1, 7, 13})
+        for (int p3 = 1; p3 <= 31; ++p3)
+          for (int p6 : {1, 3, 5})
+          for (int p7 = 1; p7 <= 5; ++p7) {
+            SCOPED_TRACE(::testing::Message() << index << " level " << level << ": " << p1 << " "
+                                              << p2 << " " << p3 << " " << p6 << " " << p7);
+            const MechWritten w = MechVariant(index, {p1, p2, p3, 2, 4, p6, p7});
+            const statics_test::Stroke* line = nullptr;
+            const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(w.main);
+            for (const statics_test::Stroke& s : strokes) {
+              if (s.from.y == 8 && s.to.x == s.from.x && s.to.y > 8) line = &s;
+            }
+            ASSERT_NE(line, nullptr) << "no heights' dimension";
+            const double x0 = line->from.x;
+            for (const Drawn& d : statics_test::OfKind(statics_test::ReadPicture(w.main), Drawn::kVector)) {
+              if (d.dx == 0) continue;  // upright: it runs along, never across
+              const double ex = d.x + (d.dx > 0 ? d.len : -d.len), ey = d.y + d.len * d.dy / std::abs(d.dx);
+              if (std::min(d.x, ex) >= x0 || std::max(d.x, ex) <= x0) continue;
+              const double y = d.y + (ey - d.y) * (x0 - d.x) / (ex - d.x);
+              if (y >= line->from.y && y <= line->to.y && ++crossings <= 5) {
+                ADD_FAILURE() << "an arrow from (" << d.x << ", " << d.y << ") across the line at x = " << x0;
+              }
+            }
+          }
+    }
+  EXPECT_EQ(crossings, 0);
+}
+
+}  // namespace

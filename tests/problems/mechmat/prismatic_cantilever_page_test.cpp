@@ -1,8 +1,8 @@
 // The cantilever of problem 22 of the "Механика материалов" tab read as
 // written: the oblique picture's sections (the wall's A, B, C, D and three
 // more at the chain's ticks), each force's corner, section and sense off its
-// arrow, the sizes off the picture's numbers, the torsion table off the
-// statement. Stresses at the wall come from the resultants of the loads
+// arrow, the sizes off the picture's numbers (and the drawing against them),
+// the torsion table off the statement. Stresses at the wall come from the resultants of the loads
 // beyond it (a right-handed frame: x along the bar, y up, z to the viewer),
 // the twist from the torques of the segments.
 #include <gtest/gtest.h>
@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/texout/channel.h"
 #include "tests/problems/mechmat/beam_page.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
@@ -37,32 +39,55 @@ struct PageBar {
   double b = 0, h = 0;  ///< the depth (drawn slanting) and the height, cm
   double length[3] = {};
   std::vector<Force> forces;
+  // As drawn: the sections' abscissae (the chain's ticks), the front face's
+  // height, the step from a front corner to the back one.
+  std::vector<double> x;
+  double height = 0, dx = 0, dy = 0;
 };
 
-// The sections of the picture stand at x = 56 i, their back corners 20 to the
-// right and 10 up; the height drawn 26. The numbers: h left of the wall, b
-// over its top, the segments' lengths under them.
+// The sections of the picture stand at the ticks of the chain under the bar;
+// the wall's front edge runs up from (0, 0), its top edge on to the back. The
+// numbers: h left of the wall, b over its top, the segments' lengths under
+// them.
 std::string ReadBar(const std::string& box, PageBar& bar) {
+  const std::regex tick(R"(\\mt\{)" + kNum + R"(\}\{-26\}\\pp\{([-0-9.]+)\}\{-24\})");
+  for (auto it = std::sregex_iterator(box.begin(), box.end(), tick); it != std::sregex_iterator();
+       ++it)
+    bar.x.push_back(std::stod((*it)[1]));
+  std::sort(bar.x.begin(), bar.x.end());
+  if (bar.x.size() != 4) return std::to_string(bar.x.size()) + " ticks";
+  std::smatch m;
+  if (!std::regex_search(box, m,
+                         std::regex(R"(\\mt\{0\}\{0\}\\pp\{0\}\{)" + kNum + R"(\}\\pp\{)" + kNum +
+                                    R"(\}\{)" + kNum + R"(\})")))
+    return "no wall";
+  bar.height = std::stod(m[1]), bar.dx = std::stod(m[2]), bar.dy = std::stod(m[3]) - bar.height;
   const std::regex number(R"(\\put\()" + kNum + "," + kNum + R"(\)\{\\scriptsize ([0-9]+)\})");
   int lengths = 0;
   for (auto it = std::sregex_iterator(box.begin(), box.end(), number); it != std::sregex_iterator();
        ++it) {
     const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), n = std::stod((*it)[3]);
-    if (x < 0) {
+    if (x < -10) {
       bar.h = n;
-    } else if (y > 30) {
+    } else if (y > bar.height) {
       bar.b = n;
     } else if (y < -20) {
-      const int i = static_cast<int>(x / 56);  // between ticks 56 i and 56 (i + 1)
+      const int i = static_cast<int>(std::upper_bound(bar.x.begin(), bar.x.end(), x) - bar.x.begin()) - 1;
       if (i < 0 || i > 2 || bar.length[i] != 0) return "a length off its segment";
       bar.length[i] = n;
       ++lengths;
     }
   }
   if (bar.b == 0 || bar.h == 0 || lengths != 3) return "the sizes unread";
-  const std::regex arrow(
-      R"(\\put\()" + kNum + "," + kNum + R"(\)\{\\vector\((-?[0-9]),(-?[0-9])\)\{)" + kNum +
-      R"(\}\}\s*\}\\put\([-0-9.]+,[-0-9.]+\)\{\\scriptsize \\Brown\{\$P_([1-3])\$\}\})");
+  // The arrows in the order of their forces; each force's letter is written
+  // after all the ink, in the same order.
+  const std::regex arrow(R"(\\put\()" + kNum + "," + kNum + R"(\)\{\\vector\((-?[0-9]),(-?[0-9])\)\{)" +
+                         kNum + R"(\}\})");
+  const std::regex label(R"(\\scriptsize \\Brown\{\$P_([1-3])\$\})");
+  std::vector<std::string> names;
+  for (auto it = std::sregex_iterator(box.begin(), box.end(), label); it != std::sregex_iterator();
+       ++it)
+    names.push_back("P_" + (*it)[1].str());
   for (auto it = std::sregex_iterator(box.begin(), box.end(), arrow); it != std::sregex_iterator();
        ++it) {
     const double x0 = std::stod((*it)[1]), y0 = std::stod((*it)[2]);
@@ -75,8 +100,8 @@ std::string ReadBar(const std::string& box, PageBar& bar) {
       for (int i = 1; i <= 3; ++i) {
         for (int back = 0; back <= 1; ++back) {
           for (int top = 0; top <= 1; ++top) {
-            if (std::abs(px - (56 * i + 20 * back)) < 1e-6 &&
-                std::abs(py - (10 * back + 26 * top)) < 1e-6) {
+            if (std::abs(px - (bar.x[i] + bar.dx * back)) < 0.02 &&
+                std::abs(py - (bar.dy * back + bar.height * top)) < 0.02) {
               double arm = 0;
               for (int j = 0; j < i; ++j) arm += bar.length[j];
               f.x = arm, f.y = (top ? 0.5 : -0.5) * bar.h, f.z = (back ? -0.5 : 0.5) * bar.b;
@@ -85,8 +110,10 @@ std::string ReadBar(const std::string& box, PageBar& bar) {
         }
       }
     }
-    if (std::isnan(f.x)) return "P_" + (*it)[6].str() + " at no corner";
-    const double p = PrintedValue(box, "P_" + (*it)[6].str());
+    const std::size_t k = bar.forces.size();
+    if (k >= names.size()) return "an arrow without its letter";
+    if (std::isnan(f.x)) return names[k] + " at no corner";
+    const double p = PrintedValue(box, names[k]);
     if (dy == 0) {
       f.fx = dx * p;
     } else if (dx == 0) {
@@ -98,6 +125,21 @@ std::string ReadBar(const std::string& box, PageBar& bar) {
   }
   if (bar.forces.size() != 3) return std::to_string(bar.forces.size()) + " forces";
   return "";
+}
+
+// The bar drawn to one scale, its depth undiminished: the segments in the
+// printed E1 : E2 : E3, the height against the length, the depth against the
+// height (they were a fixed 56, 26 and 22.4 units whatever was printed).
+void ExpectDrawnToScale(const PageBar& bar) {
+  const double whole = bar.length[0] + bar.length[1] + bar.length[2];
+  const double drawn = bar.x[3] - bar.x[0];
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR((bar.x[i + 1] - bar.x[i]) / drawn, bar.length[i] / whole, 0.01 * bar.length[i] / whole)
+        << "segment " << i + 1;
+  }
+  EXPECT_NEAR(bar.height / drawn, bar.h / whole, 0.05 * bar.h / whole) << "height";
+  EXPECT_NEAR(std::hypot(bar.dx, bar.dy) / bar.height, bar.b / bar.h, 0.08 * bar.b / bar.h)
+      << "depth";
 }
 
 // β of the printed table at the sides' ratio r, linearly between its rows.
@@ -125,6 +167,7 @@ void ExpectBarOfThePage(const std::string& head, const std::string& box,
                         const std::vector<std::string>& cells) {
   PageBar bar;
   ASSERT_EQ(ReadBar(box, bar), "") << box;
+  ExpectDrawnToScale(bar);
   const double b = bar.b, h = bar.h, area = b * h;
   const double jx = b * h * h * h / 12,
                jz = h * b * b * b / 12;  // about the horizontal and upright axes
@@ -152,21 +195,23 @@ void ExpectBarOfThePage(const std::string& head, const std::string& box,
     twist += torque * bar.length[s];
   }
   const double phi = twist / (jk * 0.8e4);  // G = 0.8·10^4 kN/cm²
-  // Each letter of the wall's section (the head's picture box) names the
-  // corner nearest to it: front ones at x = 0, back ones at (20, 10) more.
+  // Each letter of the wall's section names the corner nearest to it.
   double want[8] = {jx, jz, jk, 1e3 * phi};
   const std::string letters = "ABCD";
   for (int k = 0; k < 4; ++k) {
     std::smatch m;
     ASSERT_TRUE(std::regex_search(
-        head, m,
+        box, m,
         std::regex(R"(\\put\()" + kNum + "," + kNum + R"(\)\{[^{}]*\{?\$)" + letters[k] + R"(\$)")))
         << letters[k];
-    const double lx = std::stod(m[1]), ly = std::stod(m[2]);
+    const TextShape shape = ShapeOfPutText("\\scriptsize \\Brown{$" + std::string(1, letters[k]) + "$}");
+    const PlaceBox lb = shape.Moved(std::stod(m[1]), std::stod(m[2])).Bounds();
     double nearest = 1e9;
     for (int back = 0; back <= 1; ++back) {
       for (int top = 0; top <= 1; ++top) {
-        const double d = std::hypot(lx - 20 * back, ly - 10 * back - 26 * top);
+        const double cx = bar.dx * back, cy = bar.dy * back + bar.height * top;
+        const double d = std::hypot(std::max({lb.x0 - cx, 0.0, cx - lb.x1}),
+                                    std::max({lb.y0 - cy, 0.0, cy - lb.y1}));
         if (d < nearest)
           nearest = d, want[4 + k] = sigma((top ? 0.5 : -0.5) * h, (back ? -0.5 : 0.5) * b);
       }

@@ -1,6 +1,7 @@
 // Combined loading of a prismatic cantilever: forces, torsion table, stresses and the figure.
 #include "problems/mechmat/prismatic_cantilever.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +17,31 @@
 namespace {
 
 class CantileverTest : public ThinWalledTest {};
+
+/// The bar as a variant draws it: its sections at the chain's ticks, the
+/// wall's front edge up from (0, 0), its top edge on to the back corner.
+struct DrawnPrism {
+  std::vector<double> x;
+  double height = 0, dx = 0, dy = 0;
+  /// Corner c (0 front bottom, 1 back bottom, 2 back top, 3 front top) of section j.
+  Vertex Corner(int j, int c) const {
+    const bool back = c == 1 || c == 2, top = c >= 2;
+    return {x[j] + (back ? dx : 0), (back ? dy : 0) + (top ? height : 0)};
+  }
+};
+
+DrawnPrism ReadDrawnPrism(const std::string& main) {
+  DrawnPrism d;
+  const std::regex tick(R"(\\mt\{(-?[\d.]+)\}\{-26\}\\pp\{-?[\d.]+\}\{-24\})");
+  for (std::sregex_iterator it(main.begin(), main.end(), tick), end; it != end; ++it)
+    d.x.push_back(std::stod((*it)[1]));
+  std::sort(d.x.begin(), d.x.end());
+  std::smatch m;
+  if (std::regex_search(main, m, std::regex(R"(\\mt\{0\}\{0\}\\pp\{0\}\{([\d.]+)\}\\pp\{([\d.]+)\}\{([\d.]+)\})"))) {
+    d.height = std::stod(m[1]), d.dx = std::stod(m[2]), d.dy = std::stod(m[3]) - d.height;
+  }
+  return d;
+}
 
 TEST_F(CantileverTest, ForcesFromTheirParameters) {
   struct Case {
@@ -121,19 +147,22 @@ TEST_F(CantileverTest, ArrowsTouchTheirCorners) {
     const Cantilever bar = CantileverFromParams();
     const std::vector<Arrow> arrows = Arrows(w.main);
     ASSERT_EQ(arrows.size(), 3u);
+    const DrawnPrism prism = ReadDrawnPrism(w.main);
+    ASSERT_EQ(prism.x.size(), 4u);
     for (int i = 0; i < 3; ++i) {
-      const int c = bar.force[i].corner;
-      const double cx = 56.0 * (i + 1) + (c == 2 || c == 3 ? 20 : 0);
-      const double cy = c == 1 ? 0 : c == 2 ? 10 : c == 3 ? 36 : 26;
+      const Vertex corner = prism.Corner(i + 1, bar.force[i].corner - 1);
       const Arrow& a = arrows[i];
-      const bool touches = (a.from.x == cx && a.from.y == cy) || (a.to.x == cx && a.to.y == cy);
+      const auto at = [&corner](const Vertex& v) {
+        return std::abs(v.x - corner.x) < 0.02 && std::abs(v.y - corner.y) < 0.02;
+      };
+      const bool touches = at(a.from) || at(a.to);
       EXPECT_TRUE(touches) << "force " << i + 1;
     }
   }
 }
 
 // The figure read as a student reads it, then solved on its own: the letters
-// A-D from the head's box, each beside a corner of the wall's section; the
+// A-D, each beside a corner of the wall's section as drawn; the
 // sizes, the force arrows (where each touches its section, which way it
 // points) and the forces' values from the variant. In a right-handed frame,
 // X along the bar from the wall, Y up, Z toward the viewer (the front face),
@@ -143,34 +172,32 @@ TEST_F(CantileverTest, ArrowsTouchTheirCorners) {
 // stress at the corner its letter marks, for every corner, direction and
 // sense of the three forces.
 TEST_F(CantileverTest, CornerLettersStandWhereTheirStressesAre) {
-  // Corners of the wall's section in the figure: front face at x = 0, the
-  // depth drawn as (20, 10).
+  // Corners of the wall's section in the figure, in the order DrawnPrism numbers them.
   struct Corner {
-    double x, y;
     bool front, top;
   };
-  const Corner corners[4] = {
-      {0, 0, true, false}, {20, 10, false, false}, {20, 36, false, true}, {0, 26, true, true}};
+  const Corner corners[4] = {{true, false}, {false, false}, {false, true}, {true, true}};
   const std::regex letter(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{[^{}]*\{\$([ABCD])\$\}\})");
-  const std::string head = Head(22).main;
-  std::map<char, int> cornerOf;
-  std::set<int> marked;
-  for (std::sregex_iterator it(head.begin(), head.end(), letter), end; it != end; ++it) {
-    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
-    int nearest = 0;
-    for (int c = 1; c < 4; ++c) {
-      if (std::hypot(x - corners[c].x, y - corners[c].y) <
-          std::hypot(x - corners[nearest].x, y - corners[nearest].y)) {
-        nearest = c;
+  // Each letter names the corner nearest to it, within a letter's reach.
+  const auto lettered = [&](const std::string& main, std::map<char, int>& cornerOf) {
+    const DrawnPrism prism = ReadDrawnPrism(main);
+    std::set<int> marked;
+    for (std::sregex_iterator it(main.begin(), main.end(), letter), end; it != end; ++it) {
+      const double x = std::stod((*it)[1]) + 3, y = std::stod((*it)[2]) + 3;  // its middle
+      int nearest = 0;
+      const auto d = [&](int c) {
+        const Vertex v = prism.Corner(0, c);
+        return std::hypot(x - v.x, y - v.y);
+      };
+      for (int c = 1; c < 4; ++c) {
+        if (d(c) < d(nearest)) nearest = c;
       }
+      EXPECT_LT(d(nearest), 16);
+      cornerOf[(*it)[3].str()[0]] = nearest;
+      marked.insert(nearest);
     }
-    EXPECT_LT(std::hypot(x - corners[nearest].x, y - corners[nearest].y), 12);
-    cornerOf[(*it)[3].str()[0]] = nearest;
-    marked.insert(nearest);
-  }
-  ASSERT_EQ(cornerOf.size(), 4u);
-  ASSERT_EQ(marked.size(), 4u);
-
+    EXPECT_EQ(marked.size(), 4u);
+  };
   const std::regex number(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize (\d+)\})");
   const std::regex value(R"(\$P_(\d)=(\d+)\$)");
   for (int p1 = 1; p1 <= 12; ++p1) {
@@ -181,6 +208,11 @@ TEST_F(CantileverTest, CornerLettersStandWhereTheirStressesAre) {
                        (13 * k) % 20 + 1};
         SCOPED_TRACE(testing::Message() << "p " << p1 << " " << p2 << " " << p3);
         const Written w = Variant(22, p);
+        std::map<char, int> cornerOf;
+        lettered(w.main, cornerOf);
+        ASSERT_EQ(cornerOf.size(), 4u);
+        const DrawnPrism prism = ReadDrawnPrism(w.main);
+        ASSERT_EQ(prism.x.size(), 4u);
         // Sizes: three lengths under the bar, the height left of it, the depth.
         std::map<double, double> lengths;
         std::vector<std::array<double, 2>> sizes;  // (x, value)
@@ -218,7 +250,8 @@ TEST_F(CantileverTest, CornerLettersStandWhereTheirStressesAre) {
           for (const Vertex& e : {a.from, a.to}) {
             for (int c = 0; c < 4; ++c) {
               for (int j = 1; j <= 3; ++j) {
-                if (e.x == 56 * j + corners[c].x && e.y == corners[c].y) {
+                const Vertex v = prism.Corner(j, c);
+                if (std::abs(e.x - v.x) < 0.02 && std::abs(e.y - v.y) < 0.02) {
                   section = j, corner = c;
                 }
               }

@@ -1,6 +1,7 @@
 // The stepped bar of problem 16 of the "Механика материалов" tab read as
 // written: the support (a base under it or a ceiling over it), the segments
-// from the bottom with their printed lengths and areas, each force's section
+// from the bottom with their printed lengths and areas (each drawn as tall as
+// its share of the length and as wide as its area), each force's section
 // and sense off its arrow. The elongations are re-derived by integrating the
 // strain along each segment, the normal force at each height taken from the
 // free part of the bar beyond it with its own weight.
@@ -79,6 +80,15 @@ std::string ReadBar(const std::string& box, PageBar& bar) {
   }
   if (std::abs(picY[bar.base ? 0 : 3] - (bar.base ? 0.0 : 75.0)) > 1e-6)
     return "the support off the bar's end";
+  // Each segment is drawn as tall as its share of the printed length (they
+  // were 25 units each whatever the lengths).
+  for (int j = 0; j < 3; ++j) {
+    const double drawn = (picY[j + 1] - picY[j]) / (picY[3] - picY[0]);
+    const double printed = bar.l[j] / metres[3];
+    if (std::abs(drawn / printed - 1) > 0.01)
+      return "segment " + std::to_string(j + 1) + " drawn " + std::to_string(drawn) +
+             " of the bar's height for " + std::to_string(printed) + " of its length";
+  }
   // A force acts at the section its arrow's tail or tip stands on.
   const std::regex arrow(R"(\\put\()" + kNum + "," + kNum + R"(\)\{\\vector\(0,(-?1)\)\{)" + kNum +
                          R"(\}\})");
