@@ -469,9 +469,16 @@ void WriteAccelMechanism10() {
   // at 3π/4, where the same terms speed it up.
   const double eps = -sx * static_cast<double>(w * w) * H / (H + 2 * G);
   if (mk < 1) TexWrite("**** error *****");
-  BeginPicture(100, 90, 10 * (sx - 1) - 20, -25);
-  const double cy = (Y(4) + Y(5)) / 2;  // the cylinder between the rod and the ground
-  DrawCircle(X(4), cy, 12);
+  // The cylinder under the rod at the crank's scale (OA is drawn 30√2), the
+  // ground under it; the guide and the force keep their distance from its rim.
+  const double radius = 30 * std::sqrt(2.0) * r / OA;
+  const double cy = Y(4) - radius, ground = Y(4) - 2 * radius;
+  const double beyond = radius - 6;  // past the rim the figure was laid out for
+  // The declared box holds the whole drawing: the force's arrow beyond the
+  // guide, or in the mirrored figure the crank's hinge, and the ground's hatching.
+  BeginPicture(124 + beyond, 90 + std::max(0.0, -ground - 17),
+               10 * (sx - 1) - 20 - (sx < 0 ? beyond : 0), std::min(-25.0, ground - 8));
+  DrawExactCircle(X(4), cy, 2 * radius);
   DrawJoint(2);
   PutFixedHingeAtPoint(1);
   EndLine();
@@ -482,10 +489,10 @@ void WriteAccelMechanism10() {
   DrawBlock(5, X(2), Y(3) + 10, 0, 8, 50);
   EndLine();
   TexWrite("\\OliveGreen{");
-  DrawLine(X(2) + 4 * sx, Y(4), X(4) + 22 * sx, Y(4));
-  DrawLine(X(2) + 4 * sx, Y(4) + 4, X(4) + 22 * sx, Y(4) + 4);
+  DrawLine(X(2) + 4 * sx, Y(4), X(4) + (22 + beyond) * sx, Y(4));
+  DrawLine(X(2) + 4 * sx, Y(4) + 4, X(4) + (22 + beyond) * sx, Y(4) + 4);
   TexWriteLn("}%");
-  PutHatchUpDown(X(4) + 16 * sx - 6, Y(4) + 2, 12);
+  PutHatchUpDown(X(4) + (16 + beyond) * sx - 6, Y(4) + 2, 12);
   SetLineWidth(8);
   DrawBarBetweenHinges(1, 2);
   SetLineWidth(1);
@@ -496,10 +503,11 @@ void WriteAccelMechanism10() {
     DrawLine(X(1) + 1.5, Y(1), X(1) + 13.5, Y(1));
   }
   EndLine();
-  PutHatchUD(-1, X(4) - 12, Y(5), 24);
-  DrawLine(X(4) - 12, Y(5), X(4) + 12, Y(5));
+  const double half = std::max(12.0, radius);
+  PutHatchUD(-1, X(4) - half, ground, 2 * half);
+  DrawLine(X(4) - half, ground, X(4) + half, ground);
   EndLine();
-  DrawRedForceLabeled(sx, 0, "$\\vec F$", X(4) + 22 * sx, Y(4) + 2, 15, 4 * sx, 3);
+  DrawRedForceLabeled(sx, 0, "$\\vec F$", X(4) + (22 + beyond) * sx, Y(4) + 2, 15, 4 * sx, 3);
   SetPoint(7, X(4), cy);
   PutBoxBySignAtPoint(sx * M, 7, "rmomentm", "rmomentp");
   EndLine();

@@ -712,7 +712,9 @@ void Dynamics04Variant() {
   DrawPrismFigure(m, g, problem);
   if (problem == 4) {
     WritePrismShiftAnswer(m);
-    TexTextNum3Ln("\\hfill\\parbox[b]{52pt}{\\small  $R=", "$~см,\\\\ $r=", "$~см,\\\\ $R_3=",
+    // As wide as the longest datum, "$R_3=120$~см,": a narrower column broke
+    // the line after the sign.
+    TexTextNum3Ln("\\hfill\\parbox[b]{75pt}{\\small  $R=", "$~см,\\\\ $r=", "$~см,\\\\ $R_3=",
                   "$~см,\\\\", m.R, m.r, m.R3);
     TexTextNum4Ln(" $m_1=", "$~кг,\\\\ $m_2=", "$~кг,\\\\ $m_3=", "$~кг,\\\\ $m_4=", "$~кг.\\par}",
                   m.m1, m.m2, m.m3, m.m4);
@@ -721,7 +723,7 @@ void Dynamics04Variant() {
   if (problem == 9) {
     const PrismEnergy e = SolvePrismEnergy(m);
     WriteKineticEnergyAnswer(m, e);
-    TexTextNum3Ln("\\hfill\\parbox[b]{55pt}{\\small $R=", "$~см,\\\\ $r=", "$~см,\\\\ $R_3=",
+    TexTextNum3Ln("\\hfill\\parbox[b]{75pt}{\\small $R=", "$~см,\\\\ $r=", "$~см,\\\\ $R_3=",
                   "$~см,\\\\", m.R, m.r, m.R3);
     if (m.alpha != -90 && Level > 1) TexWriteLn(" $f=" + Hundredths(e.f) + "$,\\\\");
     TexTextNum2Ln(" $i=", "$~см,\\\\  $m_1=", "$~кг,}", m.i, e.m1);

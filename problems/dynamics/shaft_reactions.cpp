@@ -149,6 +149,9 @@ void DrawShaftFigure(const ShaftData& s) {
   for (const double m : mark) DrawLine(m, dim + 2, m, dim - 6);
 
   FigureLabels labels;
+  // The bearings' hatching is a savebox the labels do not see: a letter on
+  // it reads as struck through.
+  for (const double x : {xa, xb}) labels.Body(x - 4, -5, x + 4, 5);
   const auto blue = [](const char* name) { return std::string("\\small \\Blue{") + name + "}"; };
   const std::string alpha = "\\scriptsize $\\alpha$";
   for (int i = 0; i < 3; ++i) {
