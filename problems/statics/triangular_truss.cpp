@@ -225,7 +225,8 @@ void PutNames(const FigureBox& beta) {
     if (LowerX(i) == hinge) places.AddBox(hinge + 4.5, 1.5, hinge + 14, 8.5);
     if (LowerX(i + 1) == hinge) places.AddBox(hinge - 14, 1.5, hinge - 4.5, 8.5);
   }
-  PutTrussSupportLetters(places, 14);
+  const FigureBox link = InclinedLinkBox(LowerX(TrussSupportA), kChordY, AngleAlpha, false);
+  PutTrussSupportLetters(places, 14, &link);
 
   // The members' names by the figure as latex sets it: the joints, arcs,
   // arrowheads and letters drawn so far, and each name by its glyphs.
