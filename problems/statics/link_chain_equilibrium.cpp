@@ -407,7 +407,8 @@ sg::Segment MarkSide(int point, int code) {
 void ChooseSupportGrounds() {
   const Chain& c = gChain;
   std::vector<sg::Support> supports;
-  for (const auto& [point, joint, code] : {std::tuple{1, kJoint2, c.d1}, std::tuple{3, kJoint4, c.d2}}) {
+  for (const auto& [point, joint, code] :
+       {std::tuple{1, kJoint2, c.d1}, std::tuple{3, kJoint4, c.d2}}) {
     const double dx = PointX[joint] - PointX[point], dy = PointY[joint] - PointY[point];
     const double d = std::hypot(dx, dy);
     sg::Support s{point, code >= 3 && code <= 7 ? sg::kAbove : sg::kBelow, {{dx / d, dy / d}}};

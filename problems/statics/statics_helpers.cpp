@@ -437,10 +437,10 @@ void PutTrussSupportLetters(LabelPlaces& places, double leftReach, const FigureB
       // base: off there a letter 12 units right of the node and under the
       // chord stood 5 mm from the support it names.
       const FigureBox& s = *inclined;
-      const std::vector<LabelPlace> by = {
-          {s.x0 - 5.5, s.y0 + 3},        {s.x0 - 5.5, s.y0 - 1}, {s.x1 + 4.5, s.y0 + 2},
-          {(s.x0 + s.x1) / 2, s.y0 - 4}, {s.x0 + 3, s.y0 - 4},   {s.x1 + 4.5, s.y0 - 3},
-          {s.x0 - 5.5, s.y0 - 5},        {s.x1 + 2, s.y0 - 6}};
+      const std::vector<LabelPlace> by = {{s.x0 - 5.5, s.y0 + 3}, {s.x0 - 5.5, s.y0 - 1},
+                                          {s.x1 + 4.5, s.y0 + 2}, {(s.x0 + s.x1) / 2, s.y0 - 4},
+                                          {s.x0 + 3, s.y0 - 4},   {s.x1 + 4.5, s.y0 - 3},
+                                          {s.x0 - 5.5, s.y0 - 5}, {s.x1 + 2, s.y0 - 6}};
       // Nearer its own node than any other of the chord's four: else it
       // would name the support at that node.
       for (const LabelPlace& p : by) {

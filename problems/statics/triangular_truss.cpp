@@ -119,7 +119,8 @@ template <typename Member>
 bool Beyond(const std::vector<Member>& members, const Member& m, const LabelPlace& c) {
   const double fx = c.leader ? c.x1 : c.x, fy = c.leader ? c.y1 : c.y;
   const double dx = m.x2 - m.x1, dy = m.y2 - m.y1;
-  const double t = std::clamp(((fx - m.x1) * dx + (fy - m.y1) * dy) / (dx * dx + dy * dy), 0.1, 0.9);
+  const double t =
+      std::clamp(((fx - m.x1) * dx + (fy - m.y1) * dy) / (dx * dx + dy * dy), 0.1, 0.9);
   const double tx = m.x1 + t * dx, ty = m.y1 + t * dy;
   return std::any_of(members.begin(), members.end(), [&](const Member& o) {
     return &o != &m &&
@@ -302,7 +303,8 @@ void PutNames(const FigureBox& beta) {
         candidates.insert(candidates.end(), beside.begin(), beside.end());
       }
       const auto beyond = [&](const LabelPlace& c) { return Beyond(members, m, c); };
-      if (std::any_of(candidates.begin(), candidates.end(), [&](const LabelPlace& c) { return !beyond(c); })) {
+      if (std::any_of(candidates.begin(), candidates.end(),
+                      [&](const LabelPlace& c) { return !beyond(c); })) {
         std::erase_if(candidates, beyond);
       }
       // A short panel's chord name over the chord takes the small triangle
@@ -315,9 +317,11 @@ void PutNames(const FigureBox& beta) {
             content, candidates, std::vector<bool>(candidates.size(), true), &mine);
         bool clearUnder = false;
         for (std::size_t i = 0; i < candidates.size(); ++i) {
-          clearUnder = clearUnder || (candidates[i].y < kChordY && costs[i] < FreePlaceFinder::kThroughGlyph);
+          clearUnder = clearUnder ||
+                       (candidates[i].y < kChordY && costs[i] < FreePlaceFinder::kThroughGlyph);
         }
-        if (clearUnder) std::erase_if(candidates, [](const LabelPlace& c) { return c.y > kChordY; });
+        if (clearUnder)
+          std::erase_if(candidates, [](const LabelPlace& c) { return c.y > kChordY; });
       }
       // A member across the name's middle, if only between two glyphs,
       // cuts it in two (one by its ends the finder judges by the glyphs); a

@@ -86,15 +86,16 @@ void PutMemberLabels(int s) {
     const PlaceBox box = figure.TextBounds(content);
     const double hw = (box.x1 - box.x0) / 2, hh = (box.y1 - box.y0) / 2;
     const PlaceAnchor own{m.x1, m.y1, m.x2, m.y2};
-    std::vector<LabelPlace> candidates{{usual[n - 1][0] + (box.x0 + box.x1) / 2,
-                                        usual[n - 1][1] + (box.y0 + box.y1) / 2}};
+    std::vector<LabelPlace> candidates{
+        {usual[n - 1][0] + (box.x0 + box.x1) / 2, usual[n - 1][1] + (box.y0 + box.y1) / 2}};
     for (const LabelPlace& c : BesideMember(m.x1, m.y1, m.x2, m.y2, sides[n - 1], hw, hh, false)) {
       // A leader from by a joint would name the other member there as well.
-      const bool byJoint = c.leader && std::any_of(members.begin(), members.end(), [&](const Member& o) {
-        const PlaceAnchor other{o.x1, o.y1, o.x2, o.y2};
-        const bool same = o.x1 == m.x1 && o.y1 == m.y1 && o.x2 == m.x2 && o.y2 == m.y2;
-        return !same && other.Distance(c.x1, c.y1) < own.Distance(c.x1, c.y1) + 1.5;
-      });
+      const bool byJoint =
+          c.leader && std::any_of(members.begin(), members.end(), [&](const Member& o) {
+            const PlaceAnchor other{o.x1, o.y1, o.x2, o.y2};
+            const bool same = o.x1 == m.x1 && o.y1 == m.y1 && o.x2 == m.x2 && o.y2 == m.y2;
+            return !same && other.Distance(c.x1, c.y1) < own.Distance(c.x1, c.y1) + 1.5;
+          });
       if (!byJoint) candidates.push_back(c);
     }
     const LabelPlace p = figure.PlaceText(content, candidates, &own);

@@ -622,7 +622,8 @@ std::vector<std::pair<std::string, PlaceBox>> PutTextBoxes(const std::string& te
 SavedCouple SavedCoupleNamed(const std::string& name) {
   static const std::map<std::string, SavedCouple> couples = [] {
     std::ifstream in(FindTexDir() / "sav.txt");
-    const std::string macros((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string macros((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
     std::map<std::string, SavedCouple> found;
     const std::string n = R"(\{([-\d.]+)\})";
     const std::regex pair(R"(\\sav@mompair\{(\w+)\}\{(\w+)\})" + n + n + n);

@@ -55,7 +55,8 @@ TEST_F(LinkChainSupportsTest, SupportsKeepApartAndOffTheLinks) {
               if (signs[side]++ == 0) loads.push_back(load);
             }
             for (const int load : loads) {
-              SCOPED_TRACE(::testing::Message() << "P = " << p1 << p2 << p3 << p4 << p5 << " " << load);
+              SCOPED_TRACE(::testing::Message()
+                           << "P = " << p1 << p2 << p3 << p4 << p5 << " " << load);
               TexFile.Rollback(0);
               AnswersFile.Rollback(0);
               StaticsHead(2, 10);
@@ -66,13 +67,16 @@ TEST_F(LinkChainSupportsTest, SupportsKeepApartAndOffTheLinks) {
               const sg::SupportInk &a = s[0].ink, &b = s[1].ink;
               EXPECT_FALSE(sg::Meet(a.body, b.body, 0.5) || sg::Meet(a.body, b.ground, 0.5) ||
                            sg::Meet(a.ground, b.body, 0.5))
-                  << "supports at " << s[0].x << "," << s[0].y << " and " << s[1].x << "," << s[1].y;
+                  << "supports at " << s[0].x << "," << s[0].y << " and " << s[1].x << ","
+                  << s[1].y;
               for (const DrawnSupport& sup : s) {
                 for (const Stroke& link : ReadStrokes(w.main)) {
                   for (const sg::Rect& r : {sup.ink.narrow, sup.ink.wide, sup.ink.ground}) {
                     EXPECT_FALSE(Crosses(AsExtent(r), link.from, link.to))
                         << "the support at " << sup.x << "," << sup.y << " on the link from "
-                        << link.from.x << "," << link.from.y << " to " << link.to.x << "," << link.to.y << " rect " << r.x0 << "," << r.y0 << "," << r.x1 << "," << r.y1;
+                        << link.from.x << "," << link.from.y << " to " << link.to.x << ","
+                        << link.to.y << " rect " << r.x0 << "," << r.y0 << "," << r.x1 << ","
+                        << r.y1;
                   }
                 }
               }

@@ -56,7 +56,8 @@ int CornerAt(Body& body, Vec2 p) {
 
 // The body laid out in picture units along each axis: "" or what could not
 // be read.
-std::string LayOut(const std::string& text, Body& body, std::vector<DrawnAxis>& axes, Vec2& origin) {
+std::string LayOut(const std::string& text, Body& body, std::vector<DrawnAxis>& axes,
+                   Vec2& origin) {
   const std::vector<Drawn> items = ReadPicture(text);
   const std::vector<Drawn> labels = OfKind(items, Drawn::kLabel);
   std::vector<Stroke> solid;
@@ -116,7 +117,8 @@ std::string LayOut(const std::string& text, Body& body, std::vector<DrawnAxis>& 
   for (bool grew = true; grew;) {
     grew = false;
     for (const auto& [i, j] : body.edges) {
-      Corner &a = body.corners[static_cast<std::size_t>(i)], &b = body.corners[static_cast<std::size_t>(j)];
+      Corner &a = body.corners[static_cast<std::size_t>(i)],
+             &b = body.corners[static_cast<std::size_t>(j)];
       if (a.placed == b.placed) continue;
       Corner& known = a.placed ? a : b;
       Corner& next = a.placed ? b : a;
@@ -171,7 +173,8 @@ std::string Scales(const std::string& text, const Body& body, const std::vector<
       marks.push_back({axis.k, v, {origin.x + v * axis.dir.x, origin.y + v * axis.dir.y}, {}});
     }
   }
-  const auto numbers = PutTextBoxes(text, R"(\\makebox\(0,0\)\[r\]\{\\scriptsize +[0-9.]+\}|\\scriptsize [0-9.]+)");
+  const auto numbers =
+      PutTextBoxes(text, R"(\\makebox\(0,0\)\[r\]\{\\scriptsize +[0-9.]+\}|\\scriptsize [0-9.]+)");
   for (const auto& [content, box] : numbers) {
     const Vec2 centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
     Mark* nearest = nullptr;
@@ -218,7 +221,9 @@ std::array<double, 4> Plates(const Body& body, const std::vector<Dimension>& dim
     std::set<long> levels;
     for (const Point3& p : at) levels.insert(std::lround(p[k] * 1000));
     for (const long level : levels) {
-      const auto in = [&](int i) { return std::lround(at[static_cast<std::size_t>(i)][k] * 1000) == level; };
+      const auto in = [&](int i) {
+        return std::lround(at[static_cast<std::size_t>(i)][k] * 1000) == level;
+      };
       std::set<std::pair<int, int>> edges;
       for (const auto& e : body.edges) {
         if (in(e.first) && in(e.second)) edges.insert(e);
@@ -238,7 +243,8 @@ std::array<double, 4> Plates(const Body& body, const std::vector<Dimension>& dim
         }
       }
       std::map<int, std::vector<int>> next;
-      for (const auto& e : edges) next[e.first].push_back(e.second), next[e.second].push_back(e.first);
+      for (const auto& e : edges)
+        next[e.first].push_back(e.second), next[e.second].push_back(e.first);
       for (const auto& [corner, others] : next) {
         EXPECT_EQ(others.size(), 2u) << "a corner where plates of one plane meet";
       }
@@ -251,7 +257,8 @@ std::array<double, 4> Plates(const Body& body, const std::vector<Dimension>& dim
         int prev = start, cur = others[0];
         walked.insert(start);
         for (int guard = 0; guard < 100; ++guard) {
-          const Point3 &p = at[static_cast<std::size_t>(prev)], &q = at[static_cast<std::size_t>(cur)];
+          const Point3 &p = at[static_cast<std::size_t>(prev)],
+                       &q = at[static_cast<std::size_t>(cur)];
           const double cross = p[u] * q[v] - q[u] * p[v];
           area += cross / 2, cu += (p[u] + q[u]) * cross / 6, cv += (p[v] + q[v]) * cross / 6;
           if (cur == start) break;

@@ -37,7 +37,8 @@ TEST_F(TwoCylindersCoupleTest, TheCoupleKeepsOffTheLinesAtItsAxle) {
       }
       EXPECT_GE(leaving.size(), 1u) << "no bar leaves the couple's axle";
       const auto at = [&](double degrees) {
-        return Vec2{axle.x + c.r * std::cos(degrees * kDegree), axle.y + c.r * std::sin(degrees * kDegree)};
+        return Vec2{axle.x + c.r * std::cos(degrees * kDegree),
+                    axle.y + c.r * std::sin(degrees * kDegree)};
       };
       for (const Stroke& s : leaving) {
         // The arc clear of the line by more than the bar's half width, the

@@ -326,7 +326,8 @@ TEST_F(TwoCylindersTest, TheCouplesHeadKeepsOffTheBar) {
       const SavedCouple c = SavedCoupleNamed(d.name);
       if (c.sense == 0) continue;
       ++couples;
-      const Vec2 tip{d.x + c.r * std::cos(c.Head() * kDegree), d.y + c.r * std::sin(c.Head() * kDegree)};
+      const Vec2 tip{d.x + c.r * std::cos(c.Head() * kDegree),
+                     d.y + c.r * std::sin(c.Head() * kDegree)};
       EXPECT_GT(DistanceToSegment(tip, {axes[0].x, axes[0].y}, {axes[1].x, axes[1].y}), 2.5) << d.name;
     }
     EXPECT_EQ(couples, 1);
