@@ -426,6 +426,13 @@ void PutTrussSupportLetters(LabelPlaces& places, double leftReach, const FigureB
   // an inclined one by its drawn box where that is given.
   if (inclined != nullptr) {
     places.AddBox(inclined->x0, inclined->y0, inclined->x1, inclined->y1);
+    // A letter by the support a word space off P's letter, which it would
+    // read on from.
+    for (const int node : {TrussLoadNodeP, TrussLoadNodeP2}) {
+      if (node == 0) continue;
+      const double x = DimScale * TrussNodeX[node];
+      places.AddBox(x + 10, -9, x + 10 + kWordGapPt + 0.5, 3);
+    }
   } else {
     places.AddBox(xb - leftReach, -4.5, xb + 8, 8.5);
   }

@@ -317,8 +317,12 @@ void PutNames(const FigureBox& beta) {
             content, candidates, std::vector<bool>(candidates.size(), true), &mine);
         bool clearUnder = false;
         for (std::size_t i = 0; i < candidates.size(); ++i) {
-          clearUnder = clearUnder ||
-                       (candidates[i].y < kChordY && costs[i] < FreePlaceFinder::kThroughGlyph);
+          const LabelPlace& c = candidates[i];
+          // Not a word space off P's letter, where it would read as its index.
+          const FigureBox& r = wordRoom[1];
+          const bool byP = c.x + hw > r.x0 && c.x - hw < r.x1 && c.y + hh > r.y0 && c.y - hh < r.y1;
+          clearUnder =
+              clearUnder || (c.y < kChordY && !byP && costs[i] < FreePlaceFinder::kThroughGlyph);
         }
         if (clearUnder)
           std::erase_if(candidates, [](const LabelPlace& c) { return c.y > kChordY; });

@@ -5,7 +5,8 @@
 // ends, and along its leader, no other member is crossed (a diagonal's name
 // under the lower chord, or a chord's name in the web beyond a diagonal,
 // reads as another member's). The support's letter B stands by the support
-// it names, not 12 units off beside the node under the chord, 5 mm from it.
+// it names, not 12 units off beside the node under the chord, 5 mm from it,
+// and apart from P's letter.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,6 +155,10 @@ TEST_F(TriangularTrussNamesTest, BStandsByItsSupport) {
     // By it (within 2 mm), and clear of it by more than a hairline.
     EXPECT_LT(d, 6) << "B " << d << " units from its support";
     EXPECT_GT(d, 1.5) << "B " << d << " units from its support";
+    // Nor a word space off P's letter, where it reads as its index (P⃗B).
+    for (const auto& [p, box] : PutTextBoxes(v.main, R"(\\small \\Blue\{\$\\vec P\$\})")) {
+      EXPECT_FALSE(ReadsOnFrom(box, b[0].second));
+    }
   });
 }
 
