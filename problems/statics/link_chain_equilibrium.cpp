@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "figures/solver.h"
+#include "figures/support_grounds.h"
 #include "figures/vectors.h"
 #include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
@@ -385,6 +387,57 @@ bool SegmentMeets(const Box& b, double ax, double ay, double bx, double by) {
   return false;
 }
 
+namespace sg = support_grounds;
+
+// The grounds of the supports of points 1 and 3. A link rising to its
+// support hangs it from above, the others stand on the ground below; where
+// that would bring the two supports together (a short chain whose supports
+// face each other) or set one over a link or an angle mark's side, the
+// shared chooser turns the fewest supports to a pose clear of them and of
+// their own link and mark.
+int gGrounds[2] = {sg::kBelow, sg::kBelow};
+
+// The horizontal side of the angle mark at point with its direction code
+// (the mark's saved drawing: from 1 to 18 units off the point).
+sg::Segment MarkSide(int point, int code) {
+  const double dir = code <= 4 || code >= 14 ? -1 : 1;
+  return {PointX[point] + dir, PointY[point], PointX[point] + 18 * dir, PointY[point]};
+}
+
+void ChooseSupportGrounds() {
+  const Chain& c = gChain;
+  std::vector<sg::Support> supports;
+  for (const auto& [point, joint, code] :
+       {std::tuple{1, kJoint2, c.d1}, std::tuple{3, kJoint4, c.d2}}) {
+    const double dx = PointX[joint] - PointX[point], dy = PointY[joint] - PointY[point];
+    const double d = std::hypot(dx, dy);
+    sg::Support s{point, code >= 3 && code <= 7 ? sg::kAbove : sg::kBelow, {{dx / d, dy / d}}};
+    // Its own angle mark: the side along the horizontal, the arc between.
+    if (!IsHorizontal(code) && !IsVertical(code)) {
+      s.away.push_back({code <= 4 || code >= 14 ? -1.0 : 1.0, 0.0});
+    }
+    supports.push_back(s);
+  }
+  std::vector<sg::Segment> lines;
+  for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 4}, std::pair{3, 4}}) {
+    lines.push_back({PointX[a], PointY[a], PointX[b], PointY[b]});
+  }
+  lines.push_back(MarkSide(1, c.d1));
+  if (!IsHorizontal(c.d2) && !IsVertical(c.d2)) lines.push_back(MarkSide(3, c.d2));
+  lines.push_back(MarkSide(kJoint4, CodeOf(c.nominalAlpha)));
+  const std::vector<int> grounds = sg::SupportGrounds(supports, lines);
+  gGrounds[0] = grounds[0], gGrounds[1] = grounds[1];
+}
+
+// The ink of point's support, from its triangle to its ground's hatching.
+Box SupportBody(int point) {
+  const sg::SupportInk ink = sg::InkOf(PointX[point], PointY[point], gGrounds[point / 2]);
+  return {std::min({ink.narrow.x0, ink.wide.x0, ink.ground.x0}),
+          std::min({ink.narrow.y0, ink.wide.y0, ink.ground.y0}),
+          std::max({ink.narrow.x1, ink.wide.x1, ink.ground.x1}),
+          std::max({ink.narrow.y1, ink.wide.y1, ink.ground.y1})};
+}
+
 // Offsets of an outer link's number by its direction.
 void Statics02SetNumberOffsets(int code, double& dx, double& dy) {
   dx = code <= 5 || code >= 13 ? 1 : -6;
@@ -399,12 +452,9 @@ bool ClearOfChain(const Box& label) {
   for (const auto& l : links) {
     if (SegmentMeets(label, PointX[l[0]], PointY[l[0]], PointX[l[1]], PointY[l[1]])) return false;
   }
-  for (const auto& [point, code] : {std::pair{1, c.d1}, std::pair{3, c.d2}}) {
+  for (const int point : {1, 3}) {
     const double x = PointX[point], y = PointY[point];
-    const double u = code >= 3 && code <= 7 ? 1 : -1;  // the support hangs above, or stands
-    const Box body = {x - 8, std::min(y + 1.3 * u, y + 10.5 * u), x + 8,
-                      std::max(y + 1.3 * u, y + 10.5 * u)};
-    if (label.Meets(body) || label.Meets(BoxAround(x, y, 1.6, 1.6))) return false;
+    if (label.Meets(SupportBody(point)) || label.Meets(BoxAround(x, y, 1.6, 1.6))) return false;
   }
   double dx = 0, dy = 0;
   const auto number = [&](int a, int b) {
@@ -646,6 +696,7 @@ void DrawFigure() {
       WeightHangs() ? std::max(6.0, 31 - PointY[JointPoint(c.loadedJoint)]) : 6;
   const double top = PictureHeight + 19;
   BeginPicture(59, top + depth, -20, -depth);
+  ChooseSupportGrounds();
   // The loads first: the angles' numbers and the links' keep off their letters.
   gLoadLabels.clear();
   gWedgeSides.clear();
@@ -664,12 +715,8 @@ void DrawFigure() {
 
   DrawCircle(PointX[kJoint2], PointY[kJoint2], 3);
   DrawCircle(PointX[kJoint4], PointY[kJoint4], 3);
-  for (const auto& [point, code] : {std::pair{1, c.d1}, std::pair{3, c.d2}}) {
-    if (code >= 3 && code <= 7) {  // the link rises to its support
-      PutUpHinge(PointX[point], PointY[point]);
-    } else {
-      PutFixedHinge(PointX[point], PointY[point]);
-    }
+  for (const int point : {1, 3}) {
+    PutBox(sg::kGroundBoxes[gGrounds[point / 2]], PointX[point], PointY[point]);
   }
 
   LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
@@ -682,13 +729,19 @@ void DrawFigure() {
     const double x = PointX[joint], y = PointY[joint];
     drawn.AddBox(x - 4.5, y - 23.5, x + 4.5, y - 14.5);
   }
-  for (const auto& [point, code] : {std::pair{1, c.d1}, std::pair{3, c.d2}}) {
+  for (const int point : {1, 3}) {
     const double x = PointX[point], y = PointY[point];
-    const double u = code >= 3 && code <= 7 ? 1 : -1;  // hanging, or standing
-    drawn.AddSegment(x, y + 1.5 * u, x - 4.5, y + 8.5 * u);
-    drawn.AddSegment(x, y + 1.5 * u, x + 4.5, y + 8.5 * u);
-    drawn.AddBox(x - 8, std::min(y + 8.5 * u, y + 10.5 * u), x + 8,
-                 std::max(y + 8.5 * u, y + 10.5 * u));
+    const int g = gGrounds[point / 2];
+    const sg::SupportInk ink = sg::InkOf(x, y, g);
+    if (g == sg::kBelow || g == sg::kAbove) {
+      const double u = g == sg::kAbove ? 1 : -1;
+      drawn.AddSegment(x, y + 1.5 * u, x - 4.5, y + 8.5 * u);
+      drawn.AddSegment(x, y + 1.5 * u, x + 4.5, y + 8.5 * u);
+    } else {  // a wall's or a leaning triangle: its two halves
+      drawn.AddBox(ink.narrow.x0, ink.narrow.y0, ink.narrow.x1, ink.narrow.y1);
+      drawn.AddBox(ink.wide.x0, ink.wide.y0, ink.wide.x1, ink.wide.y1);
+    }
+    drawn.AddBox(ink.ground.x0, ink.ground.y0, ink.ground.x1, ink.ground.y1);
   }
   // Within the picture, and no lower than 10 under its foot: the data
   // line's letters stand 11.5 under it.

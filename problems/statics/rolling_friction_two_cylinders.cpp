@@ -106,15 +106,47 @@ void ArcTexts() {
   arcTexts.clear();
 }
 
-void CounterClockwiseCouple() { PutBoxAtPoint(1, "vmomentp"); }
+// The couple's saved drawings about axis 1: an arc of radius r from a to b
+// degrees, counterclockwise with its head at b ("p"), clockwise at a ("m").
+struct CoupleDrawing {
+  const char *counterclockwise, *clockwise;
+  double a, b;
+};
+constexpr CoupleDrawing kCouples[] = {
+    {"umomentp", "umomentm", 20, 160},  {"dmomentp", "dmomentm", 200, 340},
+    {"rmomentp", "rmomentm", -70, 70},  {"MomentLTp", "MomentLTm", 70, 200},
+    {"momenLBp", "momenLBm", 160, 290}, {"momenRBp", "momenRBm", -110, 20},
+    {"vmomentp", "vmoment", -45, 225}};
 
-// The clockwise couple's head stands at -45 degrees on its arc; a bar
-// leaving axis 1 near there would carry it, and the arc of 0 to 270
-// degrees keeps its head (at 0) off the bar.
-void ClockwiseCouple() {
-  const double bar = std::atan2(Y(2) - Y(1), X(2) - X(1)) / kDegree;
-  PutBoxAtPoint(1, std::fabs(bar + 45) < 30 ? "momentminus" : "vmoment");
+// How far direction d (degrees) lies from the arc of a to b (0 on it).
+double OffArc(double d, double a, double b) {
+  const double from = std::fmod(std::fmod(d - a, 360.0) + 360, 360.0);
+  if (from <= b - a) return 0;
+  return std::min(from - (b - a), 360 - from);
 }
+
+double Apart(double d, double e) { return std::fabs(std::remainder(d - e, 360.0)); }
+
+// The couple on cylinder 1, in its sense: the first drawing whose arc keeps
+// 15 degrees and whose head 40 degrees off every line leaving axis 1 (the
+// bar and an angle mark's side): an arc round the axle crossed the bar, and
+// its head could lie on the bar or the mark's side.
+void Couple(int sense, std::vector<double> lines) {
+  lines.push_back(std::atan2(Y(2) - Y(1), X(2) - X(1)) / kDegree);
+  for (const CoupleDrawing& c : kCouples) {
+    const double head = sense > 0 ? c.b : c.a;
+    bool clear = true;
+    for (const double d : lines) clear = clear && OffArc(d, c.a, c.b) >= 15 && Apart(d, head) >= 40;
+    if (clear) {
+      PutBoxAtPoint(1, sense > 0 ? c.counterclockwise : c.clockwise);
+      return;
+    }
+  }
+  PutBoxAtPoint(1, sense > 0 ? "vmomentp" : "vmoment");
+}
+
+void CounterClockwiseCouple(std::vector<double> lines = {}) { Couple(1, std::move(lines)); }
+void ClockwiseCouple(std::vector<double> lines = {}) { Couple(-1, std::move(lines)); }
 
 // The couple's M outside cylinder 1's rim, first at its upper side away from
 // cylinder 2, else the nearest clear place round the rim, written when the whole figure is drawn:
@@ -232,7 +264,7 @@ void Configuration(int n) {
       SetPoint(2, X(1) + along * bar.x, Y(1) + along * bar.y);
       Statics18AltDrawGround(3, 6);
       PutHatchUD(-1, X(3) - 5, Y(3), 6 * s + 15);
-      CounterClockwiseCouple();
+      CounterClockwiseCouple({0});  // the 30° mark's side leaves axis 1 too
       Arc("45", 2, 6, 135 * kDegree, kPi, 12);
       Arc("30", 1, 1, 0, 30 * kDegree, 21);
       DrawLine(X(1) + 2, Y(1), X(1) + 24, Y(1));
@@ -248,7 +280,7 @@ void Configuration(int n) {
       SetPoint(2, X(1) + (Y(4) + kRadius - Y(1)) / kTan30, Y(4) + kRadius);
       Statics18AltDrawGround(3, 6);
       PutHatchUD(-1, X(3) - 5, Y(3), 9 * s);
-      ClockwiseCouple();
+      ClockwiseCouple({0});  // the 30° mark's side leaves axis 1 too
       Arc("30", 1, 1, 0, 30 * kDegree, 21);
       DrawLine(X(1) + 2, Y(1), X(1) + 24, Y(1));
       Force(1, X(2) + 1, Y(2), X(2) + 21, Y(2) + 2);
@@ -282,7 +314,7 @@ void Configuration(int n) {
       SetPoint(4, 0, Y(1) - kRadius), SetPoint(5, 3 * s, Y(4));
       Statics18AltDrawGround(3, 8);
       PutHatchUD(-1, X(3) - 5, Y(3), 9 * s + 10);
-      ClockwiseCouple();
+      ClockwiseCouple({0});  // the 30° mark's side leaves axis 1 too
       Arc("30", 2, 6, 0, 30 * kDegree, 14);
       Arc("30", 2, 1, -30 * kDegree, 0, 20);
       DrawLine(X(1) + 2, Y(1), X(1) + 24, Y(1));

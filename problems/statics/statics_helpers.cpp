@@ -416,18 +416,55 @@ void MoveLaterTexts(std::size_t end, const std::vector<LaterText>& texts,
   TexFile.Write(std::string_view(tail).substr(from - first));
 }
 
-void PutTrussSupportLetters(LabelPlaces& places, double leftReach) {
+void PutTrussSupportLetters(LabelPlaces& places, double leftReach, const FigureBox* inclined) {
   const double xa = DimScale * TrussNodeX[TrussSupportB], xb = DimScale * TrussNodeX[TrussSupportA];
   // The hinge by its parts: the hatched ground, the legs, the circle.
   places.AddBox(xa - 8, -0.5, xa + 8, 1.5);
   places.AddBox(xa - 4, 1.5, xa + 4, 8.7);
   places.AddBox(xa - 1.6, 8.4, xa + 1.6, 11.6);
-  // The other support, a roller or an inclined one, whole below its circle.
-  places.AddBox(xb - leftReach, -4.5, xb + 8, 8.5);
+  // The other support, a roller or an inclined one, whole below its circle;
+  // an inclined one by its drawn box where that is given.
+  if (inclined != nullptr) {
+    places.AddBox(inclined->x0, inclined->y0, inclined->x1, inclined->y1);
+    // A letter by the support a word space off P's letter, which it would
+    // read on from.
+    for (const int node : {TrussLoadNodeP, TrussLoadNodeP2}) {
+      if (node == 0) continue;
+      const double x = DimScale * TrussNodeX[node];
+      places.AddBox(x + 10, -9, x + 10 + kWordGapPt + 0.5, 3);
+    }
+  } else {
+    places.AddBox(xb - leftReach, -4.5, xb + 8, 8.5);
+  }
   places.AddBox(xb - 1.6, 8.4, xb + 1.6, 11.6);
   for (const auto& [letter, x, left] : {std::tuple{"$A$", xa, 8.0}, std::tuple{"$B$", xb, leftReach}}) {
-    const LabelPlace p =
-        places.Place({{x + 12, 3}, {x - left - 4, 3}, {x + 12, -4}, {x - left - 4, -4}}, 3, 3);
+    std::vector<LabelPlace> tried;
+    if (inclined != nullptr && x == xb) {
+      // Left of the base's hatching, right of the link's foot, under the
+      // base: off there a letter 12 units right of the node and under the
+      // chord stood 5 mm from the support it names.
+      const FigureBox& s = *inclined;
+      const std::vector<LabelPlace> by = {{s.x0 - 5.5, s.y0 + 3}, {s.x0 - 5.5, s.y0 - 1},
+                                          {s.x1 + 4.5, s.y0 + 2}, {(s.x0 + s.x1) / 2, s.y0 - 4},
+                                          {s.x0 + 3, s.y0 - 4},   {s.x1 + 4.5, s.y0 - 3},
+                                          {s.x0 - 5.5, s.y0 - 5}, {s.x1 + 2, s.y0 - 6}};
+      // Nearer its own node than any other of the chord's four: else it
+      // would name the support at that node.
+      for (const LabelPlace& p : by) {
+        const double own = std::hypot(p.x - xb, p.y - 10);
+        bool nearer = true;
+        for (int i = 1; i <= 4; ++i) {
+          const double nx = DimScale * TrussNodeX[i];
+          nearer = nearer && (nx == xb || own + 1 < std::hypot(p.x - nx, p.y - 10));
+        }
+        if (nearer) tried.push_back(p);
+      }
+    }
+    for (const LabelPlace& p : {LabelPlace{x + 12, 3}, LabelPlace{x - left - 4, 3},
+                                LabelPlace{x + 12, -4}, LabelPlace{x - left - 4, -4}}) {
+      tried.push_back(p);
+    }
+    const LabelPlace p = places.Place(tried, 3, 3);
     PutLabel(letter, p.x - 3, p.y - 2.7);
   }
 }

@@ -185,8 +185,11 @@ void MoveLaterTexts(std::size_t end, const std::vector<LaterText>& texts,
 
 /// The letters "$A$" at the fixed hinge (node TrussSupportB, "hing") and
 /// "$B$" at the other support (node TrussSupportA), beside their boxes; the
-/// other support's box reaches leftReach units left of its node.
-void PutTrussSupportLetters(LabelPlaces& places, double leftReach);
+/// other support's box reaches leftReach units left of its node. An
+/// inclined support's drawn box (InclinedLinkBox) given, B stands by it
+/// first: beside its base, not off beside the node.
+void PutTrussSupportLetters(LabelPlaces& places, double leftReach,
+                            const FigureBox* inclined = nullptr);
 
 /// PutBlueLabel (\small, blue) or PutLabel (\scriptsize, LabelColor) of
 /// `name` at (putX, putY) when what the picture drew so far leaves it clear,

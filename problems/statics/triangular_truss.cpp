@@ -111,6 +111,24 @@ std::optional<LabelPlace> OwnPlace(const LabelPlaces& figure, const std::string&
   return std::nullopt;
 }
 
+// Whether a name at place c stands beyond another of members from its own
+// member m: another member between the name (its leader's start) and m, away
+// from m's joints, or across its leader. A diagonal's name over the upper
+// chord, or under the lower one, reads as the chord's.
+template <typename Member>
+bool Beyond(const std::vector<Member>& members, const Member& m, const LabelPlace& c) {
+  const double fx = c.leader ? c.x1 : c.x, fy = c.leader ? c.y1 : c.y;
+  const double dx = m.x2 - m.x1, dy = m.y2 - m.y1;
+  const double t =
+      std::clamp(((fx - m.x1) * dx + (fy - m.y1) * dy) / (dx * dx + dy * dy), 0.1, 0.9);
+  const double tx = m.x1 + t * dx, ty = m.y1 + t * dy;
+  return std::any_of(members.begin(), members.end(), [&](const Member& o) {
+    return &o != &m &&
+           (SegmentsCross(fx, fy, tx, ty, o.x1, o.y1, o.x2, o.y2) ||
+            (c.leader && SegmentsCross(c.x1, c.y1, c.x2, c.y2, o.x1, o.y1, o.x2, o.y2)));
+  });
+}
+
 // Whether P's letter stands left of its arrow: where the panel right of P's
 // node is a short one (and the narrower), its chord's name has its only
 // room under the chord there, right of the letter, where it would read as
@@ -208,7 +226,8 @@ void PutNames(const FigureBox& beta) {
     if (LowerX(i) == hinge) places.AddBox(hinge + 4.5, 1.5, hinge + 14, 8.5);
     if (LowerX(i + 1) == hinge) places.AddBox(hinge - 14, 1.5, hinge - 4.5, 8.5);
   }
-  PutTrussSupportLetters(places, 14);
+  const FigureBox link = InclinedLinkBox(LowerX(TrussSupportA), kChordY, AngleAlpha, false);
+  PutTrussSupportLetters(places, 14, &link);
 
   // The members' names by the figure as latex sets it: the joints, arcs,
   // arrowheads and letters drawn so far, and each name by its glyphs.
@@ -237,8 +256,18 @@ void PutNames(const FigureBox& beta) {
   std::vector<const Member*> unnamed;
   for (const Member& m : members) unnamed.push_back(&m);
   for (const int now : {0, 1, 2}) {
+    std::vector<const Member*> order;
     for (const Member& m : members) {
-      if (pass(m) != now) continue;
+      if (pass(m) == now) order.push_back(&m);
+    }
+    // The diagonals from the right end, where Q's arrow, the angle marks and
+    // a short panel's chord name crowd the last triangles: the last
+    // diagonal's name may have its one place on its own side of the chords
+    // in the triangle to its left, which a neighbour named before it would
+    // take, leaving it only places beyond a chord.
+    if (now == 1) std::reverse(order.begin(), order.end());
+    for (const Member* named : order) {
+      const Member& m = *named;
       std::erase(unnamed, &m);
       const std::string content = std::string("{\\scriptsize ") + m.name + "}";
       const PlaceBox box = written.TextBounds(content);
@@ -272,6 +301,31 @@ void PutNames(const FigureBox& beta) {
         const std::vector<LabelPlace> beside =
             BesideMember(m.x1, m.y1, m.x2, m.y2, m.outside, hw, hh, m.name[1] == 'D');
         candidates.insert(candidates.end(), beside.begin(), beside.end());
+      }
+      const auto beyond = [&](const LabelPlace& c) { return Beyond(members, m, c); };
+      if (std::any_of(candidates.begin(), candidates.end(),
+                      [&](const LabelPlace& c) { return !beyond(c); })) {
+        std::erase_if(candidates, beyond);
+      }
+      // A short panel's chord name over the chord takes the small triangle
+      // there that the diagonals' names need (theirs under the chord would
+      // read as the chord's): it stands under the chord wherever a place
+      // there is clear.
+      if (pass(m) == 0) {
+        const PlaceAnchor mine{m.x1, m.y1, m.x2, m.y2};
+        const std::vector<double> costs = written.TextCosts(
+            content, candidates, std::vector<bool>(candidates.size(), true), &mine);
+        bool clearUnder = false;
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+          const LabelPlace& c = candidates[i];
+          // Not a word space off P's letter, where it would read as its index.
+          const FigureBox& r = wordRoom[1];
+          const bool byP = c.x + hw > r.x0 && c.x - hw < r.x1 && c.y + hh > r.y0 && c.y - hh < r.y1;
+          clearUnder =
+              clearUnder || (c.y < kChordY && !byP && costs[i] < FreePlaceFinder::kThroughGlyph);
+        }
+        if (clearUnder)
+          std::erase_if(candidates, [](const LabelPlace& c) { return c.y > kChordY; });
       }
       // A member across the name's middle, if only between two glyphs,
       // cuts it in two (one by its ends the finder judges by the glyphs); a
@@ -362,7 +416,7 @@ void PutNames(const FigureBox& beta) {
                 return std::fabs(p.x - q.x) < 2 * hw + kNameRoom &&
                        std::fabs(p.y - q.y) < 2 * hh + kNameRoom;
               });
-              if (!crosses && !onLater && !across(p)) tried.push_back(p);
+              if (!crosses && !onLater && !across(p) && !beyond(p)) tried.push_back(p);
             }
           }
         }

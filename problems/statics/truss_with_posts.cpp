@@ -1,6 +1,7 @@
 // Truss with verticals ("Статика" tab, problem 5).
 #include "problems/statics/truss_with_posts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -37,52 +38,70 @@ double Rad(int degrees) { return degrees * std::numbers::pi / 180; }
 double LowerX(int i) { return kScale * TrussNodeX[i]; }
 double UpperY(int i) { return kScale * TrussNodeY[i] + kChordY; }
 
-// The place of the upper chord's number of panel s (its digit's point):
-// over the chord's middle, or, with Q loaded at the panel's first node (its
-// arrow, arc and letter over the chord), the first place along the chord,
-// over or under it, clear of them, of the diagonal's number at (x2, y2) and
-// of the panel's members.
-std::pair<double, double> ChordNumberPlace(int s, double x2, double y2) {
-  const double xm = kScale * (TrussNodeX[s] + TrussNodeX[s + 1]) / 2;
-  const double chordMid = kScale * (TrussNodeY[s] + TrussNodeY[s + 1]) / 2;
-  if (TrussLoadNodeQ != s) return {xm, chordMid + 12};
-  LabelPlaces places;
-  const double x = LowerX(s), y = UpperY(s), b = TrussQAngle, rise = 21 * std::tan(b);
-  places.AddSegment(x, y, x + 21, y + rise);  // Q's arrow
-  places.AddBox(x, y, x + 13, y + 12 * std::sin(b) + 2);  // its beta arc
-  const double letter = b < 0.35 ? rise + 1 : rise - 12;  // as the kit puts "\vec Q"
-  places.AddBox(x + 22.5, y + letter - 0.5, x + 31, y + letter + 8);
-  places.AddBox(x2 - 0.5, y2 - 0.5, x2 + 4.5, y2 + 5);  // the diagonal's number
-  const double x1 = LowerX(s + 1), y1 = UpperY(s + 1);
-  places.AddSegment(x, kChordY, x, y);
-  places.AddSegment(x1, kChordY, x1, y1);
-  if (TrussDiagBits[s] == 1) {
-    places.AddSegment(x, kChordY, x1, y1);
-  } else {
-    places.AddSegment(x, y, x1, kChordY);
-  }
-  std::vector<LabelPlace> candidates;
-  for (const double t : {0.5, 0.65, 0.35, 0.8, 0.2}) {
-    const double cx = x + (x1 - x) * t, cy = y + (y1 - y) * t;
-    for (const double off : {4.5, -4.5}) candidates.push_back({cx, cy + off});
-  }
-  places.AddSegment(x, y, x1, y1);  // the chord itself
-  const LabelPlace p = places.Place(candidates, 2.3, 2.8);
-  return {p.x - 2, p.y - 2.3};
-}
-
+// The members' numbers of panel s, written once the whole truss is drawn:
+// each beside its own member (the upper chord over it, the lower chord
+// inside the panel, the verticals right of them), at the first place the
+// free-place finder gives clear of the figure and nearer that member than
+// any other. Set at fixed offsets, those of a low panel (3 by 1 m) were
+// squeezed between its chords and its diagonal.
 void PutMemberLabels(int s) {
-  const double xm = kScale * (TrussNodeX[s] + TrussNodeX[s + 1]) / 2;
+  LabelPlaces figure = LabelPlaces::OfWrittenPicture();
+  struct Member {
+    double x1, y1, x2, y2;
+  };
+  std::vector<Member> members;
+  for (int i = 1; i <= 4; ++i) {
+    members.push_back({LowerX(i), kChordY, LowerX(i + 1), kChordY});
+    members.push_back({LowerX(i), UpperY(i), LowerX(i + 1), UpperY(i + 1)});
+    if (TrussDiagBits[i] == 1) {
+      members.push_back({LowerX(i), kChordY, LowerX(i + 1), UpperY(i + 1)});
+    } else {
+      members.push_back({LowerX(i), UpperY(i), LowerX(i + 1), kChordY});
+    }
+  }
+  for (int i = 1; i <= 5; ++i) members.push_back({LowerX(i), kChordY, LowerX(i), UpperY(i)});
+  for (const Member& m : members) figure.AddMember(m.x1, m.y1, m.x2, m.y2);
+  // Members 1 to 5 of the key, by the left normal's side to start from.
+  const Member named[5] = {members[static_cast<std::size_t>(3 * (s - 1) + 1)],
+                           members[static_cast<std::size_t>(3 * (s - 1) + 2)],
+                           members[static_cast<std::size_t>(3 * (s - 1))],
+                           members[static_cast<std::size_t>(12 + s)],
+                           members[static_cast<std::size_t>(13 + s)]};
+  const int sides[5] = {1, 1, 1, -1, -1};
+  // The usual places (\put points), kept where they are clear: over the
+  // upper chord's middle, by the diagonal's and the lower chord's middles,
+  // right of the verticals halfway up.
+  const double xm = (LowerX(s) + LowerX(s + 1)) / 2;
+  const bool rising = TrussDiagBits[s] == 1;
+  const double usual[5][2] = {
+      {xm, (UpperY(s) + UpperY(s + 1)) / 2 + 2},
+      {rising ? xm - 2 : xm, kScale * TrussNodeY[rising ? s + 1 : s] / 2 + (rising ? 12 : 11)},
+      {xm, kChordY + 1},
+      {LowerX(s + 1) + 1, kScale * TrussNodeY[s + 1] / 2 + 8},
+      {LowerX(s + 2) + 1, kScale * TrussNodeY[s + 2] / 2 + 8}};
   TexWrite("\\Green{");
-  const double x2 = TrussDiagBits[s] == 1 ? xm - 2 : xm;
-  const double y2 = TrussDiagBits[s] == 1 ? kScale * TrussNodeY[s + 1] / 2 + 12
-                                          : kScale * TrussNodeY[s] / 2 + 11;
-  const auto [x1, y1] = ChordNumberPlace(s, x2, y2);
-  PutNumber(x1, y1, 1);
-  PutNumber(x2, y2, 2);
-  PutNumber(xm, 11, 3);
-  PutNumber(LowerX(s + 1) + 1, kScale * TrussNodeY[s + 1] / 2 + 8, 4);
-  PutNumber(LowerX(s + 2) + 1, kScale * TrussNodeY[s + 2] / 2 + 8, 5);
+  for (int n = 1; n <= 5; ++n) {
+    const Member& m = named[n - 1];
+    const std::string content = "{\\scriptsize " + std::to_string(n) + "}";
+    const PlaceBox box = figure.TextBounds(content);
+    const double hw = (box.x1 - box.x0) / 2, hh = (box.y1 - box.y0) / 2;
+    const PlaceAnchor own{m.x1, m.y1, m.x2, m.y2};
+    std::vector<LabelPlace> candidates{
+        {usual[n - 1][0] + (box.x0 + box.x1) / 2, usual[n - 1][1] + (box.y0 + box.y1) / 2}};
+    for (const LabelPlace& c : BesideMember(m.x1, m.y1, m.x2, m.y2, sides[n - 1], hw, hh, false)) {
+      // A leader from by a joint would name the other member there as well.
+      const bool byJoint =
+          c.leader && std::any_of(members.begin(), members.end(), [&](const Member& o) {
+            const PlaceAnchor other{o.x1, o.y1, o.x2, o.y2};
+            const bool same = o.x1 == m.x1 && o.y1 == m.y1 && o.x2 == m.x2 && o.y2 == m.y2;
+            return !same && other.Distance(c.x1, c.y1) < own.Distance(c.x1, c.y1) + 1.5;
+          });
+      if (!byJoint) candidates.push_back(c);
+    }
+    const LabelPlace p = figure.PlaceText(content, candidates, &own);
+    PutNumber(p.x, p.y, n);
+    if (p.leader) DrawLine(p.x1, p.y1, p.x2, p.y2);
+  }
   TexWrite("}");
 }
 
@@ -179,10 +198,10 @@ void Statics05Variant() {
   DrawTrussLoadP(1);
   DrawTrussLoadFStated();
   DrawTrussDimensions();
-  PutMemberLabels(s);
   PutTrussSupports(1);
   PutSupportLetters();
   DrawMembers();
+  PutMemberLabels(s);
   SetLineWidth(3);
   EndPicture();
 

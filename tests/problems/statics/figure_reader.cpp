@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "figures/picture_ink.h"
+#include "shell/latex.h"
 #include "shell/state.h"
 
 namespace statics_test {
@@ -615,6 +617,30 @@ std::vector<std::pair<std::string, PlaceBox>> PutTextBoxes(const std::string& te
                      ShapeOfPutText(braced).Moved(std::stod((*m)[1]), std::stod((*m)[2])).Bounds());
   }
   return out;
+}
+
+SavedCouple SavedCoupleNamed(const std::string& name) {
+  static const std::map<std::string, SavedCouple> couples = [] {
+    std::ifstream in(FindTexDir() / "sav.txt");
+    const std::string macros((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+    std::map<std::string, SavedCouple> found;
+    const std::string n = R"(\{([-\d.]+)\})";
+    const std::regex pair(R"(\\sav@mompair\{(\w+)\}\{(\w+)\})" + n + n + n);
+    for (std::sregex_iterator m(macros.begin(), macros.end(), pair), e; m != e; ++m) {
+      const double r = std::stod((*m)[3]), a = std::stod((*m)[4]), b = std::stod((*m)[5]);
+      found[(*m)[1]] = {r, a, b, 1};
+      found[(*m)[2]] = {r, a, b, -1};
+    }
+    const std::regex single(R"(\\sav@box\{(\w+)\}\{\\sav@mom)" + n + n + n + R"(\{([pm])\}\})");
+    for (std::sregex_iterator m(macros.begin(), macros.end(), single), e; m != e; ++m) {
+      found[(*m)[1]] = {std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4]),
+                        (*m)[5] == "p" ? 1 : -1};
+    }
+    return found;
+  }();
+  const auto c = couples.find(name);
+  return c == couples.end() ? SavedCouple{} : c->second;
 }
 
 bool ReadsOnFrom(const PlaceBox& first, const PlaceBox& next) {

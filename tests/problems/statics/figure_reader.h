@@ -138,6 +138,17 @@ bool HasSlope(const std::vector<double>& slopes, double degrees);
 bool LetterBeside(const std::vector<Drawn>& items, const std::string& letter,
                   const std::string& box);
 
+/// A couple's saved drawing as the macro file defines it: an arc of radius
+/// r about the box's point from a to b degrees, turning counterclockwise
+/// (sense 1) with its head at b, or clockwise (sense -1) with its head at a;
+/// sense 0 when the macro file draws no couple of that name.
+struct SavedCouple {
+  double r = 0, a = 0, b = 0;
+  int sense = 0;
+  double Head() const { return sense > 0 ? b : a; }
+};
+SavedCouple SavedCoupleNamed(const std::string& name);
+
 /// The numbers of the horizontal and of the vertical dimension chain that
 /// DrawDimensionChains wrote into text, left to right and bottom to top.
 struct DimensionChains {

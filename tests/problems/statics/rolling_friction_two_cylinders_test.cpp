@@ -187,8 +187,7 @@ State Solve(const Labelled& l, const Printed& p, int fSense, int mSense, double 
   }
   for (const Drawn& d : OfKind(items, Drawn::kBox)) {
     if (std::hypot(d.x - PointX[1], d.y - PointY[1]) > 0.06) continue;
-    if (d.name == "vmomentp" || d.name == "momentplus") mSense = 1;
-    if (d.name == "vmoment" || d.name == "momentminus") mSense = -1;
+    if (const int sense = SavedCoupleNamed(d.name).sense; sense != 0) mSense = sense;
   }
   if (fSense == 0 || mSense == 0) return ::testing::AssertionFailure() << "F or M not drawn";
   if (reading == Reading::kCoupleTurned) mSense = -mSense;
@@ -311,13 +310,11 @@ TEST_F(TwoCylindersTest, TheCouplesLetterStandsOutsideCylinderOnesRim) {
   }
 }
 
-// The couple's arrowhead (radius 6 about axis 1, at the end its box names)
+// The couple's arrowhead (about axis 1, at the end its box names)
 // keeps off the bar from axis 1 to axis 2, in every configuration: the
 // head at -45 degrees lay on a bar leaving axis 1 at -30.
 TEST_F(TwoCylindersTest, TheCouplesHeadKeepsOffTheBar) {
   StaticsHead(18, 3);
-  const std::map<std::string, double> head = {
-      {"vmoment", -45}, {"vmomentp", 225}, {"momentminus", 0}, {"momentplus", 270}};
   for (int p1 = 1; p1 <= 10; ++p1) {
     SCOPED_TRACE("configuration " + std::to_string(p1));
     const StaticsWritten v = StaticsVariant(18, {p1, 1, 1, 1, 1, 1, 1}, 3);
@@ -326,10 +323,11 @@ TEST_F(TwoCylindersTest, TheCouplesHeadKeepsOffTheBar) {
     ASSERT_EQ(axes.size(), 2u);
     int couples = 0;
     for (const Drawn& d : OfKind(items, Drawn::kBox)) {
-      const auto h = head.find(d.name);
-      if (h == head.end()) continue;
+      const SavedCouple c = SavedCoupleNamed(d.name);
+      if (c.sense == 0) continue;
       ++couples;
-      const Vec2 tip{d.x + 6 * std::cos(h->second * kDegree), d.y + 6 * std::sin(h->second * kDegree)};
+      const Vec2 tip{d.x + c.r * std::cos(c.Head() * kDegree),
+                     d.y + c.r * std::sin(c.Head() * kDegree)};
       EXPECT_GT(DistanceToSegment(tip, {axes[0].x, axes[0].y}, {axes[1].x, axes[1].y}), 2.5) << d.name;
     }
     EXPECT_EQ(couples, 1);
