@@ -477,12 +477,14 @@ void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
   } else {
     PutFixedHingeAtPoint(1);
   }
+  // Schemes 20 and 21 drive no body 5: their data give it no mass and their
+  // keys no motion.
   const char* body = nullptr;
   if (n <= 19) {
     body = "prsn";
-  } else if (n <= 25 || n == 30 || n == 31) {
+  } else if ((n >= 22 && n <= 25) || n == 30 || n == 31) {
     body = "GRUZIK";
-  } else if (n <= 27) {
+  } else if (n == 26 || n == 27) {
     body = "ciliN";
   }
   if (body != nullptr) PutBoxAtPoint(2, body);

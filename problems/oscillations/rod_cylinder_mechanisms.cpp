@@ -2,6 +2,7 @@
 // cylinder and a pulley) and a spring ("Колебания" tab, problem 9).
 #include "problems/oscillations/rod_cylinder_mechanisms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -63,6 +64,18 @@ void MovingAxle(Pt c) {
   TexWriteLn();
 }
 
+// How far a spring's support stands from the spring's end so that its
+// coils keep a unit clear of a circle of radius r whose centre lies `off`
+// from the spring's axis, abreast of the end (off = r for a spring ending at
+// the rim along its tangent, 0 for one pulling the axle): the coils run 3
+// either side of the axis behind the box's own lead of 4, so a spring
+// ending at a rim starts with a longer straight lead.
+double SpringReach(double r, double off) {
+  const double side = std::max(off - 3, 0.0);
+  const double firstCoil = std::ceil(std::sqrt((r + 1) * (r + 1) - side * side));
+  return kSpring + std::max(firstCoil - 4, 0.0);
+}
+
 void Floor(double x1, double x2, double y) { PutHatchUD(-1, x1, y, x2 - x1); }
 void Ceiling(double x1, double x2, double y) { PutHatchUD(1, x1, y, x2 - x1); }
 
@@ -114,8 +127,8 @@ void Belt(Pt c1, double r1, Pt c2, double r2) {
 void Number(int k, Pt b) { PutNumberWithLeader('0' + k, b.x - 9, b.y + 1); }
 
 // The seven short strokes that hatch a small support, written as one command.
-void VerticalStrokes(double y) {
-  TexTextNumLn("\\multiput(17,", ")(0,-1){7}{\\mt{0}{0}\\pp{2}{1}}", y);
+void VerticalStrokesAt(double x, double y) {
+  TexWriteLn("\\multiput(" + FmtReal(x) + "," + FmtReal(y) + ")(0,-1){7}{\\mt{0}{0}\\pp{2}{1}}");
 }
 void HorizontalStrokesAt(double x, double y) {
   TexWriteLn("\\multiput(" + FmtReal(x) + "," + FmtReal(y) +
@@ -151,7 +164,7 @@ void DrawOsc9Figure1(Osc9Mechanism& m) {
   } else if (m.p2 == 2) {
     SpringFromWall(0, {32, rodY});
   } else {
-    SpringToCeiling({90, c3.y}, c3.y + 30);
+    SpringToCeiling({90, c3.y}, c3.y + SpringReach(10, 10));
   }
   // Under the cylinder where the spring runs along the rod over it.
   Number(1, Rim(c1, 12, m.p2 == 2 ? 225 : 135));
@@ -182,7 +195,7 @@ void DrawOsc9Figure2(Osc9Mechanism& m) {
   } else if (m.p2 == 2) {
     SpringFromWall(120, {88, rodY});
   } else {
-    SpringToCeiling({23, c1.y}, c1.y + 30);
+    SpringToCeiling({23, c1.y}, c1.y + SpringReach(12, 12));
   }
   Number(1, Rim(c1, 12, 225));
   Number(2, {60, rodY + 0.75});
@@ -215,13 +228,15 @@ void DrawOsc9Figure3(Osc9Mechanism& m) {
   if (m.p2 == 1) {
     SpringToFloor(a, -8);
   } else if (m.p2 == 2) {
-    const double y = o.y - r1;
-    DrawLine(19, y - 4, 19, y + 4);
-    VerticalStrokes(y + 3);
-    PutBox("pruzh", 19, y);
+    // Along the tangent under the axle, the coils clear of the rim.
+    const double y = o.y - r1, wall = o.x - SpringReach(r1, r1);
+    DrawLine(wall, y - 4, wall, y + 4);
+    VerticalStrokesAt(wall - 2, y + 3);
+    PutBox("pruzh", wall, y);
+    DrawLine(wall + kSpring, y, o.x, y);
     TexWriteLn();
   } else {
-    SpringToFloor({c2.x + r2, c2.y}, c2.y - 30);
+    SpringToFloor({c2.x + r2, c2.y}, c2.y - SpringReach(r2, r2));
   }
   // A steeper rim point would bring the large rim under the number.
   Number(1, Rim(o, r1, 225));
@@ -242,7 +257,9 @@ void DrawOsc9Figure4(Osc9Mechanism& m) {
   m.coordinate = "перемещение стержня~2";
   const Pt c1{10, 16}, c3{55, 12};
   const double rodY = 24.75;
-  BeginPicture(120, 80, -26, -15);
+  // The spring along the outer rim's top reaches further left.
+  const double wall = m.p2 == 1 ? c1.x - SpringReach(16, 16) : -20;
+  BeginPicture(120, 80, std::min(-26.0, wall - 6), -15);
   Floor(-12, 70, 0);
   Stepped(c1, 16, 8);
   MovingAxle(c1);
@@ -250,9 +267,9 @@ void DrawOsc9Figure4(Osc9Mechanism& m) {
   MovingAxle(c3);
   Rod({10, rodY}, {58, rodY});
   if (m.p2 == 1) {
-    SpringFromWall(-20, {10, 32});
+    SpringFromWall(wall, {10, 32});
   } else if (m.p2 == 2) {
-    SpringFromWall(88, {58, rodY});
+    SpringFromWall(92, {58, rodY});
   } else {
     SpringFromWall(97, c3);
   }
@@ -294,7 +311,7 @@ void DrawOsc9Figure5(Osc9Mechanism& m) {
   Rod({hang, 36}, {hang, 18});
   TexWriteLn();
   if (m.p2 == 1) {
-    SpringToFloor({c1.x - 16, c1.y}, c1.y - 30);
+    SpringToFloor({c1.x - 16, c1.y}, c1.y - SpringReach(16, 16));
   } else if (m.p2 == 2) {
     SpringToFloor({hang, 18}, -12);
   } else {
@@ -320,7 +337,7 @@ void DrawOsc9Figure6(Osc9Mechanism& m) {
   m.coordinate = "перемещение стержня~1";
   const Pt c2{20, 30}, c3{60, 30};
   const double r3 = 7, rodY = 50.75;
-  BeginPicture(120, 80, -26, -2);
+  BeginPicture(120, 80, -26, -15);
   Stepped(c2, 20, 10);
   Axle(c2);
   Cylinder(c3, r3);
@@ -333,9 +350,9 @@ void DrawOsc9Figure6(Osc9Mechanism& m) {
   if (m.p2 == 1) {
     SpringFromWall(-20, {12, rodY});
   } else if (m.p2 == 2) {
-    SpringToFloor({c3.x + r3, c3.y}, 0);
+    SpringToFloor({c3.x + r3, c3.y}, c3.y - SpringReach(r3, r3));
   } else {
-    SpringToFloor({c2.x - 20, c2.y}, 0);
+    SpringToFloor({c2.x - 20, c2.y}, c2.y - SpringReach(20, 20));
   }
   Number(1, {35, rodY + 0.75});
   // Clear of the large rim; over it where the spring stands at its left.
@@ -366,14 +383,15 @@ void DrawOsc9Figure7(Osc9Mechanism& m) {
   PutFixedHinge(c1.x, -13);
   DrawCircle(c1.x, c1.y - 16, 3);
   TexWriteLn();
+  const double floor = c1.y - SpringReach(16, 16);
   if (m.p2 == 1) {
-    SpringToFloor({c1.x - 16, c1.y}, -5);
+    SpringToFloor({c1.x - 16, c1.y}, floor);
   } else if (m.p2 == 2) {
-    SpringToFloor({c1.x + 16, c1.y}, -5);
+    SpringToFloor({c1.x + 16, c1.y}, floor);
   } else {
-    DrawLine(58, -5, 70, -5);
-    HorizontalStrokesAt(58, -7);
-    SpringToFloor({c2.x + 16, c2.y}, -5, false);
+    DrawLine(58, floor, 70, floor);
+    HorizontalStrokesAt(58, floor - 2);
+    SpringToFloor({c2.x + 16, c2.y}, floor, false);
   }
   Number(1, Rim(c1, 16, 135));
   // Under the belt's upper run.
@@ -399,7 +417,9 @@ void DrawOsc9Figure8(Osc9Mechanism& m) {
   // on the axle's ground line, and where it winds could not be seen.
   const Pt c1{32, 28}, c2{65, 20};
   const double hang = c2.x + 8;
-  BeginPicture(120, 80, -6, -25);
+  // The spring pulling the axle keeps its coils off the cylinder.
+  const double wall = m.p2 == 3 ? c1.x - SpringReach(10, 0) : 0;
+  BeginPicture(120, 80, wall - 6, -25);
   Floor(18, 46, c1.y - 10);
   Cylinder(c1, 10);
   MovingAxle(c1);
@@ -414,7 +434,7 @@ void DrawOsc9Figure8(Osc9Mechanism& m) {
   } else if (m.p2 == 2) {
     SpringFromWall(0, {c1.x, c1.y + 10});
   } else {
-    SpringFromWall(0, c1);
+    SpringFromWall(wall, c1);
   }
   // Clear of the rim; over the cylinder where the spring pulls its axle.
   Number(1, Rim(c1, 10, m.p2 == 3 ? 135 : 225));
@@ -442,7 +462,9 @@ void DrawOsc9Figure9(Osc9Mechanism& m) {
   const double r1 = 8, outer = n * r1;
   const Pt c1{15, 24}, c3{55, 10};
   const double rodY = c1.y + outer + 0.75;
-  BeginPicture(120, 80, -26, -15);
+  // The spring on the hub reaches past the outer rim before its coils.
+  const double wall = m.p2 == 2 ? c1.x - SpringReach(outer, r1) : -20;
+  BeginPicture(120, 80, std::min(-26.0, wall - 6), -15);
   Floor(-20, 30, c1.y - r1);
   Floor(40, 72, 0);
   Stepped(c1, outer, r1);
@@ -455,7 +477,7 @@ void DrawOsc9Figure9(Osc9Mechanism& m) {
   if (m.p2 == 1) {
     SpringFromWall(95, {c3.x, c3.y + 10});
   } else if (m.p2 == 2) {
-    SpringFromWall(-20, {c1.x, c1.y + r1});
+    SpringFromWall(wall, {c1.x, c1.y + r1});
   } else {
     SpringFromWall(95, c3);
   }
@@ -491,9 +513,10 @@ void DrawOsc9Figure10(Osc9Mechanism& m) {
   PutLabel("$A$", a.x + 2, a.y + 1);
   PutLabel("$B$", b.x - 11, b.y - 12);
   const Pt at = m.p2 == 1 ? Pt{c1.x - 10, c1.y} : m.p2 == 2 ? b : a;
-  DrawLine(at.x - 6, 23, at.x + 6, 23);
-  HorizontalStrokesAt(at.x - 5.5, 21);
-  SpringToFloor(at, 23, false);
+  const double floor = m.p2 == 1 ? c1.y - SpringReach(10, 10) : 23;
+  DrawLine(at.x - 6, floor, at.x + 6, floor);
+  HorizontalStrokesAt(at.x - 5.5, floor - 2);
+  SpringToFloor(at, floor, false);
   Number(1, Rim(c1, 10, 135));
   Number(2, Rim(o, 10, 100));
   Number(3, {a.x - 3, a.y + 0.75});

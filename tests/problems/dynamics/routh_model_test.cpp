@@ -1,9 +1,11 @@
 // Problem 16 of the "Динамика" tab checked against separate models of its
 // twelve mechanisms: each model places the bodies for given (φ, x), the
-// kinetic energy comes from differences of those places, the cyclic momentum
-// is eliminated numerically, and R = p·ẋ − L (the convention of the printed
-// formulas: +p²/(2·mass) and −(...)φ̇²) is compared with the printed formula
-// evaluated as it stands.
+// kinetic energy comes from differences of those places, the loads act as
+// the written picture draws them (each force along its drawn arrow, a
+// moment in the sense of its drawn arc), the cyclic momentum is eliminated
+// numerically, and R = p·ẋ − L (the convention of the printed formulas:
+// +p²/(2·mass) and −(...)φ̇²) is compared with the printed formula evaluated
+// as it stands.
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -39,11 +41,40 @@ struct Body {
 struct Pose {
   std::vector<Body> bodies;
   double V = 0;
+  std::size_t forces = 0;  // how many drawn forces the key takes
+  bool moment = false;     // whether it takes the drawn moment
 };
 
-// The choices of a code: P2, P3, P4.
+// The loads a page draws: each force's unit direction, in the order the
+// figure draws them, and the moment's sense (+1 counterclockwise, 0 none).
+struct DrawnLoads {
+  std::vector<std::pair<double, double>> forces;
+  int moment = 0;
+};
+
+DrawnLoads ReadLoads(const std::string& main) {
+  static const std::regex force(
+      R"(\\Red\{\\put\([^)]*\)\{(?:\\thicklines)?\\vector\((-?\d+),(-?\d+)\))");
+  static const std::regex moment(R"(\\usebox\{\\(u?[Mm]omen[a-zA-Z]*)\})");
+  DrawnLoads out;
+  for (std::sregex_iterator it(main.begin(), main.end(), force), end; it != end; ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), n = std::hypot(x, y);
+    out.forces.push_back({x / n, y / n});
+  }
+  std::smatch m;
+  if (std::regex_search(main, m, moment)) {
+    // The macro file's moment arcs: "...p" and "MomentpLeft" counterclockwise,
+    // "...m", "...mm" clockwise.
+    const std::string name = m[1];
+    out.moment = name.back() == 'p' || name == "MomentpLeft" ? 1 : -1;
+  }
+  return out;
+}
+
+// The choices of a code: P2, P3, P4; and the loads of its page.
 struct Choice {
   int p2, p3, p4;
+  DrawnLoads loads = {};
 };
 
 Choice ChoiceOf(int code) {
@@ -67,6 +98,18 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
   const double s = std::sin(phi), co = std::cos(phi);
   Pose p;
   auto& bodies = p.bodies;
+  // The potential of the next drawn force at the point (x, y), and of the
+  // drawn moment on a body turned by θ.
+  auto force = [&](double x, double y) {
+    const auto f = p.forces < c.loads.forces.size() ? c.loads.forces[p.forces]
+                                                    : std::pair<double, double>{0, 0};
+    ++p.forces;
+    return -F * (f.first * x + f.second * y);
+  };
+  auto moment = [&](double turn) {
+    p.moment = true;
+    return -c.loads.moment * M * turn;
+  };
   switch (mechanism) {
     case 1: {  // angle AOB on the rod O (moving along y or x), bars at A and B
       const double ox = c.p4 == 2 ? q : 0, oy = c.p4 == 1 ? q : 0;
@@ -74,11 +117,11 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       const double bx = ox - b * s, by = oy + b * co;
       bodies.push_back(c.p2 == 1 ? Mass(m, 0, ay) : Mass(m, ax, 0));
       bodies.push_back(c.p3 == 1 ? Mass(K * m, 0, by) : Mass(K * m, bx, 0));
-      p.V = -M * phi;
-      if (c.p2 == 2) p.V += F * ax;  // the force on bar 1 points to -x
-      if (c.p3 == 2) p.V -= F * bx;  // on bar 2 to +x
-      if (c.p4 == 2 && c.p2 == 2 && c.p3 == 1) p.V -= F * ox;
-      if (c.p4 == 2 && c.p3 == 2 && c.p2 == 1) p.V += F * ox;
+      // The figure draws the rod's force first, then bar 1's, then bar 2's.
+      p.V = moment(phi);
+      if (c.p4 == 2 && c.p2 != c.p3) p.V += force(ox, 0);
+      if (c.p2 == 2) p.V += force(ax, 0);
+      if (c.p3 == 2) p.V += force(bx, 0);
       break;
     }
     case 2: {  // disks at A (x) and C rolling on the floor, bars AB = BC = a
@@ -87,16 +130,16 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(Disk(m, r, q, 0, -q / r));
       bodies.push_back(Disk(K * m, r, xc, 0, -xc / r));
       const double bc_turn = std::atan2(by, bx - xc);
-      if (c.p2 == 1) p.V = (c.p4 == 1 ? F : -F) * by;
+      if (c.p2 == 1) p.V = force(bx, by);
       // The figure puts the moment's box on the bar BC.
-      if (c.p2 == 2) p.V = (c.p4 == 1 ? -M : M) * bc_turn;
+      if (c.p2 == 2) p.V = moment(bc_turn);
       break;
     }
     case 3: {  // A on the bar (x), B on the wall x = 0
       const double ax = -a * co, by = a * s;
       bodies.push_back(Disk(m, r, ax, 0, -(ax - q) / r));
       bodies.push_back(c.p3 == 1 ? Disk(K * m, r, 0, by, by / r) : Mass(K * m, 0, by));
-      p.V = c.p2 == 1 ? -F * ax : M * phi;  // force to +x on A, moment clockwise
+      p.V = c.p2 == 1 ? force(ax, 0) : moment(phi);  // on A, or on the rod
       break;
     }
     case 4: {  // stock A on x = 0, bar B at height 0, cylinder axis x
@@ -106,14 +149,14 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       if (c.p4 == 2) bodies.push_back(Mass(m, bx, 0));
       bodies.push_back(Disk(K * m, r, q, r, -(q - bx) / r));
       if (c.p4 == 1) p.V += m * g * ay;
-      p.V -= c.p3 == 1 ? F * ay : F * bx;
+      p.V += c.p3 == 1 ? force(0, ay) : force(bx, 0);
       break;
     }
     case 5: {  // A fixed, B, C on the plate; cylinder axis x on the plate
       const double bx = a * co, by = a * s, cx = 2 * a * co;
       bodies.push_back(c.p2 == 1 ? Bar(m, a, 0, 0, bx, by) : Bar(m, a, bx, by, cx, 0));
       bodies.push_back(Disk(K * m, r, q, r, -(q - cx) / r));
-      p.V = m * g * by / 2 + (c.p3 == 1 ? F * by : -F * cx);
+      p.V = m * g * by / 2 + (c.p3 == 1 ? force(bx, by) : force(cx, 0));
       break;
     }
     case 6: {  // lower cylinder A (x) on the base, upper B under the piston
@@ -123,7 +166,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(Disk(mb, r, bx, by, bx / r));
       if (c.p2 == 2) bodies.push_back(Mass(m, 0, piston));
       p.V = g * (mb * by + (c.p2 == 2 ? m * piston : 0));
-      p.V += c.p2 == 1 ? F * piston : M * phi;  // force down, moment clockwise
+      p.V += c.p2 == 1 ? force(0, piston) : moment(phi);  // on the piston, or on the rod
       break;
     }
     case 7: {  // plate hinge P, load centre O at 8r·cos φ from it
@@ -131,7 +174,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(Mass(m, xl, 0));
       bodies.push_back(Mass(K * m, xp, 0));
       // The disk rolls outside the face of radius 3r: it turns by -4φ.
-      p.V = c.p2 == 1 ? M * (-4 * phi) : -M * phi;  // clockwise on the disk
+      p.V = moment(c.p2 == 1 ? -4 * phi : phi);  // on the disk, or on the plate
       break;
     }
     case 8: {  // plate A (x), sleeve B on the cart's post, disk R in mesh with B
@@ -139,7 +182,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(c.p2 == 1 ? Mass(m, bx, by) : Bar(m, a, q, 0, bx, by));
       bodies.push_back(c.p4 == 1 ? Mass(K * m, bx, 0) : Disk(K * m, d.R, bx, 0, disk_turn));
       p.V = m * g * (c.p2 == 1 ? by : by / 2);
-      p.V += (c.p3 == 1 ? -M : M) * disk_turn;
+      p.V += moment(disk_turn);
       break;
     }
     case 9: {  // parallelogram OABC, small cylinder on AB, cylinder B turns by ψ
@@ -147,8 +190,8 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(Disk(m, r, ax - r * q, ay, q));
       bodies.push_back(c.p2 == 1 ? Mass(K * m, ax, ay) : Disk(K * m, 2 * r, ax, ay, q));
       p.V = (m + K * m) * g * ay;
-      if (c.p4 == 1) p.V += (c.p3 == 1 ? -M : M) * phi;
-      if (c.p4 == 2) p.V += (c.p3 == 1 ? F : -F) * ax;  // to -x for P3 = 1
+      if (c.p4 == 1) p.V += moment(phi);
+      if (c.p4 == 2) p.V += force(ax, 0);
       break;
     }
     case 10: {  // crank OA on the plate, AB level with the sleeve on the cart
@@ -157,7 +200,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(c.p2 == 1 ? Mass(K * m, ax, ay) : Mass(K * m, ax, 0));
       p.V = m * g * ay / 2 + (c.p2 == 1 ? K * m * g * ay : 0);
       // CE turns by φ/2 (the triangle ACD is isosceles).
-      p.V += (c.p3 == 1 ? -M : M) * phi / 2;
+      p.V += moment(phi / 2);
       break;
     }
     case 11: {  // O fixed, disk A (OA = 3r) on the cylinder R = 2r turned by ψ
@@ -174,7 +217,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       if (code_pair == 2) add(Mass(K * m, bar_x, press)), add(Mass(m, 0, press));
       if (code_pair == 3) add(Mass(K * m, 0, press)), add(Disk(m, 2 * r, 0, 0, q));
       if (code_pair == 4) add(Mass(K * m, bar_x, press)), add(Disk(m, 2 * r, 0, 0, q));
-      p.V = mg_sum + F * press;
+      p.V = mg_sum + force(0, press);
       break;
     }
     case 12: {  // slider on x = 0, cylinder centre C on the prism's face (x)
@@ -183,7 +226,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       const double turn = -(cx - q) / ca / d.R;
       bodies.push_back(c.p3 == 1 ? Disk(m, d.R, cx, cy, turn) : Mass(m, q, 0));
       bodies.push_back(Mass(K * m, 0, sy));
-      p.V = (c.p4 == 1 ? M : -M) * phi;  // clockwise for P4 = 1
+      p.V = moment(phi);
       break;
     }
   }
@@ -271,15 +314,19 @@ Parts Differing(const First& first, const Second& second) {
   return out;
 }
 
-Parts Compare(const std::string& text, int mechanism, int code, int k, const Dims& d) {
+Parts Compare(const std::string& text, int mechanism, const Choice& c, int k, const Dims& d) {
   return Differing(
       [&](double phi) { return FormulaParts(text, d, phi); },
-      [&](double phi) { return ModelParts(mechanism, ChoiceOf(code), k, d, phi, 0.4); });
+      [&](double phi) { return ModelParts(mechanism, c, k, d, phi, 0.4); });
 }
 
-RouthFormula Generate(int mechanism, int code, int k) {
+// The formula of a page and the page's choice with its drawn loads.
+RouthFormula Generate(int mechanism, int code, int k, Choice& drawn) {
   const Choice c = ChoiceOf(code);
-  DynamicsVariant(16, {mechanism, c.p2, c.p3, c.p4, k == 3 ? 2 : 1, k == 1 ? 1 : 2, 1});
+  const DynWritten w =
+      DynamicsVariant(16, {mechanism, c.p2, c.p3, c.p4, k == 3 ? 2 : 1, k == 1 ? 1 : 2, 1});
+  drawn = ChoiceOf(LastRouthFormula.code);
+  drawn.loads = ReadLoads(w.main);
   return LastRouthFormula;
 }
 
@@ -290,10 +337,11 @@ void ForEachFormula(const Check& check) {
   for (int mechanism = 1; mechanism <= 12; ++mechanism)
     for (int code = 1; code <= 8; ++code)
       for (int k = 1; k <= 3; ++k) {
-        const RouthFormula f = Generate(mechanism, code, k);
+        Choice drawn;
+        const RouthFormula f = Generate(mechanism, code, k, drawn);
         EXPECT_EQ(f.mechanism, mechanism);
         EXPECT_EQ(f.k, k);
-        check(f);
+        check(f, drawn);
       }
 }
 
@@ -332,10 +380,14 @@ TEST_F(RouthModelTest, TheModelsKeepTheirCoordinateCyclic) {
 // with the model part by part.
 TEST_F(RouthModelTest, FormulasAgreeWithTheModels) {
   const Dims d;
-  ForEachFormula([&](const RouthFormula& f) {
+  ForEachFormula([&](const RouthFormula& f, const Choice& c) {
     SCOPED_TRACE(::testing::Message() << "mechanism " << f.mechanism << " code " << f.code << " k "
                                       << f.k << ": " << f.text);
-    const Parts off = Compare(f.text, f.mechanism, f.code, f.k, d);
+    // Every drawn load is one the model takes, and no other.
+    const Pose pose = Model(f.mechanism, c, f.k, d, 0.7, 0.4);
+    EXPECT_EQ(pose.forces, c.loads.forces.size());
+    EXPECT_EQ(pose.moment, c.loads.moment != 0);
+    const Parts off = Compare(f.text, f.mechanism, c, f.k, d);
     EXPECT_FALSE(off.Any()) << Describe(off);
   });
 }
@@ -349,10 +401,9 @@ TEST_F(RouthModelTest, WholeFunctionAtRandomStates) {
     return lo + (hi - lo) * ((seed >> 8) % 100000) / 100000.0;
   };
   int compared = 0;
-  ForEachFormula([&](const RouthFormula& f) {
+  ForEachFormula([&](const RouthFormula& f, const Choice& c) {
     SCOPED_TRACE(::testing::Message()
                  << "mechanism " << f.mechanism << " code " << f.code << " k " << f.k);
-    const Choice c = ChoiceOf(f.code);
     // A constant is no part of the function: match the two at one state.
     const double base =
         FormulaRouth(f.text, d, 0.5, 0, 0) - ModelRouth(f.mechanism, c, f.k, d, 0.5, 0, 0);
@@ -370,7 +421,7 @@ TEST_F(RouthModelTest, WholeFunctionAtRandomStates) {
 // the formula disagree with the model.
 TEST_F(RouthModelTest, AnAlteredNumberIsCaught) {
   const Dims d;
-  ForEachFormula([&](const RouthFormula& f) {
+  ForEachFormula([&](const RouthFormula& f, const Choice& c) {
     for (const RouthFormula::Number& n : f.numbers) {
       const std::string piece = f.text.substr(n.at, n.length);
       SCOPED_TRACE(::testing::Message() << "mechanism " << f.mechanism << " code " << f.code
@@ -380,7 +431,7 @@ TEST_F(RouthModelTest, AnAlteredNumberIsCaught) {
       const std::string altered = n.factor ? "2\\cdot " + piece : "(" + piece + "+1)";
       std::string broken = f.text;
       broken.replace(n.at, n.length, altered);
-      EXPECT_TRUE(Compare(broken, f.mechanism, f.code, f.k, d).Any());
+      EXPECT_TRUE(Compare(broken, f.mechanism, c, f.k, d).Any());
     }
   });
 }
@@ -388,7 +439,7 @@ TEST_F(RouthModelTest, AnAlteredNumberIsCaught) {
 // A coefficient 1 is left out: no "1mg", "(1+1\\cos" in any formula.
 TEST_F(RouthModelTest, NoCoefficientOne) {
   const std::regex one(R"((^|[^0-9.^{/_])1(\\?[a-zA-Z]))");
-  ForEachFormula([&](const RouthFormula& f) {
+  ForEachFormula([&](const RouthFormula& f, const Choice&) {
     EXPECT_FALSE(std::regex_search(f.text, one))
         << "mechanism " << f.mechanism << " code " << f.code << " k " << f.k << ": " << f.text;
   });

@@ -1,0 +1,91 @@
+// Problem 9's springs as written: the coils of the macro file's spring box,
+// placed and turned as the picture puts it, keep clear of every wheel's
+// circle, so a spring ending at a rim reads as fixed there and not as lying
+// across the wheel.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/oscillations/oscillations_test_support.h"
+
+namespace {
+
+class RodCylinderSpringClearanceTest : public StateTest {};
+
+struct P {
+  double x, y;
+};
+
+// The zigzag of the macro file's 30-unit spring with 6 turns, along local
+// +x: a 4-unit lead, strokes to -3 and +3 at the quarter turns, a lead of 4
+// again; only the strokes between the leads, as (from, to) pairs.
+std::vector<std::pair<P, P>> LocalCoils() {
+  const double turn = (30.0 - 8) / 6;
+  std::vector<std::pair<P, P>> out;
+  P at{4, 0};
+  for (int i = 1; i <= 6; ++i) {
+    const P lo{4 + (i - 0.75) * turn, -3}, hi{4 + (i - 0.25) * turn, 3};
+    out.push_back({at, lo});
+    out.push_back({lo, hi});
+    at = hi;
+  }
+  out.push_back({at, {26, 0}});
+  return out;
+}
+
+// The coils of every spring box the picture puts: "pruzh" as drawn, "pruzv"
+// turned so that local +x points down the page.
+std::vector<std::pair<P, P>> PlacedCoils(const std::string& main) {
+  std::vector<std::pair<P, P>> out;
+  for (const PutBox& b : PutBoxes(main)) {
+    if (b.name != "pruzh" && b.name != "pruzv") continue;
+    const bool upright = b.name == "pruzv";
+    auto place = [&](P l) { return upright ? P{b.x + l.y, b.y - l.x} : P{b.x + l.x, b.y + l.y}; };
+    for (const auto& [from, to] : LocalCoils()) out.push_back({place(from), place(to)});
+  }
+  return out;
+}
+
+// The least distance from a coil's ink to a wheel's circle, negative where
+// the coil runs inside the wheel.
+double Clearance(const std::vector<std::pair<P, P>>& coils, const DrawnCircle& c) {
+  double least = 1e9;
+  for (const auto& [from, to] : coils)
+    for (int i = 0; i <= 40; ++i) {
+      const double t = i / 40.0;
+      const double x = from.x + t * (to.x - from.x), y = from.y + t * (to.y - from.y);
+      least = std::min(least, std::hypot(x - c.x, y - c.y) - c.r);
+    }
+  return least;
+}
+
+// Every mechanism and spring place, with the data that size the wheels
+// (mechanism 3's radii by P3 and P4, mechanism 9's step by P6) and move the
+// rod (mechanism 10's length by P6).
+TEST_F(RodCylinderSpringClearanceTest, CoilsKeepClearOfEveryWheel) {
+  OscHead(11, 9);
+  int failures = 0;
+  for (int p1 = 1; p1 <= 10; ++p1)
+    for (int p2 = 1; p2 <= 3; ++p2)
+      for (int p34 = 0; p34 < 9; ++p34)
+        for (int p6 : {1, 2, 8, 31}) {
+          const int p3 = 1 + p34 % 3, p4 = 1 + p34 / 3;
+          const OscWritten w = OscVariant(11, 9, {p1, p2, p3, p4, 5, p6, 1});
+          const std::vector<std::pair<P, P>> coils = PlacedCoils(w.main);
+          ASSERT_FALSE(coils.empty()) << w.main;
+          for (const DrawnCircle& c : DrawnCircles(w.main)) {
+            if (c.r <= 2.5) continue;  // an axle's ring
+            const double clear = Clearance(coils, c);
+            if (clear < 1 && ++failures <= 8)
+              ADD_FAILURE() << "P " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p6
+                            << ": coils " << clear << " from the circle of radius " << c.r
+                            << " at (" << c.x << ", " << c.y << ")";
+          }
+        }
+  EXPECT_EQ(failures, 0);
+}
+
+}  // namespace
