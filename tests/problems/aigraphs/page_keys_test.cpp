@@ -734,7 +734,9 @@ void PruferCode(const std::string& box, const std::vector<std::string>& cells) {
     gone[leaf] = true;
   }
   ASSERT_EQ(cells.size(), 1u);
-  EXPECT_EQ(NumbersIn(cells[0]), code) << box;
+  // The long code of the 5 x 5 grid is wrapped in a parbox; its width is no number of the code.
+  static const std::regex width(R"(\\parbox\[t\]\{[0-9.]+pt\})");
+  EXPECT_EQ(NumbersIn(std::regex_replace(cells[0], width, "")), code) << box;
 }
 
 // Tree centroid: the rings and numbers of the head's picture, the edges of
@@ -2076,19 +2078,21 @@ TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
 }
 
 TEST_F(AIGraphsPageKeysTest, GraphKeysFromThePage) {
-  // Level 3 of the spanning tree draws the larger graph and keys no count.
+  // Level 3 of the spanning tree draws the larger graph and keys no count;
+  // levels 2 and 3 draw the middle sizes of the trees, Prüfer grids,
+  // assignment matrices and chromatic graphs.
   CheckFreshSets(10, {{1, MinimumSpanningTree, {1, 3, 5, 10}},
                       {2, ShortestPath, {1, 2, 3, 4, 5, 10}},
                       {3, RadiusDiameter},
                       {4, RoutesOfLengthThree},
-                      {5, TreeCentroid},
+                      {5, TreeCentroid, {1, 2, 5, 10}},
                       {6, MaximumFlow},
-                      {7, PruferCode},
-                      {8, PruferDecoding},
-                      {9, Assignment},
-                      {10, ChromaticPolynomial},
-                      {11, ChromaticPolynomial},
-                      {13, TreeCentroid},
+                      {7, PruferCode, {1, 2, 3, 5, 10}},
+                      {8, PruferDecoding, {1, 2, 3, 5, 10}},
+                      {9, Assignment, {1, 2, 5, 10}},
+                      {10, ChromaticPolynomial, {1, 2, 5, 10}},
+                      {11, ChromaticPolynomial, {1, 2, 5, 10}},
+                      {13, TreeCentroid, {1, 2, 5, 10}},
                       {14, BipartiteMatching, {1, 5, 10}, AnswerBlocks},
                       {15, GaptCode},
                       {16, GaptDecoding, {1, 5, 10}, AnswerPictures},
