@@ -317,10 +317,39 @@ void DrawMomentMarkU(int i, int j, int moment, double ox, double oy, char digit)
 
 void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, oy); }
 
-void Bar(int a, int b) { DrawBarBetweenHinges(a, b); }
+// A bar is a point wide, and the letters judge a line by its middle: they
+// keep off two lines a hair outside its edges, so that none stands against
+// its ink (O once stood half a point over rod AK, nearer it than its own
+// hinge).
+// Schemes 4 and 5 set their letters by the bars' middles still: kept off
+// the edges, their A would read with the crank's α and their N with M₂ as
+// one word, and their O stands clear of the bars as it is.
+bool gLettersOffBarEdges = true;
+
+void KeepLettersOffBar(int a, int b) {
+  if (!gLettersOffBarEdges) return;
+  const double dx = PointX[b] - PointX[a], dy = PointY[b] - PointY[a];
+  const double len = std::hypot(dx, dy);
+  if (len == 0) return;
+  constexpr double kHalfWidthAndHair = 0.5 + 0.25;
+  const double nx = -dy / len * kHalfWidthAndHair, ny = dx / len * kHalfWidthAndHair;
+  for (const double side : {-1.0, 1.0}) {
+    gMarks.Line(PointX[a] + side * nx, PointY[a] + side * ny, PointX[b] + side * nx,
+                PointY[b] + side * ny);
+  }
+}
+
+void Bar(int a, int b) {
+  DrawBarBetweenHinges(a, b);
+  KeepLettersOffBar(a, b);
+}
 
 // The bars from the corner b to a and to c.
-void TwoBarsFrom(int a, int b, int c) { DrawTwoBarsFrom(a, b, c); }
+void TwoBarsFrom(int a, int b, int c) {
+  DrawTwoBarsFrom(a, b, c);
+  KeepLettersOffBar(b, a);
+  KeepLettersOffBar(b, c);
+}
 
 // The crank's 45° mark at O by the direction code P2'.
 int CrankCode(int p2, int c1, int c3, int c7, int c9) {
@@ -466,6 +495,7 @@ void Figure3(const RollingDiskMechanism& m, int kind) {
   }
   BarsAndDisk(m, [] {
     DrawBarFromHinge(K, kA);
+    KeepLettersOffBar(K, kA);
     Bar(kA, kO);
     Bar(B, N);
     Bar(B, C);
@@ -490,6 +520,9 @@ void Figure3(const RollingDiskMechanism& m, int kind) {
   Label("$N$", N, -10, -1);
   if (OneOf(p2, {2, 4, 5, 6, 8})) Label("$O$", kO, -10, -3);
   NameCrankPoint(kO, CrankCode(p2, 1, 6, 3, 8), "$O$");
+  // Under the hanging hinge's right leg, above rod AK: where K's letter
+  // takes the place beside the leg, the rings around O step past this one.
+  if (p2 == 9) gMarks.Also(2, -8);
 }
 
 void LabelOFourFive(int p2) {
@@ -752,6 +785,7 @@ void Kinematics26Variant(int kind) {
   BeginPicture(kPictureWidth, kPictureHeight, kPictureLeft, kPictureBottom);
   gMarks = LabelPlacer();
   gMarks.KeepAnglesClear();
+  gLettersOffBarEdges = m.scheme <= 3;
   SetLineWidth(10);
   bool toScale = true;
   switch (m.scheme) {

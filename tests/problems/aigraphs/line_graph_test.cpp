@@ -113,7 +113,7 @@ TEST_F(LineGraphTest, LineGraphOfTheDrawnGraph) {
       return e.first == 1;
     })) << "vertex 1 alone";
 
-    ASSERT_EQ(w.ans.rfind("8 & \\noindent\\begin{picture}(100,100)(-20,-10)%\n", 0), 0u) << w.ans;
+    ASSERT_EQ(w.ans.rfind("8 & \\raisebox{-0.5\\height}{\\noindent\\begin{picture}(100,100)(-20,-10)%\n", 0), 0u) << w.ans;
     // Circles of 14 hold the labels; no two of them closer than 20.
     const Places circles = PutPlaces(w.ans, "{\\circle{14}}");
     for (std::size_t g = 0; g < circles.size(); ++g) {
