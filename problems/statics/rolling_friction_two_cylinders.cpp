@@ -252,22 +252,28 @@ void Configuration(int n) {
       break;
     }
     case 6: {
+      // A valley: cylinder 2 on the 45-degree slope at its left, cylinder 1
+      // against the wall at its right, up the bar's 30 degrees from 2. With 1
+      // left of a wall and 2 on that wall's far slope the bar ran through
+      // the prism; the bar's line is the same either way, so the answers are.
       const double s = 9;
       SetAngles(90, -45, 30, 180, 1);
-      SetPoint(3, s + kRadius, 0), SetPoint(4, s + kRadius, 5 * s);
-      SetPoint(5, 2 * s + kRadius, 5 * s), SetPoint(6, Y(4) + X(5), 0);
-      SetPoint(1, X(3) - kRadius, s + kRadius);
-      // Axis 2 on the bar's line from axis 1, K off the 45-degree slope.
+      const double top = 4 * s, along = 16;
+      SetPoint(3, 0, top), SetPoint(4, top, 0);
       const Vec n = Normal(-45), bar = Direction(30);
-      const double along =
-          (kRadius - ((X(1) - X(5)) * n.x + (Y(1) - Y(5)) * n.y)) / (bar.x * n.x + bar.y * n.y);
-      SetPoint(2, X(1) + along * bar.x, Y(1) + along * bar.y);
+      SetPoint(2, along + kRadius * n.x, top - along + kRadius * n.y);
+      SetPoint(1, X(2) + 40 * bar.x, Y(2) + 40 * bar.y);
+      SetPoint(5, X(1) + kRadius, 0), SetPoint(6, X(5), Y(1) + kRadius + 4);
       Statics18AltDrawGround(3, 6);
-      PutHatchUD(-1, X(3) - 5, Y(3), 6 * s + 15);
-      CounterClockwiseCouple({0});  // the 30° mark's side leaves axis 1 too
-      Arc("45", 2, 6, 135 * kDegree, kPi, 12);
-      Arc("30", 1, 1, 0, 30 * kDegree, 21);
-      DrawLine(X(1) + 2, Y(1), X(1) + 24, Y(1));
+      const Vec down45 = Direction(-45);
+      DrawHatching(9, X(3) + 3 * down45.x, Y(3) + 3 * down45.y, down45.x, down45.y, 4,
+                   Distance(3, 4) - 8);
+      PutHatchUD(-1, X(4) - 5, Y(4), X(5) - X(4) + 5);
+      PutHatchLR(1, X(5) + 0.5, Y(5), Y(6) - 2);
+      CounterClockwiseCouple({180});  // the 30° mark's side leaves axis 1 too
+      Arc("45", 2, 4, 135 * kDegree, kPi, 12);
+      Arc("30", 1, 1, kPi, kPi + 30 * kDegree, 21);
+      DrawLine(X(1) - 2, Y(1), X(1) - 24, Y(1));
       Force(-1, X(2) + 21, Y(2), X(2) + 18, Y(2) + 2);
       break;
     }
