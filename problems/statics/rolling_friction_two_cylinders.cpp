@@ -278,17 +278,19 @@ void Configuration(int n) {
       break;
     }
     case 7: {
-      const double s = 8;
+      // Cylinder 2 on the floor, cylinder 1 up the bar's 30 degrees against
+      // the wall: with 1 left of a step and 2 on its top the bar ran through
+      // the step (the bar's line, and so the answers, are the same).
       SetAngles(90, 0, 30, 0, -1);
-      SetPoint(3, s + kRadius, 0), SetPoint(4, s + kRadius, 4 * s);
-      SetPoint(5, 9 * s + kRadius, 4 * s), SetPoint(6, X(5), 0);
-      SetPoint(1, X(3) - kRadius, s + kRadius);
-      SetPoint(2, X(1) + (Y(4) + kRadius - Y(1)) / kTan30, Y(4) + kRadius);
-      Statics18AltDrawGround(3, 6);
-      PutHatchUD(-1, X(3) - 5, Y(3), 9 * s);
-      ClockwiseCouple({0});  // the 30° mark's side leaves axis 1 too
-      Arc("30", 1, 1, 0, 30 * kDegree, 21);
-      DrawLine(X(1) + 2, Y(1), X(1) + 24, Y(1));
+      const Vec bar = Direction(30);
+      SetPoint(2, 20, kRadius), SetPoint(1, X(2) + 40 * bar.x, Y(2) + 40 * bar.y);
+      SetPoint(3, 0, 0), SetPoint(4, X(1) + kRadius, 0), SetPoint(5, X(4), Y(1) + kRadius + 4);
+      Statics18AltDrawGround(3, 5);
+      PutHatchUD(-1, X(3) - 5, Y(3), X(4) - X(3) + 5);
+      PutHatchLR(1, X(4) + 0.5, Y(4), Y(5) - 2);
+      ClockwiseCouple({180});  // the 30° mark's side leaves axis 1 too
+      Arc("30", 1, 1, kPi, kPi + 30 * kDegree, 21);
+      DrawLine(X(1) - 2, Y(1), X(1) - 24, Y(1));
       Force(1, X(2) + 1, Y(2), X(2) + 21, Y(2) + 2);
       break;
     }

@@ -37,7 +37,7 @@ struct Labelled {
 
 const Labelled kLabels[10] = {
     {60, -60, 0, 5},  {45, 0, 30, 6}, {-90, 0, -30, 0}, {-60, 30, 0, 5}, {30, -60, 0, 5},
-    {90, -45, 30, 6}, {90, 0, 30, 6}, {-30, 0, 150, 7}, {0, 30, -30, 8}, {45, 30, 0, 7},
+    {90, -45, 30, 6}, {90, 0, 30, 5}, {-30, 0, 150, 7}, {0, 30, -30, 8}, {45, 30, 0, 7},
 };
 
 constexpr double kRadius = 12;  // picture units
@@ -346,11 +346,11 @@ TEST_F(TwoCylindersTest, ACoupleTurnedIsCaught) {
 // every angle's number keep off the ground's outline, in every
 // configuration drawn so far: in 6 the bar from cylinder 1 at the wall ran
 // through the prism to cylinder 2 on its far slope, and its 30° mark lay
-// inside it. Configurations 1, 5, 7 and 10 still draw the bar through their
-// ground and wait for their own figures.
+// inside it; 7 ran it through a step. Configurations 1, 5 and 10 still draw
+// the bar through their ground and wait for their own figures.
 TEST_F(TwoCylindersTest, TheBarAndTheMarksKeepOffTheGround) {
   StaticsHead(18, 3);
-  for (const int p1 : {2, 3, 4, 6, 8, 9}) {
+  for (const int p1 : {2, 3, 4, 6, 7, 8, 9}) {
     SCOPED_TRACE("configuration " + std::to_string(p1));
     const StaticsWritten v = StaticsVariant(18, {p1, 1, 1, 1, 1, 1, 1}, 3);
     const std::vector<Drawn> items = ReadPicture(v.main);
