@@ -330,19 +330,25 @@ void Configuration(int n) {
       break;
     }
     default: {  // 10
-      const double s = 9;
+      // Cylinder 2 on the top edge of a 30-degree ramp, cylinder 1 level
+      // with it on the 45-degree slope at its right: with 2 right of 1 the
+      // bar ran through the 45-degree slope (the same bar line, the same
+      // answers). The bar passes the ramp's top just above its rim.
       SetAngles(45, 30, 0, 0, -1);
-      SetPoint(4, 4 * s, 4 * s), SetPoint(5, 4 * s, 0), SetPoint(6, 9 * s, 5 * s * kTan30);
-      SetPoint(7, 9 * s, 0);
-      SetPoint(1, 2 * s - 0.71 * kRadius, 2 * s + 0.71 * kRadius);
-      const double footY = Y(1) - Normal(30).y * kRadius;
-      SetAxis(2, X(5) + footY / kTan30, footY, 30);
+      const Vec n2 = Normal(30), n1 = Normal(45);
+      SetPoint(2, 28, 30), SetPoint(1, X(2) + 40, Y(2));
+      const double foot2x = X(2) - kRadius * n2.x, foot2y = Y(2) - kRadius * n2.y;
+      SetPoint(3, foot2x - foot2y / kTan30, 0);
+      SetPoint(4, foot2x + 6, foot2y + 6 * kTan30), SetPoint(5, X(4), 0);
+      const double foot1x = X(1) - kRadius * n1.x, foot1y = Y(1) - kRadius * n1.y;
+      SetPoint(6, foot1x - foot1y, 0), SetPoint(7, X(6) + 40, 40);
       Statics18AltDrawGround(3, 7);
-      PutHatchUD(-1, X(3) - 5, Y(3), 9 * s + 10);
+      PutHatchUD(-1, X(3) - 5, Y(3), X(7) - X(3) + 10);
       ClockwiseCouple();
-      Arc("45", 2, 3, 0, 45 * kDegree, 14);
-      Arc("30", 2, 5, 0, 30 * kDegree, 20);
-      Force(1, X(2) + 1, Y(2), X(2) + 21, Y(2) + 2);
+      Arc("45", 2, 6, 0, 45 * kDegree, 14);
+      Arc("30", 2, 3, 0, 30 * kDegree, 20);
+      // F points at axis 2 from the left: the bar leaves it to the right.
+      Force(1, X(2) - 21, Y(2), X(2) - 30, Y(2) + 2);
       break;
     }
   }

@@ -346,11 +346,12 @@ TEST_F(TwoCylindersTest, ACoupleTurnedIsCaught) {
 // every angle's number keep off the ground's outline, in every
 // configuration drawn so far: in 6 the bar from cylinder 1 at the wall ran
 // through the prism to cylinder 2 on its far slope, and its 30° mark lay
-// inside it; 7 ran it through a step. Configurations 1, 5 and 10 still draw
-// the bar through their ground and wait for their own figures.
+// inside it; 7 ran it through a step, 10 through a slope. Configurations 1
+// and 5 still draw the bar through their ground and wait for their own
+// figures.
 TEST_F(TwoCylindersTest, TheBarAndTheMarksKeepOffTheGround) {
   StaticsHead(18, 3);
-  for (const int p1 : {2, 3, 4, 6, 7, 8, 9}) {
+  for (const int p1 : {2, 3, 4, 6, 7, 8, 9, 10}) {
     SCOPED_TRACE("configuration " + std::to_string(p1));
     const StaticsWritten v = StaticsVariant(18, {p1, 1, 1, 1, 1, 1, 1}, 3);
     const std::vector<Drawn> items = ReadPicture(v.main);
