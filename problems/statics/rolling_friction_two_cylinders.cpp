@@ -259,19 +259,18 @@ void Configuration(int n) {
       const double s = 9;
       SetAngles(90, -45, 30, 180, 1);
       const double top = 4 * s, along = 16;
-      SetPoint(3, 0, top), SetPoint(4, top, 0);
+      // The floor is the hatching's own line.
+      SetPoint(3, 0, 0), SetPoint(4, 0, top), SetPoint(5, top, 0);
       const Vec n = Normal(-45), bar = Direction(30);
       SetPoint(2, along + kRadius * n.x, top - along + kRadius * n.y);
       SetPoint(1, X(2) + 40 * bar.x, Y(2) + 40 * bar.y);
-      SetPoint(5, X(1) + kRadius, 0), SetPoint(6, X(5), Y(1) + kRadius + 4);
-      Statics18AltDrawGround(3, 6);
-      const Vec down45 = Direction(-45);
-      DrawHatching(9, X(3) + 3 * down45.x, Y(3) + 3 * down45.y, down45.x, down45.y, 4,
-                   Distance(3, 4) - 8);
-      PutHatchUD(-1, X(4) - 5, Y(4), X(5) - X(4) + 5);
-      PutHatchLR(1, X(5) + 0.5, Y(5), Y(6) - 2);
+      SetPoint(6, X(1) + kRadius, 0), SetPoint(7, X(6), Y(1) + kRadius + 4);
+      Statics18AltDrawGround(3, 5);
+      Statics18AltDrawGround(6, 7);
+      PutHatchUD(-1, X(3) - 5, Y(3), X(6) - X(3) + 5);
+      PutHatchLR(1, X(6) + 0.5, Y(6), Y(7) - 2);
       CounterClockwiseCouple({180});  // the 30° mark's side leaves axis 1 too
-      Arc("45", 2, 4, 135 * kDegree, kPi, 12);
+      Arc("45", 2, 5, 135 * kDegree, kPi, 12);
       Arc("30", 1, 1, kPi, kPi + 30 * kDegree, 21);
       DrawLine(X(1) - 2, Y(1), X(1) - 24, Y(1));
       Force(-1, X(2) + 21, Y(2), X(2) + 18, Y(2) + 2);
@@ -284,10 +283,10 @@ void Configuration(int n) {
       SetAngles(90, 0, 30, 0, -1);
       const Vec bar = Direction(30);
       SetPoint(2, 20, kRadius), SetPoint(1, X(2) + 40 * bar.x, Y(2) + 40 * bar.y);
-      SetPoint(3, 0, 0), SetPoint(4, X(1) + kRadius, 0), SetPoint(5, X(4), Y(1) + kRadius + 4);
-      Statics18AltDrawGround(3, 5);
-      PutHatchUD(-1, X(3) - 5, Y(3), X(4) - X(3) + 5);
-      PutHatchLR(1, X(4) + 0.5, Y(4), Y(5) - 2);
+      // The wall and the floor hatched from their corner 4, as in 3.
+      SetPoint(4, X(1) + kRadius, 0), SetPoint(3, X(4), Y(1) + kRadius + 4), SetPoint(5, 0, 0);
+      PutHatchUD(-1, X(5) - 5, Y(4) - 0.5, X(4) - X(5) + 5);
+      PutHatchLR(1, X(4) + 0.5, Y(4), Y(3) - Y(4) - 2);
       ClockwiseCouple({180});  // the 30° mark's side leaves axis 1 too
       Arc("30", 1, 1, kPi, kPi + 30 * kDegree, 21);
       DrawLine(X(1) - 2, Y(1), X(1) - 24, Y(1));
@@ -341,9 +340,11 @@ void Configuration(int n) {
       SetPoint(3, foot2x - foot2y / kTan30, 0);
       SetPoint(4, foot2x + 6, foot2y + 6 * kTan30), SetPoint(5, X(4), 0);
       const double foot1x = X(1) - kRadius * n1.x, foot1y = Y(1) - kRadius * n1.y;
-      SetPoint(6, foot1x - foot1y, 0), SetPoint(7, X(6) + 40, 40);
-      Statics18AltDrawGround(3, 7);
-      PutHatchUD(-1, X(3) - 5, Y(3), X(7) - X(3) + 10);
+      SetPoint(6, foot1x - foot1y, 0), SetPoint(7, X(6) + 40, 40), SetPoint(8, X(7), 0);
+      // The floor between the bodies is the hatching's own line.
+      Statics18AltDrawGround(3, 5);
+      Statics18AltDrawGround(6, 8);
+      PutHatchUD(-1, X(3) - 5, Y(3), X(8) - X(3) + 10);
       ClockwiseCouple();
       Arc("45", 2, 6, 0, 45 * kDegree, 14);
       Arc("30", 2, 3, 0, 30 * kDegree, 20);

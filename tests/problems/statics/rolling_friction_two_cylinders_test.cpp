@@ -29,7 +29,7 @@ class TwoCylindersTest : public StaticsTest {};
 
 // What each figure labels: the surface under cylinder 1 and under cylinder
 // 2 and the bar, as angles to the horizontal in degrees, and the last point
-// of its ground outline (configuration 3 has a wall and a floor instead).
+// of its ground outline (configurations 3 and 7 hatch a wall and a floor instead).
 struct Labelled {
   double a1, a2, a3;
   int groundEnd;
@@ -37,7 +37,7 @@ struct Labelled {
 
 const Labelled kLabels[10] = {
     {60, -60, 0, 5},  {45, 0, 30, 6}, {-90, 0, -30, 0}, {-60, 30, 0, 5}, {30, -60, 0, 5},
-    {90, -45, 30, 6}, {90, 0, 30, 5}, {-30, 0, 150, 7}, {0, 30, -30, 8}, {45, 30, 0, 7},
+    {90, -45, 30, 7}, {90, 0, 30, 0}, {-30, 0, 150, 7}, {0, 30, -30, 8}, {45, 30, 0, 8},
 };
 
 constexpr double kRadius = 12;  // picture units
@@ -67,7 +67,7 @@ double LinesApart(double a, double b) {
   const std::vector<Drawn> axes = OfKind(items, Drawn::kCircle);
   if (axes.size() != 2) return ::testing::AssertionFailure() << axes.size() << " axes drawn";
   const std::vector<Stroke> strokes = ReadStrokes(main);
-  // Configuration 3 hatches a wall and a floor with macros from point 4.
+  // Configurations 3 and 7 hatch a wall and a floor with macros from point 4.
   std::vector<Stroke> ground = strokes;
   if (l.groundEnd == 0) ground.insert(ground.end(), {{Pt(4), Pt(3)}, {Pt(4), Pt(5)}});
   for (int c = 1; c <= 2; ++c) {
