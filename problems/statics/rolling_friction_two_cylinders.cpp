@@ -167,21 +167,34 @@ void Force(int dx, double x, double y, double lx, double ly) {
   PutBlueLabel("$\\vec F$", lx, ly);
 }
 
+// A valley of two blocks meeting at V = point 5 on the floor: cylinder 2 on
+// the left block's slope at a2 (descending), cylinder 1 level with it at
+// height h on the right block's slope at a1, the bar level across the
+// valley. With the cylinders on the outer faces of one prism the level bar
+// ran through it; its line, and so the answers, are the same.
+void Valley(double h, const char* left, const char* right) {
+  const double xv = 60;
+  const Vec n2 = Normal(v.a2 / kDegree), n1 = Normal(v.a1 / kDegree);
+  SetPoint(2, xv + (kRadius - h * n2.y) / n2.x, h), SetPoint(1, xv + (kRadius - h * n1.y) / n1.x, h);
+  const double topLeft = h + 8, topRight = h;
+  SetPoint(5, xv, 0);
+  SetPoint(4, xv + topLeft / std::tan(v.a2), topLeft), SetPoint(3, X(4), 0);
+  SetPoint(6, xv + topRight / std::tan(v.a1), topRight), SetPoint(7, X(6), 0);
+  Statics18AltDrawGround(3, 7);
+  PutHatchUD(-1, X(3) - 5, 0, X(7) - X(3) + 10);
+  CounterClockwiseCouple();
+  Arc(left, 2, 5, kPi + v.a2, kPi, 12);
+  Arc(right, 2, 5, 0, v.a1, 12);
+  // F points left from axis 2: the bar leaves it to the right.
+  Force(-1, X(2) - 1, Y(2), X(2) - 24, Y(2) + 2);
+}
+
 void Configuration(int n) {
   switch (n) {
     case 1: {
-      const double s = 8;
       SetAngles(60, -60, 0, 180, 1);
       v.p1 /= 2;
-      SetPoint(4, 4 * s, 8 * s * 0.866), SetPoint(5, 8 * s, 0);
-      SetPoint(1, 2 * s - 0.866 * kRadius, Y(4) / 2 + kRadius / 2);
-      SetPoint(2, 2 * s + X(4) + 0.866 * kRadius, Y(1));
-      Statics18AltDrawGround(3, 5);
-      PutHatchUD(-1, X(3), Y(3), 8 * s);
-      CounterClockwiseCouple();
-      Arc("60", 1, 3, 0, 60 * kDegree, 12);
-      Arc("60", 2, 5, 120 * kDegree, kPi, 12);
-      Force(-1, X(2) + 21, Y(2), X(2) + 18, Y(2) + 2);
+      Valley(50, "60", "60");
       break;
     }
     case 2: {
@@ -237,18 +250,8 @@ void Configuration(int n) {
       break;
     }
     case 5: {
-      const double s = 9;
       SetAngles(30, -60, 0, 180, 1);
-      SetPoint(4, 6 * s, 6 * s * kTan30), SetPoint(5, X(4) + Y(4) / kTan60, 0);
-      SetAxis(1, 3 * s, 3 * s * kTan30, 30);
-      const double footY = Y(1) - Normal(-60).y * kRadius;
-      SetAxis(2, X(5) - footY / kTan60, footY, -60);
-      Statics18AltDrawGround(3, 5);
-      PutHatchUD(-1, X(3) - 5, Y(3), X(5) - X(3) + 10);
-      CounterClockwiseCouple();
-      Arc("60", 2, 5, 120 * kDegree, kPi, 14);
-      Arc("30", 2, 3, 0, 30 * kDegree, 18);
-      Force(-1, X(2) + 21, Y(2), X(2) + 15, Y(2) + 2);
+      Valley(32, "60", "30");
       break;
     }
     case 6: {

@@ -36,7 +36,7 @@ struct Labelled {
 };
 
 const Labelled kLabels[10] = {
-    {60, -60, 0, 5},  {45, 0, 30, 6}, {-90, 0, -30, 0}, {-60, 30, 0, 5}, {30, -60, 0, 5},
+    {60, -60, 0, 7},  {45, 0, 30, 6}, {-90, 0, -30, 0}, {-60, 30, 0, 5}, {30, -60, 0, 7},
     {90, -45, 30, 7}, {90, 0, 30, 0}, {-30, 0, 150, 7}, {0, 30, -30, 8}, {45, 30, 0, 8},
 };
 
@@ -344,14 +344,13 @@ TEST_F(TwoCylindersTest, ACoupleTurnedIsCaught) {
 
 // The bar between the rims, every line an angle mark draws from an axis and
 // every angle's number keep off the ground's outline, in every
-// configuration drawn so far: in 6 the bar from cylinder 1 at the wall ran
-// through the prism to cylinder 2 on its far slope, and its 30° mark lay
-// inside it; 7 ran it through a step, 10 through a slope. Configurations 1
-// and 5 still draw the bar through their ground and wait for their own
-// figures.
+// configuration: in 6 the bar from cylinder 1 at the wall ran through the
+// prism to cylinder 2 on its far slope, and its 30° mark lay inside it; 7
+// ran it through a step, 10 through a slope, 1 and 5 through the prism whose
+// outer faces carried the cylinders.
 TEST_F(TwoCylindersTest, TheBarAndTheMarksKeepOffTheGround) {
   StaticsHead(18, 3);
-  for (const int p1 : {2, 3, 4, 6, 7, 8, 9, 10}) {
+  for (int p1 = 1; p1 <= 10; ++p1) {
     SCOPED_TRACE("configuration " + std::to_string(p1));
     const StaticsWritten v = StaticsVariant(18, {p1, 1, 1, 1, 1, 1, 1}, 3);
     const std::vector<Drawn> items = ReadPicture(v.main);
