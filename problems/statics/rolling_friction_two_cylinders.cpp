@@ -167,21 +167,34 @@ void Force(int dx, double x, double y, double lx, double ly) {
   PutBlueLabel("$\\vec F$", lx, ly);
 }
 
+// A valley of two blocks meeting at V = point 5 on the floor: cylinder 2 on
+// the left block's slope at a2 (descending), cylinder 1 level with it at
+// height h on the right block's slope at a1, the bar level across the
+// valley. With the cylinders on the outer faces of one prism the level bar
+// ran through it; its line, and so the answers, are the same.
+void Valley(double h, const char* left, const char* right) {
+  const double xv = 60;
+  const Vec n2 = Normal(v.a2 / kDegree), n1 = Normal(v.a1 / kDegree);
+  SetPoint(2, xv + (kRadius - h * n2.y) / n2.x, h), SetPoint(1, xv + (kRadius - h * n1.y) / n1.x, h);
+  const double topLeft = h + 8, topRight = h;
+  SetPoint(5, xv, 0);
+  SetPoint(4, xv + topLeft / std::tan(v.a2), topLeft), SetPoint(3, X(4), 0);
+  SetPoint(6, xv + topRight / std::tan(v.a1), topRight), SetPoint(7, X(6), 0);
+  Statics18AltDrawGround(3, 7);
+  PutHatchUD(-1, X(3) - 5, 0, X(7) - X(3) + 10);
+  CounterClockwiseCouple();
+  Arc(left, 2, 5, kPi + v.a2, kPi, 12);
+  Arc(right, 2, 5, 0, v.a1, 12);
+  // F points left from axis 2: the bar leaves it to the right.
+  Force(-1, X(2) - 1, Y(2), X(2) - 24, Y(2) + 2);
+}
+
 void Configuration(int n) {
   switch (n) {
     case 1: {
-      const double s = 8;
       SetAngles(60, -60, 0, 180, 1);
       v.p1 /= 2;
-      SetPoint(4, 4 * s, 8 * s * 0.866), SetPoint(5, 8 * s, 0);
-      SetPoint(1, 2 * s - 0.866 * kRadius, Y(4) / 2 + kRadius / 2);
-      SetPoint(2, 2 * s + X(4) + 0.866 * kRadius, Y(1));
-      Statics18AltDrawGround(3, 5);
-      PutHatchUD(-1, X(3), Y(3), 8 * s);
-      CounterClockwiseCouple();
-      Arc("60", 1, 3, 0, 60 * kDegree, 12);
-      Arc("60", 2, 5, 120 * kDegree, kPi, 12);
-      Force(-1, X(2) + 21, Y(2), X(2) + 18, Y(2) + 2);
+      Valley(50, "60", "60");
       break;
     }
     case 2: {
@@ -237,52 +250,49 @@ void Configuration(int n) {
       break;
     }
     case 5: {
-      const double s = 9;
       SetAngles(30, -60, 0, 180, 1);
-      SetPoint(4, 6 * s, 6 * s * kTan30), SetPoint(5, X(4) + Y(4) / kTan60, 0);
-      SetAxis(1, 3 * s, 3 * s * kTan30, 30);
-      const double footY = Y(1) - Normal(-60).y * kRadius;
-      SetAxis(2, X(5) - footY / kTan60, footY, -60);
-      Statics18AltDrawGround(3, 5);
-      PutHatchUD(-1, X(3) - 5, Y(3), X(5) - X(3) + 10);
-      CounterClockwiseCouple();
-      Arc("60", 2, 5, 120 * kDegree, kPi, 14);
-      Arc("30", 2, 3, 0, 30 * kDegree, 18);
-      Force(-1, X(2) + 21, Y(2), X(2) + 15, Y(2) + 2);
+      Valley(32, "60", "30");
       break;
     }
     case 6: {
+      // A valley: cylinder 2 on the 45-degree slope at its left, cylinder 1
+      // against the wall at its right, up the bar's 30 degrees from 2. With 1
+      // left of a wall and 2 on that wall's far slope the bar ran through
+      // the prism; the bar's line is the same either way, so the answers are.
       const double s = 9;
       SetAngles(90, -45, 30, 180, 1);
-      SetPoint(3, s + kRadius, 0), SetPoint(4, s + kRadius, 5 * s);
-      SetPoint(5, 2 * s + kRadius, 5 * s), SetPoint(6, Y(4) + X(5), 0);
-      SetPoint(1, X(3) - kRadius, s + kRadius);
-      // Axis 2 on the bar's line from axis 1, K off the 45-degree slope.
+      const double top = 4 * s, along = 16;
+      // The floor is the hatching's own line.
+      SetPoint(3, 0, 0), SetPoint(4, 0, top), SetPoint(5, top, 0);
       const Vec n = Normal(-45), bar = Direction(30);
-      const double along =
-          (kRadius - ((X(1) - X(5)) * n.x + (Y(1) - Y(5)) * n.y)) / (bar.x * n.x + bar.y * n.y);
-      SetPoint(2, X(1) + along * bar.x, Y(1) + along * bar.y);
-      Statics18AltDrawGround(3, 6);
-      PutHatchUD(-1, X(3) - 5, Y(3), 6 * s + 15);
-      CounterClockwiseCouple({0});  // the 30° mark's side leaves axis 1 too
-      Arc("45", 2, 6, 135 * kDegree, kPi, 12);
-      Arc("30", 1, 1, 0, 30 * kDegree, 21);
-      DrawLine(X(1) + 2, Y(1), X(1) + 24, Y(1));
+      SetPoint(2, along + kRadius * n.x, top - along + kRadius * n.y);
+      SetPoint(1, X(2) + 40 * bar.x, Y(2) + 40 * bar.y);
+      SetPoint(6, X(1) + kRadius, 0), SetPoint(7, X(6), Y(1) + kRadius + 4);
+      Statics18AltDrawGround(3, 5);
+      Statics18AltDrawGround(6, 7);
+      PutHatchUD(-1, X(3) - 5, Y(3), X(6) - X(3) + 5);
+      PutHatchLR(1, X(6) + 0.5, Y(6), Y(7) - 2);
+      CounterClockwiseCouple({180});  // the 30° mark's side leaves axis 1 too
+      Arc("45", 2, 5, 135 * kDegree, kPi, 12);
+      Arc("30", 1, 1, kPi, kPi + 30 * kDegree, 21);
+      DrawLine(X(1) - 2, Y(1), X(1) - 24, Y(1));
       Force(-1, X(2) + 21, Y(2), X(2) + 18, Y(2) + 2);
       break;
     }
     case 7: {
-      const double s = 8;
+      // Cylinder 2 on the floor, cylinder 1 up the bar's 30 degrees against
+      // the wall: with 1 left of a step and 2 on its top the bar ran through
+      // the step (the bar's line, and so the answers, are the same).
       SetAngles(90, 0, 30, 0, -1);
-      SetPoint(3, s + kRadius, 0), SetPoint(4, s + kRadius, 4 * s);
-      SetPoint(5, 9 * s + kRadius, 4 * s), SetPoint(6, X(5), 0);
-      SetPoint(1, X(3) - kRadius, s + kRadius);
-      SetPoint(2, X(1) + (Y(4) + kRadius - Y(1)) / kTan30, Y(4) + kRadius);
-      Statics18AltDrawGround(3, 6);
-      PutHatchUD(-1, X(3) - 5, Y(3), 9 * s);
-      ClockwiseCouple({0});  // the 30° mark's side leaves axis 1 too
-      Arc("30", 1, 1, 0, 30 * kDegree, 21);
-      DrawLine(X(1) + 2, Y(1), X(1) + 24, Y(1));
+      const Vec bar = Direction(30);
+      SetPoint(2, 20, kRadius), SetPoint(1, X(2) + 40 * bar.x, Y(2) + 40 * bar.y);
+      // The wall and the floor hatched from their corner 4, as in 3.
+      SetPoint(4, X(1) + kRadius, 0), SetPoint(3, X(4), Y(1) + kRadius + 4), SetPoint(5, 0, 0);
+      PutHatchUD(-1, X(5) - 5, Y(4) - 0.5, X(4) - X(5) + 5);
+      PutHatchLR(1, X(4) + 0.5, Y(4), Y(3) - Y(4) - 2);
+      ClockwiseCouple({180});  // the 30° mark's side leaves axis 1 too
+      Arc("30", 1, 1, kPi, kPi + 30 * kDegree, 21);
+      DrawLine(X(1) - 2, Y(1), X(1) - 24, Y(1));
       Force(1, X(2) + 1, Y(2), X(2) + 21, Y(2) + 2);
       break;
     }
@@ -322,19 +332,27 @@ void Configuration(int n) {
       break;
     }
     default: {  // 10
-      const double s = 9;
+      // Cylinder 2 on the top edge of a 30-degree ramp, cylinder 1 level
+      // with it on the 45-degree slope at its right: with 2 right of 1 the
+      // bar ran through the 45-degree slope (the same bar line, the same
+      // answers). The bar passes the ramp's top just above its rim.
       SetAngles(45, 30, 0, 0, -1);
-      SetPoint(4, 4 * s, 4 * s), SetPoint(5, 4 * s, 0), SetPoint(6, 9 * s, 5 * s * kTan30);
-      SetPoint(7, 9 * s, 0);
-      SetPoint(1, 2 * s - 0.71 * kRadius, 2 * s + 0.71 * kRadius);
-      const double footY = Y(1) - Normal(30).y * kRadius;
-      SetAxis(2, X(5) + footY / kTan30, footY, 30);
-      Statics18AltDrawGround(3, 7);
-      PutHatchUD(-1, X(3) - 5, Y(3), 9 * s + 10);
+      const Vec n2 = Normal(30), n1 = Normal(45);
+      SetPoint(2, 28, 30), SetPoint(1, X(2) + 40, Y(2));
+      const double foot2x = X(2) - kRadius * n2.x, foot2y = Y(2) - kRadius * n2.y;
+      SetPoint(3, foot2x - foot2y / kTan30, 0);
+      SetPoint(4, foot2x + 6, foot2y + 6 * kTan30), SetPoint(5, X(4), 0);
+      const double foot1x = X(1) - kRadius * n1.x, foot1y = Y(1) - kRadius * n1.y;
+      SetPoint(6, foot1x - foot1y, 0), SetPoint(7, X(6) + 40, 40), SetPoint(8, X(7), 0);
+      // The floor between the bodies is the hatching's own line.
+      Statics18AltDrawGround(3, 5);
+      Statics18AltDrawGround(6, 8);
+      PutHatchUD(-1, X(3) - 5, Y(3), X(8) - X(3) + 10);
       ClockwiseCouple();
-      Arc("45", 2, 3, 0, 45 * kDegree, 14);
-      Arc("30", 2, 5, 0, 30 * kDegree, 20);
-      Force(1, X(2) + 1, Y(2), X(2) + 21, Y(2) + 2);
+      Arc("45", 2, 6, 0, 45 * kDegree, 14);
+      Arc("30", 2, 3, 0, 30 * kDegree, 20);
+      // F points at axis 2 from the left: the bar leaves it to the right.
+      Force(1, X(2) - 21, Y(2), X(2) - 30, Y(2) + 2);
       break;
     }
   }

@@ -102,9 +102,10 @@ void WriteBarForces(const SixBarConfig& c) {
 
 void WriteData(const SixBarConfig& c) {
   const auto& a = c.angle;
-  // 68pt: a line such as "∠CED=120°." is 67.4pt wide; a blank before a
-  // line end would make it wider, and TeX would break it after "=".
-  TexWrite("\\hfill\\parbox[b]{68pt}{ \\small ");
+  // 75pt: latex sets a line such as "∠BDC=120°," 73.5pt wide in this size;
+  // a column narrower breaks it after "=". The widest picture (155) leaves
+  // room for it in the box.
+  TexWrite("\\hfill\\parbox[b]{75pt}{ \\small ");
   TexTextNumLn(" $P=", "$~кН,\\\\ ", c.load);
   const char* line = "^\\circ$,\\\\ ";
   if (c.toC) {

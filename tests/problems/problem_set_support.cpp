@@ -107,6 +107,23 @@ void ExpectCompiles(const std::filesystem::path& dir, const std::string& baseNam
   EXPECT_TRUE(std::filesystem::exists(dir / (baseName + ".dvi")));
 }
 
+int CompiledLinesEndingAtEquals(int tab, int problem, int level, unsigned seed) {
+  TempDir dir;
+  const ProblemSetResult result = RunSetToFiles(tab, problem, level, seed, dir.path());
+  EXPECT_EQ(result.message, "");
+  ExpectCompiles(dir.path(), result.baseName);
+  std::ifstream log(dir.path() / (result.baseName + ".log"));
+  EXPECT_TRUE(log.good());
+  std::string line, content;
+  int found = 0;
+  while (std::getline(log, line)) {
+    if (line.rfind("Underfull \\hbox", 0) != 0 || !std::getline(log, content)) continue;
+    const auto last = content.find_last_not_of(" \r");
+    if (last != std::string::npos && content[last] == '=') ++found;
+  }
+  return found;
+}
+
 void ExpectEverySetSound(int tab, std::initializer_list<int> problems,
                          const std::function<void(const WholeSet&)>& more) {
   TempDir dir;

@@ -62,6 +62,12 @@ ProblemSetResult RunSetToFiles(int tab, int problem, int level, unsigned seed,
 /// error and its dvi.
 void ExpectCompiles(const std::filesystem::path& dir, const std::string& baseName);
 
+/// Runs a set as RunSetToFiles does into a fresh folder, compiles it with real
+/// latex and returns how many of its lines latex set ending at an equals sign
+/// (a data column too narrow breaks "R_3 =" from "24 см"): the log's
+/// "Underfull \hbox" lines are followed by the box's content.
+int CompiledLinesEndingAtEquals(int tab, int problem, int level, unsigned seed);
+
 /// Runs every problem at levels 1..10, plain and named, and for each set expects every
 /// variant built (34 boxes, no message) and clean document checks, then calls more; a
 /// level with no generator must be refused.

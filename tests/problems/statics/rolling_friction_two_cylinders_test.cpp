@@ -29,15 +29,15 @@ class TwoCylindersTest : public StaticsTest {};
 
 // What each figure labels: the surface under cylinder 1 and under cylinder
 // 2 and the bar, as angles to the horizontal in degrees, and the last point
-// of its ground outline (configuration 3 has a wall and a floor instead).
+// of its ground outline (configurations 3 and 7 hatch a wall and a floor instead).
 struct Labelled {
   double a1, a2, a3;
   int groundEnd;
 };
 
 const Labelled kLabels[10] = {
-    {60, -60, 0, 5},  {45, 0, 30, 6}, {-90, 0, -30, 0}, {-60, 30, 0, 5}, {30, -60, 0, 5},
-    {90, -45, 30, 6}, {90, 0, 30, 6}, {-30, 0, 150, 7}, {0, 30, -30, 8}, {45, 30, 0, 7},
+    {60, -60, 0, 7},  {45, 0, 30, 6}, {-90, 0, -30, 0}, {-60, 30, 0, 5}, {30, -60, 0, 7},
+    {90, -45, 30, 7}, {90, 0, 30, 0}, {-30, 0, 150, 7}, {0, 30, -30, 8}, {45, 30, 0, 8},
 };
 
 constexpr double kRadius = 12;  // picture units
@@ -67,7 +67,7 @@ double LinesApart(double a, double b) {
   const std::vector<Drawn> axes = OfKind(items, Drawn::kCircle);
   if (axes.size() != 2) return ::testing::AssertionFailure() << axes.size() << " axes drawn";
   const std::vector<Stroke> strokes = ReadStrokes(main);
-  // Configuration 3 hatches a wall and a floor with macros from point 4.
+  // Configurations 3 and 7 hatch a wall and a floor with macros from point 4.
   std::vector<Stroke> ground = strokes;
   if (l.groundEnd == 0) ground.insert(ground.end(), {{Pt(4), Pt(3)}, {Pt(4), Pt(5)}});
   for (int c = 1; c <= 2; ++c) {
@@ -87,8 +87,9 @@ double LinesApart(double a, double b) {
              << "cylinder " << c << " stands on no surface at " << printed << "°";
     }
   }
-  const double bar = std::atan2(axes[1].y - axes[0].y, axes[1].x - axes[0].x) / kDegree;
-  if (std::fabs(bar - l.a3) > 1) {
+  // The bar's line, either way from axis 1: its force and weight act the same.
+  const double bar = LineDegrees({axes[1].x - axes[0].x, axes[1].y - axes[0].y});
+  if (LinesApart(bar, l.a3) > 1) {
     return ::testing::AssertionFailure() << "the bar is drawn at " << bar << "°, printed " << l.a3;
   }
   std::vector<Drawn> degrees;
@@ -339,6 +340,65 @@ TEST_F(TwoCylindersTest, ACoupleTurnedIsCaught) {
   const StaticsWritten v = StaticsVariant(18, {4, 1, 1, 1, 1, 1, 1}, 2);
   EXPECT_TRUE(BalancesAsPrinted(v));
   EXPECT_FALSE(BalancesAsPrinted(v, Reading::kCoupleTurned));
+}
+
+// The bar between the rims, every line an angle mark draws from an axis and
+// every angle's number keep off the ground's outline, in every
+// configuration: in 6 the bar from cylinder 1 at the wall ran through the
+// prism to cylinder 2 on its far slope, and its 30° mark lay inside it; 7
+// ran it through a step, 10 through a slope, 1 and 5 through the prism whose
+// outer faces carried the cylinders.
+TEST_F(TwoCylindersTest, TheBarAndTheMarksKeepOffTheGround) {
+  StaticsHead(18, 3);
+  for (int p1 = 1; p1 <= 10; ++p1) {
+    SCOPED_TRACE("configuration " + std::to_string(p1));
+    const StaticsWritten v = StaticsVariant(18, {p1, 1, 1, 1, 1, 1, 1}, 3);
+    const std::vector<Drawn> items = ReadPicture(v.main);
+    const std::vector<Drawn> axes = OfKind(items, Drawn::kCircle);
+    ASSERT_EQ(axes.size(), 2u);
+    const std::vector<Stroke> strokes = ReadStrokes(v.main);
+    const Labelled& l = kLabels[p1 - 1];
+    // The outline's strokes, each along a side between its points.
+    std::vector<Stroke> ground;
+    if (l.groundEnd == 0) ground = {{Pt(4), Pt(3)}, {Pt(4), Pt(5)}};
+    for (int i = 3; i < l.groundEnd; ++i) {
+      for (const Stroke& s : strokes) {
+        if (Length(s.from, s.to) > 5 && DistanceToSegment(s.from, Pt(i), Pt(i + 1)) < 0.3 &&
+            DistanceToSegment(s.to, Pt(i), Pt(i + 1)) < 0.3) {
+          ground.push_back(s);
+        }
+      }
+    }
+    ASSERT_FALSE(ground.empty());
+    const auto clear = [&](Vec2 a, Vec2 b, double gap, const char* what) {
+      const double n = std::ceil(Length(a, b) / 0.5);
+      for (int k = 0; k <= n; ++k) {
+        const Vec2 p{a.x + (b.x - a.x) * k / n, a.y + (b.y - a.y) * k / n};
+        for (const Stroke& g : ground) {
+          if (DistanceToSegment(p, g.from, g.to) < gap) {
+            ADD_FAILURE() << what << " at " << p.x << "," << p.y << " on the ground from " << g.from.x
+                          << "," << g.from.y << " to " << g.to.x << "," << g.to.y;
+            return;
+          }
+        }
+      }
+    };
+    const Vec2 a1{axes[0].x, axes[0].y}, a2{axes[1].x, axes[1].y};
+    const double length = Length(a1, a2);
+    clear(Along(a1, a2, kRadius + 1), Along(a1, a2, length - kRadius - 1), 1.5, "the bar");
+    for (const Stroke& s : strokes) {
+      for (const Vec2 axis : {a1, a2}) {
+        const bool fromAxis = Length(s.from, axis) < 2.5, toAxis = Length(s.to, axis) < 2.5;
+        if (!fromAxis && !toAxis) continue;
+        const Vec2 near = fromAxis ? s.from : s.to, far = fromAxis ? s.to : s.from;
+        if (Length(near, far) > kRadius + 1) clear(Along(near, far, kRadius + 1), far, 1, "a mark's side");
+      }
+    }
+    for (const Drawn& d : OfKind(items, Drawn::kLabel)) {
+      if (d.name.find("^{\\circ") == std::string::npos) continue;
+      for (const Stroke& g : ground) EXPECT_FALSE(Crosses(LabelExtent(d), g.from, g.to)) << d.name;
+    }
+  }
 }
 
 }  // namespace
