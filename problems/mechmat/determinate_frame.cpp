@@ -470,10 +470,12 @@ void DrawFrameFigure(const std::vector<ForceLetter>& letters) {
     PutFixedHingeAtPoint(4);
   }
   PutFixedHingeAtPoint(8);
-  // The chain of widths 14 units down: a support's letter right of its
+  // The chain of widths 20 units down: a support's letter right of its
   // hinge, pushed under the bottom member, stands clear above its numbers
-  // (at 12 down «B» read with the next number as its index).
-  DrawDimensionChains(8, FigureSpanX * DimScale + 23, -14, 1, DimScale, DimScale, 0);
+  // (at 12 down «B» read with the next number as its index), and the ticks
+  // and numbers keep a few units under a bottom hinge's hatching (at 14
+  // down it stood on the ticks).
+  DrawDimensionChains(8, FigureSpanX * DimScale + 23, -20, 1, DimScale, DimScale, 0);
   PutLabel("$B$", PointX[4] + 3, PointY[4] - 3);
   if (VariantParam2 == 1) {
     PutLabel("$A$", PointX[8] - 9, PointY[8] - 3);
@@ -623,7 +625,7 @@ void WriteDeterminateFrameVariant(const DeterminateFrame& fr) {
   PictureWidth = 140;
   PictureHeight = 70;
   FitPointsToPicture(8, 0);
-  BeginPicture(100, 110, -20, -16);
+  BeginPicture(100, 116, -20, -22);
   // Drawing a load also puts it into the system: the figure comes between
   // building the system and solving it.
   int t = 0;

@@ -120,9 +120,11 @@ void DrawBeamFigure(const HingedBeam& b) {
   PutDnstAtPoint(7);
   double top = PointY[1];
   for (int k = 2; k <= 8; ++k) top = std::max(top, PointY[k]);
-  // The chain runs over the beam's eight points only, low enough that its
+  // The chain runs over the beam's eight points and the couple's (the key's
+  // moment jumps there, so its place must be printed), low enough that its
   // numbers keep a few points under the supports' hatching.
-  DrawHorizontalDimensionChain(8, top - 27, DimScale);
+  PointX[9] = xm, PointY[9] = 0;
+  DrawHorizontalDimensionChain(9, top - 27, DimScale);
   // The forces' letters last, clear of the loads, the couple and the supports.
   if (b.f != 0) PutPointForceLetter(1, 1);
   if (b.p != 0) PutPointForceLetter(8, 2);

@@ -126,18 +126,25 @@ std::array<double, 2> OverhangQLabel(const JointRotationFrame& fr) {
   return {PointX[left] + 4, PointY[left] + 16.5 * (2 * sigma + 1) - 2};
 }
 
+// How far a q's row stops short of a clamp: its end arrow stood on the
+// clamp's wall line.
+constexpr double kClearOfClamp = 2;
+
 void DrawOverhangQ(const JointRotationFrame& fr) {
   const int sigma = fr.b1 - 1;
   const int left = fr.b1 == 0 ? 3 : 2;
   const double x = PointX[left], y = PointY[left];
-  // The load covers the whole bar, end to end, as the key loads it.
+  // The load covers the whole bar, end to end, as the key loads it; its
+  // arrows keep clear of a clamp at its end.
   const double len = RoundedDistance(fr.near[1], 3);
-  const double n = ArrowGaps(len), step = len / n;
+  const double inset = fr.support[3] == 1 ? kClearOfClamp : 0;
+  const double x0 = x + (fr.b1 == 0 ? inset : 0);
+  const double n = ArrowGaps(len - inset), step = (len - inset) / n;
   // Its "q" is written last (DrawLoadLetters).
   TexWrite("\\Blue{");
   DrawLatexLine(1, 0, x, y + 22 * sigma + 11, len);
   for (int i = 0; i <= n; ++i) {
-    DrawSignedVector(0, 1, fr.sign[1] * (2 * fr.b1 - 1), x + i * step, y + 11 * sigma, 11);
+    DrawSignedVector(0, 1, fr.sign[1] * (2 * fr.b1 - 1), x0 + i * step, y + 11 * sigma, 11);
   }
   TexWrite("}");
 }
@@ -168,13 +175,16 @@ void DrawColumnQ(const JointRotationFrame& fr, int bar) {
   const int lower = PointY[a] < PointY[b] ? a : b;
   const double x = PointX[lower], y = PointY[lower];
   const double len = RoundedDistance(a, b);
-  const double n = ArrowGaps(len), step = len / n;
+  // The arrows clear of a clamp at the support's end, as on the overhang.
+  const double inset = fr.far_clamped[bar] ? kClearOfClamp : 0;
+  const double y0 = y + (lower == b ? inset : 0);
+  const double n = ArrowGaps(len - inset), step = (len - inset) / n;
   TexWrite("\\Blue{");
   const auto q = ColumnQLabel(fr, bar);
   PutBlueLabel("$q$", q[0], q[1]);
   DrawLatexLine(0, 1, x + 22 * sigma + 11, y, len);
   for (int i = 0; i <= n; ++i) {
-    DrawSignedVector(1, 0, fr.sign[bar] * (1 - 2 * c), x + 11 * sigma, y + i * step, 11);
+    DrawSignedVector(1, 0, fr.sign[bar] * (1 - 2 * c), x + 11 * sigma, y0 + i * step, 11);
   }
   TexWrite("}");
 }

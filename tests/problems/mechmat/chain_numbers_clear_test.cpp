@@ -1,5 +1,5 @@
 // The dimension chains under the beams and arches of the "Механика
-// материалов" tab (problems 9, 15 and 20): read on the written pictures of
+// материалов" tab (problems 9, 15, 20 and 21): read on the written pictures of
 // fresh sets, no number stands right under a support's hatching: raised by
 // up to 2 units it still meets none.
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ std::vector<std::string> NumbersUnderHatching(const std::string& text) {
 
 TEST(ChainNumbersClearTest, NoNumberRightUnderASupportsHatching) {
   TempDir dir;
-  for (const int problem : {9, 15, 20}) {
+  for (const int problem : {9, 15, 20, 21}) {
     for (const int level : {1, 5, 10}) {
       SCOPED_TRACE(::testing::Message() << "problem " << problem << " level " << level);
       const FreshSet set =
