@@ -51,6 +51,25 @@ constexpr const char* kCrankSense =
     "$~рад/с. Угол $\\varphi$, его производные и угловое ускорение кривошипа считать "
     "положительными против часовой стрелки.}";
 
+// How far from A along the rod AB (length ab, cosine ca and sine sa to the
+// floor) the couple's arc of radius 8, drawn on the rod's side away from α,
+// stands clearest of the disc (radius rad about B) and of the block's top
+// (4.5 above A over the block's half-length 15).
+double CoupleOffset(double ab, double rad, double ca, double sa) {
+  double best = 0, clearest = -1e9;
+  for (double d = 0; d < ab - rad; d += 0.5) {
+    double clear = 1e9;
+    for (int t = 70; t <= 200; t += 5) {
+      // The arc in the plain figure: 70..200 degrees about the rod's point.
+      const double x = d * ca + 8 * std::cos(t * kPi / 180), y = d * sa + 8 * std::sin(t * kPi / 180);
+      clear = std::min(clear, std::hypot(x - ab * ca, y - ab * sa) - rad);
+      if (std::abs(x) <= 16) clear = std::min(clear, y - 4.5);
+    }
+    if (clear > clearest) clearest = clear, best = d;
+  }
+  return best;
+}
+
 }  // namespace
 
 // Rod AB between a sleeve on a vertical rod and a block; a cylinder rolls
@@ -171,17 +190,26 @@ void WriteAccelMechanism07() {
   MotionAccel = 3 * L * L * u;
   const double Q = MotionAccel * e;
 
-  // A stands on the floor where the rod to the disc's centre B makes the
-  // printed angle (cot α = c5/s5).
-  SetPoint(1, 69.5, 50), SetPoint(2, 69.5 - 40.0 * c5 / s5, 10), SetPoint(3, 0, 5);
-  SetPoint(4, 43, 20);
-  SetPoint(5, 95, 0), SetPoint(6, 0, 110);
-  const int sx = PlacePoints(6, 120, 70);
-  const double wall = X(1) + 21 * sx;  // the disc rolls on this wall
-  BeginPicture(100, 90, sx > 0 ? -30 : -20, -5);
-  PutLabel("$A$", X(2) - 3, Y(2) + 6);
+  // The rod and the disc at one scale (unit a metre), at the printed
+  // angle: the figure as large as about 90 x 80 allows, but the rod's
+  // stretch outside the disc at least 24 long, room for the couple M2.
+  const double sa = 0.2 * s5, ca = 0.2 * c5;
+  const double unit = std::max(std::min(90 / (L * ca + c), 80 / (L * sa + c)), 24.0 / (L - c));
+  const double ab = L * unit, rad = c * unit;
+  // M2 on the rod's side away from α, where its arc (radius 8) stands
+  // farthest from both the disc and the block's top.
+  const double d = CoupleOffset(ab, rad, ca, sa);
+  // Plain frame: A at the origin; the block's far end with F's arrow to the
+  // left, the wall right of the disc.
+  SetPoint(1, ab * ca, ab * sa), SetPoint(2, 0, 0), SetPoint(3, d * ca, d * sa);
+  SetPoint(4, -15 - 24, -5), SetPoint(5, ab * ca + rad + 5, ab * sa + rad + 3);
+  const int sx = PlacePoints(5, 120, 100);
+  const double wall = X(1) + rad * sx;  // the disc rolls on this wall
+  BeginPicture(X(5) + 1, Y(5) + 1, -1, -1);
+  // A beside its hinge on the side away from the couple.
+  PutLabel("$A$", X(2) + (sx > 0 ? -10 : 5.5), Y(2) + 6);
   PutLabel("$B$", X(1) - 3 - 5 * sx, Y(1) + 5);
-  DrawCircleAtPoint(1, 42);
+  DrawExactCircle(X(1), Y(1), 2 * rad);
   DrawJoint(1), DrawJoint(2);
   EndLine();
   DrawBlock(5, X(2), Y(2) - 0.5, 0, 30, 9);
@@ -191,16 +219,17 @@ void WriteAccelMechanism07() {
   DrawBarBetweenHinges(2, 1);
   TexWriteLn("}%");
   SetLineWidth(1);
-  const double floor = X(1) - 39.5 * sx - 25 - 20 * sx;  // the floor keeps its place
-  PutHatchUD(-1, floor, Y(2) - 5, 100);
-  DrawLine(floor, Y(2) - 5, floor + 100, Y(2) - 5);
-  DrawLine(wall, Y(2) - 5, wall, Y(2) + 65);
+  const double floor = std::min(X(2) - 25 * sx, wall), run = std::abs(wall - X(2) + 25 * sx);
+  PutHatchUD(-1, floor, Y(2) - 5, run);
+  DrawLine(floor, Y(2) - 5, floor + run, Y(2) - 5);
+  const double height = Y(1) + rad + 2 - (Y(2) - 5);
+  DrawLine(wall, Y(2) - 5, wall, Y(2) - 5 + height);
   EndLine();
-  PutHatchLR(sx, wall + 1.5 * sx, Y(2) - 5, 70);
-  // α between the floor and the rope AB, measured at A: an arc wide enough
+  PutHatchLR(sx, wall + 1.5 * sx, Y(2) - 5, height);
+  // α between the floor and the rod AB, measured at A: an arc wide enough
   // to pass outside the block (A is its centre), so α stands clear of the
-  // block's outline, and ending on the rope as drawn.
-  const double rope = std::atan2(Y(1) - Y(2), std::abs(X(1) - X(2)));
+  // block's outline, and ending on the rod as drawn.
+  const double rope = std::atan2(sa, ca);
   constexpr double kArc = 18;
   DrawArcWithText(0, "$\\alpha$", 1, X(2), Y(2), sx > 0 ? 0 : kPi - rope, sx > 0 ? rope : kPi,
                   kArc);
@@ -210,14 +239,17 @@ void WriteAccelMechanism07() {
   DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? end - 18 : end, Y(2), 18, 7, 2);
   PutBoxBySignAtPoint(sx * M1, 1, "bgumomentm", "bgumomentp");
   EndLine();
-  SetMidpoint(3, 1, 2);
-  PutBoxBySignAtPoint(sx * M2, 3, "bgumomentm", "bgumomentp");
+  if (sx > 0) {
+    PutBoxBySignAtPoint(sx * M2, 3, "MomentLTm", "MomentLTp");
+  } else {
+    PutBoxBySignAtPoint(sx * M2, 3, "rtmomentm", "rtmomentp");
+  }
   EndLine();
-  // Over their arcs where that is free; the disc's rim and the other arc
-  // can run there.
+  // M1 over its arc inside the disc; M2 just outside its own arc, away
+  // from the rod.
   LabelPlacer moments;
   moments.LabelNear("$M_1$", X(1), Y(1), -4, 17, 14);
-  moments.LabelNear("$M_2$", X(3), Y(3), -4, 17, 14);
+  moments.LabelNear("$M_2$", X(3), Y(3), sx > 0 ? -21 : 10, 5, 8);
   moments.Flush();
   EndPicture();
 

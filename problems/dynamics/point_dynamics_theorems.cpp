@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/dimensions.h"
@@ -612,6 +613,27 @@ void DrawVerticalGap(const TrackFigure& f, double toY) {
   TexWriteLn();
 }
 
+// Whether the figure shows the printed lengths out of proportion: the
+// track's radius (drawn 38 about O) against the flight's gaps a and b (b
+// only where the flight reaches it), any two more than 25 % off their
+// printed ratio.
+bool OutOfProportion(const Layout& lay, const PuckTrack& t, const TrackFigure& f) {
+  const double gapY = lay.wall ? f.hit.y : f.levelY;
+  const double across = std::fabs(f.hit.x - f.C.x), upright = std::fabs(gapY - f.C.y);
+  struct Length {
+    double drawn, printed;
+  };
+  std::vector<Length> lengths{{38, t.r}, {lay.wall ? across : upright, t.d}};
+  if (t.reachable) lengths.push_back({lay.wall ? upright : across, std::fabs(t.b)});
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    for (std::size_t j = i + 1; j < lengths.size(); ++j) {
+      const double q = lengths[i].drawn / lengths[j].drawn * lengths[j].printed / lengths[i].printed;
+      if (!(q <= 1.25 && q >= 0.8)) return true;
+    }
+  }
+  return false;
+}
+
 // Returns whether the figure is drawn not to scale.
 bool DrawTrackFigure(const Layout& lay, const PuckTrack& t) {
   TrackFigure f;
@@ -666,7 +688,7 @@ bool DrawTrackFigure(const Layout& lay, const PuckTrack& t) {
   labels.PutAngleClear("\\scriptsize $\\beta$", f.betaAt.x, f.betaAt.y, kBetaRadius,
                        f.betaFrom * kRad, f.betaTo * kRad);
   EndPicture();
-  return f.notToScale;
+  return f.notToScale || OutOfProportion(lay, t, f);
 }
 
 // ---- The texts -------------------------------------------------------------
@@ -700,8 +722,8 @@ void WriteData(const PuckTrack& t, int lawNo, bool notToScale) {
                     "$~м.}}\\vskip1pt", t.vA, std::fabs(t.b));
       break;
   }
-  // A flight whose run and height differ too much to share one scale says
-  // so, beside the data it does not draw to scale.
+  // A figure whose lengths are not drawn in their printed proportions says
+  // so, beside the data.
   TexTextNum3Ln("\\hfill\\parbox{150pt}{$\\alpha=", "^\\circ$, $\\beta=", "^\\circ$, $\\gamma=",
                 notToScale ? "^\\circ.$ Рисунок не в масштабе.}" : "^\\circ.$ }", t.alpha, t.beta,
                 t.gamma);

@@ -5,6 +5,8 @@
 // at fixed places of the picture; the nodes place the moving bodies.
 #include "problems/mechcatalogue/mechanisms_040_058.h"
 
+#include <cmath>
+
 #include "problems/mechcatalogue/figure_notation.h"
 #include "shell/state.h"
 
@@ -441,10 +443,14 @@ void Mechanism52() {
   Label("$C$", {x(4) - 8, y(1) + 2});
 }
 
-// A disc rolling on a cylindrical surface, its rod to a slider.
+// A disc rolling on a cylindrical surface, its rod to a slider. The disc's
+// centre stands n r from O and from the slider (R = (n - 1) r, the rod n r,
+// n = P4 + 2): the drawn triangle fixes r and R.
 void Mechanism53() {
+  const int n = P4() + 2;
+  const double reach = std::hypot(x(2) - x(1), y(2) - y(1)), r = reach / n, R = reach - r;
   Picture(-12, -10, 77);
-  RadiusArrow(1, 4, 11, Node(1), {5, 15});
+  RadiusArrow(1, 4, R / std::sqrt(17.0), Node(1), {5, 15});
   if (P3() == 1) {
     MomentBy(P4(), 2, "Momentp", 2, "Momentm");
     Label("$M$", Node(2, -17.5, 3));
@@ -456,16 +462,16 @@ void Mechanism53() {
   Joints({2, 3});
   Width(10);
   Bar(2, 3);
-  Line({x(1) + 45, y(1)}, {x(1) + 45, y(1) - 4});
-  Arc(Node(1), 0, kPi / 2, 45);
+  Line({x(1) + R, y(1)}, {x(1) + R, y(1) - 4});
+  Arc(Node(1), 0, kPi / 2, R);
   Width(1);
-  Dashes(3, Node(1), Node(1, 0, 45));
+  Dashes(3, Node(1), Node(1, 0, R));
   Dashes(6, Node(1), {x(3) - 2, y(1)});
-  CircleAt(2, 36);
-  HatchD(55, {x(1) + 45, -4});
+  Circle(Node(2), 2 * r);
+  HatchD(100 - R, {x(1) + R, -4});
   BlockCentered = 1;
   Block(14, 8, Node(3));  // the slider
-  HatchD(8, {x(1) - 8, 45});
+  HatchD(8, {x(1) - 8, y(1) + R});  // over the surface's top
   LabelLine('1', Node(2, 24, 9), Node(2, 23, 11), Node(2, 12, 11));
   LeaderBy(P2(), '2', Node(3, -20, 4), Node(3, -16, 6), Node(3, -10, 11), Node(3, -16, 6),
            Node(3, -6, 2));

@@ -525,7 +525,8 @@ ModelCase Mechanism07(const VariantParams& p, const std::string& t) {
   m.bodies.push_back({md, md * r * r / 2, disc, spin});
   m.loads.push_back({{NumberAfter(t, "сила $F=") * ArrowDirection(t, "$\\vec F$").x, 0}, block});
   m.loads.push_back({{}, Still, NumberAfter(t, "$M_1=") * TurnAt(t, "bgumomentp", "bgumomentm", 1), spin});
-  m.loads.push_back({{}, Still, NumberAfter(t, "$M_2=") * TurnAt(t, "bgumomentp", "bgumomentm", 2), rod});
+  const double m2 = Turn(t, "MomentLTp", "MomentLTm") + Turn(t, "rtmomentp", "rtmomentm");
+  m.loads.push_back({{}, Still, NumberAfter(t, "$M_2=") * m2, rod});
   return {m, Asin(NumberAfter(t, "\\sin\\alpha=")), 0, Printed(t, kAlongAlpha)};
 }
 

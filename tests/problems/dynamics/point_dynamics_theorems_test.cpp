@@ -357,7 +357,7 @@ TEST_F(PuckTrackTest, DataAndRowByQuestion) {
       // The level lies above the flight's top: asked for b, answered "---".
       {{2, 19, 1, 1, 1},
        "$b$ -- ?}}\\vskip1mm\n\\hfill\\parbox{150pt}{$\\alpha=60^\\circ$, $\\beta=45^\\circ$, "
-       "$\\gamma=45^\\circ.$ }\n d=-5.91,Hmin=21.7 \n",
+       "$\\gamma=45^\\circ.$ Рисунок не в масштабе.}\n d=-5.91,Hmin=21.7 \n",
        " 1&   2.000& 11.638& 25.000& 80.018& 79.720&    ---"},
       {{2, 19, 1, 1, 3},
        "$b$ -- ?}}\\vskip1mm\n",
@@ -525,8 +525,9 @@ TEST_F(PuckTrackTest, StraightPartRunsAtThePrintedSlope) {
 // set, radius and question that prints both gaps: the γ arc about the
 // puck spans the printed γ and ends on the force's shaft, clear of its
 // head (an arc ending at a head reads as a turning arrow); the two gap
-// marks stand in the printed ratio a : b, or the figure says it is not to
-// scale and the ratio is beyond what one scale can show.
+// marks and the track's radius stand in the printed ratios of a, b and r
+// within 25 %, or else the figure says it is not to scale (the track was
+// drawn the same for r = 4 m against a = 240 m).
 TEST_F(PuckTrackTest, GammaArcAndGapsDrawnAsPrinted) {
   DynamicsHead(1);
   const std::string num = "(-?[0-9.]+)";
@@ -541,7 +542,8 @@ TEST_F(PuckTrackTest, GammaArcAndGapsDrawnAsPrinted) {
       for (int p3 = 1; p3 <= 4; ++p3) {
         for (int p5 = 2; p5 <= 3; ++p5) {
           SCOPED_TRACE(std::to_string(p1) + " " + std::to_string(p2) + " " + std::to_string(p3) + " " + std::to_string(p5));
-          const std::string main = DynamicsVariant(1, {p1, p2, p3, 1, p5}).main;
+          const DynWritten w = DynamicsVariant(1, {p1, p2, p3, 1, p5});
+          const std::string& main = w.main;
           const std::string pic = main.substr(0, main.find("\\end{picture}"));
           std::smatch m;
           ASSERT_TRUE(std::regex_search(pic, m, vec));
@@ -577,15 +579,50 @@ TEST_F(PuckTrackTest, GammaArcAndGapsDrawnAsPrinted) {
           }
           ASSERT_GT(across, 0);
           ASSERT_GT(upright, 0);
+          // The track's radius: the middle of its two rails, the widest arcs
+          // of the picture, about one centre.
+          std::vector<std::pair<double, std::pair<double, double>>> arcs;  // radius, centre
+          for (auto it = std::sregex_iterator(pic.begin(), pic.end(), path); it != std::sregex_iterator(); ++it) {
+            std::vector<std::pair<double, double>> pts{{std::stod((*it)[1]), std::stod((*it)[2])}};
+            const std::string rest = (*it)[3];
+            for (auto q = std::sregex_iterator(rest.begin(), rest.end(), point); q != std::sregex_iterator(); ++q) {
+              pts.push_back({std::stod((*q)[1]), std::stod((*q)[2])});
+            }
+            if (pts.size() < 4) continue;
+            const auto [ax, ay] = pts.front();
+            const auto [bx, by] = pts[pts.size() / 2];
+            const auto [cx, cy] = pts.back();
+            const double d = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by));
+            if (std::fabs(d) < 1e-9) continue;
+            const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+            const double ox = (a2 * (by - cy) + b2 * (cy - ay) + c2 * (ay - by)) / d;
+            const double oy = (a2 * (cx - bx) + b2 * (ax - cx) + c2 * (bx - ax)) / d;
+            arcs.push_back({std::hypot(ax - ox, ay - oy), {ox, oy}});
+          }
+          ASSERT_GE(arcs.size(), 2u);
+          std::sort(arcs.rbegin(), arcs.rend());
+          ASSERT_NEAR(arcs[0].second.first, arcs[1].second.first, 0.1);
+          ASSERT_NEAR(arcs[0].second.second, arcs[1].second.second, 0.1);
+          const double radius = (arcs[0].first + arcs[1].first) / 2;
+          // The printed lengths with their drawn ones: r, a, and b where the
+          // flight reaches it (printed, or the key's when it is asked).
           const bool wall = TrackOf(p1, 0).wall;
-          const double a = NumberAfter(main, "$a="), b = NumberAfter(main, "$b=");
-          if (std::isnan(b)) continue;  // a level out of reach: no b printed
-          const double printed = wall ? a / b : b / a;  // across over upright
-          const double drawn = across / upright;
-          if (main.find("не в масштабе") != std::string::npos) {
-            EXPECT_TRUE(printed > 8 || printed < 1.0 / 8) << printed;
-          } else {
-            EXPECT_NEAR(drawn / printed, 1, 0.12) << printed << " drawn " << drawn;
+          const double key = AnswerCells(w.ans).back();
+          const double printedB = NumberAfter(main, "$b="), b = std::isnan(printedB) ? key : printedB;
+          std::vector<std::pair<double, double>> lengths{{radius, NumberAfter(main, "$r=")},
+                                                         {wall ? across : upright, NumberAfter(main, "$a=")}};
+          if (!std::isnan(b)) lengths.push_back({wall ? upright : across, b});
+          double worst = 1;
+          for (std::size_t i = 0; i < lengths.size(); ++i) {
+            for (std::size_t j = i + 1; j < lengths.size(); ++j) {
+              const double q = lengths[i].first / lengths[j].first * lengths[j].second / lengths[i].second;
+              worst = std::max({worst, q, 1 / q});
+            }
+          }
+          const bool notToScale = main.find("не в масштабе") != std::string::npos;
+          EXPECT_EQ(notToScale, worst > 1.25) << worst;
+          if (!notToScale && !std::isnan(b)) {  // the flight itself keeps its shape closer
+            EXPECT_NEAR(lengths[2].first / lengths[1].first * lengths[1].second / lengths[2].second, 1, 0.12);
           }
         }
       }
