@@ -25,7 +25,23 @@ using eqcheck::kGround;
 using eqcheck::PlaneModel;
 using eqcheck::Vec2;
 
-class TwoCylindersTest : public StaticsTest {};
+class TwoCylindersTest : public StaticsTest {
+ protected:
+  // Every configuration written at `level`, with its picture and its two
+  // axes, handed to `check`.
+  template <typename Check>
+  void ForEachConfiguration(int level, Check check) {
+    StaticsHead(18, level);
+    for (int p1 = 1; p1 <= 10; ++p1) {
+      SCOPED_TRACE("configuration " + std::to_string(p1));
+      const StaticsWritten v = StaticsVariant(18, {p1, 1, 1, 1, 1, 1, 1}, level);
+      const std::vector<Drawn> items = ReadPicture(v.main);
+      const std::vector<Drawn> axes = OfKind(items, Drawn::kCircle);
+      ASSERT_EQ(axes.size(), 2u);
+      check(p1, v, items, axes);
+    }
+  }
+};
 
 // What each figure labels: the surface under cylinder 1 and under cylinder
 // 2 and the bar, as angles to the horizontal in degrees, and the last point
@@ -76,7 +92,8 @@ double LinesApart(double a, double b) {
     bool stands = false;
     for (const Stroke& s : ground) {
       const Vec2 d{s.to.x - s.from.x, s.to.y - s.from.y};
-      if (Length(s.from, s.to) < 15 || std::fabs(DistanceToSegment(axis, s.from, s.to) - kRadius) > 0.5)
+      if (Length(s.from, s.to) < 15 ||
+          std::fabs(DistanceToSegment(axis, s.from, s.to) - kRadius) > 0.5)
         continue;
       const Vec2 foot{axis.x - kRadius * n.x, axis.y - kRadius * n.y};
       if (LinesApart(LineDegrees(d), printed) <= 1 && DistanceToSegment(foot, s.from, s.to) < 0.5)
@@ -109,7 +126,8 @@ double LinesApart(double a, double b) {
     }
     const double printed = std::stod(nearest->name.substr(nearest->name.find('$') + 1));
     if (std::fabs(arc.span - printed) > 1) {
-      return ::testing::AssertionFailure() << "an arc of " << arc.span << "° is labelled " << printed;
+      return ::testing::AssertionFailure()
+             << "an arc of " << arc.span << "° is labelled " << printed;
     }
   }
   return ::testing::AssertionSuccess();
@@ -315,13 +333,8 @@ TEST_F(TwoCylindersTest, TheCouplesLetterStandsOutsideCylinderOnesRim) {
 // keeps off the bar from axis 1 to axis 2, in every configuration: the
 // head at -45 degrees lay on a bar leaving axis 1 at -30.
 TEST_F(TwoCylindersTest, TheCouplesHeadKeepsOffTheBar) {
-  StaticsHead(18, 3);
-  for (int p1 = 1; p1 <= 10; ++p1) {
-    SCOPED_TRACE("configuration " + std::to_string(p1));
-    const StaticsWritten v = StaticsVariant(18, {p1, 1, 1, 1, 1, 1, 1}, 3);
-    const std::vector<Drawn> items = ReadPicture(v.main);
-    const std::vector<Drawn> axes = OfKind(items, Drawn::kCircle);
-    ASSERT_EQ(axes.size(), 2u);
+  ForEachConfiguration(3, [](int, const StaticsWritten&, const std::vector<Drawn>& items,
+                             const std::vector<Drawn>& axes) {
     int couples = 0;
     for (const Drawn& d : OfKind(items, Drawn::kBox)) {
       const SavedCouple c = SavedCoupleNamed(d.name);
@@ -329,10 +342,11 @@ TEST_F(TwoCylindersTest, TheCouplesHeadKeepsOffTheBar) {
       ++couples;
       const Vec2 tip{d.x + c.r * std::cos(c.Head() * kDegree),
                      d.y + c.r * std::sin(c.Head() * kDegree)};
-      EXPECT_GT(DistanceToSegment(tip, {axes[0].x, axes[0].y}, {axes[1].x, axes[1].y}), 2.5) << d.name;
+      EXPECT_GT(DistanceToSegment(tip, {axes[0].x, axes[0].y}, {axes[1].x, axes[1].y}), 2.5)
+          << d.name;
     }
     EXPECT_EQ(couples, 1);
-  }
+  });
 }
 
 TEST_F(TwoCylindersTest, ACoupleTurnedIsCaught) {
@@ -349,13 +363,8 @@ TEST_F(TwoCylindersTest, ACoupleTurnedIsCaught) {
 // ran it through a step, 10 through a slope, 1 and 5 through the prism whose
 // outer faces carried the cylinders.
 TEST_F(TwoCylindersTest, TheBarAndTheMarksKeepOffTheGround) {
-  StaticsHead(18, 3);
-  for (int p1 = 1; p1 <= 10; ++p1) {
-    SCOPED_TRACE("configuration " + std::to_string(p1));
-    const StaticsWritten v = StaticsVariant(18, {p1, 1, 1, 1, 1, 1, 1}, 3);
-    const std::vector<Drawn> items = ReadPicture(v.main);
-    const std::vector<Drawn> axes = OfKind(items, Drawn::kCircle);
-    ASSERT_EQ(axes.size(), 2u);
+  ForEachConfiguration(3, [](int p1, const StaticsWritten& v, const std::vector<Drawn>& items,
+                             const std::vector<Drawn>& axes) {
     const std::vector<Stroke> strokes = ReadStrokes(v.main);
     const Labelled& l = kLabels[p1 - 1];
     // The outline's strokes, each along a side between its points.
@@ -376,8 +385,8 @@ TEST_F(TwoCylindersTest, TheBarAndTheMarksKeepOffTheGround) {
         const Vec2 p{a.x + (b.x - a.x) * k / n, a.y + (b.y - a.y) * k / n};
         for (const Stroke& g : ground) {
           if (DistanceToSegment(p, g.from, g.to) < gap) {
-            ADD_FAILURE() << what << " at " << p.x << "," << p.y << " on the ground from " << g.from.x
-                          << "," << g.from.y << " to " << g.to.x << "," << g.to.y;
+            ADD_FAILURE() << what << " at " << p.x << "," << p.y << " on the ground from "
+                          << g.from.x << "," << g.from.y << " to " << g.to.x << "," << g.to.y;
             return;
           }
         }
@@ -391,14 +400,15 @@ TEST_F(TwoCylindersTest, TheBarAndTheMarksKeepOffTheGround) {
         const bool fromAxis = Length(s.from, axis) < 2.5, toAxis = Length(s.to, axis) < 2.5;
         if (!fromAxis && !toAxis) continue;
         const Vec2 near = fromAxis ? s.from : s.to, far = fromAxis ? s.to : s.from;
-        if (Length(near, far) > kRadius + 1) clear(Along(near, far, kRadius + 1), far, 1, "a mark's side");
+        if (Length(near, far) > kRadius + 1)
+          clear(Along(near, far, kRadius + 1), far, 1, "a mark's side");
       }
     }
     for (const Drawn& d : OfKind(items, Drawn::kLabel)) {
       if (d.name.find("^{\\circ") == std::string::npos) continue;
       for (const Stroke& g : ground) EXPECT_FALSE(Crosses(LabelExtent(d), g.from, g.to)) << d.name;
     }
-  }
+  });
 }
 
 }  // namespace
