@@ -2837,16 +2837,31 @@ class Checker {
       }
       return ambiguous ? std::nullopt : found;
     };
-    // A figure stated not to scale draws a huge ratio schematically, and a
+    // A figure stated not to scale draws a huge ratio schematically, a
     // segment too short to keep its points' rings apart at the printed
-    // length as short as keeps them apart; any other ratio must still be
-    // drawn as printed.
+    // length as short as keeps them apart, and one whose end at the printed
+    // length would come onto another ring longer or shorter; any other
+    // ratio must still be drawn as printed.
     const bool schematic = text.NotToScale();
     auto keptApart = [&](const std::string& name, double drawnLength, double printedLength) {
-      if (name.size() != 2 || printedLength >= drawnLength) return false;
+      if (name.size() != 2) return false;
       const auto pa = points.find(name.substr(0, 1)), pb = points.find(name.substr(1, 1));
-      return pa != points.end() && pb != points.end() &&
-             drawnLength - pa->second.r - pb->second.r <= kRingsApartLeastPt;
+      if (pa == points.end() || pb == points.end()) return false;
+      if (printedLength < drawnLength &&
+          drawnLength - pa->second.r - pb->second.r <= kRingsApartLeastPt)
+        return true;
+      const double share = printedLength / drawnLength;
+      for (const auto& [end, from] : {std::pair{pa, pb}, std::pair{pb, pa}}) {
+        const Mark& e = end->second;
+        const double x = from->second.x + (e.x - from->second.x) * share;
+        const double y = from->second.y + (e.y - from->second.y) * share;
+        for (const Mark& m : pic.marks) {
+          const bool own = std::hypot(m.x - e.x, m.y - e.y) <= kSameCentrePt ||
+                           std::hypot(m.x - from->second.x, m.y - from->second.y) <= kSameCentrePt;
+          if (!own && std::hypot(x - m.x, y - m.y) - e.r - m.r <= kRingsApartLeastPt) return true;
+        }
+      }
+      return false;
     };
     auto compare = [&](const std::string& one, std::optional<double> d1, const std::string& other,
                        std::optional<double> d2, double printed) {

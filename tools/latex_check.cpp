@@ -272,6 +272,22 @@ void BareRootVariant() { PointsVariant(33.28, "$AB=\\sqrt{2}$~см, $BC=1$~см"
 void ShortSegmentKeptApartVariant() { PointsVariant(45, "$AB=7$~см, $BC=1$~см, рисунок не в мас-\\\\штабе", 15); }
 void ShortSegmentUnstatedVariant() { PointsVariant(45, "$AB=7$~см, $BC=1$~см", 15); }
 void ShortSegmentTooLongVariant() { PointsVariant(45, "$AB=7$~см, $BC=1$~см, рисунок не в масштабе", 20); }
+// A segment drawn longer so that its end keeps off another hinge's ring:
+// BC = 10 against AB = 40 would put C on the unnamed ring by it, so BC is
+// drawn 20. Stated not to scale (fine); unstated (found).
+void SegmentOffRingVariant(const char* data) {
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn("\\put(5,8){\\CR}\\put(45,8){\\CR}\\put(45,28){\\CR}\\put(38,17){\\CR}%");
+  TexWriteLn(
+      "\\put(0,1){\\scriptsize \\Brown{$A$}}\\put(47,1){\\scriptsize \\Brown{$B$}}"
+      "\\put(47,26){\\scriptsize \\Brown{$C$}}%");
+  TexWriteLn("\\end{picture}");
+  TexWriteLn(std::string("\\vskip2mm{\\small Данные: ") + data + ".}");
+}
+void SegmentOffRingStatedVariant() {
+  SegmentOffRingVariant("$AB=40$~см, $BC=10$~см, рисунок не в масштабе");
+}
+void SegmentOffRingUnstatedVariant() { SegmentOffRingVariant("$AB=40$~см, $BC=10$~см"); }
 // A small angle marked far out, its arc's points written to hundredths as
 // the generators write them: too flat for its curve to show its centre (a
 // circle through them is half as large and spans 7.2°), it is read by its
@@ -458,8 +474,7 @@ constexpr Fixture kFixtures[] = {
     {15, &NameTwiceVariant, "имя точки написано дважды"},
     {16, &StraySpaceVariant, "пробел в рисунке"},
     {17, &LineThroughLabelVariant, "линия по метке", &SavedLabelsHead},
-    {18, &FigureFreeVariant, "рисунок за краем листа", &OffSheetHead, 3,
-     "мм от левого края листа"},
+    {18, &FigureFreeVariant, "рисунок за краем листа", &OffSheetHead, 3, "мм от левого края листа"},
     {9, &BelowTheSheetVariant, "мм от нижнего края листа"},
     {19, &FloorThroughLetterVariant, "линия задевает метку", &SavedLabelsHead},
     {1, &HatchingUnderLetterVariant, "линия задевает метку", &SavedLabelsHead},
@@ -523,6 +538,8 @@ constexpr Fixture kFixtures[] = {
     {34, &ShortSegmentKeptApartVariant, "", &FixtureHead, 5},
     {35, &ShortSegmentUnstatedVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
     {36, &ShortSegmentTooLongVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {1, &SegmentOffRingStatedVariant, "", &FixtureHead, 6},
+    {2, &SegmentOffRingUnstatedVariant, "данные не совпадают с рисунком", &FixtureHead, 6},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run

@@ -65,6 +65,8 @@ struct LinkCompoundState {
   double TransportAx = 0, TransportAy = 0, TransportAccel = 0;
   double TransportOmega = 0, TransportEpsilon = 0;
   double RelAx = 0, RelAy = 0, Coriolis = 0;
+  // C slid along its rocker to keep its support off O's: BC is drawn out of scale.
+  bool RockerNotToScale = false;
 };
 LinkCompoundState gLink;
 
@@ -375,6 +377,10 @@ FixedHinges PlaceFixedHinges(int coupler) {
   return h;
 }
 
+// A rocker drawn longer or shorter than its length by more than this share
+// is out of scale, and the statement says so.
+constexpr double kRockerSlideMost = 0.05;
+
 void DrawLinkMechanism() {
   const LinkCompoundState& s = gLink;
   const int d1 = s.CrankDirCode, d2 = s.RockerDirCode, p3 = VariantParam3;
@@ -393,6 +399,9 @@ void DrawLinkMechanism() {
   const FixedHinges hinges =
       PlaceFixedHinges(p3 == 2 ? 0 : p3 == 1 ? (wideGroup ? 15 : 16) : (wideGroup ? 3 : 2));
   const std::vector<std::pair<int, int>>& marked = hinges.marked;
+  gLink.RockerNotToScale = std::abs(std::hypot(PointX[C] - PointX[B], PointY[C] - PointY[B]) /
+                                        std::hypot(cx - PointX[B], cy - PointY[B]) -
+                                    1) > kRockerSlideMost;
   for (auto [at, k] : marked) AngleMark(marks, k, at);
   const bool aBelow = InRange(d1, 1, 9), bBelow = InRange(d2, 1, 9);
   const double crank = std::hypot(PointX[A] - PointX[O], PointY[A] - PointY[O]);
@@ -541,7 +550,8 @@ void Kinematics12Variant() {
   TexTextNum2Ln("$; $t=", "$~с,\\\\ ${\\omega_{OA}=", "}$~рад/с,\\\\ ", s.MechLawTime,
                 s.CrankOmega);
   TexWriteLn("  $OA=" + Str(s.CrankLength, 5, 0) + "$, $AB = " + Str(L, 5, 0) + "$, ");
-  TexTextNumLn("$BC = ", "$}", s.RockerLength);
+  TexTextNumLn("$BC = ", s.RockerNotToScale ? "$\\\\ Рисунок не в масштабе.}" : "$}",
+               s.RockerLength);
 
   const std::string no = Str(FirstVariantNo + VariantIndex - 1, 3);
   TexWriteAns(no + " &$" + Str(s.TransportOmega, 8, 3) + "$ &$" + Str(s.TransportEpsilon, 9, 3) +

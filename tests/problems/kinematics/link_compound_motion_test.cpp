@@ -378,6 +378,54 @@ TEST_F(LinkCompoundMotionTest, CloseFixedHingesStandApart) {
   }
 }
 
+// The rocker is drawn to the figure's scale, or the statement says the
+// figure is not to scale: C slides along its rocker only to keep its support
+// off O's, and then BC is drawn longer or shorter than printed (AB : BC
+// 1.60 drawn 1.38 in one variant of a sweep, unsaid). Over every
+// combination of the data.
+TEST_F(LinkCompoundMotionTest, TheRockerIsDrawnToScaleOrTheStatementSaysItIsNot) {
+  const std::map<std::string, InkBox>& kInk = SupportBodies();
+  KinHead(12);
+  const std::regex ring(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\CR\})");
+  int faults = 0, stated = 0;
+  for (int p3 = 1; p3 <= 3; ++p3)
+    for (int p4 = 1; p4 <= 4; ++p4)
+      for (int p5 = 1; p5 <= 8; ++p5)
+        for (int p1 = 1; p1 <= 10; ++p1)
+          for (int p2 = 1; p2 <= 10; ++p2) {
+            const KinWritten w = TabVariantAsRun(6, 12, {p1, p2, p3, p4, p5, 1, 1});
+            const Printed p = ReadStatement(w.main);
+            std::vector<Vec2> rings;
+            for (std::sregex_iterator it(w.main.begin(), w.main.end(), ring), end; it != end;
+                 ++it) {
+              rings.push_back({std::stod((*it)[1].str()), std::stod((*it)[2].str())});
+            }
+            std::vector<PutBox> supports;
+            for (const PutBox& b : PutBoxes(w.main)) {
+              if (kInk.count(b.name) != 0) supports.push_back(b);
+            }
+            if (rings.size() != 2 || supports.empty()) {
+              ++faults;
+              ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5
+                            << ": no two rings and a support";
+              continue;
+            }
+            // A's ring, then B's; O's support, then C's (one where they share it).
+            const Vec2 b = rings[1], c{supports.back().x, supports.back().y};
+            const double scale = Norm(rings[1] - rings[0]) / p.ab;
+            const double share = Norm(c - b) / (scale * p.bc);
+            const bool notToScale = w.main.find("Рисунок не в масштабе.") != std::string::npos;
+            stated += notToScale;
+            if (notToScale != (std::abs(share - 1) > 0.05) && ++faults <= 5) {
+              ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5
+                            << ": BC drawn " << share << " of its printed length"
+                            << (notToScale ? ", stated not to scale" : "");
+            }
+          }
+  EXPECT_EQ(faults, 0);
+  EXPECT_GT(stated, 0);
+}
+
 // An angle's value placed before the letters: M's letter beside C's 60°
 // and O's beside B's 30° read as "M 60°", "O 30°". Each letter reads with
 // no other text as one word.
