@@ -173,13 +173,17 @@ void Discrete02Head() {
   TexWriteLn(" Вычислить мощность множеств $X$ и $Y$.\\\\");
 }
 
-void Discrete02Variant() {
+namespace {
+
+// The ticket's statement comes from the head, which asks for X and Y; only
+// another tab's exam item (its own question asks for X) takes the X-only form.
+void WriteSetsVariant(bool xOnly) {
   const int p1 = VariantParam1, p2 = VariantParam2;
   const Sets sets = BuildSets(p1, p2, VariantParam3, VariantParam4, VariantParam5, VariantParam6);
   const int xKind = p2 >= 1 && p2 <= 10 ? p2 : 1;
   const LetterSet x = ExpressionX(xKind, sets);
 
-  if (!TicketMode) TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + " ");
+  if (!xOnly) TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + " ");
   const struct {
     char name;
     const LetterSet& set;
@@ -187,12 +191,12 @@ void Discrete02Variant() {
     const char* closing;
   } kShown[] = {
       {'A', sets.a, " $A=\\{", "\\}$,\\\\"},
-      {'B', sets.b, " $B=\\{", TicketMode ? "\\}$," : "\\}$,\\\\"},
+      {'B', sets.b, " $B=\\{", xOnly ? "\\}$," : "\\}$,\\\\"},
       {'C', sets.c, " $C=\\{", "\\}$,\\\\"},
       {'D', sets.d, " $D=\\{", "\\}$.\\\\  "},
   };
   for (const auto& shown : kShown) {
-    if (TicketMode && !ShownInTicket(shown.name, xKind)) continue;
+    if (xOnly && !ShownInTicket(shown.name, xKind)) continue;
     TexWriteLn(shown.opening);
     WriteLetterSet(shown.set);
     TexWriteLn(shown.closing);
@@ -200,7 +204,7 @@ void Discrete02Variant() {
   TexWrite("$X=");
   TexWrite(kXTexts[xKind - 1]);
   TexTextNumAns("&", "&", CountLetterSet(x));
-  if (TicketMode) {
+  if (xOnly) {
     TexWrite(".");
     return;
   }
@@ -217,3 +221,9 @@ void Discrete02Variant() {
   TexWriteAns(y.label2);
   WriteSetValueAns(parts.t2);
 }
+
+}  // namespace
+
+void Discrete02Variant() { WriteSetsVariant(false); }
+
+void Discrete02XItem() { WriteSetsVariant(true); }

@@ -189,18 +189,6 @@ void WriteCurlItem() {
   TexTextNum2LnAns("& & & &(", ",1,", ")&", r1, r3);
 }
 
-/// Restores TicketMode when the set item ends, however it ends.
-class TicketModeScope {
- public:
-  TicketModeScope() : saved_(TicketMode) { TicketMode = true; }
-  ~TicketModeScope() { TicketMode = saved_; }
-  TicketModeScope(const TicketModeScope&) = delete;
-  TicketModeScope& operator=(const TicketModeScope&) = delete;
-
- private:
-  bool saved_;
-};
-
 void WriteSetItem() {
   // The set problem's own bound for its first parameter is 4.
   if (VariantParam1 > 4) VariantParam1 = 1;
@@ -208,10 +196,8 @@ void WriteSetItem() {
       "\\\\ 2. Универсальное множество состоит из 26 строчных букв латинского алфавита. "
       "Вычислить мощность множества $X$.\\\\");
   TexWriteAns("&&&&");
-  // The ticket form of the set problem writes X alone and one answer cell;
-  // the setting must not outlive this item.
-  const TicketModeScope ticketForm;
-  Discrete02Variant();
+  // The set problem's short form: X alone and one answer cell.
+  Discrete02XItem();
 }
 
 }  // namespace

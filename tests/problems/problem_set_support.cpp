@@ -57,7 +57,8 @@ FreshSet ReadFreshSet(int tab, int problem, int level, unsigned seed,
   return fresh;
 }
 
-ModeRunResult RunWholeTickets(int tab, int problem, int level, const std::filesystem::path& dir) {
+ModeRunResult RunWholeTickets(int tab, int problem, int level, const std::filesystem::path& dir,
+                              bool answers) {
   ResetState();
   TexFile.OpenMemory();
   AnswersFile.OpenMemory();
@@ -72,6 +73,7 @@ ModeRunResult RunWholeTickets(int tab, int problem, int level, const std::filesy
   request.run.level = level;
   request.run.count = kTicketCount;
   request.run.set = level;
+  request.run.answers = answers;
   request.ticketProblem = true;
   request.university = "Университет";
   request.department = "Кафедра";
@@ -196,4 +198,23 @@ void CheckFreshVariants(int tab, int problem, int level, unsigned seed, const st
     checked += check(set.boxes[v], set.rows[v]);
   }
   EXPECT_GE(checked, 34);  // every variant read
+}
+
+void CheckTicketVariants(int tab, int problem, int level, const std::filesystem::path& dir,
+                         const std::function<int(const std::string& box, const std::vector<std::string>& row)>& check) {
+  SCOPED_TRACE("tickets of problem " + std::to_string(problem) + ", level " + std::to_string(level));
+  std::filesystem::remove_all(dir / ("dat" + std::to_string(tab)));
+  const ModeRunResult result = RunWholeTickets(tab, problem, level, dir, true);
+  ASSERT_TRUE(result.complete);
+  EXPECT_TRUE(result.messages.empty());
+  const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+  const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
+  ASSERT_EQ(boxes.size(), static_cast<std::size_t>(kTicketCount));
+  ASSERT_EQ(rows.size(), boxes.size());
+  int checked = 0;
+  for (std::size_t t = 0; t < boxes.size(); ++t) {
+    SCOPED_TRACE("ticket " + std::to_string(t + 1));
+    checked += check(boxes[t], rows[t]);
+  }
+  EXPECT_GE(checked, kTicketCount);  // every ticket read
 }

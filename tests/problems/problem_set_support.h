@@ -51,7 +51,15 @@ void CheckFreshVariants(int tab, int problem, int level, unsigned seed, const st
 /// Runs all 32 exam tickets of a problem at a level, each with its variant
 /// ("Задача в билете", set number = level), from a fresh state, documents in
 /// memory (set files in dir); every ticket asks question 1 of two one-line lists.
-ModeRunResult RunWholeTickets(int tab, int problem, int level, const std::filesystem::path& dir);
+/// With answers the answer files hold the tickets' keys.
+ModeRunResult RunWholeTickets(int tab, int problem, int level, const std::filesystem::path& dir,
+                              bool answers = false);
+
+/// Runs the 32 tickets of a problem at a level with answers, their variants
+/// drawn afresh (set files in dir), and calls check with each ticket's box and
+/// its row of the first answer table, as CheckFreshVariants does for a set.
+void CheckTicketVariants(int tab, int problem, int level, const std::filesystem::path& dir,
+                         const std::function<int(const std::string& box, const std::vector<std::string>& row)>& check);
 
 /// Runs a 34-variant set with answers (set 1, parameters seeded by seed) into
 /// the files of dir, as a teacher's run writes them, for a real latex.

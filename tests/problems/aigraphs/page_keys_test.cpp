@@ -661,8 +661,19 @@ std::string Trimmed(const std::string& cell) {
 }
 
 // The root the statement names for the decimal code.
-std::size_t StatedRoot() {
-  const std::string text = TexFile.Text(), named = "с корнем в вершине ";
+// The code a box prints: in a set's box after "\vskip1pt", in a ticket's
+// (whose heading holds a "\vskip1pt" of its own) after the statement.
+std::string PrintedCode(const std::string& box) {
+  const std::string ticketStart = "\\par\\rightskip=0pt\\relax";
+  const bool ticket = box.find("Экзаменационный билет") != std::string::npos;
+  const std::size_t from = ticket ? box.find(ticketStart) + ticketStart.size() : box.find("\\vskip1pt") + 9;
+  return box.substr(from, box.find(ticket ? "}}" : "}}%", from) - from);
+}
+
+// The root the statement names: in a ticket's own box, else in the set's head.
+std::size_t StatedRoot(const std::string& box = {}) {
+  const std::string named = "с корнем в вершине ";
+  const std::string text = box.find(named) != std::string::npos ? box : TexFile.Text();
   const std::size_t at = text.find(named);
   EXPECT_NE(at, std::string::npos);
   return at == std::string::npos ? 0 : std::stoul(text.substr(at + named.size())) - 1;
@@ -673,9 +684,8 @@ std::size_t StatedRoot() {
 // breadth-first search, and the decimal code of the tree from the root the
 // statement names (1 down an edge, 0 back up, children in increasing order).
 void PruferDecoding(const std::string& box, const std::vector<std::string>& cells) {
-  const std::size_t root = StatedRoot();
-  const std::size_t from = box.find("\\vskip1pt") + 9;
-  const std::vector<double> code = NumbersIn(box.substr(from, box.find("}}%", from) - from));
+  const std::size_t root = StatedRoot(box);
+  const std::vector<double> code = NumbersIn(PrintedCode(box));
   const std::size_t n = code.size() + 2;
   std::vector<int> degree(n, 1);
   for (double c : code) ++degree.at(static_cast<std::size_t>(c) - 1);
@@ -1096,14 +1106,15 @@ std::vector<std::pair<double, double>> PutsOf(const std::string& text, const std
   return points;
 }
 
-void ExpectCodeOrderPrinted() {
-  EXPECT_NE(HeadText().find("снизу вверх, на каждом уровне слева направо"), std::string::npos)
+// A set prints the statement in its head, a ticket in its box.
+void ExpectCodeOrderPrinted(const std::string& box) {
+  EXPECT_NE((HeadText() + box).find("снизу вверх, на каждом уровне слева направо"), std::string::npos)
       << "the statement does not say the code's order";
 }
 
 // Gapt code of the drawn rooted tree (the root ringed twice).
 void GaptCode(const std::string& box, const std::vector<std::string>& cells) {
-  ExpectCodeOrderPrinted();
+  ExpectCodeOrderPrinted(box);
   const auto rings = PutsOf(box, "\\CR");
   const auto mark = PutsOf(box, "\\circle{ 4}");
   ASSERT_EQ(mark.size(), 1u) << box;
@@ -1116,16 +1127,14 @@ void GaptCode(const std::string& box, const std::vector<std::string>& cells) {
 // Gapt decoding: the keyed tree (dots, the root ringed) must have the
 // printed code.
 void GaptDecoding(const std::string& box, const std::vector<std::string>& cells) {
-  ExpectCodeOrderPrinted();
+  ExpectCodeOrderPrinted(box);
   ASSERT_EQ(cells.size(), 1u);
   const std::string& picture = cells[0];
   const auto dots = PutsOf(picture, "\\circle*{3}");
   const auto mark = PutsOf(picture, "\\circle{5}");
   ASSERT_EQ(mark.size(), 1u) << picture;
-  const std::size_t printed = box.find("\\vskip1pt");
-  ASSERT_NE(printed, std::string::npos) << box;
   EXPECT_EQ(DrawnGaptCode(picture, dots, NearestPoint(dots, mark[0].first, mark[0].second)),
-            NumbersIn(box.substr(printed + 9, box.find("}}%", printed) - printed - 9)))
+            NumbersIn(PrintedCode(box)))
       << box << "\n"
       << picture;
 }
@@ -2053,6 +2062,29 @@ void CheckFreshSets(int tab, const std::vector<Problem>& problems) {
   }
 }
 
+// The same checks over the 32 exam tickets of each problem: each ticket's
+// statement and picture against its key.
+void CheckTickets(int tab, const std::vector<Problem>& problems) {
+  TempDir dir;
+  for (const Problem& problem : problems) {
+    for (int level : problem.levels) {
+      SCOPED_TRACE("tickets of problem " + std::to_string(problem.index) + ", level " + std::to_string(level));
+      std::filesystem::remove_all(dir.path() / ("dat" + std::to_string(tab)));
+      const ModeRunResult result = RunWholeTickets(tab, problem.index, level, dir.path(), true);
+      ASSERT_TRUE(result.complete);
+      EXPECT_TRUE(result.messages.empty());
+      const std::vector<std::string> boxes = VariantBoxes(TexFile.Text());
+      const std::vector<std::vector<std::string>> rows = problem.answers(AnswersFile.Text());
+      ASSERT_EQ(boxes.size(), 32u);
+      ASSERT_EQ(rows.size(), boxes.size());
+      for (std::size_t t = 0; t < boxes.size(); ++t) {
+        SCOPED_TRACE("ticket " + std::to_string(t + 1));
+        problem.check(boxes[t], rows[t]);
+      }
+    }
+  }
+}
+
 class AIGraphsPageKeysTest : public StateTest {};
 
 TEST_F(AIGraphsPageKeysTest, ArtificialIntelligenceKeysFromThePage) {
@@ -2100,6 +2132,14 @@ TEST_F(AIGraphsPageKeysTest, GraphKeysFromThePage) {
                       {19, DecimalCode},
                       {20, HamiltonianCycles},
                       {22, LineGraph, {1, 5, 10}, AnswerPictures}});
+}
+
+TEST_F(AIGraphsPageKeysTest, GraphTicketKeysFromThePage) {
+  CheckTickets(10, {{7, PruferCode},
+                    {8, PruferDecoding},
+                    {14, BipartiteMatching, {1, 5, 10}, AnswerBlocks},
+                    {16, GaptDecoding, {1, 5, 10}, AnswerPictures},
+                    {22, LineGraph, {1, 5, 10}, AnswerPictures}});
 }
 
 }  // namespace

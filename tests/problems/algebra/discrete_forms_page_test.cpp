@@ -308,7 +308,8 @@ int SetCardinality(const std::string& box, const std::vector<std::string>& cells
   EXPECT_EQ(IntegersIn(cells[0]), std::vector<long>{std::popcount(SetReader(x, sets).Value())}) << box;
   EXPECT_EQ(IntegersIn(cells[1]), std::vector<long>{std::popcount(SetReader(y, sets).Value())}) << box;
   for (std::size_t c = 2; c < 4; ++c) {
-    const std::string label = cells[c].substr(0, cells[c].find("=\\{"));
+    // An empty part prints "=\varnothing".
+    const std::string label = cells[c].substr(0, cells[c].find('='));
     EXPECT_EQ(LettersOf(Between(cells[c], "=\\{", "\\}")), SetReader(label, sets).Value()) << cells[c] << "\n" << box;
   }
   return 4;
@@ -482,4 +483,21 @@ TEST_F(DiscreteFormsPageTest, TableKeysFromThePage) {
   for (const Problem& problem : problems)
     for (int level : {1, 5, 10})
       CheckFreshVariants(4, problem.index, level, 15300u + 20 * problem.index + level, dir.path(), problem.check);
+}
+
+// The same readers over exam tickets: each ticket's statement against its key.
+TEST_F(DiscreteFormsPageTest, TicketKeysFromThePage) {
+  TempDir dir;
+  for (int level : {1, 5, 10}) {
+    CheckTicketVariants(4, 2, level, dir.path(), SetCardinality);
+    SCOPED_TRACE("Cayley tables, level " + std::to_string(level));
+    std::filesystem::remove_all(dir.path() / "dat4");
+    ASSERT_TRUE(RunWholeTickets(4, 3, level, dir.path(), true).complete);
+    const std::vector<std::string> boxes = VariantBoxes(TexFile.Text()), keys = AnswerBoxes(AnswersFile.Text());
+    ASSERT_EQ(keys.size(), boxes.size());
+    for (std::size_t t = 0; t < keys.size(); ++t) {
+      SCOPED_TRACE("ticket " + std::to_string(t + 1));
+      CayleyTable(boxes[t], keys[t]);
+    }
+  }
 }

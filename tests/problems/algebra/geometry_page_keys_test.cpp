@@ -174,7 +174,9 @@ int HeightMedianCross(const std::string& box, const std::vector<std::string>& ce
 // in the face's plane; the three keyed numbers hold V = S h / 3.
 int Tetrahedron(const std::string& box, const std::vector<std::string>& cells) {
   const std::map<char, Point> p = Points(box);
-  const char top = Named(box, "V");
+  // A ticket names the vertex in words ("из вершины $B$"), a set as "$V=B$".
+  const std::size_t from = box.find("из вершины $");
+  const char top = from == std::string::npos ? Named(box, "V") : box.at(from + std::string("из вершины $").size());
   EXPECT_EQ(p.size(), 4u) << box;
   if (p.size() != 4 || cells.size() != 3 || !p.count(top)) {
     ADD_FAILURE() << "no tetrahedron read\n" << box;
@@ -450,6 +452,13 @@ TEST_F(GeometryPageKeysTest, KeysFoundAgainFromThePage) {
   for (const Problem& problem : problems)
     for (int level : {1, 5, 10})
       CheckFreshVariants(3, problem.index, level, 14100u + 20 * problem.index + level, dir.path(), problem.check);
+}
+
+// The exam ticket prints the tetrahedron in a form of its own (the vertex of
+// the height is drawn per ticket); its keys are read the same way.
+TEST_F(GeometryPageKeysTest, TicketKeysFoundAgainFromThePage) {
+  TempDir dir;
+  for (int level : {1, 5, 10}) CheckTicketVariants(3, 16, level, dir.path(), Tetrahedron);
 }
 
 }  // namespace

@@ -85,9 +85,9 @@ TEST_F(SetsOperationsTest, PlainVariants) {
   }
 }
 
-// The ticket form shows only the sets X uses, ends X with "." and writes
-// one cell; it leaves TicketMode and the parameters as it found them.
-TEST_F(SetsOperationsTest, TicketForm) {
+// The short item of another tab's exam shows only the sets X uses, ends X
+// with "." and writes one cell; it leaves the parameters as it found them.
+TEST_F(SetsOperationsTest, XOnlyItem) {
   struct Case {
     int p2;
     const char* main;
@@ -111,10 +111,8 @@ TEST_F(SetsOperationsTest, TicketForm) {
     SCOPED_TRACE(c.p2);
     TexFile.OpenMemory();
     AnswersFile.OpenMemory();
-    TicketMode = true;
     SetParams(1, c.p2, 1, 1, 1, 1);
-    Discrete02Variant();
-    EXPECT_TRUE(TicketMode);
+    Discrete02XItem();
     EXPECT_EQ(VariantParam1, 1);
     EXPECT_TEXT_EQ(c.main, Main());
     EXPECT_EQ(Ans(), c.ans);
