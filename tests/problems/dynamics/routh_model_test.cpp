@@ -8,6 +8,7 @@
 // as it stands.
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/tex_formula.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -32,7 +34,9 @@ struct Dims {
 // One body: its mass and central moment of inertia, where its centre is and
 // how far it has turned (counter-clockwise).
 struct Body {
+  enum Kind { kPoint, kDisk, kBar };
   double m = 0, J = 0, x = 0, y = 0, turn = 0;
+  Kind kind = kPoint;
 };
 
 // The bodies at one configuration and the potential energy of the gravity
@@ -82,11 +86,12 @@ Choice ChoiceOf(int code) {
 }
 
 Body Bar(double m, double len, double x1, double y1, double x2, double y2) {
-  return {m, m * len * len / 12, (x1 + x2) / 2, (y1 + y2) / 2, std::atan2(y2 - y1, x2 - x1)};
+  return {m, m * len * len / 12, (x1 + x2) / 2, (y1 + y2) / 2, std::atan2(y2 - y1, x2 - x1),
+          Body::kBar};
 }
 
 Body Disk(double m, double radius, double x, double y, double turn) {
-  return {m, m * radius * radius / 2, x, y, turn};
+  return {m, m * radius * radius / 2, x, y, turn, Body::kDisk};
 }
 
 Body Mass(double m, double x, double y) { return {m, 0, x, y, 0}; }
@@ -459,6 +464,82 @@ TEST_F(RouthModelTest, RecordMatchesTheAnswerFile) {
   EXPECT_TRUE(first.factor);
   EXPECT_EQ(LastRouthFormula.text.substr(first.at, first.length), "(64/3\n)");
   EXPECT_EQ(w7.ans.substr(0, 2), "4&");
+}
+
+// What a body's number ("1", "2") names in the written picture: the thing at
+// the far end of its leader, or, with no leader, the thing beside it: a
+// circle (a disk), a closed box (a block), a long stroke (a rod), or nothing.
+std::map<int, std::string> ReadBodies(const std::string& main) {
+  static const std::regex circle(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{ *([\d.]+)\}\})");
+  static const std::regex label(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$([12])\$\}\}\s*)"
+      R"((\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})?)");
+  struct Ring {
+    double x, y, r;
+  };
+  std::vector<Ring> rings;
+  for (std::sregex_iterator it(main.begin(), main.end(), circle), end; it != end; ++it)
+    rings.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]) / 2});
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
+  std::map<int, std::string> out;
+  for (std::sregex_iterator it(main.begin(), main.end(), label), end; it != end; ++it) {
+    const bool leader = (*it)[4].matched;
+    // A bare number is set from its point up and right: its middle.
+    eqcheck::Vec2 p{std::stod((*it)[1]) + 2, std::stod((*it)[2]) + 3};
+    if (leader) {
+      const eqcheck::Vec2 a{std::stod((*it)[5]), std::stod((*it)[6])};
+      const eqcheck::Vec2 b{std::stod((*it)[7]), std::stod((*it)[8])};
+      p = std::hypot(a.x - p.x, a.y - p.y) > std::hypot(b.x - p.x, b.y - p.y) ? a : b;
+    }
+    const double near = leader ? 1.5 : 6;
+    std::string kind = "nothing";
+    double best = near;
+    for (const Ring& r : rings)
+      if (r.r >= 4 && std::hypot(p.x - r.x, p.y - r.y) < r.r + best) kind = "disk", best = 0;
+    if (kind == "nothing") {
+      // A box: level and upright strokes close the point in on all sides.
+      bool up = false, down = false, left = false, right = false;
+      for (const statics_test::Stroke& s : strokes) {
+        const double x0 = std::min(s.from.x, s.to.x), x1 = std::max(s.from.x, s.to.x);
+        const double y0 = std::min(s.from.y, s.to.y), y1 = std::max(s.from.y, s.to.y);
+        if (y1 - y0 < 0.01 && x0 <= p.x + near && x1 >= p.x - near)
+          (s.from.y >= p.y - 1 ? up : down) = true;
+        if (y1 - y0 < 0.01 && x0 <= p.x && x1 >= p.x && std::fabs(s.from.y - p.y) < 1) up = down = true;
+        if (x1 - x0 < 0.01 && y0 <= p.y + near && y1 >= p.y - near)
+          (s.from.x >= p.x - 1 ? right : left) = true;
+        const double dist = statics_test::DistanceToSegment(p, s.from, s.to);
+        if (dist < best && (x1 - x0) + (y1 - y0) > 6) kind = "rod", best = dist;
+      }
+      if (up && down && left && right) kind = "block";
+    }
+    out[std::stoi((*it)[3])] = kind;
+  }
+  return out;
+}
+
+// Bodies 1 and 2 (masses m₁ and m₂) as each page draws them: a body the
+// model turns with its own inertia is drawn as a disk or a rod, and one it
+// keeps as a point mass (a block, a slider, a translating rod) is no disk.
+TEST_F(RouthModelTest, BodiesDrawnAsTheModelTakesThem) {
+  const Dims d;
+  ForEachFormula([&](const RouthFormula& f, const Choice& c) {
+    if (f.k != 2 || f.mechanism == 1) return;  // mechanism 1 names its bars A and B
+    const Choice ch = ChoiceOf(f.code);
+    const DynWritten w = DynamicsVariant(16, {f.mechanism, ch.p2, ch.p3, ch.p4, 1, 2, 1});
+    const std::map<int, std::string> drawn = ReadBodies(w.main);
+    SCOPED_TRACE(::testing::Message() << "mechanism " << f.mechanism << " code " << f.code << "\n"
+                                      << w.main);
+    for (const Body& b : Model(f.mechanism, c, f.k, d, 0.7, 0.4).bodies) {
+      if (b.m == 0) continue;
+      const int n = b.m == d.m ? 1 : 2;
+      ASSERT_TRUE(drawn.count(n)) << "body " << n << " has no number";
+      const std::string& k = drawn.at(n);
+      const bool fits = b.kind == Body::kDisk  ? k == "disk"
+                        : b.kind == Body::kBar ? k == "rod"
+                                               : k == "block" || k == "rod";
+      EXPECT_TRUE(fits) << "body " << n << " drawn as " << k;
+    }
+  });
 }
 
 }  // namespace
