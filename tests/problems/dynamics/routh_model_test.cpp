@@ -46,6 +46,9 @@ struct Pose {
   std::vector<Body> bodies;
   double V = 0;
   std::size_t forces = 0;  // how many drawn forces the key takes
+  // What each force acts on, as the picture shows it ("disk", "block", "rod"
+  // for a rod or a hinge on one; empty where the figure draws it aside).
+  std::vector<std::string> loaded;
   bool moment = false;     // whether it takes the drawn moment
 };
 
@@ -105,7 +108,8 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
   auto& bodies = p.bodies;
   // The potential of the next drawn force at the point (x, y), and of the
   // drawn moment on a body turned by θ.
-  auto force = [&](double x, double y) {
+  auto force = [&](double x, double y, const char* on = "") {
+    p.loaded.push_back(on);
     const auto f = p.forces < c.loads.forces.size() ? c.loads.forces[p.forces]
                                                     : std::pair<double, double>{0, 0};
     ++p.forces;
@@ -135,7 +139,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(Disk(m, r, q, 0, -q / r));
       bodies.push_back(Disk(K * m, r, xc, 0, -xc / r));
       const double bc_turn = std::atan2(by, bx - xc);
-      if (c.p2 == 1) p.V = force(bx, by);
+      if (c.p2 == 1) p.V = force(bx, by, "rod");
       // The figure puts the moment's box on the bar BC.
       if (c.p2 == 2) p.V = moment(bc_turn);
       break;
@@ -144,7 +148,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       const double ax = -a * co, by = a * s;
       bodies.push_back(Disk(m, r, ax, 0, -(ax - q) / r));
       bodies.push_back(c.p3 == 1 ? Disk(K * m, r, 0, by, by / r) : Mass(K * m, 0, by));
-      p.V = c.p2 == 1 ? force(ax, 0) : moment(phi);  // on A, or on the rod
+      p.V = c.p2 == 1 ? force(ax, 0, "disk") : moment(phi);  // on A, or on the rod
       break;
     }
     case 4: {  // stock A on x = 0, bar B at height 0, cylinder axis x
@@ -154,14 +158,14 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       if (c.p4 == 2) bodies.push_back(Mass(m, bx, 0));
       bodies.push_back(Disk(K * m, r, q, r, -(q - bx) / r));
       if (c.p4 == 1) p.V += m * g * ay;
-      p.V += c.p3 == 1 ? force(0, ay) : force(bx, 0);
+      p.V += c.p3 == 1 ? force(0, ay, "rod") : force(bx, 0, "block");
       break;
     }
     case 5: {  // A fixed, B, C on the plate; cylinder axis x on the plate
       const double bx = a * co, by = a * s, cx = 2 * a * co;
       bodies.push_back(c.p2 == 1 ? Bar(m, a, 0, 0, bx, by) : Bar(m, a, bx, by, cx, 0));
       bodies.push_back(Disk(K * m, r, q, r, -(q - cx) / r));
-      p.V = m * g * by / 2 + (c.p3 == 1 ? force(bx, by) : force(cx, 0));
+      p.V = m * g * by / 2 + (c.p3 == 1 ? force(bx, by, "rod") : force(cx, 0, "block"));
       break;
     }
     case 6: {  // lower cylinder A (x) on the base, upper B under the piston
@@ -171,7 +175,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(Disk(mb, r, bx, by, bx / r));
       if (c.p2 == 2) bodies.push_back(Mass(m, 0, piston));
       p.V = g * (mb * by + (c.p2 == 2 ? m * piston : 0));
-      p.V += c.p2 == 1 ? force(0, piston) : moment(phi);  // on the piston, or on the rod
+      p.V += c.p2 == 1 ? force(0, piston, "block") : moment(phi);  // on the piston, or on the rod
       break;
     }
     case 7: {  // plate hinge P, load centre O at 8r·cos φ from it
@@ -196,7 +200,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(c.p2 == 1 ? Mass(K * m, ax, ay) : Disk(K * m, 2 * r, ax, ay, q));
       p.V = (m + K * m) * g * ay;
       if (c.p4 == 1) p.V += moment(phi);
-      if (c.p4 == 2) p.V += force(ax, 0);
+      if (c.p4 == 2) p.V += force(ax, 0, "rod");
       break;
     }
     case 10: {  // crank OA on the plate, AB level with the sleeve on the cart
@@ -222,7 +226,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       if (code_pair == 2) add(Mass(K * m, bar_x, press)), add(Mass(m, 0, press));
       if (code_pair == 3) add(Mass(K * m, 0, press)), add(Disk(m, 2 * r, 0, 0, q));
       if (code_pair == 4) add(Mass(K * m, bar_x, press)), add(Disk(m, 2 * r, 0, 0, q));
-      p.V = mg_sum + force(0, press);
+      p.V = mg_sum + force(0, press, "block");
       break;
     }
     case 12: {  // slider on x = 0, cylinder centre C on the prism's face (x)
@@ -469,18 +473,47 @@ TEST_F(RouthModelTest, RecordMatchesTheAnswerFile) {
 // What a body's number ("1", "2") names in the written picture: the thing at
 // the far end of its leader, or, with no leader, the thing beside it: a
 // circle (a disk), a closed box (a block), a long stroke (a rod), or nothing.
-std::map<int, std::string> ReadBodies(const std::string& main) {
-  static const std::regex circle(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{ *([\d.]+)\}\})");
-  static const std::regex label(
-      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$([12])\$\}\}\s*)"
-      R"((\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})?)");
+// The thing of the written picture at p: a circle's rim or inside (a disk),
+// a box of level and upright strokes about it (a block), a long stroke
+// within near (a rod), or nothing.
+struct PictureInk {
   struct Ring {
     double x, y, r;
   };
   std::vector<Ring> rings;
-  for (std::sregex_iterator it(main.begin(), main.end(), circle), end; it != end; ++it)
-    rings.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]) / 2});
-  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
+  std::vector<statics_test::Stroke> strokes;
+
+  explicit PictureInk(const std::string& main) : strokes(statics_test::ReadStrokes(main)) {
+    static const std::regex circle(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{ *([\d.]+)\}\})");
+    for (std::sregex_iterator it(main.begin(), main.end(), circle), end; it != end; ++it)
+      rings.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]) / 2});
+  }
+
+  std::string KindAt(eqcheck::Vec2 p, double near) const {
+    for (const Ring& r : rings)
+      if (r.r >= 4 && std::hypot(p.x - r.x, p.y - r.y) < r.r + near) return "disk";
+    bool up = false, down = false, left = false, right = false, rod = false;
+    for (const statics_test::Stroke& s : strokes) {
+      const double x0 = std::min(s.from.x, s.to.x), x1 = std::max(s.from.x, s.to.x);
+      const double y0 = std::min(s.from.y, s.to.y), y1 = std::max(s.from.y, s.to.y);
+      if (y1 - y0 < 0.01 && x0 <= p.x + near && x1 >= p.x - near)
+        (s.from.y >= p.y - 1 ? up : down) = true;
+      if (y1 - y0 < 0.01 && x0 <= p.x && x1 >= p.x && std::fabs(s.from.y - p.y) < 1) up = down = true;
+      if (x1 - x0 < 0.01 && y0 <= p.y + near && y1 >= p.y - near)
+        (s.from.x >= p.x - 1 ? right : left) = true;
+      rod = rod || (statics_test::DistanceToSegment(p, s.from, s.to) < near && (x1 - x0) + (y1 - y0) > 6);
+    }
+    return up && down && left && right ? "block" : rod ? "rod" : "nothing";
+  }
+};
+
+// What a body's number ("1", "2") names in the written picture: the thing at
+// the far end of its leader, or, with no leader, the thing beside it.
+std::map<int, std::string> ReadBodies(const std::string& main) {
+  static const std::regex label(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$([12])\$\}\}\s*)"
+      R"((\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})?)");
+  const PictureInk ink(main);
   std::map<int, std::string> out;
   for (std::sregex_iterator it(main.begin(), main.end(), label), end; it != end; ++it) {
     const bool leader = (*it)[4].matched;
@@ -491,30 +524,46 @@ std::map<int, std::string> ReadBodies(const std::string& main) {
       const eqcheck::Vec2 b{std::stod((*it)[7]), std::stod((*it)[8])};
       p = std::hypot(a.x - p.x, a.y - p.y) > std::hypot(b.x - p.x, b.y - p.y) ? a : b;
     }
-    const double near = leader ? 1.5 : 6;
-    std::string kind = "nothing";
-    double best = near;
-    for (const Ring& r : rings)
-      if (r.r >= 4 && std::hypot(p.x - r.x, p.y - r.y) < r.r + best) kind = "disk", best = 0;
-    if (kind == "nothing") {
-      // A box: level and upright strokes close the point in on all sides.
-      bool up = false, down = false, left = false, right = false;
-      for (const statics_test::Stroke& s : strokes) {
-        const double x0 = std::min(s.from.x, s.to.x), x1 = std::max(s.from.x, s.to.x);
-        const double y0 = std::min(s.from.y, s.to.y), y1 = std::max(s.from.y, s.to.y);
-        if (y1 - y0 < 0.01 && x0 <= p.x + near && x1 >= p.x - near)
-          (s.from.y >= p.y - 1 ? up : down) = true;
-        if (y1 - y0 < 0.01 && x0 <= p.x && x1 >= p.x && std::fabs(s.from.y - p.y) < 1) up = down = true;
-        if (x1 - x0 < 0.01 && y0 <= p.y + near && y1 >= p.y - near)
-          (s.from.x >= p.x - 1 ? right : left) = true;
-        const double dist = statics_test::DistanceToSegment(p, s.from, s.to);
-        if (dist < best && (x1 - x0) + (y1 - y0) > 6) kind = "rod", best = dist;
-      }
-      if (up && down && left && right) kind = "block";
-    }
-    out[std::stoi((*it)[3])] = kind;
+    out[std::stoi((*it)[3])] = ink.KindAt(p, leader ? 1.5 : 6);
   }
   return out;
+}
+
+// What each drawn force touches at its tip or its tail, in drawing order.
+std::vector<std::string> ReadForceTargets(const std::string& main) {
+  static const std::regex force(
+      R"(\\Red\{\\put\((-?[\d.]+),(-?[\d.]+)\)\{(?:\\thicklines)?\\vector\((-?\d+),(-?\d+)\)\{([\d.]+)\})");
+  const PictureInk ink(main);
+  std::vector<std::string> out;
+  for (std::sregex_iterator it(main.begin(), main.end(), force), end; it != end; ++it) {
+    const eqcheck::Vec2 tail{std::stod((*it)[1]), std::stod((*it)[2])};
+    const double dx = std::stod((*it)[3]), dy = std::stod((*it)[4]), len = std::stod((*it)[5]);
+    // A picture vector's length is its horizontal extent, or its vertical one when upright.
+    const double t = dx != 0 ? len / std::fabs(dx) : len / std::fabs(dy);
+    const eqcheck::Vec2 tip{tail.x + dx * t, tail.y + dy * t};
+    std::string at = ink.KindAt(tip, 3);
+    if (at == "nothing") at = ink.KindAt(tail, 3);
+    out.push_back(at);
+  }
+  return out;
+}
+
+// Every force acts on the thing the model loads: the disk, block, or rod
+// (or hinge on one) its arrow's tip or tail touches in the written picture.
+// Mechanism 1 draws its forces beside the sliders and is left out.
+TEST_F(RouthModelTest, ForcesActWhereTheModelLoads) {
+  const Dims d;
+  ForEachFormula([&](const RouthFormula& f, const Choice& c) {
+    if (f.k != 2 || f.mechanism == 1) return;
+    const Choice ch = ChoiceOf(f.code);
+    const DynWritten w = DynamicsVariant(16, {f.mechanism, ch.p2, ch.p3, ch.p4, 1, 2, 1});
+    SCOPED_TRACE(::testing::Message() << "mechanism " << f.mechanism << " code " << f.code << "\n"
+                                      << w.main);
+    const std::vector<std::string> drawn = ReadForceTargets(w.main);
+    const std::vector<std::string> loaded = Model(f.mechanism, c, f.k, d, 0.7, 0.4).loaded;
+    ASSERT_EQ(drawn.size(), loaded.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i], loaded[i]) << "force " << i;
+  });
 }
 
 // Bodies 1 and 2 (masses m₁ and m₂) as each page draws them: a body the
@@ -523,12 +572,13 @@ std::map<int, std::string> ReadBodies(const std::string& main) {
 TEST_F(RouthModelTest, BodiesDrawnAsTheModelTakesThem) {
   const Dims d;
   ForEachFormula([&](const RouthFormula& f, const Choice& c) {
-    if (f.k != 2 || f.mechanism == 1) return;  // mechanism 1 names its bars A and B
+    if (f.k != 2) return;
     const Choice ch = ChoiceOf(f.code);
     const DynWritten w = DynamicsVariant(16, {f.mechanism, ch.p2, ch.p3, ch.p4, 1, 2, 1});
     const std::map<int, std::string> drawn = ReadBodies(w.main);
     SCOPED_TRACE(::testing::Message() << "mechanism " << f.mechanism << " code " << f.code << "\n"
                                       << w.main);
+    if (f.mechanism == 1) return;  // mechanism 1 names its bars A and B
     for (const Body& b : Model(f.mechanism, c, f.k, d, 0.7, 0.4).bodies) {
       if (b.m == 0) continue;
       const int n = b.m == d.m ? 1 : 2;
