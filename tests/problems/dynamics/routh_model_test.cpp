@@ -6,6 +6,7 @@
 // numerically, and R = p·ẋ − L (the convention of the printed formulas:
 // +p²/(2·mass) and −(...)φ̇²) is compared with the printed formula evaluated
 // as it stands.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -49,6 +50,7 @@ struct Pose {
   // What each force acts on, as the picture shows it ("disk", "block", "rod"
   // for a rod or a hinge on one; empty where the figure draws it aside).
   std::vector<std::string> loaded;
+  std::string turned;  // what the moment acts on, likewise
   bool moment = false;     // whether it takes the drawn moment
 };
 
@@ -115,8 +117,9 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
     ++p.forces;
     return -F * (f.first * x + f.second * y);
   };
-  auto moment = [&](double turn) {
+  auto moment = [&](double turn, const char* on = "rod") {
     p.moment = true;
+    p.turned = on;
     return -c.loads.moment * M * turn;
   };
   switch (mechanism) {
@@ -183,7 +186,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(Mass(m, xl, 0));
       bodies.push_back(Mass(K * m, xp, 0));
       // The disk rolls outside the face of radius 3r: it turns by -4φ.
-      p.V = moment(c.p2 == 1 ? -4 * phi : phi);  // on the disk, or on the plate
+      p.V = c.p2 == 1 ? moment(-4 * phi, "disk") : moment(phi);  // on the disk, or on the rod
       break;
     }
     case 8: {  // plate A (x), sleeve B on the cart's post, disk R in mesh with B
@@ -191,7 +194,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(c.p2 == 1 ? Mass(m, bx, by) : Bar(m, a, q, 0, bx, by));
       bodies.push_back(c.p4 == 1 ? Mass(K * m, bx, 0) : Disk(K * m, d.R, bx, 0, disk_turn));
       p.V = m * g * (c.p2 == 1 ? by : by / 2);
-      p.V += moment(disk_turn);
+      p.V += moment(disk_turn, "disk");
       break;
     }
     case 9: {  // parallelogram OABC, small cylinder on AB, cylinder B turns by ψ
@@ -209,7 +212,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(c.p2 == 1 ? Mass(K * m, ax, ay) : Mass(K * m, ax, 0));
       p.V = m * g * ay / 2 + (c.p2 == 1 ? K * m * g * ay : 0);
       // CE turns by φ/2 (the triangle ACD is isosceles).
-      p.V += moment(phi / 2);
+      p.V += moment(phi / 2, "");  // the figure draws its arc beside CE
       break;
     }
     case 11: {  // O fixed, disk A (OA = 3r) on the cylinder R = 2r turned by ψ
@@ -548,10 +551,30 @@ std::vector<std::string> ReadForceTargets(const std::string& main) {
   return out;
 }
 
+// What the drawn moment's arc is centred on: a rod through its centre, and
+// the disk or block there (a rod hinged at a disk's axis gives both).
+std::vector<std::string> ReadMomentTargets(const std::string& main) {
+  static const std::regex moment(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\u?[Mm]omen[a-zA-Z]*\}\})");
+  std::smatch m;
+  if (!std::regex_search(main, m, moment)) return {};
+  const PictureInk ink(main);
+  const eqcheck::Vec2 at{std::stod(m[1]), std::stod(m[2])};
+  std::vector<std::string> out = {ink.KindAt(at, 3)};
+  for (const statics_test::Stroke& s : ink.strokes)
+    if (statics_test::DistanceToSegment(at, s.from, s.to) < 3 &&
+        std::hypot(s.to.x - s.from.x, s.to.y - s.from.y) > 6) {
+      out.push_back("rod");
+      break;
+    }
+  return out;
+}
+
 // Every force acts on the thing the model loads: the disk, block, or rod
-// (or hinge on one) its arrow's tip or tail touches in the written picture.
+// (or hinge on one) its arrow's tip or tail touches in the written picture;
+// and the moment on the one its arc is centred on.
 // Mechanism 1 draws its forces beside the sliders and is left out.
-TEST_F(RouthModelTest, ForcesActWhereTheModelLoads) {
+TEST_F(RouthModelTest, LoadsActWhereTheModelTakesThem) {
   const Dims d;
   ForEachFormula([&](const RouthFormula& f, const Choice& c) {
     if (f.k != 2 || f.mechanism == 1) return;
@@ -563,6 +586,14 @@ TEST_F(RouthModelTest, ForcesActWhereTheModelLoads) {
     const std::vector<std::string> loaded = Model(f.mechanism, c, f.k, d, 0.7, 0.4).loaded;
     ASSERT_EQ(drawn.size(), loaded.size());
     for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i], loaded[i]) << "force " << i;
+    const Pose pose = Model(f.mechanism, c, f.k, d, 0.7, 0.4);
+    if (!pose.moment || !pose.turned.empty()) {
+      const std::vector<std::string> at = ReadMomentTargets(w.main);
+      EXPECT_EQ(at.empty(), !pose.moment);
+      if (pose.moment) {
+        EXPECT_NE(std::find(at.begin(), at.end(), pose.turned), at.end()) << "the moment";
+      }
+    }
   });
 }
 
