@@ -50,8 +50,8 @@ struct Pose {
   // What each force acts on, as the picture shows it ("disk", "block", "rod"
   // for a rod or a hinge on one; empty where the figure draws it aside).
   std::vector<std::string> loaded;
-  std::string turned;  // what the moment acts on, likewise
-  bool moment = false;     // whether it takes the drawn moment
+  std::string turned;   // what the moment acts on, likewise
+  bool moment = false;  // whether it takes the drawn moment
 };
 
 // The loads a page draws: each force's unit direction, in the order the
@@ -91,7 +91,7 @@ Choice ChoiceOf(int code) {
 }
 
 Body Bar(double m, double len, double x1, double y1, double x2, double y2) {
-  return {m, m * len * len / 12, (x1 + x2) / 2, (y1 + y2) / 2, std::atan2(y2 - y1, x2 - x1),
+  return {m,         m * len * len / 12, (x1 + x2) / 2, (y1 + y2) / 2, std::atan2(y2 - y1, x2 - x1),
           Body::kBar};
 }
 
@@ -327,9 +327,8 @@ Parts Differing(const First& first, const Second& second) {
 }
 
 Parts Compare(const std::string& text, int mechanism, const Choice& c, int k, const Dims& d) {
-  return Differing(
-      [&](double phi) { return FormulaParts(text, d, phi); },
-      [&](double phi) { return ModelParts(mechanism, c, k, d, phi, 0.4); });
+  return Differing([&](double phi) { return FormulaParts(text, d, phi); },
+                   [&](double phi) { return ModelParts(mechanism, c, k, d, phi, 0.4); });
 }
 
 // The formula of a page and the page's choice with its drawn loads.
@@ -501,10 +500,12 @@ struct PictureInk {
       const double y0 = std::min(s.from.y, s.to.y), y1 = std::max(s.from.y, s.to.y);
       if (y1 - y0 < 0.01 && x0 <= p.x + near && x1 >= p.x - near)
         (s.from.y >= p.y - 1 ? up : down) = true;
-      if (y1 - y0 < 0.01 && x0 <= p.x && x1 >= p.x && std::fabs(s.from.y - p.y) < 1) up = down = true;
+      if (y1 - y0 < 0.01 && x0 <= p.x && x1 >= p.x && std::fabs(s.from.y - p.y) < 1)
+        up = down = true;
       if (x1 - x0 < 0.01 && y0 <= p.y + near && y1 >= p.y - near)
         (s.from.x >= p.x - 1 ? right : left) = true;
-      rod = rod || (statics_test::DistanceToSegment(p, s.from, s.to) < near && (x1 - x0) + (y1 - y0) > 6);
+      rod = rod ||
+            (statics_test::DistanceToSegment(p, s.from, s.to) < near && (x1 - x0) + (y1 - y0) > 6);
     }
     return up && down && left && right ? "block" : rod ? "rod" : "nothing";
   }
