@@ -6,8 +6,10 @@
 // numerically, and R = p·ẋ − L (the convention of the printed formulas:
 // +p²/(2·mass) and −(...)φ̇²) is compared with the printed formula evaluated
 // as it stands.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/tex_formula.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -32,7 +35,9 @@ struct Dims {
 // One body: its mass and central moment of inertia, where its centre is and
 // how far it has turned (counter-clockwise).
 struct Body {
+  enum Kind { kPoint, kDisk, kBar };
   double m = 0, J = 0, x = 0, y = 0, turn = 0;
+  Kind kind = kPoint;
 };
 
 // The bodies at one configuration and the potential energy of the gravity
@@ -42,7 +47,11 @@ struct Pose {
   std::vector<Body> bodies;
   double V = 0;
   std::size_t forces = 0;  // how many drawn forces the key takes
-  bool moment = false;     // whether it takes the drawn moment
+  // What each force acts on, as the picture shows it ("disk", "block", "rod"
+  // for a rod or a hinge on one; empty where the figure draws it aside).
+  std::vector<std::string> loaded;
+  std::string turned;   // what the moment acts on, likewise
+  bool moment = false;  // whether it takes the drawn moment
 };
 
 // The loads a page draws: each force's unit direction, in the order the
@@ -82,11 +91,12 @@ Choice ChoiceOf(int code) {
 }
 
 Body Bar(double m, double len, double x1, double y1, double x2, double y2) {
-  return {m, m * len * len / 12, (x1 + x2) / 2, (y1 + y2) / 2, std::atan2(y2 - y1, x2 - x1)};
+  return {m,         m * len * len / 12, (x1 + x2) / 2, (y1 + y2) / 2, std::atan2(y2 - y1, x2 - x1),
+          Body::kBar};
 }
 
 Body Disk(double m, double radius, double x, double y, double turn) {
-  return {m, m * radius * radius / 2, x, y, turn};
+  return {m, m * radius * radius / 2, x, y, turn, Body::kDisk};
 }
 
 Body Mass(double m, double x, double y) { return {m, 0, x, y, 0}; }
@@ -100,14 +110,16 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
   auto& bodies = p.bodies;
   // The potential of the next drawn force at the point (x, y), and of the
   // drawn moment on a body turned by θ.
-  auto force = [&](double x, double y) {
+  auto force = [&](double x, double y, const char* on = "") {
+    p.loaded.push_back(on);
     const auto f = p.forces < c.loads.forces.size() ? c.loads.forces[p.forces]
                                                     : std::pair<double, double>{0, 0};
     ++p.forces;
     return -F * (f.first * x + f.second * y);
   };
-  auto moment = [&](double turn) {
+  auto moment = [&](double turn, const char* on = "rod") {
     p.moment = true;
+    p.turned = on;
     return -c.loads.moment * M * turn;
   };
   switch (mechanism) {
@@ -130,7 +142,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(Disk(m, r, q, 0, -q / r));
       bodies.push_back(Disk(K * m, r, xc, 0, -xc / r));
       const double bc_turn = std::atan2(by, bx - xc);
-      if (c.p2 == 1) p.V = force(bx, by);
+      if (c.p2 == 1) p.V = force(bx, by, "rod");
       // The figure puts the moment's box on the bar BC.
       if (c.p2 == 2) p.V = moment(bc_turn);
       break;
@@ -139,7 +151,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       const double ax = -a * co, by = a * s;
       bodies.push_back(Disk(m, r, ax, 0, -(ax - q) / r));
       bodies.push_back(c.p3 == 1 ? Disk(K * m, r, 0, by, by / r) : Mass(K * m, 0, by));
-      p.V = c.p2 == 1 ? force(ax, 0) : moment(phi);  // on A, or on the rod
+      p.V = c.p2 == 1 ? force(ax, 0, "disk") : moment(phi);  // on A, or on the rod
       break;
     }
     case 4: {  // stock A on x = 0, bar B at height 0, cylinder axis x
@@ -149,14 +161,14 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       if (c.p4 == 2) bodies.push_back(Mass(m, bx, 0));
       bodies.push_back(Disk(K * m, r, q, r, -(q - bx) / r));
       if (c.p4 == 1) p.V += m * g * ay;
-      p.V += c.p3 == 1 ? force(0, ay) : force(bx, 0);
+      p.V += c.p3 == 1 ? force(0, ay, "rod") : force(bx, 0, "block");
       break;
     }
     case 5: {  // A fixed, B, C on the plate; cylinder axis x on the plate
       const double bx = a * co, by = a * s, cx = 2 * a * co;
       bodies.push_back(c.p2 == 1 ? Bar(m, a, 0, 0, bx, by) : Bar(m, a, bx, by, cx, 0));
       bodies.push_back(Disk(K * m, r, q, r, -(q - cx) / r));
-      p.V = m * g * by / 2 + (c.p3 == 1 ? force(bx, by) : force(cx, 0));
+      p.V = m * g * by / 2 + (c.p3 == 1 ? force(bx, by, "rod") : force(cx, 0, "block"));
       break;
     }
     case 6: {  // lower cylinder A (x) on the base, upper B under the piston
@@ -166,7 +178,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(Disk(mb, r, bx, by, bx / r));
       if (c.p2 == 2) bodies.push_back(Mass(m, 0, piston));
       p.V = g * (mb * by + (c.p2 == 2 ? m * piston : 0));
-      p.V += c.p2 == 1 ? force(0, piston) : moment(phi);  // on the piston, or on the rod
+      p.V += c.p2 == 1 ? force(0, piston, "block") : moment(phi);  // on the piston, or on the rod
       break;
     }
     case 7: {  // plate hinge P, load centre O at 8r·cos φ from it
@@ -174,7 +186,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(Mass(m, xl, 0));
       bodies.push_back(Mass(K * m, xp, 0));
       // The disk rolls outside the face of radius 3r: it turns by -4φ.
-      p.V = moment(c.p2 == 1 ? -4 * phi : phi);  // on the disk, or on the plate
+      p.V = c.p2 == 1 ? moment(-4 * phi, "disk") : moment(phi);  // on the disk, or on the rod
       break;
     }
     case 8: {  // plate A (x), sleeve B on the cart's post, disk R in mesh with B
@@ -182,7 +194,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(c.p2 == 1 ? Mass(m, bx, by) : Bar(m, a, q, 0, bx, by));
       bodies.push_back(c.p4 == 1 ? Mass(K * m, bx, 0) : Disk(K * m, d.R, bx, 0, disk_turn));
       p.V = m * g * (c.p2 == 1 ? by : by / 2);
-      p.V += moment(disk_turn);
+      p.V += moment(disk_turn, "disk");
       break;
     }
     case 9: {  // parallelogram OABC, small cylinder on AB, cylinder B turns by ψ
@@ -191,7 +203,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(c.p2 == 1 ? Mass(K * m, ax, ay) : Disk(K * m, 2 * r, ax, ay, q));
       p.V = (m + K * m) * g * ay;
       if (c.p4 == 1) p.V += moment(phi);
-      if (c.p4 == 2) p.V += force(ax, 0);
+      if (c.p4 == 2) p.V += force(ax, 0, "rod");
       break;
     }
     case 10: {  // crank OA on the plate, AB level with the sleeve on the cart
@@ -200,7 +212,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(c.p2 == 1 ? Mass(K * m, ax, ay) : Mass(K * m, ax, 0));
       p.V = m * g * ay / 2 + (c.p2 == 1 ? K * m * g * ay : 0);
       // CE turns by φ/2 (the triangle ACD is isosceles).
-      p.V += moment(phi / 2);
+      p.V += moment(phi / 2, "");  // the figure draws its arc beside CE
       break;
     }
     case 11: {  // O fixed, disk A (OA = 3r) on the cylinder R = 2r turned by ψ
@@ -217,7 +229,7 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       if (code_pair == 2) add(Mass(K * m, bar_x, press)), add(Mass(m, 0, press));
       if (code_pair == 3) add(Mass(K * m, 0, press)), add(Disk(m, 2 * r, 0, 0, q));
       if (code_pair == 4) add(Mass(K * m, bar_x, press)), add(Disk(m, 2 * r, 0, 0, q));
-      p.V = mg_sum + force(0, press);
+      p.V = mg_sum + force(0, press, "block");
       break;
     }
     case 12: {  // slider on x = 0, cylinder centre C on the prism's face (x)
@@ -315,9 +327,8 @@ Parts Differing(const First& first, const Second& second) {
 }
 
 Parts Compare(const std::string& text, int mechanism, const Choice& c, int k, const Dims& d) {
-  return Differing(
-      [&](double phi) { return FormulaParts(text, d, phi); },
-      [&](double phi) { return ModelParts(mechanism, c, k, d, phi, 0.4); });
+  return Differing([&](double phi) { return FormulaParts(text, d, phi); },
+                   [&](double phi) { return ModelParts(mechanism, c, k, d, phi, 0.4); });
 }
 
 // The formula of a page and the page's choice with its drawn loads.
@@ -459,6 +470,158 @@ TEST_F(RouthModelTest, RecordMatchesTheAnswerFile) {
   EXPECT_TRUE(first.factor);
   EXPECT_EQ(LastRouthFormula.text.substr(first.at, first.length), "(64/3\n)");
   EXPECT_EQ(w7.ans.substr(0, 2), "4&");
+}
+
+// What a body's number ("1", "2") names in the written picture: the thing at
+// the far end of its leader, or, with no leader, the thing beside it: a
+// circle (a disk), a closed box (a block), a long stroke (a rod), or nothing.
+// The thing of the written picture at p: a circle's rim or inside (a disk),
+// a box of level and upright strokes about it (a block), a long stroke
+// within near (a rod), or nothing.
+struct PictureInk {
+  struct Ring {
+    double x, y, r;
+  };
+  std::vector<Ring> rings;
+  std::vector<statics_test::Stroke> strokes;
+
+  explicit PictureInk(const std::string& main) : strokes(statics_test::ReadStrokes(main)) {
+    static const std::regex circle(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{ *([\d.]+)\}\})");
+    for (std::sregex_iterator it(main.begin(), main.end(), circle), end; it != end; ++it)
+      rings.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]) / 2});
+  }
+
+  std::string KindAt(eqcheck::Vec2 p, double near) const {
+    for (const Ring& r : rings)
+      if (r.r >= 4 && std::hypot(p.x - r.x, p.y - r.y) < r.r + near) return "disk";
+    bool up = false, down = false, left = false, right = false, rod = false;
+    for (const statics_test::Stroke& s : strokes) {
+      const double x0 = std::min(s.from.x, s.to.x), x1 = std::max(s.from.x, s.to.x);
+      const double y0 = std::min(s.from.y, s.to.y), y1 = std::max(s.from.y, s.to.y);
+      if (y1 - y0 < 0.01 && x0 <= p.x + near && x1 >= p.x - near)
+        (s.from.y >= p.y - 1 ? up : down) = true;
+      if (y1 - y0 < 0.01 && x0 <= p.x && x1 >= p.x && std::fabs(s.from.y - p.y) < 1)
+        up = down = true;
+      if (x1 - x0 < 0.01 && y0 <= p.y + near && y1 >= p.y - near)
+        (s.from.x >= p.x - 1 ? right : left) = true;
+      rod = rod ||
+            (statics_test::DistanceToSegment(p, s.from, s.to) < near && (x1 - x0) + (y1 - y0) > 6);
+    }
+    return up && down && left && right ? "block" : rod ? "rod" : "nothing";
+  }
+};
+
+// What a body's number ("1", "2") names in the written picture: the thing at
+// the far end of its leader, or, with no leader, the thing beside it.
+std::map<int, std::string> ReadBodies(const std::string& main) {
+  static const std::regex label(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$([12])\$\}\}\s*)"
+      R"((\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})?)");
+  const PictureInk ink(main);
+  std::map<int, std::string> out;
+  for (std::sregex_iterator it(main.begin(), main.end(), label), end; it != end; ++it) {
+    const bool leader = (*it)[4].matched;
+    // A bare number is set from its point up and right: its middle.
+    eqcheck::Vec2 p{std::stod((*it)[1]) + 2, std::stod((*it)[2]) + 3};
+    if (leader) {
+      const eqcheck::Vec2 a{std::stod((*it)[5]), std::stod((*it)[6])};
+      const eqcheck::Vec2 b{std::stod((*it)[7]), std::stod((*it)[8])};
+      p = std::hypot(a.x - p.x, a.y - p.y) > std::hypot(b.x - p.x, b.y - p.y) ? a : b;
+    }
+    out[std::stoi((*it)[3])] = ink.KindAt(p, leader ? 1.5 : 6);
+  }
+  return out;
+}
+
+// What each drawn force touches at its tip or its tail, in drawing order.
+std::vector<std::string> ReadForceTargets(const std::string& main) {
+  static const std::regex force(
+      R"(\\Red\{\\put\((-?[\d.]+),(-?[\d.]+)\)\{(?:\\thicklines)?\\vector\((-?\d+),(-?\d+)\)\{([\d.]+)\})");
+  const PictureInk ink(main);
+  std::vector<std::string> out;
+  for (std::sregex_iterator it(main.begin(), main.end(), force), end; it != end; ++it) {
+    const eqcheck::Vec2 tail{std::stod((*it)[1]), std::stod((*it)[2])};
+    const double dx = std::stod((*it)[3]), dy = std::stod((*it)[4]), len = std::stod((*it)[5]);
+    // A picture vector's length is its horizontal extent, or its vertical one when upright.
+    const double t = dx != 0 ? len / std::fabs(dx) : len / std::fabs(dy);
+    const eqcheck::Vec2 tip{tail.x + dx * t, tail.y + dy * t};
+    std::string at = ink.KindAt(tip, 3);
+    if (at == "nothing") at = ink.KindAt(tail, 3);
+    out.push_back(at);
+  }
+  return out;
+}
+
+// What the drawn moment's arc is centred on: a rod through its centre, and
+// the disk or block there (a rod hinged at a disk's axis gives both).
+std::vector<std::string> ReadMomentTargets(const std::string& main) {
+  static const std::regex moment(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\u?[Mm]omen[a-zA-Z]*\}\})");
+  std::smatch m;
+  if (!std::regex_search(main, m, moment)) return {};
+  const PictureInk ink(main);
+  const eqcheck::Vec2 at{std::stod(m[1]), std::stod(m[2])};
+  std::vector<std::string> out = {ink.KindAt(at, 3)};
+  for (const statics_test::Stroke& s : ink.strokes)
+    if (statics_test::DistanceToSegment(at, s.from, s.to) < 3 &&
+        std::hypot(s.to.x - s.from.x, s.to.y - s.from.y) > 6) {
+      out.push_back("rod");
+      break;
+    }
+  return out;
+}
+
+// Every force acts on the thing the model loads: the disk, block, or rod
+// (or hinge on one) its arrow's tip or tail touches in the written picture;
+// and the moment on the one its arc is centred on.
+// Mechanism 1 draws its forces beside the sliders and is left out.
+TEST_F(RouthModelTest, LoadsActWhereTheModelTakesThem) {
+  const Dims d;
+  ForEachFormula([&](const RouthFormula& f, const Choice& c) {
+    if (f.k != 2 || f.mechanism == 1) return;
+    const Choice ch = ChoiceOf(f.code);
+    const DynWritten w = DynamicsVariant(16, {f.mechanism, ch.p2, ch.p3, ch.p4, 1, 2, 1});
+    SCOPED_TRACE(::testing::Message() << "mechanism " << f.mechanism << " code " << f.code << "\n"
+                                      << w.main);
+    const std::vector<std::string> drawn = ReadForceTargets(w.main);
+    const std::vector<std::string> loaded = Model(f.mechanism, c, f.k, d, 0.7, 0.4).loaded;
+    ASSERT_EQ(drawn.size(), loaded.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i], loaded[i]) << "force " << i;
+    const Pose pose = Model(f.mechanism, c, f.k, d, 0.7, 0.4);
+    if (!pose.moment || !pose.turned.empty()) {
+      const std::vector<std::string> at = ReadMomentTargets(w.main);
+      EXPECT_EQ(at.empty(), !pose.moment);
+      if (pose.moment) {
+        EXPECT_NE(std::find(at.begin(), at.end(), pose.turned), at.end()) << "the moment";
+      }
+    }
+  });
+}
+
+// Bodies 1 and 2 (masses m₁ and m₂) as each page draws them: a body the
+// model turns with its own inertia is drawn as a disk or a rod, and one it
+// keeps as a point mass (a block, a slider, a translating rod) is no disk.
+TEST_F(RouthModelTest, BodiesDrawnAsTheModelTakesThem) {
+  const Dims d;
+  ForEachFormula([&](const RouthFormula& f, const Choice& c) {
+    if (f.k != 2) return;
+    const Choice ch = ChoiceOf(f.code);
+    const DynWritten w = DynamicsVariant(16, {f.mechanism, ch.p2, ch.p3, ch.p4, 1, 2, 1});
+    const std::map<int, std::string> drawn = ReadBodies(w.main);
+    SCOPED_TRACE(::testing::Message() << "mechanism " << f.mechanism << " code " << f.code << "\n"
+                                      << w.main);
+    if (f.mechanism == 1) return;  // mechanism 1 names its bars A and B
+    for (const Body& b : Model(f.mechanism, c, f.k, d, 0.7, 0.4).bodies) {
+      if (b.m == 0) continue;
+      const int n = b.m == d.m ? 1 : 2;
+      ASSERT_TRUE(drawn.count(n)) << "body " << n << " has no number";
+      const std::string& k = drawn.at(n);
+      const bool fits = b.kind == Body::kDisk  ? k == "disk"
+                        : b.kind == Body::kBar ? k == "rod"
+                                               : k == "block" || k == "rod";
+      EXPECT_TRUE(fits) << "body " << n << " drawn as " << k;
+    }
+  });
 }
 
 }  // namespace
