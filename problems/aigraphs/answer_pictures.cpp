@@ -22,3 +22,9 @@ void RestartPictureAnswerTable(std::string_view head) {
   TexWriteAns(std::string(head));
   EndAnswerRow();
 }
+
+void BeginPictureAnswerRow(int variantNo) {
+  TexTextNumAns("", " & \\raisebox{-0.5\\height}{", variantNo);
+}
+
+void EndPictureAnswerRow() { TexWriteAns("}"); }

@@ -9,3 +9,11 @@
 /// which the answers footer closes), whose first row is the head row again:
 /// head (say "\No & Дерево") and the row's end.
 void RestartPictureAnswerTable(std::string_view head);
+
+/// A row of such a table: the variant's number and, up to the matching
+/// EndPictureAnswerRow, the picture cell. The rows are tall and no rule
+/// parts them, so the picture is lowered by half its height: the number
+/// stands level with its picture's middle, where at the picture's foot it
+/// would read as the next row's.
+void BeginPictureAnswerRow(int variantNo);
+void EndPictureAnswerRow();

@@ -148,9 +148,9 @@ void Graphs15Variant(int kind) {
     TexTextNumAns(" ", " ", 3);
   } else {
     RestartPictureAnswerTable(kTreeKeyHead);
-    TexNumAns(PrintedVariantNo());
-    TexWriteAns(" & ");
+    BeginPictureAnswerRow(PrintedVariantNo());
     DrawTreeAns(t);
+    EndPictureAnswerRow();
     for (int i = 1; i <= 3; ++i) {
       for (int count : t.b[static_cast<std::size_t>(i)]) TexTextNumLn("", ",", count);
     }

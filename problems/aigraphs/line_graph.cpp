@@ -74,10 +74,7 @@ void Graphs22Variant(int kind) {
   TexWrite(kStatement);
   TexWrite("\\par");
   RestartPictureAnswerTable(kKeyHead);
-  // The rows are tall and no rule parts them: the number stands level with
-  // its picture's middle, where at the picture's foot it would read as the
-  // next picture's.
-  TexTextNumAns("", " & \\raisebox{-0.5\\height}{", FirstVariantNo + VariantIndex - 1);
+  BeginPictureAnswerRow(FirstVariantNo + VariantIndex - 1);
   const std::vector<GraphEdgeEnds> edges = BuildLineGraph(5);
   const auto m = static_cast<int>(edges.size());
 
@@ -98,6 +95,6 @@ void Graphs22Variant(int kind) {
     }
   }
   EndPictureAns();
-  TexWriteAns("}");
+  EndPictureAnswerRow();
   TexWriteLn("\\vskip3mm");
 }

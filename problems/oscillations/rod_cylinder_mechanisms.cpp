@@ -76,6 +76,14 @@ double SpringReach(double r, double off) {
   return kSpring + std::max(firstCoil - 4, 0.0);
 }
 
+// The pictures are 120 wide, their origin left of the drawing; one with a
+// wall at its right moves its origin right as far as that wall's margin
+// (see SpringFromWall) needs, so the hatching stays inside the picture.
+constexpr double kPictureWidth = 120;
+double OriginLeftOf(double origin, double rightWall) {
+  return std::max(origin, rightWall + 6 - kPictureWidth);
+}
+
 void Floor(double x1, double x2, double y) { PutHatchUD(-1, x1, y, x2 - x1); }
 void Ceiling(double x1, double x2, double y) { PutHatchUD(1, x1, y, x2 - x1); }
 
@@ -152,7 +160,7 @@ void DrawOsc9Figure1(Osc9Mechanism& m) {
   m.coordinate = "перемещение стержня~2";
   const Pt c1{42, 12}, c3{80, 14};
   const double rodY = 24.75;
-  BeginPicture(120, 80, -6, -15);
+  BeginPicture(kPictureWidth, 80, -6, -15);
   Floor(26, 58, 0);
   Cylinder(c1, 12);
   MovingAxle(c1);
@@ -184,7 +192,7 @@ void DrawOsc9Figure2(Osc9Mechanism& m) {
   m.coordinate = "перемещение стержня~2";
   const Pt c1{35, 15}, c3{85, 15};
   const double rodY = 27.75;
-  BeginPicture(120, 80, -6, -15);
+  BeginPicture(kPictureWidth, 80, m.p2 == 2 ? OriginLeftOf(-6, 120) : -6, -15);
   Cylinder(c1, 12);
   Axle(c1);
   Cylinder(c3, 12);
@@ -216,7 +224,9 @@ void DrawOsc9Figure3(Osc9Mechanism& m) {
   const double r1 = 2 * m.p4 + 18, r2 = r1 - m.p3 - 5;
   const Pt o{49, 22}, a{o.x - 2 * r1, o.y};
   const Pt c2 = Rim(o, r1 + r2, 30);
-  BeginPicture(120, 80, -20, -14);
+  // The floor of the spring at cylinder 2's rim reaches 110 right at the
+  // largest radii.
+  BeginPicture(kPictureWidth, 80, -10, -14);
   Cylinder(o, r1);
   Axle(o);
   Cylinder(c2, r2);
@@ -259,7 +269,9 @@ void DrawOsc9Figure4(Osc9Mechanism& m) {
   const double rodY = 24.75;
   // The spring along the outer rim's top reaches further left.
   const double wall = m.p2 == 1 ? c1.x - SpringReach(16, 16) : -20;
-  BeginPicture(120, 80, std::min(-26.0, wall - 6), -15);
+  const double rightWall = m.p2 == 2 ? 92 : 97;
+  BeginPicture(kPictureWidth, 80,
+               m.p2 == 1 ? std::min(-26.0, wall - 6) : OriginLeftOf(-26, rightWall), -15);
   Floor(-12, 70, 0);
   Stepped(c1, 16, 8);
   MovingAxle(c1);
@@ -269,9 +281,9 @@ void DrawOsc9Figure4(Osc9Mechanism& m) {
   if (m.p2 == 1) {
     SpringFromWall(wall, {10, 32});
   } else if (m.p2 == 2) {
-    SpringFromWall(92, {58, rodY});
+    SpringFromWall(rightWall, {58, rodY});
   } else {
-    SpringFromWall(97, c3);
+    SpringFromWall(rightWall, c3);
   }
   Number(1, Rim(c1, 16, 225));
   Number(2, {35, rodY + 0.75});
@@ -301,7 +313,7 @@ void DrawOsc9Figure5(Osc9Mechanism& m) {
   const double r2 = 13;
   const Pt c1{10, 44}, c2{65, 52 - r2};
   const double hang = c2.x + r2;
-  BeginPicture(120, 80, -20, -14);
+  BeginPicture(kPictureWidth, 80, -20, -14);
   Stepped(c1, 16, 8);
   Axle(c1);
   Cylinder(c2, r2);
@@ -337,15 +349,18 @@ void DrawOsc9Figure6(Osc9Mechanism& m) {
   m.coordinate = "перемещение стержня~1";
   const Pt c2{20, 30}, c3{60, 30};
   const double r3 = 7, rodY = 50.75;
-  BeginPicture(120, 80, -26, -15);
+  BeginPicture(kPictureWidth, 80, -26, -15);
   Stepped(c2, 20, 10);
   Axle(c2);
   Cylinder(c3, r3);
   Axle(c3);
   Belt(c2, 10, c3, r3);
-  Rod({12, rodY}, {72, rodY});
-  DrawCircle(64, rodY - 2.75, 4);
-  PutFixedHinge(64, rodY - 2.75);
+  // The roller's support stands past cylinder 3 and the belt: over them its
+  // ground and hatching lay on the belt's upper run.
+  const double roller = c3.x + r3 + 11;
+  Rod({12, rodY}, {roller + 8, rodY});
+  DrawCircle(roller, rodY - 2.75, 4);
+  PutFixedHinge(roller, rodY - 2.75);
   TexWriteLn();
   if (m.p2 == 1) {
     SpringFromWall(-20, {12, rodY});
@@ -373,7 +388,8 @@ void DrawOsc9Figure6(Osc9Mechanism& m) {
 void DrawOsc9Figure7(Osc9Mechanism& m) {
   m.coordinate = "перемещение ремня";
   const Pt c1{5, 25}, c2{47.5, 25};
-  BeginPicture(120, 80, -20, -20);
+  // Low enough for the hatching of the rod's floor hinge.
+  BeginPicture(kPictureWidth, 80, -20, -24);
   Stepped(c1, 16, 8);
   Axle(c1);
   Cylinder(c2, 16);
@@ -419,7 +435,8 @@ void DrawOsc9Figure8(Osc9Mechanism& m) {
   const double hang = c2.x + 8;
   // The spring pulling the axle keeps its coils off the cylinder.
   const double wall = m.p2 == 3 ? c1.x - SpringReach(10, 0) : 0;
-  BeginPicture(120, 80, wall - 6, -25);
+  const double rightWall = 115;
+  BeginPicture(kPictureWidth, 80, m.p2 == 1 ? OriginLeftOf(wall - 6, rightWall) : wall - 6, -25);
   Floor(18, 46, c1.y - 10);
   Cylinder(c1, 10);
   MovingAxle(c1);
@@ -430,7 +447,7 @@ void DrawOsc9Figure8(Osc9Mechanism& m) {
   Rod({hang, 0}, {hang, -20});
   TexWriteLn();
   if (m.p2 == 1) {
-    SpringFromWall(115, {c2.x, c2.y + 16});
+    SpringFromWall(rightWall, {c2.x, c2.y + 16});
   } else if (m.p2 == 2) {
     SpringFromWall(0, {c1.x, c1.y + 10});
   } else {
@@ -464,7 +481,12 @@ void DrawOsc9Figure9(Osc9Mechanism& m) {
   const double rodY = c1.y + outer + 0.75;
   // The spring on the hub reaches past the outer rim before its coils.
   const double wall = m.p2 == 2 ? c1.x - SpringReach(outer, r1) : -20;
-  BeginPicture(120, 80, std::min(-26.0, wall - 6), -15);
+  // The springs at cylinder 3 (on its top, or pulling its axle) stand no
+  // further out than their coils need: the rail under the hub reaches the
+  // picture's left.
+  const double rightWall = c3.x + (m.p2 == 1 ? SpringReach(10, 10) : SpringReach(10, 0));
+  BeginPicture(kPictureWidth, 80,
+               m.p2 == 2 ? std::min(-26.0, wall - 6) : OriginLeftOf(-26, rightWall), -15);
   Floor(-20, 30, c1.y - r1);
   Floor(40, 72, 0);
   Stepped(c1, outer, r1);
@@ -475,11 +497,11 @@ void DrawOsc9Figure9(Osc9Mechanism& m) {
   DrawLine(c3.x, rodY, c3.x, c3.y + 1.5);
   TexWriteLn();
   if (m.p2 == 1) {
-    SpringFromWall(95, {c3.x, c3.y + 10});
+    SpringFromWall(rightWall, {c3.x, c3.y + 10});
   } else if (m.p2 == 2) {
     SpringFromWall(wall, {c1.x, c1.y + r1});
   } else {
-    SpringFromWall(95, c3);
+    SpringFromWall(rightWall, c3);
   }
   // Over the floor the hub rolls on, which the outer rim reaches below.
   Number(1, Rim(c1, outer, 135));
@@ -502,7 +524,7 @@ void DrawOsc9Figure10(Osc9Mechanism& m) {
   m.coordinate = "путь точки обода цилиндра~1";
   const int n = m.d[2] + 3;
   const Pt c1{20, 53}, o{40, 53}, a{o.x + 10.0 * n, o.y}, b{o.x + 20, o.y};
-  BeginPicture(120, 80, -20, -11);
+  BeginPicture(kPictureWidth, 80, -20, -11);
   Cylinder(c1, 10);
   Axle(c1);
   Cylinder(o, 10);
