@@ -453,7 +453,9 @@ void Mechanism53() {
   RadiusArrow(1, 4, R / std::sqrt(17.0), Node(1), {5, 15});
   if (P3() == 1) {
     MomentBy(P4(), 2, "Momentp", 2, "Momentm");
-    Label("$M$", Node(2, -17.5, 3));
+    // Left of the disc: the ring between the moment's arc and a small disc's rim
+    // is narrower than the letter.
+    Label("$M$", Node(2, -(r + 8.5), 3));
   } else if (P3() == 2) {
     MomentBy(P4(), 4, "rmomentm", 4, "rmomentp");
     Label("$M$", Node(4, 7, 3));
