@@ -302,6 +302,20 @@ TEST_F(LinkCompoundMotionTest, LabelsNeverOverprint) {
   EXPECT_EQ(faults, 0);
 }
 
+// Every combination of the data, written as a run writes it (the settling
+// pass included), with the statement read back.
+template <typename Check>
+void ForEachWrittenVariant(Check check) {
+  for (int p3 = 1; p3 <= 3; ++p3)
+    for (int p4 = 1; p4 <= 4; ++p4)
+      for (int p5 = 1; p5 <= 8; ++p5)
+        for (int p1 = 1; p1 <= 10; ++p1)
+          for (int p2 = 1; p2 <= 10; ++p2) {
+            const KinWritten w = TabVariantAsRun(6, 12, {p1, p2, p3, p4, p5, 1, 1});
+            check(p1, p2, p3, p4, p5, w, ReadStatement(w.main));
+          }
+}
+
 // M moves along AB: in the picture a run writes (the settling pass
 // included), its dot stands on the bar between the hinge rings of A and B,
 // AM/AB of the way from A, with AM from the printed law at the printed t1.
@@ -317,37 +331,32 @@ TEST_F(LinkCompoundMotionTest, TheDotOfMStandsOnAbWhereTheLawPutsIt) {
     return out;
   };
   int faults = 0;
-  for (int p3 = 1; p3 <= 3; ++p3)
-    for (int p4 = 1; p4 <= 4; ++p4)
-      for (int p5 = 1; p5 <= 8; ++p5)
-        for (int p1 = 1; p1 <= 10; ++p1)
-          for (int p2 = 1; p2 <= 10; ++p2) {
-            const KinWritten w = TabVariantAsRun(6, 12, {p1, p2, p3, p4, p5, 1, 1});
-            const Printed p = ReadStatement(w.main);
-            const std::size_t begin = w.main.find("\\begin{picture}");
-            const std::string picture = w.main.substr(begin, w.main.find("\\end{picture}") - begin);
-            const std::vector<Vec2> rings = points(picture, ring), dots = points(picture, dot);
-            std::string fault;
-            if (!p.sigma || rings.size() != 2 || dots.size() != 1) {
-              fault = "not one dot between two rings";
-            } else {
-              // A's ring is drawn first, then B's, AB apart at the figure's scale.
-              const Vec2 a = rings[0], b = rings[1];
-              const double am = p.origin == 'A' ? p.sigma(p.t1) : p.ab - p.sigma(p.t1);
-              const Vec2 m = a + (am / p.ab) * (b - a);
-              if (std::abs(Norm(b - a) - DimScale * p.ab) > 0.02) {
-                fault = "the rings are not AB apart";
-              } else if (Norm(dots[0] - m) > 0.02) {
-                fault = "the dot is " + std::to_string(Norm(dots[0] - m)) +
-                        " off AM/AB = " + std::to_string(am / p.ab) + " of AB";
-              }
-            }
-            if (!fault.empty() && ++faults <= 5) {
-              ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5
-                            << ": " << fault << "\n"
-                            << picture;
-            }
+  ForEachWrittenVariant(
+      [&](int p1, int p2, int p3, int p4, int p5, const KinWritten& w, const Printed& p) {
+        const std::size_t begin = w.main.find("\\begin{picture}");
+        const std::string picture = w.main.substr(begin, w.main.find("\\end{picture}") - begin);
+        const std::vector<Vec2> rings = points(picture, ring), dots = points(picture, dot);
+        std::string fault;
+        if (!p.sigma || rings.size() != 2 || dots.size() != 1) {
+          fault = "not one dot between two rings";
+        } else {
+          // A's ring is drawn first, then B's, AB apart at the figure's scale.
+          const Vec2 a = rings[0], b = rings[1];
+          const double am = p.origin == 'A' ? p.sigma(p.t1) : p.ab - p.sigma(p.t1);
+          const Vec2 m = a + (am / p.ab) * (b - a);
+          if (std::abs(Norm(b - a) - DimScale * p.ab) > 0.02) {
+            fault = "the rings are not AB apart";
+          } else if (Norm(dots[0] - m) > 0.02) {
+            fault = "the dot is " + std::to_string(Norm(dots[0] - m)) +
+                    " off AM/AB = " + std::to_string(am / p.ab) + " of AB";
           }
+        }
+        if (!fault.empty() && ++faults <= 5) {
+          ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << ": "
+                        << fault << "\n"
+                        << picture;
+        }
+      });
   EXPECT_EQ(faults, 0);
 }
 
@@ -388,40 +397,34 @@ TEST_F(LinkCompoundMotionTest, TheRockerIsDrawnToScaleOrTheStatementSaysItIsNot)
   KinHead(12);
   const std::regex ring(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\CR\})");
   int faults = 0, stated = 0;
-  for (int p3 = 1; p3 <= 3; ++p3)
-    for (int p4 = 1; p4 <= 4; ++p4)
-      for (int p5 = 1; p5 <= 8; ++p5)
-        for (int p1 = 1; p1 <= 10; ++p1)
-          for (int p2 = 1; p2 <= 10; ++p2) {
-            const KinWritten w = TabVariantAsRun(6, 12, {p1, p2, p3, p4, p5, 1, 1});
-            const Printed p = ReadStatement(w.main);
-            std::vector<Vec2> rings;
-            for (std::sregex_iterator it(w.main.begin(), w.main.end(), ring), end; it != end;
-                 ++it) {
-              rings.push_back({std::stod((*it)[1].str()), std::stod((*it)[2].str())});
-            }
-            std::vector<PutBox> supports;
-            for (const PutBox& b : PutBoxes(w.main)) {
-              if (kInk.count(b.name) != 0) supports.push_back(b);
-            }
-            if (rings.size() != 2 || supports.empty()) {
-              ++faults;
-              ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5
-                            << ": no two rings and a support";
-              continue;
-            }
-            // A's ring, then B's; O's support, then C's (one where they share it).
-            const Vec2 b = rings[1], c{supports.back().x, supports.back().y};
-            const double scale = Norm(rings[1] - rings[0]) / p.ab;
-            const double share = Norm(c - b) / (scale * p.bc);
-            const bool notToScale = w.main.find("Рисунок не в масштабе.") != std::string::npos;
-            stated += notToScale;
-            if (notToScale != (std::abs(share - 1) > 0.05) && ++faults <= 5) {
-              ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5
-                            << ": BC drawn " << share << " of its printed length"
-                            << (notToScale ? ", stated not to scale" : "");
-            }
-          }
+  ForEachWrittenVariant(
+      [&](int p1, int p2, int p3, int p4, int p5, const KinWritten& w, const Printed& p) {
+        std::vector<Vec2> rings;
+        for (std::sregex_iterator it(w.main.begin(), w.main.end(), ring), end; it != end; ++it) {
+          rings.push_back({std::stod((*it)[1].str()), std::stod((*it)[2].str())});
+        }
+        std::vector<PutBox> supports;
+        for (const PutBox& b : PutBoxes(w.main)) {
+          if (kInk.count(b.name) != 0) supports.push_back(b);
+        }
+        if (rings.size() != 2 || supports.empty()) {
+          ++faults;
+          ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5
+                        << ": no two rings and a support";
+          return;
+        }
+        // A's ring, then B's; O's support, then C's (one where they share it).
+        const Vec2 b = rings[1], c{supports.back().x, supports.back().y};
+        const double scale = Norm(rings[1] - rings[0]) / p.ab;
+        const double share = Norm(c - b) / (scale * p.bc);
+        const bool notToScale = w.main.find("Рисунок не в масштабе.") != std::string::npos;
+        stated += notToScale;
+        if (notToScale != (std::abs(share - 1) > 0.05) && ++faults <= 5) {
+          ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5
+                        << ": BC drawn " << share << " of its printed length"
+                        << (notToScale ? ", stated not to scale" : "");
+        }
+      });
   EXPECT_EQ(faults, 0);
   EXPECT_GT(stated, 0);
 }
