@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 #include <regex>
+#include <sstream>
 
 #include "shell/dispatch.h"
 #include "shell/texout/channel.h"
@@ -134,6 +135,17 @@ std::vector<std::string> StraySpacesInPictures(const std::string& text) {
     start = end + 1;
   }
   return faults;
+}
+
+std::string Put(std::string text, const std::string& what, double value) {
+  std::ostringstream by;
+  by << std::fixed;
+  by.precision(12);
+  by << "(" << value << ")";
+  for (std::size_t at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + by.str().size()))
+    text.replace(at, what.size(), by.str());
+  return text;
 }
 
 }  // namespace ai_test

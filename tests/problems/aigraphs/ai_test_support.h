@@ -56,4 +56,8 @@ std::vector<std::vector<int>> ShownPatterns(const std::string& main);
 /// everything drawn after it. Each as "line N: text".
 std::vector<std::string> StraySpacesInPictures(const std::string& text);
 
+/// text with every `what` replaced by the value in brackets, in fixed point
+/// (an exponent's "e" would read as the number e).
+std::string Put(std::string text, const std::string& what, double value);
+
 }  // namespace ai_test

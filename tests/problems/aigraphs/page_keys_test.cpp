@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "shell/texout/channel.h"
+#include "tests/problems/aigraphs/ai_test_support.h"
 #include "tests/problems/analysis/printed_formula.h"
 #include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
@@ -1467,15 +1468,7 @@ void InstabilityCondition(const std::string& box, const std::vector<std::string>
 void PdeInstabilityCurve(const std::string& box, const std::vector<std::string>& cells) {
   std::string equation = Between(box, "$$", "$$");
   equation = equation.substr(0, equation.find('='));
-  const auto put = [](std::string text, const std::string& what, double value) {
-    std::ostringstream by;
-    by.precision(17);
-    by << "(" << value << ")";
-    for (std::size_t at = text.find(what); at != std::string::npos;
-         at = text.find(what, at + by.str().size()))
-      text.replace(at, what.size(), by.str());
-    return text;
-  };
+  const auto put = ai_test::Put;
   const auto real = [](std::complex<double> z) {
     return std::fabs(z.imag()) > 1e-9 ? NAN : z.real();
   };

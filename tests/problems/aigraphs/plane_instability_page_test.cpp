@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "shell/texout/channel.h"
+#include "tests/problems/aigraphs/ai_test_support.h"
 #include "tests/problems/analysis/printed_formula.h"
 #include "tests/problems/kinematics/printed_formula.h"
 #include "tests/problems/page_reading.h"
@@ -24,18 +25,7 @@
 
 namespace {
 
-// text with every what replaced by the value in brackets (fixed point: an
-// exponent's "e" would read as the number e).
-std::string Put(std::string text, const std::string& what, double value) {
-  std::ostringstream by;
-  by << std::fixed;
-  by.precision(12);
-  by << "(" << value << ")";
-  for (std::size_t at = text.find(what); at != std::string::npos;
-       at = text.find(what, at + by.str().size()))
-    text.replace(at, what.size(), by.str());
-  return text;
-}
+using ai_test::Put;
 
 double RealValue(const std::string& text, double x) {
   const std::complex<double> z = PrintedValue(text, x);
