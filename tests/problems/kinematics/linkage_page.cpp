@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <regex>
 
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/velocity_closure.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
 
@@ -151,4 +155,118 @@ void ForEachFreshVariant(
       check(set.boxes[v], set.rows[v], set.rows2[v]);
     }
   }
+}
+
+bool DrawnLinkage::Ends(const std::string& link, int& i, int& j) const {
+  if (link.size() != 2 || !mark.count(link[0]) || !mark.count(link[1])) return false;
+  i = mark.at(link[0]), j = mark.at(link[1]);
+  return true;
+}
+
+std::string ReadDrawnLinkage(const std::string& box, DrawnLinkage& l) {
+  static const std::regex hinge(
+      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{(\\usebox\{\\[a-z]*hing[a-z]*\}|\\CR)\})");
+  l = DrawnLinkage{};
+  for (std::sregex_iterator it(box.begin(), box.end(), hinge), end; it != end; ++it) {
+    l.marks.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    l.fixed.push_back(std::string((*it)[3]) != "\\CR");
+  }
+  if (l.marks.size() < 3) return "fewer than three hinges";
+  std::vector<char> letters;
+  std::vector<Vec2> centres;
+  for (const PictureLabel& label : PictureLabels(box)) {
+    if (label.text.size() != 3 || !std::isupper(static_cast<unsigned char>(label.text[1]))) {
+      continue;
+    }
+    if (std::find(letters.begin(), letters.end(), label.text[1]) != letters.end()) {
+      return std::string("letter ") + label.text[1] + " twice";
+    }
+    // A \scriptsize capital is about 5 by 5 from its lower left.
+    letters.push_back(label.text[1]), centres.push_back({label.x + 2.5, label.y + 2.5});
+  }
+  // Every hinge carries a letter: of the ways to name them so, the one whose
+  // letters stand nearest their hinges in all (a letter may stand nearer
+  // another hinge than its own where the figure is crowded). best[s] is the
+  // least sum with the set s of hinges named, from[k][s] the choice made.
+  const int n = static_cast<int>(l.marks.size()), all = (1 << n) - 1;
+  if (n > 16 || letters.size() < l.marks.size()) return "more hinges than letters";
+  std::vector<double> best(all + 1, 1e18);
+  std::vector<std::vector<int>> from(letters.size(), std::vector<int>(all + 1, -1));
+  best[0] = 0;
+  for (std::size_t k = 0; k < letters.size(); ++k) {
+    std::vector<double> next(all + 1, 1e18);
+    for (int s = 0; s <= all; ++s) {
+      if (best[s] >= 1e18) continue;
+      for (int m = 0; m < n; ++m) {
+        const int t = s | (1 << m);
+        const double cost = best[s] + Norm(l.marks[m] - centres[k]);
+        if (cost < next[t]) next[t] = cost, from[k][t] = s * 32 + m;
+      }
+    }
+    best = next;
+  }
+  if (best[all] >= 1e18) return "a hinge without a letter";
+  for (int k = static_cast<int>(letters.size()) - 1, s = all; k >= 0; --k) {
+    l.mark[letters[k]] = from[k][s] % 32;
+    s = from[k][s] / 32;
+  }
+  l.bars = DrawnBars(statics_test::ReadStrokes(box), l.marks);
+  return "";
+}
+
+bool SnapToWholeUnits(DrawnLinkage& l, double scale) {
+  std::vector<Vec2> grid;
+  for (const Vec2 m : l.marks) {
+    const Vec2 u = (1 / scale) * (m - l.marks[0]);
+    const Vec2 whole{std::round(u.x), std::round(u.y)};
+    if (Norm(u - whole) > 0.05) return false;
+    grid.push_back(whole);
+  }
+  l.marks = grid;
+  return true;
+}
+
+std::vector<Vec2> DrawnLinkageVelocities(const DrawnLinkage& l,
+                                         const std::map<std::string, double>& given) {
+  const int n = static_cast<int>(l.marks.size());
+  std::vector<int> unknown(n, -1);
+  int count = 0;
+  for (int k = 0; k < n; ++k) {
+    if (!l.fixed[k]) unknown[k] = count++;
+  }
+  const auto velocities = [&](const std::vector<double>& x) {
+    std::vector<Vec2> v(n);
+    for (int k = 0; k < n; ++k) {
+      if (unknown[k] >= 0) v[k] = {x[2 * unknown[k]], x[2 * unknown[k] + 1]};
+    }
+    return v;
+  };
+  std::vector<std::pair<int, int>> turning;
+  std::vector<double> omega;
+  for (const auto& [link, w] : given) {
+    int i = 0, j = 0;
+    if (!l.Ends(link, i, j)) return {};
+    turning.push_back({i, j}), omega.push_back(w);
+  }
+  if (static_cast<int>(l.bars.size() + turning.size()) != 2 * count) return {};
+  const AffineSolution s = SolveAffine(2 * count, [&](const std::vector<double>& x) {
+    const std::vector<Vec2> v = velocities(x);
+    std::vector<double> r;
+    for (const auto& [i, j] : l.bars) r.push_back(Dot(l.marks[j] - l.marks[i], v[j] - v[i]));
+    for (std::size_t k = 0; k < turning.size(); ++k) {
+      const auto [i, j] = turning[k];
+      const Vec2 d = l.marks[j] - l.marks[i];
+      r.push_back(Cross(d, v[j] - v[i]) - omega[k] * Dot(d, d));
+    }
+    return r;
+  });
+  if (s.rank != 2 * count) return {};
+  return velocities(s.x);
+}
+
+double DrawnLinkOmega(const DrawnLinkage& l, const std::vector<Vec2>& v, const std::string& link) {
+  int i = 0, j = 0;
+  if (!l.Ends(link, i, j)) return std::nan("");
+  const Vec2 d = l.marks[j] - l.marks[i];
+  return Cross(d, v[j] - v[i]) / Dot(d, d);
 }
