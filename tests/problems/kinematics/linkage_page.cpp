@@ -30,6 +30,45 @@ std::vector<double> EndsAlong(const std::vector<statics_test::Stroke>& strokes, 
   return ends;
 }
 
+// The bars drawn whole from mark i to mark j over one mark or more on their
+// line: stroke ends 1.5 past i and 1.5 short of j, none within 3 of a mark
+// between (a bar ending at a middle hinge stops 1.5 short of it).
+std::vector<std::vector<int>> DrawnStraightBodies(const std::vector<statics_test::Stroke>& strokes,
+                                                  const std::vector<Vec2>& marks) {
+  constexpr double kNear = 0.1, kTrim = 1.5, kClear = 3;
+  std::vector<std::vector<int>> bodies;
+  const int n = static_cast<int>(marks.size());
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      const Vec2 d = marks[j] - marks[i];
+      const double length = Norm(d);
+      const Vec2 u = (1 / length) * d;
+      std::vector<std::pair<double, int>> middle;
+      for (int k = 0; k < n; ++k) {
+        const double t = Dot(marks[k] - marks[i], u);
+        if (k != i && k != j && std::abs(Cross(u, marks[k] - marks[i])) < kNear && t > 0 &&
+            t < length) {
+          middle.push_back({t, k});
+        }
+      }
+      if (middle.empty()) continue;
+      bool start = false, end = false, clear = true;
+      for (const double t : EndsAlong(strokes, marks[i], u)) {
+        start = start || std::abs(t - kTrim) < kNear;
+        end = end || std::abs(t - (length - kTrim)) < kNear;
+        for (const auto& [at, k] : middle) clear = clear && std::abs(t - at) > kClear;
+      }
+      if (!start || !end || !clear) continue;
+      std::sort(middle.begin(), middle.end());
+      std::vector<int> body{i};
+      for (const auto& [at, k] : middle) body.push_back(k);
+      body.push_back(j);
+      bodies.push_back(body);
+    }
+  }
+  return bodies;
+}
+
 }  // namespace
 
 std::vector<std::pair<int, int>> DrawnBars(const std::vector<statics_test::Stroke>& strokes,
@@ -210,7 +249,9 @@ std::string ReadDrawnLinkage(const std::string& box, DrawnLinkage& l) {
     l.mark[letters[k]] = from[k][s] % 32;
     s = from[k][s] / 32;
   }
-  l.bars = DrawnBars(statics_test::ReadStrokes(box), l.marks);
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(box);
+  l.bars = DrawnBars(strokes, l.marks);
+  l.straight = DrawnStraightBodies(strokes, l.marks);
   return "";
 }
 
@@ -224,6 +265,31 @@ bool SnapToWholeUnits(DrawnLinkage& l, double scale) {
   }
   l.marks = grid;
   return true;
+}
+
+std::string DataUnderPicture(const std::string& box) {
+  std::string data = box.substr(box.find("\\end{picture}"));
+  std::erase(data, '$'), std::erase(data, ' '), std::erase(data, '\n');
+  return data;
+}
+
+double DrawnScale(const DrawnLinkage& l, const std::string& data, double tolerance) {
+  double scale = 0;
+  for (const PrintedLength& p : PrintedLengths(data)) {
+    int i = 0, j = 0;
+    if (!l.Ends({p.from, p.to}, i, j)) {
+      ADD_FAILURE() << p.from << p.to << " names no hinge";
+      return 0;
+    }
+    const double drawn = Norm(l.marks[j] - l.marks[i]) / p.value;
+    if (scale == 0) scale = drawn;
+    if (std::abs(drawn / scale - 1) > tolerance) {
+      ADD_FAILURE() << p.from << p.to << " drawn " << drawn / scale << " of its printed length";
+      return 0;
+    }
+  }
+  EXPECT_GT(scale, 0) << "no length printed: " << data;
+  return scale;
 }
 
 std::vector<Vec2> DrawnLinkageVelocities(const DrawnLinkage& l,
@@ -248,11 +314,25 @@ std::vector<Vec2> DrawnLinkageVelocities(const DrawnLinkage& l,
     if (!l.Ends(link, i, j)) return {};
     turning.push_back({i, j}), omega.push_back(w);
   }
-  if (static_cast<int>(l.bars.size() + turning.size()) != 2 * count) return {};
+  std::size_t equations = l.bars.size() + turning.size();
+  for (const std::vector<int>& body : l.straight) equations += 1 + 2 * (body.size() - 2);
+  if (static_cast<int>(equations) != 2 * count) return {};
   const AffineSolution s = SolveAffine(2 * count, [&](const std::vector<double>& x) {
     const std::vector<Vec2> v = velocities(x);
     std::vector<double> r;
     for (const auto& [i, j] : l.bars) r.push_back(Dot(l.marks[j] - l.marks[i], v[j] - v[i]));
+    // A straight body: its ends keep their distance, and every point
+    // between moves as the body's point there does.
+    for (const std::vector<int>& body : l.straight) {
+      const int i = body.front(), j = body.back();
+      const Vec2 d = l.marks[j] - l.marks[i];
+      r.push_back(Dot(d, v[j] - v[i]));
+      for (std::size_t m = 1; m + 1 < body.size(); ++m) {
+        const double t = Dot(l.marks[body[m]] - l.marks[i], d) / Dot(d, d);
+        const Vec2 w = v[body[m]] - ((1 - t) * v[i] + t * v[j]);
+        r.push_back(w.x), r.push_back(w.y);
+      }
+    }
     for (std::size_t k = 0; k < turning.size(); ++k) {
       const auto [i, j] = turning[k];
       const Vec2 d = l.marks[j] - l.marks[i];

@@ -63,6 +63,10 @@ struct DrawnLinkage {
   std::vector<bool> fixed;
   std::map<char, int> mark;  // by letter
   std::vector<std::pair<int, int>> bars;
+  /// Bars drawn whole from mark i to mark j over the marks between them on
+  /// their line (no stroke ends near those): one rigid body, i, the middle
+  /// marks and j.
+  std::vector<std::vector<int>> straight;
   /// The marks of a link named by two letters ("AB"); false when a letter
   /// names no mark.
   bool Ends(const std::string& link, int& i, int& j) const;
@@ -75,10 +79,19 @@ bool SnapToWholeUnits(DrawnLinkage& l, double scale);
 /// else what is missing.
 std::string ReadDrawnLinkage(const std::string& box, DrawnLinkage& l);
 
+/// The data printed under a variant's picture, its "$", blanks and line
+/// ends dropped (so "$OA=$ $BD=3\sqrt{2}$" reads as one list).
+std::string DataUnderPicture(const std::string& box);
+/// The picture units per printed unit at which the linkage draws the
+/// lengths printed in data (the first one's), each within a relative
+/// tolerance of it; fails the test and gives 0 where a length names no
+/// hinge, is drawn off or none is printed.
+double DrawnScale(const DrawnLinkage& l, const std::string& data, double tolerance);
+
 /// The velocities of the marks (picture units per second) when the drawn
-/// bars keep their lengths, the fixed hinges rest and each link of `given`
-/// (named by two letters) turns at its ω, counter-clockwise positive;
-/// empty when those conditions do not fix every joint.
+/// bars keep their lengths, a straight body stays straight, the fixed hinges rest and each link of
+/// `given` (named by two letters) turns at its ω, counter-clockwise positive; empty when those
+/// conditions do not fix every joint.
 std::vector<Vec2> DrawnLinkageVelocities(const DrawnLinkage& l,
                                          const std::map<std::string, double>& given);
 /// The ω of the link named by two letters under those velocities.

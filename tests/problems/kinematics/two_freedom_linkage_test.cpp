@@ -263,17 +263,10 @@ void ExpectKeyAsDrawn(const std::string& box, const std::vector<std::string>& ce
                       const std::vector<std::string>& links) {
   DrawnLinkage l;
   ASSERT_EQ(ReadDrawnLinkage(box, l), "") << box;
-  std::string data = box.substr(box.find("\\end{picture}"));
-  std::erase(data, '$'), std::erase(data, ' '), std::erase(data, '\n');
-  const std::vector<PrintedLength> printed = PrintedLengths(data);
-  ASSERT_FALSE(printed.empty()) << data;
+  const std::string data = DataUnderPicture(box);
+  ASSERT_TRUE(SnapToWholeUnits(l, DrawnScale(l, data, 0.01))) << box;
+  EXPECT_NEAR(DrawnScale(l, data, 1e-9), 1, 1e-9) << "printed lengths not drawn exactly";
   int i = 0, j = 0;
-  ASSERT_TRUE(l.Ends({printed[0].from, printed[0].to}, i, j)) << box;
-  ASSERT_TRUE(SnapToWholeUnits(l, Norm(l.marks[j] - l.marks[i]) / printed[0].value)) << box;
-  for (const PrintedLength& p : printed) {
-    ASSERT_TRUE(l.Ends({p.from, p.to}, i, j)) << p.from << p.to;
-    EXPECT_NEAR(Norm(l.marks[j] - l.marks[i]), p.value, 1e-9) << p.from << p.to << " as drawn";
-  }
   // Every key column's link is a drawn bar, and nothing else is.
   EXPECT_EQ(l.bars.size(), links.size()) << box;
   for (const std::string& link : links) {
