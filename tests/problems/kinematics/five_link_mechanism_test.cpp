@@ -338,6 +338,17 @@ TEST_F(FiveLinkMechanismTest, StatementPerVariantOnTickets) {
     const KinWritten variant = KinVariant(23, {1, 1, 1, 1, 1, 1, 5});
     EXPECT_EQ(variant.main.rfind(statement, 0) == 0, ticket) << variant.main;
     EXPECT_EQ(variant.main.find(statement) != std::string::npos, ticket);
+    if (ticket) {
+      // The picture opens a paragraph of its own: set inline after the
+      // statement, it stood on the statement's last line with «модулю, в
+      // рад/с).» at its foot.
+      const std::size_t end = variant.main.find("рад/с). ");
+      const std::size_t picture = variant.main.find("\\begin{picture}");
+      ASSERT_NE(end, std::string::npos);
+      ASSERT_NE(picture, std::string::npos);
+      EXPECT_NE(variant.main.substr(end, picture - end).find("\\par"), std::string::npos)
+          << variant.main.substr(end, picture - end);
+    }
   }
 }
 
