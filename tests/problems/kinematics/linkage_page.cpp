@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <regex>
 
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/velocity_closure.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
 
@@ -24,6 +28,45 @@ std::vector<double> EndsAlong(const std::vector<statics_test::Stroke>& strokes, 
     ends.push_back(Dot(a - origin, u)), ends.push_back(Dot(b - origin, u));
   }
   return ends;
+}
+
+// The bars drawn whole from mark i to mark j over one mark or more on their
+// line: stroke ends 1.5 past i and 1.5 short of j, none within 3 of a mark
+// between (a bar ending at a middle hinge stops 1.5 short of it).
+std::vector<std::vector<int>> DrawnStraightBodies(const std::vector<statics_test::Stroke>& strokes,
+                                                  const std::vector<Vec2>& marks) {
+  constexpr double kNear = 0.1, kTrim = 1.5, kClear = 3;
+  std::vector<std::vector<int>> bodies;
+  const int n = static_cast<int>(marks.size());
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      const Vec2 d = marks[j] - marks[i];
+      const double length = Norm(d);
+      const Vec2 u = (1 / length) * d;
+      std::vector<std::pair<double, int>> middle;
+      for (int k = 0; k < n; ++k) {
+        const double t = Dot(marks[k] - marks[i], u);
+        if (k != i && k != j && std::abs(Cross(u, marks[k] - marks[i])) < kNear && t > 0 &&
+            t < length) {
+          middle.push_back({t, k});
+        }
+      }
+      if (middle.empty()) continue;
+      bool start = false, end = false, clear = true;
+      for (const double t : EndsAlong(strokes, marks[i], u)) {
+        start = start || std::abs(t - kTrim) < kNear;
+        end = end || std::abs(t - (length - kTrim)) < kNear;
+        for (const auto& [at, k] : middle) clear = clear && std::abs(t - at) > kClear;
+      }
+      if (!start || !end || !clear) continue;
+      std::sort(middle.begin(), middle.end());
+      std::vector<int> body{i};
+      for (const auto& [at, k] : middle) body.push_back(k);
+      body.push_back(j);
+      bodies.push_back(body);
+    }
+  }
+  return bodies;
 }
 
 }  // namespace
@@ -151,4 +194,159 @@ void ForEachFreshVariant(
       check(set.boxes[v], set.rows[v], set.rows2[v]);
     }
   }
+}
+
+bool DrawnLinkage::Ends(const std::string& link, int& i, int& j) const {
+  if (link.size() != 2 || !mark.count(link[0]) || !mark.count(link[1])) return false;
+  i = mark.at(link[0]), j = mark.at(link[1]);
+  return true;
+}
+
+std::string ReadDrawnLinkage(const std::string& box, DrawnLinkage& l) {
+  static const std::regex hinge(
+      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{(\\usebox\{\\[a-z]*hing[a-z]*\}|\\CR)\})");
+  l = DrawnLinkage{};
+  for (std::sregex_iterator it(box.begin(), box.end(), hinge), end; it != end; ++it) {
+    l.marks.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    l.fixed.push_back(std::string((*it)[3]) != "\\CR");
+  }
+  if (l.marks.size() < 3) return "fewer than three hinges";
+  std::vector<char> letters;
+  std::vector<Vec2> centres;
+  for (const PictureLabel& label : PictureLabels(box)) {
+    if (label.text.size() != 3 || !std::isupper(static_cast<unsigned char>(label.text[1]))) {
+      continue;
+    }
+    if (std::find(letters.begin(), letters.end(), label.text[1]) != letters.end()) {
+      return std::string("letter ") + label.text[1] + " twice";
+    }
+    // A \scriptsize capital is about 5 by 5 from its lower left.
+    letters.push_back(label.text[1]), centres.push_back({label.x + 2.5, label.y + 2.5});
+  }
+  // Every hinge carries a letter: of the ways to name them so, the one whose
+  // letters stand nearest their hinges in all (a letter may stand nearer
+  // another hinge than its own where the figure is crowded). best[s] is the
+  // least sum with the set s of hinges named, from[k][s] the choice made.
+  const int n = static_cast<int>(l.marks.size()), all = (1 << n) - 1;
+  if (n > 16 || letters.size() < l.marks.size()) return "more hinges than letters";
+  std::vector<double> best(all + 1, 1e18);
+  std::vector<std::vector<int>> from(letters.size(), std::vector<int>(all + 1, -1));
+  best[0] = 0;
+  for (std::size_t k = 0; k < letters.size(); ++k) {
+    std::vector<double> next(all + 1, 1e18);
+    for (int s = 0; s <= all; ++s) {
+      if (best[s] >= 1e18) continue;
+      for (int m = 0; m < n; ++m) {
+        const int t = s | (1 << m);
+        const double cost = best[s] + Norm(l.marks[m] - centres[k]);
+        if (cost < next[t]) next[t] = cost, from[k][t] = s * 32 + m;
+      }
+    }
+    best = next;
+  }
+  if (best[all] >= 1e18) return "a hinge without a letter";
+  for (int k = static_cast<int>(letters.size()) - 1, s = all; k >= 0; --k) {
+    l.mark[letters[k]] = from[k][s] % 32;
+    s = from[k][s] / 32;
+  }
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(box);
+  l.bars = DrawnBars(strokes, l.marks);
+  l.straight = DrawnStraightBodies(strokes, l.marks);
+  return "";
+}
+
+bool SnapToWholeUnits(DrawnLinkage& l, double scale) {
+  std::vector<Vec2> grid;
+  for (const Vec2 m : l.marks) {
+    const Vec2 u = (1 / scale) * (m - l.marks[0]);
+    const Vec2 whole{std::round(u.x), std::round(u.y)};
+    if (Norm(u - whole) > 0.05) return false;
+    grid.push_back(whole);
+  }
+  l.marks = grid;
+  return true;
+}
+
+std::string DataUnderPicture(const std::string& box) {
+  std::string data = box.substr(box.find("\\end{picture}"));
+  std::erase(data, '$'), std::erase(data, ' '), std::erase(data, '\n');
+  return data;
+}
+
+double DrawnScale(const DrawnLinkage& l, const std::string& data, double tolerance) {
+  double scale = 0;
+  for (const PrintedLength& p : PrintedLengths(data)) {
+    int i = 0, j = 0;
+    if (!l.Ends({p.from, p.to}, i, j)) {
+      ADD_FAILURE() << p.from << p.to << " names no hinge";
+      return 0;
+    }
+    const double drawn = Norm(l.marks[j] - l.marks[i]) / p.value;
+    if (scale == 0) scale = drawn;
+    if (std::abs(drawn / scale - 1) > tolerance) {
+      ADD_FAILURE() << p.from << p.to << " drawn " << drawn / scale << " of its printed length";
+      return 0;
+    }
+  }
+  EXPECT_GT(scale, 0) << "no length printed: " << data;
+  return scale;
+}
+
+std::vector<Vec2> DrawnLinkageVelocities(const DrawnLinkage& l,
+                                         const std::map<std::string, double>& given) {
+  const int n = static_cast<int>(l.marks.size());
+  std::vector<int> unknown(n, -1);
+  int count = 0;
+  for (int k = 0; k < n; ++k) {
+    if (!l.fixed[k]) unknown[k] = count++;
+  }
+  const auto velocities = [&](const std::vector<double>& x) {
+    std::vector<Vec2> v(n);
+    for (int k = 0; k < n; ++k) {
+      if (unknown[k] >= 0) v[k] = {x[2 * unknown[k]], x[2 * unknown[k] + 1]};
+    }
+    return v;
+  };
+  std::vector<std::pair<int, int>> turning;
+  std::vector<double> omega;
+  for (const auto& [link, w] : given) {
+    int i = 0, j = 0;
+    if (!l.Ends(link, i, j)) return {};
+    turning.push_back({i, j}), omega.push_back(w);
+  }
+  std::size_t equations = l.bars.size() + turning.size();
+  for (const std::vector<int>& body : l.straight) equations += 1 + 2 * (body.size() - 2);
+  if (static_cast<int>(equations) != 2 * count) return {};
+  const AffineSolution s = SolveAffine(2 * count, [&](const std::vector<double>& x) {
+    const std::vector<Vec2> v = velocities(x);
+    std::vector<double> r;
+    for (const auto& [i, j] : l.bars) r.push_back(Dot(l.marks[j] - l.marks[i], v[j] - v[i]));
+    // A straight body: its ends keep their distance, and every point
+    // between moves as the body's point there does.
+    for (const std::vector<int>& body : l.straight) {
+      const int i = body.front(), j = body.back();
+      const Vec2 d = l.marks[j] - l.marks[i];
+      r.push_back(Dot(d, v[j] - v[i]));
+      for (std::size_t m = 1; m + 1 < body.size(); ++m) {
+        const double t = Dot(l.marks[body[m]] - l.marks[i], d) / Dot(d, d);
+        const Vec2 w = v[body[m]] - ((1 - t) * v[i] + t * v[j]);
+        r.push_back(w.x), r.push_back(w.y);
+      }
+    }
+    for (std::size_t k = 0; k < turning.size(); ++k) {
+      const auto [i, j] = turning[k];
+      const Vec2 d = l.marks[j] - l.marks[i];
+      r.push_back(Cross(d, v[j] - v[i]) - omega[k] * Dot(d, d));
+    }
+    return r;
+  });
+  if (s.rank != 2 * count) return {};
+  return velocities(s.x);
+}
+
+double DrawnLinkOmega(const DrawnLinkage& l, const std::vector<Vec2>& v, const std::string& link) {
+  int i = 0, j = 0;
+  if (!l.Ends(link, i, j)) return std::nan("");
+  const Vec2 d = l.marks[j] - l.marks[i];
+  return Cross(d, v[j] - v[i]) / Dot(d, d);
 }

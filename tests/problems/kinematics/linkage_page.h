@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,3 +53,46 @@ void ForEachFreshVariant(
     int problem, std::initializer_list<int> levels, unsigned seed,
     const std::function<void(const std::string&, const std::vector<std::string>&,
                              const std::vector<std::string>&)>& check);
+
+/// A plane linkage as its picture draws it: the hinge marks (a fixed
+/// hinge's saved support, or a joint's ring \CR), the letters printed at
+/// them (each letter names the mark nearest to it; a support may carry two)
+/// and the bars drawn between the marks. Coordinates are picture units.
+struct DrawnLinkage {
+  std::vector<Vec2> marks;
+  std::vector<bool> fixed;
+  std::map<char, int> mark;  // by letter
+  std::vector<std::pair<int, int>> bars;
+  /// Bars drawn whole from mark i to mark j over the marks between them on
+  /// their line (no stroke ends near those): one rigid body, i, the middle
+  /// marks and j.
+  std::vector<std::vector<int>> straight;
+  /// The marks of a link named by two letters ("AB"); false when a letter
+  /// names no mark.
+  bool Ends(const std::string& link, int& i, int& j) const;
+};
+/// Moves every mark to the whole units (scale picture units each) nearest
+/// it, measured from the first mark; false, leaving the marks, when one
+/// stands more than a twentieth of a unit off them.
+bool SnapToWholeUnits(DrawnLinkage& l, double scale);
+/// Reads the linkage off a variant's box; an empty string when it reads,
+/// else what is missing.
+std::string ReadDrawnLinkage(const std::string& box, DrawnLinkage& l);
+
+/// The data printed under a variant's picture, its "$", blanks and line
+/// ends dropped (so "$OA=$ $BD=3\sqrt{2}$" reads as one list).
+std::string DataUnderPicture(const std::string& box);
+/// The picture units per printed unit at which the linkage draws the
+/// lengths printed in data (the first one's), each within a relative
+/// tolerance of it; fails the test and gives 0 where a length names no
+/// hinge, is drawn off or none is printed.
+double DrawnScale(const DrawnLinkage& l, const std::string& data, double tolerance);
+
+/// The velocities of the marks (picture units per second) when the drawn
+/// bars keep their lengths, a straight body stays straight, the fixed hinges rest and each link of
+/// `given` (named by two letters) turns at its ω, counter-clockwise positive; empty when those
+/// conditions do not fix every joint.
+std::vector<Vec2> DrawnLinkageVelocities(const DrawnLinkage& l,
+                                         const std::map<std::string, double>& given);
+/// The ω of the link named by two letters under those velocities.
+double DrawnLinkOmega(const DrawnLinkage& l, const std::vector<Vec2>& v, const std::string& link);

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/problems/page_reading.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
+#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -61,6 +65,85 @@ TEST_F(ForceMomentPointTest, EverySetAgreesWithCrossProduct) {
               EXPECT_NEAR(cells[0] + cells[1], cells[2], 1e-9);
               EXPECT_NEAR(cells[0], -y * fx, 1e-9);
             }
+}
+
+// The page as written: the axes off the head's box (x along its level arrow,
+// y along its upright one, the origin where they cross), the point at the
+// force arrow's tail with its coordinates the two printed numbers (x the one
+// by the x axis), F's line and sense off the arrow, its size and tg α off the
+// data line. The three moments are the z parts of r × F_x, r × F_y, r × F.
+struct PageAxes {
+  double ox = 0, oy = 0;
+};
+
+PageAxes AxesOfTheHead(const std::string& head) {
+  PageAxes a;
+  for (const Drawn& d : OfKind(ReadPicture(head), Drawn::kVector)) {
+    if (d.dx == 1 && d.dy == 0) a.oy = d.y;
+    if (d.dx == 0 && d.dy == 1) a.ox = d.x;
+  }
+  return a;
+}
+
+void ExpectMomentsOfThePage(const PageAxes& axes, const std::string& box,
+                            const std::vector<std::string>& cells) {
+  const std::vector<Drawn> items = ReadPicture(box);
+  const std::vector<Drawn> arrows = OfKind(items, Drawn::kVector);
+  ASSERT_EQ(arrows.size(), 1u) << box;
+  const Drawn& arrow = arrows[0];
+  // The printed coordinates: the one nearer the x axis than the y axis is x.
+  double x = std::nan(""), y = std::nan("");
+  for (const Drawn& d : OfKind(items, Drawn::kLabel)) {
+    char* end = nullptr;
+    const double v = std::strtod(d.name.c_str(), &end);
+    if (end == d.name.c_str() || *end != '\0') continue;
+    (std::fabs(d.y - axes.oy) < std::fabs(d.x - axes.ox) ? x : y) = v;
+  }
+  ASSERT_FALSE(std::isnan(x) || std::isnan(y)) << box;
+  // The arrow starts at the point its coordinates name: on their side of each axis.
+  EXPECT_GT(x * (arrow.x - axes.ox), 0) << box;
+  EXPECT_GT(y * (arrow.y - axes.oy), 0) << box;
+  const double f = NumberAfter(box, "$F=");
+  const bool steep = box.find("tg$\\alpha = 4/3") != std::string::npos;
+  ASSERT_TRUE(steep || box.find("tg$\\alpha = 3/4") != std::string::npos) << box;
+  const double slope = std::fabs(static_cast<double>(arrow.dy) / arrow.dx);
+  EXPECT_NEAR(slope, steep ? 4.0 / 3 : 3.0 / 4, 1e-9) << "the arrow against the printed tg";
+  const double n = std::hypot(arrow.dx, arrow.dy);
+  const double fx = f * arrow.dx / n, fy = f * arrow.dy / n;
+  const double want[3] = {-y * fx, x * fy, x * fy - y * fx};
+  ASSERT_EQ(cells.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    const PrintedCell c = ReadPrintedCell(cells[k]);
+    ASSERT_TRUE(c.found) << k;
+    EXPECT_NEAR(c.value, want[k], c.half * (1 + 1e-9)) << "cell " << k << "\n" << box;
+  }
+}
+
+TEST_F(ForceMomentPointTest, EveryQuadrantAndSenseKeysThePage) {
+  const PageAxes axes = AxesOfTheHead(StaticsHead(23).main);
+  ASSERT_NE(axes.ox, 0);
+  for (int p1 = 1; p1 <= 2; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 : {1, 4}) {
+          SCOPED_TRACE(testing::Message() << p1 << p2 << p3 << p4);
+          const StaticsWritten w = StaticsVariant(23, {p1, p2, p3, p4, p2 + p3, 9 - p3, 1});
+          ExpectMomentsOfThePage(axes, w.main, RowCells(w.ans));
+        }
+}
+
+TEST_F(ForceMomentPointTest, FreshSetsKeyThePage) {
+  TempDir dir;
+  const PageAxes axes = AxesOfTheHead(StaticsHead(23).main);
+  for (const int level : {1, 7}) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    const FreshSet set = ReadFreshSet(5, 23, level, 2300u + level, dir.path());
+    ASSERT_EQ(set.rows.size(), set.boxes.size());
+    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
+      SCOPED_TRACE("variant " + std::to_string(v + 1));
+      ExpectMomentsOfThePage(axes, set.boxes[v], set.rows[v]);
+    }
+  }
 }
 
 }  // namespace
