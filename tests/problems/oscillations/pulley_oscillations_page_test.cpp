@@ -1,4 +1,4 @@
-// Problems 1 (above level 1) and 2 read off the written page: the two
+// Problems 1 (above level 1), 2 and 3 read off the written page: the two
 // cylinders on fixed axles (a hinge at the centre), the thread from each
 // one's top to a roller (pulled at its axle or at its top) or a block, or
 // down from its outer side to a load; the middle body on the two inner
@@ -296,7 +296,8 @@ TEST_F(PulleyOscillationsPageTest, KeysAnswerTheDrawnThreadsAndSprings) {
   struct Case {
     int problem, level;
   };
-  const Case cases[] = {{1, 2}, {1, 7}, {2, 1}, {2, 2}, {2, 7}};
+  // Problem 3 is the same at every level.
+  const Case cases[] = {{1, 2}, {1, 7}, {2, 1}, {2, 2}, {2, 7}, {3, 4}};
   // The model's assumptions are the statement's.
   for (const Case& c : cases) {
     const std::string head = OscHead(11, c.problem, c.level).main;
@@ -304,6 +305,9 @@ TEST_F(PulleyOscillationsPageTest, KeysAnswerTheDrawnThreadsAndSprings) {
                         "проскальзывания"),
               std::string::npos);
     EXPECT_EQ(head.find("(вторая частота равна нулю)") != std::string::npos, c.problem == 1);
+    if (c.problem == 3) {
+      EXPECT_NE(head.find("(те и другие в порядке возрастания)"), std::string::npos);
+    }
   }
   TempDir dir;
   for (const Case& c : cases) {
@@ -318,17 +322,17 @@ TEST_F(PulleyOscillationsPageTest, KeysAnswerTheDrawnThreadsAndSprings) {
       const Page page = ReadPage(box, TexFile.Text());
       ASSERT_EQ(page.error, "");
       Matrix A;
-      int massive = 0;
+      std::vector<Matrix> own;  // each massive body's share of A
       for (const Body& b : page.bodies) {
         if (b.letter.empty()) continue;  // unlettered bodies are weightless
-        ++massive;
         const double m = NumberAfter(box, "$m_" + b.letter + "=");
         const double J = b.cylinder ? b.r * b.r / 2 : 0;
-        A.xx += m * (b.vx[0] * b.vx[0] + b.vy[0] * b.vy[0] + J * b.w[0] * b.w[0]);
-        A.xs += m * (b.vx[0] * b.vx[1] + b.vy[0] * b.vy[1] + J * b.w[0] * b.w[1]);
-        A.ss += m * (b.vx[1] * b.vx[1] + b.vy[1] * b.vy[1] + J * b.w[1] * b.w[1]);
+        own.push_back({m * (b.vx[0] * b.vx[0] + b.vy[0] * b.vy[0] + J * b.w[0] * b.w[0]),
+                       m * (b.vx[0] * b.vx[1] + b.vy[0] * b.vy[1] + J * b.w[0] * b.w[1]),
+                       m * (b.vx[1] * b.vx[1] + b.vy[1] * b.vy[1] + J * b.w[1] * b.w[1])});
+        A.xx += own.back().xx, A.xs += own.back().xs, A.ss += own.back().ss;
       }
-      ASSERT_EQ(massive, 3);
+      ASSERT_EQ(own.size(), 3u);
       ExpectCell(row[0], A.xx, "a_xx");
       ExpectCell(row[1], A.xs, "a_xs");
       ExpectCell(row[2], A.ss, "a_ss");
@@ -340,6 +344,29 @@ TEST_F(PulleyOscillationsPageTest, KeysAnswerTheDrawnThreadsAndSprings) {
         const auto w2 = SquaredFrequencies(A, C);
         EXPECT_NEAR(w2.first, 0, 1e-9);
         ExpectCell(row[3], std::sqrt(w2.second), "omega");
+        continue;
+      }
+      if (c.problem == 3) {
+        // Both springs printed: the natural frequencies, lower first, then
+        // the three limit ones, each the higher frequency left when one
+        // body's mass grows without bound, in increasing order.
+        ASSERT_EQ(page.springs.size(), 2u);
+        ASSERT_EQ(row.size(), 8u);
+        std::map<std::string, double> springs;
+        for (const auto& [letter, g] : page.springs)
+          springs[letter] = NumberAfter(box, "$" + letter + "=");
+        const Matrix C = Stiffness(page, springs);
+        const auto w = SquaredFrequencies(A, C);
+        ExpectCell(row[3], std::sqrt(w.first), "omega_1");
+        ExpectCell(row[4], std::sqrt(w.second), "omega_2");
+        std::vector<double> limits;
+        for (const Matrix& m : own) {
+          const double huge = 1e9;
+          const Matrix H{A.xx + huge * m.xx, A.xs + huge * m.xs, A.ss + huge * m.ss};
+          limits.push_back(std::sqrt(std::max(0.0, SquaredFrequencies(H, C).second)));
+        }
+        std::sort(limits.begin(), limits.end());
+        for (int i = 0; i < 3; ++i) ExpectCell(row[5 + i], limits[i], "a limit frequency");
         continue;
       }
       // Problem 2: c_j given, the other sought so that the squared
