@@ -69,6 +69,30 @@ std::vector<std::vector<int>> DrawnStraightBodies(const std::vector<statics_test
   return bodies;
 }
 
+// Whether the strokes on the line from a to b cover it whole from 1.5 past
+// a to 1.5 short of b: the sides of two angle marks on one line, each from
+// its own hinge, are no bar.
+bool DrawnAlong(const std::vector<statics_test::Stroke>& strokes, Vec2 a, Vec2 b) {
+  constexpr double kNear = 0.1, kTrim = 1.5, kBreak = 1;
+  const double length = Norm(b - a);
+  const Vec2 u = (1 / length) * (b - a);
+  std::vector<std::pair<double, double>> pieces;
+  for (const statics_test::Stroke& s : strokes) {
+    const Vec2 p{s.from.x, s.from.y}, q{s.to.x, s.to.y};
+    if (std::abs(Cross(u, p - a)) > kNear || std::abs(Cross(u, q - a)) > kNear) continue;
+    pieces.push_back(std::minmax(Dot(p - a, u), Dot(q - a, u)));
+  }
+  std::sort(pieces.begin(), pieces.end());
+  double reached = kTrim;
+  for (const auto& [from, to] : pieces) {
+    if (reached >= length - kTrim - kNear) break;
+    if (to < reached) continue;
+    if (from > reached + kBreak) return false;
+    reached = std::max(reached, to);
+  }
+  return reached >= length - kTrim - kNear;
+}
+
 }  // namespace
 
 std::vector<std::pair<int, int>> DrawnBars(const std::vector<statics_test::Stroke>& strokes,
@@ -209,6 +233,15 @@ std::string ReadDrawnLinkage(const std::string& box, DrawnLinkage& l) {
   for (std::sregex_iterator it(box.begin(), box.end(), hinge), end; it != end; ++it) {
     l.marks.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
     l.fixed.push_back(std::string((*it)[3]) != "\\CR");
+    l.guide.push_back({0, 0});
+  }
+  // A slider's block, on a level (h) or upright (v) guide (l: the guide at its left).
+  static const std::regex block(
+      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\slblock([hv])l?\}\})");
+  for (std::sregex_iterator it(box.begin(), box.end(), block), end; it != end; ++it) {
+    l.marks.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    l.fixed.push_back(false);
+    l.guide.push_back((*it)[3] == "h" ? Vec2{1, 0} : Vec2{0, 1});
   }
   if (l.marks.size() < 3) return "fewer than three hinges";
   std::vector<char> letters;
@@ -250,7 +283,9 @@ std::string ReadDrawnLinkage(const std::string& box, DrawnLinkage& l) {
     s = from[k][s] / 32;
   }
   const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(box);
-  l.bars = DrawnBars(strokes, l.marks);
+  for (const auto& [i, j] : DrawnBars(strokes, l.marks)) {
+    if (DrawnAlong(strokes, l.marks[i], l.marks[j])) l.bars.push_back({i, j});
+  }
   l.straight = DrawnStraightBodies(strokes, l.marks);
   return "";
 }
@@ -292,56 +327,101 @@ double DrawnScale(const DrawnLinkage& l, const std::string& data, double toleran
   return scale;
 }
 
-std::vector<Vec2> DrawnLinkageVelocities(const DrawnLinkage& l,
-                                         const std::map<std::string, double>& given) {
+void ReadLinkageOnWholeUnits(const std::string& box, DrawnLinkage& l) {
+  ASSERT_EQ(ReadDrawnLinkage(box, l), "") << box;
+  const std::string data = DataUnderPicture(box);
+  ASSERT_TRUE(SnapToWholeUnits(l, DrawnScale(l, data, 0.01))) << box;
+  EXPECT_NEAR(DrawnScale(l, data, 1e-9), 1, 1e-9) << "printed lengths not drawn exactly";
+}
+
+std::vector<std::string> KeyColumnLinks(const std::string& answers) {
+  static const std::regex column(R"(\\mc\{\$\\(?:omega|varepsilon)_\{([A-Z]{2,3})_?z?\}\$\})");
+  const std::string head = answers.substr(0, answers.find("\\hline", answers.find("\\No")));
+  std::vector<std::string> links;
+  for (std::sregex_iterator it(head.begin(), head.end(), column), end; it != end; ++it) {
+    links.push_back((*it)[1]);
+  }
+  return links;
+}
+
+DrawnMotion DrawnLinkageMotion(const DrawnLinkage& l,
+                               const std::map<std::string, std::pair<double, double>>& given) {
   const int n = static_cast<int>(l.marks.size());
   std::vector<int> unknown(n, -1);
   int count = 0;
   for (int k = 0; k < n; ++k) {
     if (!l.fixed[k]) unknown[k] = count++;
   }
-  const auto velocities = [&](const std::vector<double>& x) {
-    std::vector<Vec2> v(n);
+  const auto points = [&](const std::vector<double>& x) {
+    std::vector<Vec2> p(n);
     for (int k = 0; k < n; ++k) {
-      if (unknown[k] >= 0) v[k] = {x[2 * unknown[k]], x[2 * unknown[k] + 1]};
+      if (unknown[k] >= 0) p[k] = {x[2 * unknown[k]], x[2 * unknown[k] + 1]};
     }
-    return v;
+    return p;
   };
-  std::vector<std::pair<int, int>> turning;
-  std::vector<double> omega;
-  for (const auto& [link, w] : given) {
+  struct Turning {
+    int i, j;
+    double omega, eps;
+  };
+  std::vector<Turning> turning;
+  for (const auto& [link, rates] : given) {
     int i = 0, j = 0;
     if (!l.Ends(link, i, j)) return {};
-    turning.push_back({i, j}), omega.push_back(w);
+    turning.push_back({i, j, rates.first, rates.second});
   }
   std::size_t equations = l.bars.size() + turning.size();
   for (const std::vector<int>& body : l.straight) equations += 1 + 2 * (body.size() - 2);
+  for (const Vec2 g : l.guide) equations += Norm(g) > 0 ? 1 : 0;
   if (static_cast<int>(equations) != 2 * count) return {};
-  const AffineSolution s = SolveAffine(2 * count, [&](const std::vector<double>& x) {
-    const std::vector<Vec2> v = velocities(x);
+  // The same conditions on the velocities (v empty) and on the
+  // accelerations, which add the velocities' terms: a bar's |Δv|², a turning
+  // link's ε in place of its ω.
+  const auto residuals = [&](const std::vector<Vec2>& p, const std::vector<Vec2>& v) {
+    const bool second = !v.empty();
     std::vector<double> r;
-    for (const auto& [i, j] : l.bars) r.push_back(Dot(l.marks[j] - l.marks[i], v[j] - v[i]));
+    const auto along = [&](int i, int j) {
+      const Vec2 d = l.marks[j] - l.marks[i];
+      return Dot(d, p[j] - p[i]) + (second ? Dot(v[j] - v[i], v[j] - v[i]) : 0);
+    };
+    for (const auto& [i, j] : l.bars) r.push_back(along(i, j));
     // A straight body: its ends keep their distance, and every point
     // between moves as the body's point there does.
     for (const std::vector<int>& body : l.straight) {
       const int i = body.front(), j = body.back();
       const Vec2 d = l.marks[j] - l.marks[i];
-      r.push_back(Dot(d, v[j] - v[i]));
+      r.push_back(along(i, j));
       for (std::size_t m = 1; m + 1 < body.size(); ++m) {
         const double t = Dot(l.marks[body[m]] - l.marks[i], d) / Dot(d, d);
-        const Vec2 w = v[body[m]] - ((1 - t) * v[i] + t * v[j]);
+        const Vec2 w = p[body[m]] - ((1 - t) * p[i] + t * p[j]);
         r.push_back(w.x), r.push_back(w.y);
       }
     }
-    for (std::size_t k = 0; k < turning.size(); ++k) {
-      const auto [i, j] = turning[k];
-      const Vec2 d = l.marks[j] - l.marks[i];
-      r.push_back(Cross(d, v[j] - v[i]) - omega[k] * Dot(d, d));
+    for (int k = 0; k < n; ++k) {
+      const Vec2 g = l.guide[k];
+      if (Norm(g) > 0) r.push_back(Cross(g, p[k]));
+    }
+    for (const Turning& t : turning) {
+      const Vec2 d = l.marks[t.j] - l.marks[t.i];
+      r.push_back(Cross(d, p[t.j] - p[t.i]) - (second ? t.eps : t.omega) * Dot(d, d));
     }
     return r;
-  });
+  };
+  const AffineSolution s = SolveAffine(
+      2 * count, [&](const std::vector<double>& x) { return residuals(points(x), {}); });
   if (s.rank != 2 * count) return {};
-  return velocities(s.x);
+  DrawnMotion m;
+  m.v = points(s.x);
+  m.a = points(SolveAffine(2 * count, [&](const std::vector<double>& x) {
+                 return residuals(points(x), m.v);
+               }).x);
+  return m;
+}
+
+std::vector<Vec2> DrawnLinkageVelocities(const DrawnLinkage& l,
+                                         const std::map<std::string, double>& given) {
+  std::map<std::string, std::pair<double, double>> rates;
+  for (const auto& [link, omega] : given) rates[link] = {omega, 0};
+  return DrawnLinkageMotion(l, rates).v;
 }
 
 double DrawnLinkOmega(const DrawnLinkage& l, const std::vector<Vec2>& v, const std::string& link) {

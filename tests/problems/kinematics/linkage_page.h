@@ -61,6 +61,7 @@ void ForEachFreshVariant(
 struct DrawnLinkage {
   std::vector<Vec2> marks;
   std::vector<bool> fixed;
+  std::vector<Vec2> guide;   // a slider's guide direction; zero for a hinge
   std::map<char, int> mark;  // by letter
   std::vector<std::pair<int, int>> bars;
   /// Bars drawn whole from mark i to mark j over the marks between them on
@@ -88,11 +89,30 @@ std::string DataUnderPicture(const std::string& box);
 /// hinge, is drawn off or none is printed.
 double DrawnScale(const DrawnLinkage& l, const std::string& data, double tolerance);
 
+/// Reads the linkage off a variant's box and sets its marks on the whole
+/// units of the lengths printed under the picture, each of which must then
+/// be drawn exactly; fails the test where the picture does not read so.
+void ReadLinkageOnWholeUnits(const std::string& box, DrawnLinkage& l);
+/// The links a key's column heads name, in order: "\mc{$\omega_{AB_z}$}",
+/// "\mc{$\omega_{ABz}$}" and "\mc{$\varepsilon_{AB}$}" each give "AB".
+std::vector<std::string> KeyColumnLinks(const std::string& answers);
+
+/// The velocities and accelerations of the marks (picture units per second
+/// and per second²) when the drawn bars keep their lengths, a straight body
+/// stays straight, a slider keeps to its guide, the fixed hinges rest and
+/// each link of `given` (named by two letters) turns at its ω and ε
+/// (counter-clockwise positive); empty when those do not fix every point.
+struct DrawnMotion {
+  std::vector<Vec2> v, a;
+};
+DrawnMotion DrawnLinkageMotion(const DrawnLinkage& l,
+                               const std::map<std::string, std::pair<double, double>>& given);
 /// The velocities of the marks (picture units per second) when the drawn
 /// bars keep their lengths, a straight body stays straight, the fixed hinges rest and each link of
 /// `given` (named by two letters) turns at its ω, counter-clockwise positive; empty when those
 /// conditions do not fix every joint.
 std::vector<Vec2> DrawnLinkageVelocities(const DrawnLinkage& l,
                                          const std::map<std::string, double>& given);
-/// The ω of the link named by two letters under those velocities.
+/// The ω of the link named by two letters under those velocities (under
+/// the accelerations, its ε).
 double DrawnLinkOmega(const DrawnLinkage& l, const std::vector<Vec2>& v, const std::string& link);

@@ -243,17 +243,6 @@ TEST_F(TwoFreedomTest, SupportsStandApart) {
   EXPECT_GT(shared, 0);
 }
 
-// The link names of the key's columns, "\omega_{AB_z}" giving "AB".
-std::vector<std::string> KeyLinks(const std::string& answers) {
-  static const std::regex column(R"(\\mc\{\$\\omega_\{([A-Z]{2})_z\}\$\})");
-  const std::string head = answers.substr(0, answers.find("\\hline", answers.find("\\No")));
-  std::vector<std::string> links;
-  for (std::sregex_iterator it(head.begin(), head.end(), column), end; it != end; ++it) {
-    links.push_back((*it)[1]);
-  }
-  return links;
-}
-
 // One variant's key against the linkage its picture draws: the hinges,
 // letters and bars off the picture, set on the whole centimetres of the
 // printed OA (every printed length must then be drawn exactly), the two
@@ -262,10 +251,8 @@ std::vector<std::string> KeyLinks(const std::string& answers) {
 void ExpectKeyAsDrawn(const std::string& box, const std::vector<std::string>& cells,
                       const std::vector<std::string>& links) {
   DrawnLinkage l;
-  ASSERT_EQ(ReadDrawnLinkage(box, l), "") << box;
+  ASSERT_NO_FATAL_FAILURE(ReadLinkageOnWholeUnits(box, l));
   const std::string data = DataUnderPicture(box);
-  ASSERT_TRUE(SnapToWholeUnits(l, DrawnScale(l, data, 0.01))) << box;
-  EXPECT_NEAR(DrawnScale(l, data, 1e-9), 1, 1e-9) << "printed lengths not drawn exactly";
   int i = 0, j = 0;
   // Every key column's link is a drawn bar, and nothing else is.
   EXPECT_EQ(l.bars.size(), links.size()) << box;
@@ -301,7 +288,7 @@ void ExpectKeyAsDrawn(const std::string& box, const std::vector<std::string>& ce
 // Every drawn shape (the directions of AO and CF, AB's side and DE's, the
 // stated pair), the senses and sizes cycled along.
 TEST_F(TwoFreedomTest, EveryLayoutKeysTheDrawnLinkage) {
-  const std::vector<std::string> links = KeyLinks(KinHead(25).ans);
+  const std::vector<std::string> links = KeyColumnLinks(KinHead(25).ans);
   ASSERT_EQ(links.size(), 6u);
   int k = 0;
   for (int p1 = 1; p1 <= 7; ++p1)
@@ -322,7 +309,7 @@ TEST_F(TwoFreedomTest, FreshSetsKeyTheDrawnLinkage) {
   for (int level : {1, 5, 10}) {
     SCOPED_TRACE(::testing::Message() << "level " << level);
     const FreshSet set = ReadFreshSet(6, 25, level, 25300u + level, dir.path());
-    const std::vector<std::string> links = KeyLinks(AnswersFile.Text());
+    const std::vector<std::string> links = KeyColumnLinks(AnswersFile.Text());
     ASSERT_EQ(links.size(), 6u);
     ASSERT_EQ(set.rows.size(), set.boxes.size());
     for (std::size_t v = 0; v < set.boxes.size(); ++v) {
