@@ -1,7 +1,9 @@
 // Plate held by rods: level 1 against the moment equation about A and the
-// compatibility of a plate turning about A over every tuple; above level 1
-// the four forces against the plate's equilibrium and a rigid motion that
-// gives the rods' elongations, for every tuple.
+// compatibility of a plate turning about A over every tuple, and its key read
+// as written (the plate, its hinge, each rod's corner, direction and number,
+// P's corner and m's sense off the picture, sizes and l₂/l₁ off the text);
+// above level 1 the four forces against the plate's equilibrium and a rigid
+// motion that gives the rods' elongations, for every tuple.
 #include "problems/mechmat/plate_rods.h"
 
 #include <cmath>
@@ -13,7 +15,9 @@
 #include "shell/state.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/mechmat/stability_test_support.h"
+#include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -254,6 +258,167 @@ TEST_F(PlateRodsTest, OtherLevelsWriteCompatibilityAndForces) {
   // The compatibility equation, coefficient first; two rods' terms vanish here.
   EXPECT_EQ(CountOf(v.ans2, "S_"), 2);
   EXPECT_NE(v.ans2.find("=0$"), std::string::npos);
+}
+
+// The level-1 plate as the page draws it, in metres from A.
+struct DrawnTwoRodPlate {
+  struct Rod {
+    eqcheck::Vec2 at, toward;  // the plate's corner, the unit vector to the support
+    double length = 1;         // in l₁
+  };
+  Rod rod[3];  // [1], [2] by their printed numbers
+  eqcheck::Vec2 p_at;
+  double p = 0, m = 0;  // P down; m counter-clockwise
+};
+
+std::string ReadTwoRodPlate(const std::string& text, DrawnTwoRodPlate& d) {
+  using statics_test::Drawn;
+  const std::vector<Drawn> items = statics_test::ReadPicture(text);
+  // The plate's outline: its corners' extent in picture units.
+  const std::size_t plate = text.find("\\OliveGreen{"), plateEnd = text.find("}\\spe", plate);
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const statics_test::Stroke& s :
+       statics_test::ReadStrokes(text.substr(plate, plateEnd - plate))) {
+    for (const eqcheck::Vec2 p : {s.from, s.to}) {
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x),
+      y1 = std::max(y1, p.y);
+    }
+  }
+  // A: the corner its hinge's box stands on.
+  eqcheck::Vec2 a{NAN, NAN};
+  for (const Drawn& b : statics_test::OfKind(items, Drawn::kBox)) {
+    for (const eqcheck::Vec2 c : {eqcheck::Vec2{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}}) {
+      if (statics_test::Length({b.x, b.y}, c) < 0.05) a = c;
+    }
+  }
+  if (std::isnan(a.x)) return "no hinge at a corner";
+  std::smatch m;
+  static const std::regex sizes(
+      R"(\$P=(\d+)\$~Н, \$m=(\d+)\$~Н\$\\cdot\$м,\s+\$AB=(\d+)\$~м, \\\\ \$AC=(\d+)\$~м)");
+  if (!std::regex_search(text, m, sizes)) return "no data line";
+  d.p = std::stod(m[1]);
+  const double sx = std::stod(m[3]) / (x1 - x0), sy = std::stod(m[4]) / (y1 - y0);
+  auto metres = [&](eqcheck::Vec2 p) { return eqcheck::Vec2{(p.x - a.x) * sx, (p.y - a.y) * sy}; };
+  const std::vector<Drawn> couple = statics_test::OfKind(items, Drawn::kBox, "vmomentp"),
+                           against = statics_test::OfKind(items, Drawn::kBox, "vmoment");
+  if (couple.size() + against.size() != 1) return "not one couple";
+  d.m = (couple.empty() ? -1 : 1) * std::stod(m[2]);
+  if (!std::regex_search(text, m, std::regex(R"(\$\\cos\\alpha=\\sin\\beta=([0-9.]+)\$)")))
+    return "no angles";
+  const double cosine = std::stod(m[1]), sine = std::sqrt(1 - cosine * cosine);
+  double share = 1;  // l₂ in l₁
+  if (std::regex_search(text, m, std::regex(R"(\$l_2=\((\d+)/5\)l_1\$)"))) {
+    share = std::stod(m[1]) / 5;
+  } else if (text.find("$l_1=l_2$") == std::string::npos) {
+    return "no lengths";
+  }
+
+  // The rods: the thin strokes from a corner's ring; each named by the
+  // number nearest its middle.
+  const std::vector<Drawn> rings = statics_test::OfKind(items, Drawn::kCircle);
+  const std::size_t rods = text.find("linewidth0.6pt}"), rodsEnd = text.find("\\spe", rods);
+  std::vector<Drawn> numbers;
+  for (const Drawn& l : statics_test::OfKind(items, Drawn::kLabel)) {
+    if (l.name == "1" || l.name == "2") numbers.push_back(l);
+  }
+  int found = 0;
+  for (const statics_test::Stroke& s :
+       statics_test::ReadStrokes(text.substr(rods, rodsEnd - rods))) {
+    const Drawn* ring = nullptr;
+    bool fromRing = true;
+    for (const Drawn& r : rings) {
+      if (statics_test::Length(s.from, {r.x, r.y}) < 2) ring = &r, fromRing = true;
+      if (statics_test::Length(s.to, {r.x, r.y}) < 2) ring = &r, fromRing = false;
+    }
+    if (ring == nullptr) return "a rod at no corner";
+    const eqcheck::Vec2 corner{ring->x, ring->y};
+    const eqcheck::Vec2 far = fromRing ? s.to : s.from, near = fromRing ? s.from : s.to;
+    const eqcheck::Vec2 along{(far.x - near.x) * sx, (far.y - near.y) * sy};
+    // The printed cos and sin give the direction; the drawing its quadrant
+    // and whether it is the steep or the flat one (within 2°).
+    const double len = std::hypot(along.x, along.y);
+    eqcheck::Vec2 toward{NAN, NAN};
+    for (const double c : {cosine, sine}) {
+      for (const double signX : {-1.0, 1.0}) {
+        for (const double signY : {-1.0, 1.0}) {
+          const eqcheck::Vec2 u{signX * c, signY * std::sqrt(1 - c * c)};
+          if ((u.x * along.x + u.y * along.y) / len > std::cos(2 * statics_test::kDegree))
+            toward = u;
+        }
+      }
+    }
+    if (std::isnan(toward.x)) return "a rod at neither printed angle";
+    const eqcheck::Vec2 mid{(s.from.x + s.to.x) / 2, (s.from.y + s.to.y) / 2};
+    const Drawn* name = nullptr;
+    for (const Drawn& n : numbers) {
+      if (name == nullptr ||
+          statics_test::Length({n.x, n.y}, mid) < statics_test::Length({name->x, name->y}, mid))
+        name = &n;
+    }
+    if (name == nullptr) return "rods without numbers";
+    const int i = std::stoi(name->name);
+    d.rod[i] = {metres(corner), toward, i == 2 ? share : 1};
+    found |= i;
+  }
+  if (found != 3) return "rods 1 and 2 not both drawn";
+  // P: down onto the corner its tip touches.
+  const std::vector<Drawn> arrows = statics_test::OfKind(items, Drawn::kVector);
+  if (arrows.size() != 1 || arrows[0].dx != 0 || arrows[0].dy != -1)
+    return "P not one downward arrow";
+  d.p_at = metres({arrows[0].x, arrows[0].y - arrows[0].len});
+  return "";
+}
+
+// The rods' forces of the drawn plate: it turns by θ about A; a rod's end
+// moves θ(−y, x), which stretches it by minus that along the unit vector to
+// its support; its force is that stretch over its length (equal EA), and the
+// turn balances P and m about A.
+std::array<double, 3> TwoRodForces(const DrawnTwoRodPlate& d) {
+  double stiffness = 0;
+  std::array<double, 3> perTurn{};
+  for (int i = 1; i <= 2; ++i) {
+    const DrawnTwoRodPlate::Rod& r = d.rod[i];
+    const double stretch = -(-r.at.y * r.toward.x + r.at.x * r.toward.y);
+    perTurn[static_cast<std::size_t>(i)] = stretch / r.length;
+    // A tension S pulls the corner along toward: its moment about A.
+    stiffness -= perTurn[static_cast<std::size_t>(i)] * statics_test::Cross(r.at, r.toward);
+  }
+  const double load = statics_test::Cross(d.p_at, {0, -d.p}) + d.m;
+  const double turn = load / stiffness;
+  return {0, perTurn[1] * turn, perTurn[2] * turn};
+}
+
+// Every direction row of both rods, every size of the plate, every l₂/l₁
+// and both senses of m: the printed S₁, S₂ are the drawn plate's.
+TEST_F(PlateRodsTest, LevelOneKeyIsTheDrawnPlates) {
+  const std::string head = MechHead(23, 1).main;
+  ASSERT_NE(head.find("одинаковой жесткости"), std::string::npos);
+  ASSERT_NE(head.find("растягивающие усилия положительны"), std::string::npos);
+  int variants = 0, clockwise = 0;
+  for (int p1 = 1; p1 <= 3; ++p1)
+    for (int p2 = 1; p2 <= 3; ++p2)
+      for (int p3 = 1; p3 <= 5; ++p3)
+        for (int p4 = 1; p4 <= 5; ++p4)
+          for (int p6 = 1; p6 <= 5; ++p6) {
+            const MechParams p{p1, p2, p3, p4, 1 + (p3 + p6) % 5, p6, 1 + (p1 + p2 * p4) % 5};
+            SCOPED_TRACE(::testing::Message() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4
+                                              << " " << p.p5 << " " << p6 << " " << p.p7);
+            const MechWritten v = MechVariant(23, p);
+            DrawnTwoRodPlate d;
+            ASSERT_EQ(ReadTwoRodPlate(v.main, d), "") << v.main;
+            ++variants, clockwise += d.m < 0;
+            const std::array<double, 3> s = TwoRodForces(d);
+            const std::vector<std::string> cells = RowCells(v.ans);
+            ASSERT_EQ(cells.size(), 2u) << v.ans;
+            for (int i = 1; i <= 2; ++i) {
+              const PrintedCell c = ReadPrintedCell(cells[static_cast<std::size_t>(i - 1)]);
+              ASSERT_TRUE(c.found);
+              EXPECT_NEAR(c.value, s[static_cast<std::size_t>(i)], 1e-6) << "S" << i << "\n"
+                                                                         << v.main;
+            }
+          }
+  EXPECT_EQ(variants, 3 * 3 * 5 * 5 * 5);
+  EXPECT_GT(clockwise, 0);
 }
 
 }  // namespace
