@@ -3,7 +3,9 @@
 // as written (the plate, its hinge, each rod's corner, direction and number,
 // P's corner and m's sense off the picture, sizes and l₂/l₁ off the text);
 // above level 1 the four forces against the plate's equilibrium and a rigid
-// motion that gives the rods' elongations, for every tuple.
+// motion that gives the rods' elongations, for every tuple, and the key read
+// as written (corners, supports and rod numbers off the picture, centimetres
+// off the chains) against the plate's stiffness solution.
 #include "problems/mechmat/plate_rods.h"
 
 #include <cmath>
@@ -419,6 +421,199 @@ TEST_F(PlateRodsTest, LevelOneKeyIsTheDrawnPlates) {
           }
   EXPECT_EQ(variants, 3 * 3 * 5 * 5 * 5);
   EXPECT_GT(clockwise, 0);
+}
+
+// The four-rod plate as the page draws it, in cm: each rod's corner and
+// support, the plate's middle (its weight), P and m (N·cm, counter-clockwise).
+struct DrawnFourRodPlate {
+  eqcheck::Vec2 corner[5], support[5], middle;
+  double p = 0, m = 0;
+};
+
+// Picture units to centimetres along a chain: the positions of its ticks
+// paired with the sums of its numbers up to them.
+std::vector<std::pair<double, double>> ChainTicks(const std::string& part, bool horizontal,
+                                                  const std::vector<double>& numbers) {
+  std::vector<double> at;
+  for (const statics_test::Stroke& s : statics_test::ReadStrokes(part)) {
+    if ((horizontal ? s.to.x - s.from.x : s.to.y - s.from.y) == 0)
+      at.push_back(horizontal ? s.from.x : s.from.y);
+  }
+  std::sort(at.begin(), at.end());
+  at.erase(std::unique(at.begin(), at.end()), at.end());
+  std::vector<std::pair<double, double>> ticks;
+  double sum = 0;
+  for (std::size_t i = 0; i < at.size() && i <= numbers.size(); ++i) {
+    ticks.push_back({at[i], sum});
+    if (i < numbers.size()) sum += numbers[i];
+  }
+  return at.size() == numbers.size() + 1 ? ticks : std::vector<std::pair<double, double>>{};
+}
+
+std::string ReadFourRodPlate(const std::string& text, DrawnFourRodPlate& d) {
+  using statics_test::Drawn;
+  const std::size_t h = text.find("%RAZMeR%begin%"), v = text.find("%RAZMeR Vert %begin%"),
+                    e = text.find("%RAZMeR End%");
+  const statics_test::DimensionChains chains = statics_test::ReadDimensionChains(text);
+  const auto xs = ChainTicks(text.substr(h, v - h), true, chains.horizontal);
+  const auto ys = ChainTicks(text.substr(v, e - v), false, chains.vertical);
+  bool off = xs.empty() || ys.empty();
+  auto cm = [&](eqcheck::Vec2 p) {
+    eqcheck::Vec2 out{NAN, NAN};
+    for (const auto& [at, sum] : xs) {
+      if (std::fabs(at - p.x) < 0.05) out.x = sum;
+    }
+    for (const auto& [at, sum] : ys) {
+      if (std::fabs(at - p.y) < 0.05) out.y = sum;
+    }
+    off = off || std::isnan(out.x) || std::isnan(out.y);
+    return out;
+  };
+  const std::vector<Drawn> items = statics_test::ReadPicture(text);
+  const std::vector<Drawn> rings = statics_test::OfKind(items, Drawn::kCircle);
+  std::vector<Drawn> supports;
+  for (const Drawn& b : statics_test::OfKind(items, Drawn::kBox)) {
+    if (b.name == "hing" || b.name == "uphing") supports.push_back(b);
+  }
+  if (rings.size() != 4 || supports.size() != 4) return "not four corners and four supports";
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const Drawn& r : rings) {
+    x0 = std::min(x0, r.x), y0 = std::min(y0, r.y), x1 = std::max(x1, r.x), y1 = std::max(y1, r.y);
+  }
+  d.middle = cm({x0, y0});
+  const eqcheck::Vec2 far = cm({x1, y1});
+  d.middle = {(d.middle.x + far.x) / 2, (d.middle.y + far.y) / 2};
+  // Each rod: a thin stroke from a corner's ring to a support's pin, named
+  // by the number printed in that corner.
+  const std::vector<Drawn> labels = statics_test::OfKind(items, Drawn::kLabel);
+  const std::size_t rods = text.find("linewidth0.6pt}"), rodsEnd = text.find("\\spe", rods);
+  int named = 0;
+  for (const statics_test::Stroke& s :
+       statics_test::ReadStrokes(text.substr(rods, rodsEnd - rods))) {
+    const Drawn *ring = nullptr, *pin = nullptr;
+    for (const eqcheck::Vec2 end : {s.from, s.to}) {
+      for (const Drawn& r : rings) {
+        if (statics_test::Length(end, {r.x, r.y}) < 2) ring = &r;
+      }
+      for (const Drawn& b : supports) {
+        if (statics_test::Length(end, {b.x, b.y}) < 2) pin = &b;
+      }
+    }
+    if (ring == nullptr || pin == nullptr) return "a rod between no corner and support";
+    const Drawn* number = nullptr;
+    for (const Drawn& l : labels) {
+      if (l.name.size() != 1 || l.name[0] < '1' || l.name[0] > '4') continue;
+      if (number == nullptr || statics_test::Length({l.x, l.y}, {ring->x, ring->y}) <
+                                   statics_test::Length({number->x, number->y}, {ring->x, ring->y}))
+        number = &l;
+    }
+    if (number == nullptr) return "no corner numbers";
+    const int i = number->name[0] - '0';
+    d.corner[i] = cm({ring->x, ring->y}), d.support[i] = cm({pin->x, pin->y});
+    named |= 1 << i;
+  }
+  if (named != 0x1e || off) return "rods 1..4 not all read off the chains";
+  std::smatch m;
+  if (!std::regex_search(text, m, std::regex(R"(\$P=(\d+)\$~Н, \s*\$m=([0-9.]+)\$~Н)")))
+    return "no data line";
+  const std::vector<Drawn> ccw = statics_test::OfKind(items, Drawn::kBox, "vmomentp"),
+                           cw = statics_test::OfKind(items, Drawn::kBox, "vmoment");
+  if (ccw.size() + cw.size() != 1) return "not one couple";
+  d.p = std::stod(m[1]);
+  d.m = (ccw.empty() ? -100 : 100) * std::stod(m[2]);  // N·m to N·cm
+  return "";
+}
+
+// The rods' forces by the plate's stiffness: a small motion (u, v, θ about
+// the middle) stretches rod i by its end's move along the unit vector n from
+// its support; S = stretch/L (equal EA); the plate balances S, P and m.
+std::array<double, 5> FourRodForces(const DrawnFourRodPlate& d) {
+  double k[3][4] = {};
+  std::array<double, 3> row[5];
+  for (int i = 1; i <= 4; ++i) {
+    const eqcheck::Vec2 c = d.corner[i], s = d.support[i];
+    const double len = statics_test::Length(c, s);
+    const eqcheck::Vec2 n{(c.x - s.x) / len, (c.y - s.y) / len};
+    const double rx = c.x - d.middle.x, ry = c.y - d.middle.y;
+    row[i] = {n.x, n.y, -ry * n.x + rx * n.y};  // stretch per u, v, θ
+    // The force on the plate, −S·n, in the same three components.
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b < 3; ++b)
+        k[a][b] += row[i][static_cast<std::size_t>(a)] * row[i][static_cast<std::size_t>(b)] / len;
+  }
+  k[1][3] = -d.p, k[2][3] = d.m;  // the loads the rods must take
+  for (int c = 0; c < 3; ++c) {
+    for (int r = c + 1; r < 3; ++r) {
+      const double f = k[r][c] / k[c][c];
+      for (int j = c; j < 4; ++j) k[r][j] -= f * k[c][j];
+    }
+  }
+  double q[3];
+  for (int r = 2; r >= 0; --r) {
+    q[r] = k[r][3];
+    for (int j = r + 1; j < 3; ++j) q[r] -= k[r][j] * q[j];
+    q[r] /= k[r][r];
+  }
+  std::array<double, 5> out{};
+  for (int i = 1; i <= 4; ++i) {
+    const double len = statics_test::Length(d.corner[i], d.support[i]);
+    out[static_cast<std::size_t>(i)] =
+        (row[i][0] * q[0] + row[i][1] * q[1] + row[i][2] * q[2]) / len;
+  }
+  return out;
+}
+
+// A sample of every ring place of each rod, both senses of m and the sizes:
+// the printed S₁..S₄ are the drawn plate's, and they satisfy the printed
+// compatibility equation.
+TEST_F(PlateRodsTest, OtherLevelsKeyIsTheDrawnPlates) {
+  const std::string head = MechHead(23, 2).main;
+  ASSERT_NE(head.find("Однородная пластина весом $P$"), std::string::npos);
+  ASSERT_NE(head.find("одинаковой"), std::string::npos);
+  ASSERT_NE(head.find("Размеры даны в см"), std::string::npos);
+  int variants = 0;
+  ForEveryParamTuple({5, 5, 5, 5, 1, 1, 1}, [&](const ParamArray& t) -> std::string {
+    const MechParams p{t[1],
+                       t[2],
+                       t[3],
+                       t[4],
+                       1 + (t[1] + t[3]) % 5,
+                       1 + (t[2] + t[4]) % 5,
+                       1 + (t[1] * t[2] + t[3]) % 5};
+    if (NearlyAMechanism(
+            MakeFourRodPlate({0, p.p1, p.p2, p.p3, p.p4}, p.p1, p.p2, p.p5, p.p6, p.p7)))
+      return "";  // redrawn from another set of parameters
+    const MechWritten v = MechVariant(23, p);
+    DrawnFourRodPlate d;
+    const std::string why = ReadFourRodPlate(v.main, d);
+    if (!why.empty()) return why;
+    ++variants;
+    const std::array<double, 5> s = FourRodForces(d);
+    const std::vector<std::string> cells = RowCells(v.ans);
+    if (cells.size() != 4) return "answer row " + v.ans;
+    std::string wrong;
+    for (int i = 1; i <= 4; ++i) {
+      const PrintedCell c = ReadPrintedCell(cells[static_cast<std::size_t>(i - 1)]);
+      if (!c.found || std::fabs(c.value - s[static_cast<std::size_t>(i)]) > c.half + 1e-9)
+        wrong += " S" + std::to_string(i) + " key " + cells[static_cast<std::size_t>(i - 1)] +
+                 " drawn " + std::to_string(s[static_cast<std::size_t>(i)]);
+    }
+    // The printed equation «c₁S_1+c₂S_2+…=0» holds for the drawn forces (to
+    // the size of its terms).
+    static const std::regex term(R"(([-+]?[0-9.]+)S_([1-4]))");
+    const std::size_t open = v.ans2.find('$'), close = v.ans2.find("=0$", open);
+    if (open == std::string::npos || close == std::string::npos) return "no equation " + v.ans2;
+    const std::string eq = v.ans2.substr(open + 1, close - open - 1);
+    double residual = 0, scale = 0;
+    int terms = 0;
+    for (std::sregex_iterator it(eq.begin(), eq.end(), term), end; it != end; ++it, ++terms) {
+      const double c = std::stod((*it)[1]) * s[static_cast<std::size_t>(std::stoi((*it)[2]))];
+      residual += c, scale += std::fabs(c);
+    }
+    if (terms == 0 || std::fabs(residual) > 1e-3 * scale + 1e-6) wrong += " compatibility " + eq;
+    return wrong;
+  });
+  EXPECT_GT(variants, 600);
 }
 
 }  // namespace
