@@ -52,18 +52,15 @@ double Load(const std::string& main, const char* key) {
     }
   }
   std::vector<std::string> names(7);
-  // The support box each ground connection of the model needs drawn at its
-  // point: a hinge, a roller (a vertical reaction) or a level link (a
-  // horizontal one).
-  enum Kind { kHinge, kRoller, kLink };
-  std::vector<std::pair<Vec2, Kind>> supports;
+  // The support box each ground connection of the model needs drawn at its point.
+  std::vector<ModelSupport> supports;
   auto hinge = [&](BodyId b, Vec2 at, const char* x, const char* y) {
     m.Hinge(b, kGround, at, x, y);
-    supports.push_back({at, kHinge});
+    supports.push_back({at, SupportKind::kHinge});
   };
   auto roller = [&](BodyId b, Vec2 at, Vec2 dir, const char* name) {
     m.Roller(b, at, dir, name);
-    supports.push_back({at, dir.x == 0 ? kRoller : kLink});
+    supports.push_back({at, dir.x == 0 ? SupportKind::kVertical : SupportKind::kHorizontal});
   };
   switch (config) {
     case 1:
@@ -136,30 +133,8 @@ double Load(const std::string& main, const char* key) {
       break;
   }
   // Each is drawn at its point, by a box of its kind, and no other support is.
-  // An upright strut ("upst...", "dnst...") holds like a roller.
-  const auto kindOf = [](const std::string& box) {
-    const auto has = [&box](const char* part) { return box.find(part) != std::string::npos; };
-    if (has("mobil") || box.starts_with("upst") || box.starts_with("dnst")) return kRoller;
-    if (has("ster")) return kLink;
-    return has("hing") ? kHinge : static_cast<Kind>(-1);
-  };
-  std::size_t supportBoxes = 0;
-  for (const Drawn& d : OfKind(items, Drawn::kBox)) supportBoxes += kindOf(d.name) >= 0;
-  for (const auto& [at, kind] : supports) {
-    bool drawn = false;
-    for (const Drawn& d : OfKind(items, Drawn::kBox)) {
-      drawn |=
-          kindOf(d.name) == kind && Length({d.x, d.y}, {at.x * DimScale, at.y * DimScale}) < 2.5;
-    }
-    if (!drawn) {
-      return ::testing::AssertionFailure()
-             << "support of kind " << kind << " not drawn at " << at.x << ", " << at.y;
-    }
-  }
-  if (supportBoxes != supports.size()) {
-    return ::testing::AssertionFailure()
-           << supportBoxes << " support boxes for " << supports.size();
-  }
+  const ::testing::AssertionResult drawn = SupportsDrawn(w.main, supports);
+  if (!drawn) return drawn;
   const std::vector<double> cells = CellNumbers(w.ans);
   std::vector<long> all = {std::lround(F), std::lround(M), std::lround(Load(w.main, "$P=")),
                            std::lround(Load(w.main, "$M_1=")), std::lround(Load(w.main, "$M_2="))};
