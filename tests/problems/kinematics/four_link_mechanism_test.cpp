@@ -273,6 +273,9 @@ TEST_F(FourLinkTest, WorkedVariant) {
   const KinWritten head = KinHead(7);
   EXPECT_EQ(VariantBoxWidth, 205);  // two boxes a row
   EXPECT_EQ(head.main.rfind("Найти скорости (в м/с) и ускорения (в м/с$^2$) шарниров плоского механизма.", 0), 0u);
+  // The accelerations need the drive's: the statement says it is steady.
+  EXPECT_NE(head.main.find("Заданная угловая скорость звена (или скорость ползуна) постоянна."),
+            std::string::npos);
   EXPECT_NE(head.main.find("(с.7.)"), std::string::npos);
   EXPECT_EQ(head.ans2.substr(0, 63), "\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|}");
 
