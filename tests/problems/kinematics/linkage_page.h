@@ -89,6 +89,13 @@ std::string DataUnderPicture(const std::string& box);
 /// hinge, is drawn off or none is printed.
 double DrawnScale(const DrawnLinkage& l, const std::string& data, double tolerance);
 
+/// Moves the hinges and sliders the least way (sliders along their guides)
+/// to where every length printed in data is held
+/// exactly at scale, every straight body is straight and every bar drawn at
+/// a multiple of 15° (within 0.1°) stands at it: a picture's points
+/// are rounded to a hundredth of a unit, which a nearly stretched linkage
+/// turns into percents of an acceleration. False when that does not close.
+bool HoldPrintedLengths(DrawnLinkage& l, const std::string& data, double scale);
 /// Reads the linkage off a variant's box and sets its marks on the whole
 /// units of the lengths printed under the picture, each of which must then
 /// be drawn exactly; fails the test where the picture does not read so.
@@ -101,7 +108,9 @@ std::vector<std::string> KeyColumnLinks(const std::string& answers);
 /// and per second²) when the drawn bars keep their lengths, a straight body
 /// stays straight, a slider keeps to its guide, the fixed hinges rest and
 /// each link of `given` (named by two letters) turns at its ω and ε
-/// (counter-clockwise positive); empty when those do not fix every point.
+/// (counter-clockwise positive) and each slider of `given` (named by its
+/// letter) runs at its speed and acceleration along its guide's direction;
+/// empty when those do not fix every point.
 struct DrawnMotion {
   std::vector<Vec2> v, a;
 };
