@@ -250,6 +250,37 @@ TEST_F(PlateRodsTest, OtherLevelsDrawThePlateExactlyBetweenItsCornerHinges) {
   });
 }
 
+// Read as drawn: the numbers of the chain of widths (a \scriptsize digit
+// 4.5 high, 4.5 wide) stand 2 clear of the hatching of every fixed hinge
+// (the ground 8.5 under the hinge, its strokes 2 further, 10 to the left and
+// 8 to the right): at -18 a "13" under a hinge at the lowest point touched
+// it. The rods' places and the smallest offsets (P5, P6) make the layouts.
+TEST_F(PlateRodsTest, OtherLevelsKeepTheWidthsClearOfTheHatching) {
+  const std::regex chain(R"(%RAZMeR%begin%\s*\\mt\{[-0-9.]+\}\{([-0-9.]+)\})");
+  const std::regex hinge(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\hing\}\})");
+  const std::regex number(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\scriptsize (\d+)\})");
+  MechHead(23, 2);
+  ForEveryParamTuple({5, 5, 5, 5, 2, 2, 1}, [&](const ParamArray& p) -> std::string {
+    const MechWritten v = MechVariant(23, {p[1], p[2], p[3], p[4], p[5], p[6], p[7]});
+    std::smatch c;
+    if (!std::regex_search(v.main, c, chain)) return "no chain of widths";
+    const double chainY = std::stod(c[1]);
+    for (std::sregex_iterator h(v.main.begin(), v.main.end(), hinge), end; h != end; ++h) {
+      const double hx = std::stod((*h)[1]), hy = std::stod((*h)[2]);
+      for (std::sregex_iterator n(v.main.begin(), v.main.end(), number); n != end; ++n) {
+        const double x = std::stod((*n)[1]), y = std::stod((*n)[2]);
+        if (std::fabs(y - (chainY + 2)) > 0.01) continue;
+        const double w = 4.5 * (*n)[3].length();
+        if (x < hx + 8 && hx - 10 < x + w && y + 4.5 + 2 > hy - 10.5) {
+          return "width " + (*n)[3].str() + " under the hatching at (" + (*h)[1].str() + ", " +
+                 (*h)[2].str() + ")";
+        }
+      }
+    }
+    return "";
+  });
+}
+
 TEST_F(PlateRodsTest, OtherLevelsWriteCompatibilityAndForces) {
   MechHead(23, 2);
   const MechWritten v = MechVariant(23, {3, 2, 4, 1, 2, 3, 4}, 5);

@@ -2,6 +2,8 @@
 #include "problems/statics/force_moment_point.h"
 
 #include <cmath>
+#include <limits>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,62 @@ TEST_F(ForceMomentPointTest, FreshSetsKeyThePage) {
       ExpectMomentsOfThePage(axes, set.boxes[v], set.rows[v]);
     }
   }
+}
+
+// Read as drawn: the point's ticks stand at its printed coordinates to one
+// scale, the arrow's line runs through the point, and the arm of that line
+// about the axes' crossing, times the printed F, is the printed moment (the
+// point was once drawn at a fixed place in its quadrant: (-4, -10) stood at
+// (-35, -27) and the force's line ran through O, its moment -56).
+TEST_F(ForceMomentPointTest, PointAndLineOfActionDrawnToScale) {
+  StaticsHead(23);
+  static const std::regex xTick(R"(\\mt\{([-\d.]+)\}\{39\}\\pp\{\1\}\{41\})");
+  static const std::regex yTick(R"(\\mt\{49\}\{([-\d.]+)\}\\pp\{51\}\{\1\})");
+  static const std::regex number(
+      R"(\\put\(([-\d.]+),([-\d.]+)\)\{(?:\\makebox\(0,0\)\[r\]\{)?\\scriptsize *(-?\d+)\})");
+  static const std::regex arrow(
+      R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\thicklines\\vector\((-?\d+),(-?\d+)\)\{([\d.]+)\}\})");
+  static const std::regex force(R"(\$F=(\d+)\$)");
+  for (int p1 = 1; p1 <= 2; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p5 = 1; p5 <= 10; ++p5)
+          for (int p6 = 1; p6 <= 10; ++p6) {
+            SCOPED_TRACE(testing::Message()
+                         << p1 << " " << p2 << " " << p3 << " " << p5 << " " << p6);
+            const int p4 = 1 + (p5 + p6) % 4;
+            const StaticsWritten w = StaticsVariant(23, {p1, p2, p3, p4, p5, p6, 1});
+            std::smatch tx, ty, a, f;
+            ASSERT_TRUE(std::regex_search(w.main, tx, xTick));
+            ASSERT_TRUE(std::regex_search(w.main, ty, yTick));
+            ASSERT_TRUE(std::regex_search(w.main, a, arrow));
+            ASSERT_TRUE(std::regex_search(w.main, f, force));
+            const double X = std::stod(tx[1]), Y = std::stod(ty[1]);
+            // The coordinates are the numbers written nearest the ticks.
+            double x = 0, y = 0, nearX = std::numeric_limits<double>::max(), nearY = nearX;
+            for (std::sregex_iterator m(w.main.begin(), w.main.end(), number), end; m != end; ++m) {
+              const double u = std::stod((*m)[1]), v = std::stod((*m)[2]);
+              const double dX = std::hypot(u - X, v - 40), dY = std::hypot(u - 50, v - Y);
+              if (dX < nearX) nearX = dX, x = std::stod((*m)[3]);
+              if (dY < nearY) nearY = dY, y = std::stod((*m)[3]);
+            }
+            ASSERT_LT(nearX, 10);
+            ASSERT_LT(nearY, 10);
+            const double scale = (X - 50) / x;
+            EXPECT_GT(scale, 0);
+            EXPECT_NEAR((Y - 40) / y, scale, 0.01 * scale);
+            // \vector(dx, dy){len}: len is the horizontal reach.
+            const double dx = std::stod(a[3]), dy = std::stod(a[4]), len = std::stod(a[5]);
+            const double tailX = std::stod(a[1]), tailY = std::stod(a[2]);
+            const double headX = tailX + len * (dx > 0 ? 1 : -1),
+                         headY = tailY + len * dy / std::abs(dx);
+            EXPECT_LT(std::min(std::hypot(tailX - X, tailY - Y), std::hypot(headX - X, headY - Y)),
+                      0.05);
+            const double arm = ((X - 50) * dy - (Y - 40) * dx) / std::hypot(dx, dy) / scale;
+            const std::vector<double> cells = CellNumbers(w.ans);
+            ASSERT_EQ(cells.size(), 3u);
+            EXPECT_NEAR(arm * std::stod(f[1]), cells[2], 1e-6 + 0.01 * std::abs(cells[2]));
+          }
 }
 
 }  // namespace
