@@ -17,6 +17,7 @@
 
 #include "shell/state.h"
 #include "tests/doc_checks.h"
+#include "tests/problems/mechmat/chain_ticks.h"
 #include "tests/problems/mechmat/frame_stiffness_model.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/page_reading.h"
@@ -304,15 +305,7 @@ double OnChain(const std::string& part, const std::vector<double>& numbers, bool
     const double along = horizontal ? s.to.x - s.from.x : s.to.y - s.from.y;
     if (along == 0) ticks.push_back(horizontal ? s.from.x : s.from.y);
   }
-  std::sort(ticks.begin(), ticks.end());
-  ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
-  if (ticks.size() != numbers.size() + 1) return NAN;
-  double metres = 0;
-  for (std::size_t i = 0; i < ticks.size(); ++i) {
-    if (std::fabs(ticks[i] - p) < 0.05) return metres;
-    if (i < numbers.size()) metres += numbers[i];
-  }
-  return NAN;
+  return AlongChain(ticks, numbers, p);
 }
 
 std::string ReadFrame5(const std::string& text, DrawnFrame5& f) {

@@ -97,14 +97,18 @@ SupportKind SupportKindOf(const std::string& box) {
 }
 
 ::testing::AssertionResult SupportsDrawn(const std::string& text,
-                                         const std::vector<ModelSupport>& supports) {
+                                         const std::vector<ModelSupport>& supports,
+                                         bool onTheLine) {
   const std::vector<Drawn> boxes = OfKind(ReadPicture(text), Drawn::kBox);
   std::size_t drawn = 0;
   for (const Drawn& d : boxes) drawn += SupportKindOf(d.name) != SupportKind::kNone;
   for (const ModelSupport& s : supports) {
-    const bool found = std::any_of(boxes.begin(), boxes.end(), [&s](const Drawn& d) {
-      return SupportKindOf(d.name) == s.kind &&
-             Length({d.x, d.y}, {s.at.x * DimScale, s.at.y * DimScale}) < 2.5;
+    const bool found = std::any_of(boxes.begin(), boxes.end(), [&](const Drawn& d) {
+      const double dx = std::fabs(d.x - s.at.x * DimScale), dy = std::fabs(d.y - s.at.y * DimScale);
+      if (SupportKindOf(d.name) != s.kind) return false;
+      if (onTheLine && s.kind == SupportKind::kVertical) return dx < 2.5;
+      if (onTheLine && s.kind == SupportKind::kHorizontal) return dy < 2.5;
+      return std::hypot(dx, dy) < 2.5;
     });
     if (!found) {
       return ::testing::AssertionFailure() << "support of kind " << static_cast<int>(s.kind)

@@ -61,9 +61,11 @@ struct ModelSupport {
 
 /// Success when every support of the model stands in text's picture as a
 /// box of its kind at its point (DimScale units a metre, within 2.5) and no
-/// other support box is drawn.
+/// other support box is drawn. With onTheLine a roller or link may stand
+/// anywhere on its reaction's line through the point (the same force).
 ::testing::AssertionResult SupportsDrawn(const std::string& text,
-                                         const std::vector<ModelSupport>& supports);
+                                         const std::vector<ModelSupport>& supports,
+                                         bool onTheLine = false);
 
 /// v scaled to length len.
 eqcheck::Vec2 Scaled(eqcheck::Vec2 v, double len);
