@@ -66,6 +66,8 @@ void ReadPlaced(const std::string& s, std::size_t pos, Drawn& d) {
     d.len = ReadNumber(s, pos);
     return;
   }
+  // A number set flush right of its point: "\makebox(0,0)[r]{\scriptsize 11}}".
+  if (StartsAt(s, pos, "\\makebox(0,0)[")) pos = s.find("]{", pos) + 2;
   if (StartsAt(s, pos, "\\scriptsize ") || StartsAt(s, pos, "\\small ")) {
     d.size = StartsAt(s, pos, "\\small ") ? 10.95 : 8;
     pos = s.find(' ', pos) + 1;
