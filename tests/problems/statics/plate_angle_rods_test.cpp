@@ -129,7 +129,8 @@ TEST_F(PlateAngleRodsTest, HeadAndWorkedVariants) {
     const StaticsWritten w = StaticsVariant(31, c.p);
     EXPECT_EQ(w.ans, c.row);
     EXPECT_EQ(w.main.substr(w.main.find("\\end{picture}") + 14),
-              std::string("\\vskip5mm\\small ") + c.data + ", $\\cos\\alpha=0.8$.\n");
+              std::string("\\vskip5mm\\small\\raggedright\\relpenalty=10000 ") + c.data +
+                  ", $\\cos\\alpha=0.8$.\n");
     EXPECT_TRUE(Balances(c.p, w));
   }
 }
