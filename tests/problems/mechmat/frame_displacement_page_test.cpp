@@ -125,6 +125,7 @@ TEST_F(FrameDisplacementPageTest, EveryCellIsTheDrawnFramesInThePrintedSenses) {
     const MechWritten w = MechVariant(1, p);
     const PageFrame f = ReadPage(w.main);
     if (!f.problem.empty()) return f.problem;
+    if (f.joints.size() != 1) return std::string("not one rigid joint");
     const std::vector<double> model = ModelCells(f, used), key = KeyCells(w);
     if (key.size() != model.size()) return "the key has " + std::to_string(key.size()) + " cells";
     return frame_page::CellsOffTheKey(key, model, names);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/problems/mechmat/frame_stiffness_model.h"
 #include "tests/problems/statics/figure_reader.h"
 
 namespace frame_page {
@@ -37,7 +38,8 @@ inline Axis ChainAxis(const std::string& part, bool horizontal,
   for (const statics_test::Stroke& s : statics_test::ReadStrokes(part)) {
     const double along = horizontal ? s.to.x - s.from.x : s.to.y - s.from.y;
     const double across = horizontal ? s.to.y - s.from.y : s.to.x - s.from.x;
-    if (along == 0 && std::fabs(across) == 2) a.ticks.push_back(horizontal ? s.from.x : s.from.y);
+    if (along == 0 && std::fabs(std::fabs(across) - 2) < 1e-6)
+      a.ticks.push_back(horizontal ? s.from.x : s.from.y);
   }
   std::sort(a.ticks.begin(), a.ticks.end());
   a.ticks.erase(std::unique(a.ticks.begin(), a.ticks.end()), a.ticks.end());
@@ -66,6 +68,7 @@ struct PageFrame {
   std::vector<std::pair<int, bool>> supports;  // node, clamped
   std::vector<int> rollers;                    // nodes held by one vertical rod
   int support_of[3] = {-1, -1, -1};            // nodes of A, B, C
+  std::vector<int> joints;                     // the rigid joints, left to right
   int joint = -1;                              // the rigid joint of the beam
   Axis x_axis, y_axis;
 
@@ -86,10 +89,10 @@ struct PageFrame {
     return NodeAt(p);
   }
   // The member whose line p lies on, or -1.
-  int MemberThrough(Vec2 p) const {
+  int MemberThrough(Vec2 p, double within = 0.05) const {
     for (std::size_t k = 0; k < members.size(); ++k) {
       const PageMember& m = members[k];
-      if (statics_test::DistanceToSegment(p, nodes[m.a], nodes[m.b]) < 0.05)
+      if (statics_test::DistanceToSegment(p, nodes[m.a], nodes[m.b]) < within)
         return static_cast<int>(k);
     }
     return -1;
@@ -101,6 +104,26 @@ inline PageFrame ReadPage(const std::string& text) {
   const std::vector<Drawn> items = statics_test::ReadPicture(text);
   const std::vector<Drawn> circles = statics_test::OfKind(items, Drawn::kCircle);
 
+  const std::size_t h = text.find("%RAZMeR%begin%"), v = text.find("%RAZMeR Vert %begin%"),
+                    e = text.find("%RAZMeR End%");
+  const statics_test::DimensionChains chains = statics_test::ReadDimensionChains(text);
+  f.x_axis = ChainAxis(text.substr(h, v - h), true, chains.horizontal);
+  f.y_axis = ChainAxis(text.substr(v, e - v), false, chains.vertical);
+  if (f.x_axis.ticks.size() != f.x_axis.metres.size() ||
+      f.y_axis.ticks.size() != f.y_axis.metres.size()) {
+    f.problem = "a dimension chain's numbers do not match its ticks";
+    return f;
+  }
+
+  // A bar drawn short of a hinge's symbol ends off the chains' ticks, the
+  // symbol's point on them: the bar reaches it there.
+  auto on_ticks = [&f](Vec2 p) {
+    auto near = [](const std::vector<double>& ticks, double c) {
+      return std::any_of(ticks.begin(), ticks.end(),
+                         [c](double t) { return std::fabs(t - c) < 0.05; });
+    };
+    return near(f.x_axis.ticks, p.x) && near(f.y_axis.ticks, p.y);
+  };
   const std::size_t thick = text.find("linewidth1.2pt}"), thin = text.find("\\spe", thick);
   for (const statics_test::Stroke& s :
        statics_test::ReadStrokes(text.substr(thick, thin - thick))) {
@@ -113,6 +136,12 @@ inline PageFrame ReadPage(const std::string& text) {
       // A bar drawn short of a hinge's ring is joined there by the hinge.
       for (const Drawn& c : circles) {
         if (statics_test::Length({c.x, c.y}, ends[e]) < 2.0) at = {c.x, c.y}, *hinge[e] = true;
+      }
+      for (const Drawn& d : statics_test::OfKind(items, Drawn::kBox)) {
+        if (d.name.find("hing") != std::string::npos && !on_ticks(at) && on_ticks({d.x, d.y}) &&
+            statics_test::Length({d.x, d.y}, at) < 2.0) {
+          at = {d.x, d.y};
+        }
       }
       *end[e] = f.NodeAt(at);
     }
@@ -134,17 +163,6 @@ inline PageFrame ReadPage(const std::string& text) {
     }
   }
 
-  const std::size_t h = text.find("%RAZMeR%begin%"), v = text.find("%RAZMeR Vert %begin%"),
-                    e = text.find("%RAZMeR End%");
-  const statics_test::DimensionChains chains = statics_test::ReadDimensionChains(text);
-  f.x_axis = ChainAxis(text.substr(h, v - h), true, chains.horizontal);
-  f.y_axis = ChainAxis(text.substr(v, e - v), false, chains.vertical);
-  if (f.x_axis.ticks.size() != f.x_axis.metres.size() ||
-      f.y_axis.ticks.size() != f.y_axis.metres.size()) {
-    f.problem = "a dimension chain's numbers do not match its ticks";
-    return f;
-  }
-
   // The data line prints "$q=$~12" or "$q=12$".
   auto value = [&text](const std::string& name) {
     const double v = statics_test::NumberAfter(text, "$" + name + "=$");
@@ -152,17 +170,38 @@ inline PageFrame ReadPage(const std::string& text) {
   };
   const double q = value("q"), p = value("P"), m = value("m");
   std::vector<Vec2> split_points;
+  std::vector<int> q_arrows(f.members.size());  // a q is the member's when two arrows say so
   for (const Drawn& d : items) {
     if (d.kind == Drawn::kVector && (d.len == 11 || d.len == 20)) {
       // An arrow touches its member with its tail or its tip.
       const Vec2 tail{d.x, d.y}, tip{d.x + d.dx * d.len, d.y + d.dy * d.len};
-      const Vec2 at = f.MemberThrough(tail) >= 0 ? tail : tip;
-      const int member = f.MemberThrough(at);
-      if (member < 0) {
+      // The last arrow of a q may stand up to a unit past its member's end; a
+      // q's arrows stand across its member. An arrow at a joint touches
+      // more than one: its other arrows tell whose load it is.
+      const double within = d.len == 11 ? 1.0 : 0.05;
+      auto touching = [&](Vec2 p) {
+        std::vector<int> found;
+        for (std::size_t k = 0; k < f.members.size(); ++k) {
+          const PageMember& mb = f.members[k];
+          const Vec2 a = f.nodes[mb.a], b = f.nodes[mb.b];
+          const bool across = std::fabs((b.x - a.x) * d.dx + (b.y - a.y) * d.dy) < 1e-6;
+          if (statics_test::DistanceToSegment(p, a, b) < within && (d.len != 11 || across)) {
+            found.push_back(static_cast<int>(k));
+          }
+        }
+        return found;
+      };
+      std::vector<int> found = touching(tail);
+      const Vec2 at = found.empty() ? tip : tail;
+      if (found.empty()) found = touching(tip);
+      if (found.empty()) {
         f.problem = "an arrow off every member";
         return f;
       }
+      if (d.len == 11 && found.size() > 1) continue;
+      const int member = found.front();
       if (d.len == 11) {
+        if (++q_arrows[static_cast<std::size_t>(member)] < 2) continue;
         f.members[static_cast<std::size_t>(member)].wx = q * d.dx;
         f.members[static_cast<std::size_t>(member)].wy = q * d.dy;
       } else {
@@ -231,24 +270,45 @@ inline PageFrame ReadPage(const std::string& text) {
       if (dist < best) best = dist, f.support_of[letter] = node;
     }
   }
-  // The rigid joint: a column's top on the beam with no hinge ring.
+  // The rigid joints: a column's end on the beam with no hinge ring, left
+  // to right; `joint` is the one of a frame that has only one.
   double beam_y = 0;
   for (const PageMember& mb : f.members) {
-    if (f.nodes[mb.a].y == f.nodes[mb.b].y) beam_y = f.nodes[mb.a].y;
+    if (std::fabs(f.nodes[mb.a].y - f.nodes[mb.b].y) < 0.05) beam_y = f.nodes[mb.a].y;
   }
   for (const PageMember& mb : f.members) {
     for (const auto& [n, hinged] : {std::pair{mb.a, mb.hinge_a}, std::pair{mb.b, mb.hinge_b}}) {
       const Vec2 other = f.nodes[static_cast<std::size_t>(n == mb.a ? mb.b : mb.a)];
       const Vec2 at = f.nodes[static_cast<std::size_t>(n)];
-      if (at.y == beam_y && other.x == at.x && !hinged) {
-        if (f.joint >= 0 && f.joint != n) f.problem = "two rigid joints";
-        f.joint = n;
+      if (std::fabs(at.y - beam_y) < 0.05 && std::fabs(other.x - at.x) < 0.05 && !hinged &&
+          std::find(f.joints.begin(), f.joints.end(), n) == f.joints.end()) {
+        f.joints.push_back(n);
       }
     }
   }
-  if (f.joint < 0) f.problem = "no rigid joint";
+  std::sort(f.joints.begin(), f.joints.end(),
+            [&f](int a, int b) { return f.nodes[a].x < f.nodes[b].x; });
+  if (f.joints.empty()) f.problem = "no rigid joint";
+  if (f.joints.size() == 1) f.joint = f.joints[0];
   if (f.supports.size() + f.rollers.size() != 3) f.problem = "not three supports";
   return f;
+}
+
+// The stiffness model of a read frame in metres, with or without its loads;
+// the caller adds the method's links and solves.
+inline StiffnessModel PageModel(const PageFrame& f, bool loaded) {
+  StiffnessModel model;
+  for (const Vec2& n : f.nodes) model.AddNode(f.x_axis(n.x), f.y_axis(n.y));
+  for (const PageMember& mb : f.members) {
+    model.AddHingedElement(mb.a, mb.b, mb.hinge_a, mb.hinge_b, loaded ? mb.wx : 0,
+                           loaded ? mb.wy : 0, mb.ei);
+  }
+  if (loaded) {
+    for (const auto& l : f.loads) model.Load(l.node, l.fx, l.fy, l.couple);
+  }
+  for (const auto& [node, clamped] : f.supports) model.Fix(node, clamped);
+  for (int node : f.rollers) model.FixOne(node, 1);
+  return model;
 }
 
 // The cells where the key and the drawn frame's model part by more than the

@@ -315,6 +315,7 @@ TEST_F(OneJointFramePageTest, EveryCellIsTheDrawnFrame) {
     const MechWritten w = MechVariant(13, p);
     const frame_page::PageFrame f = frame_page::ReadPage(w.main);
     if (!f.problem.empty()) return f.problem;
+    if (f.joints.size() != 1) return std::string("not one rigid joint");
     // The joint's element of each bar, and whether the joint is its start.
     int element[4] = {-1, -1, -1, -1};
     bool starts[4] = {};
@@ -334,18 +335,7 @@ TEST_F(OneJointFramePageTest, EveryCellIsTheDrawnFrame) {
     }
     // rotation: none (loaded, free), held (loaded) or turned clockwise by 1.
     auto build = [&](int links) {
-      StiffnessModel model;
-      for (const eqcheck::Vec2& n : f.nodes) model.AddNode(f.x_axis(n.x), f.y_axis(n.y));
-      const bool loaded = links != 2;
-      for (const frame_page::PageMember& mb : f.members) {
-        model.AddHingedElement(mb.a, mb.b, mb.hinge_a, mb.hinge_b, loaded ? mb.wx : 0,
-                               loaded ? mb.wy : 0, mb.ei);
-      }
-      if (loaded) {
-        for (const auto& l : f.loads) model.Load(l.node, l.fx, l.fy, l.couple);
-      }
-      for (const auto& [node, clamped] : f.supports) model.Fix(node, clamped);
-      for (int node : f.rollers) model.FixOne(node, 1);
+      StiffnessModel model = frame_page::PageModel(f, links != 2);
       if (links > 0) model.Prescribe(f.joint, 2, links == 2 ? -1 : 0);
       model.Solve();
       return model;
