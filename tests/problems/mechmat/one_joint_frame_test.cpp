@@ -304,7 +304,14 @@ class OneJointFramePageTest : public StateTest {};
 // left of the joint, 2 right of it, 3 the column; Z1 and the moments the bars
 // take at the joint counted clockwise.
 TEST_F(OneJointFramePageTest, EveryCellIsTheDrawnFrame) {
-  MechHead(13);
+  // The statement prints the numbering and senses the model below counts in.
+  const std::string head = MechHead(13).main;
+  for (const char* rule : {"Стержни 1 и 2 --- левый и правый горизонтальные, 3 --- вертикальный",
+                           "$Z_1$ --- угол поворота жесткого узла, положительный по часовой",
+                           "на конец стержня $i$ в жестком узле от $Z_1=1$ и от нагрузки, "
+                           "положительные по часовой стрелке"}) {
+    EXPECT_NE(head.find(rule), std::string::npos) << rule;
+  }
   const char* names[] = {"r1", "m11", "m12", "m13", "Rp", "Mp1", "Mp2", "Mp3", "Z1"};
   // Every scheme, far-end kind and load kind of each bar; the third
   // parameter and the load signs walk through theirs with the others.
