@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -406,13 +407,43 @@ bool OnOneBody(const DrawnLinkage& l, int i, int j) {
 // turns about that point; each column's link (or the disk) turns as the
 // drawn linkage then moves, and a link no bar draws wants a dash.
 void ExpectRollingKeyAsDrawn(const std::string& box, const std::vector<std::string>& cells) {
-  // The piece A-K-B-N of the scheme with K, joined at K without a hinge,
-  // is not read here yet.
-  if (DataUnderPicture(box).find("AK=") != std::string::npos) return;
   // A figure stated not to scale is held to its printed lengths elsewhere.
   if (box.find("не в масштабе") != std::string::npos) return;
+  // K joins AK to the bar through it without a ring: read as a ring there,
+  // the piece then held rigid by a bar AB.
+  const bool joinedAtK = DataUnderPicture(box).find("AK=") != std::string::npos;
+  std::string read = box;
+  if (joinedAtK) {
+    const std::vector<statics_test::Stroke> all = statics_test::ReadStrokes(box);
+    std::optional<Vec2> k;
+    const auto bar = [](const statics_test::Stroke& s) {
+      return std::hypot(s.to.x - s.from.x, s.to.y - s.from.y) > 10;
+    };
+    for (const statics_test::Stroke& s : all) {
+      for (const statics_test::Stroke& t : all) {
+        if (!bar(s) || !bar(t)) continue;
+        for (const eqcheck::Vec2 end : {s.from, s.to}) {
+          const Vec2 e{end.x, end.y}, a{t.from.x, t.from.y}, b{t.to.x, t.to.y};
+          const double along = Dot(e - a, b - a) / Dot(b - a, b - a);
+          if (along > 0.1 && along < 0.9 && std::abs(Cross(b - a, e - a)) / Norm(b - a) < 1.6) {
+            k = a + along * (b - a);
+          }
+        }
+      }
+    }
+    ASSERT_TRUE(k) << "no joint K";
+    std::ostringstream ring;
+    ring << "\\put(" << k->x << "," << k->y << "){\\CR}";
+    read = std::regex_replace(box, std::regex(R"(\\end\{picture\})"), ring.str() + "$&");
+  }
   DrawnLinkage l;
-  ASSERT_EQ(ReadDrawnLinkage(box, l), "") << box;
+  ASSERT_EQ(ReadDrawnLinkage(read, l), "") << read;
+  if (joinedAtK) {
+    int a = 0, b = 0, k = 0;
+    ASSERT_TRUE(l.Ends("AB", a, b) && l.Ends("AK", a, k));
+    l.bars.push_back({a, b});
+    if (!HasBar(l.bars, a, k)) l.bars.push_back({a, k});  // drawn right up to K
+  }
   // A link bent at a right angle: two strokes meeting at a corner with no
   // hinge, each from within 2 of a hinge.
   std::vector<std::array<Vec2, 2>> strokes;
