@@ -121,4 +121,42 @@ SupportKind SupportKindOf(const std::string& box) {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult RodsDrawn(
+    const std::string& text, const std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>>& rods) {
+  std::vector<Stroke> drawn;
+  const std::string open = "\\OliveGreen{";
+  for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+    // The group runs to its matching brace (its paths' arguments are braced).
+    std::size_t end = at + open.size();
+    for (int depth = 1; end < text.size() && depth > 0; ++end) {
+      depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
+    }
+    for (const Stroke& s : ReadStrokes(text.substr(at + open.size(), end - at - open.size() - 1))) {
+      drawn.push_back(s);
+    }
+    at = end;
+  }
+  if (drawn.size() != rods.size()) {
+    return ::testing::AssertionFailure() << drawn.size() << " rods drawn for " << rods.size();
+  }
+  const auto near = [](eqcheck::Vec2 drawnEnd, eqcheck::Vec2 metres) {
+    return std::hypot(drawnEnd.x - metres.x * DimScale, drawnEnd.y - metres.y * DimScale) < 2.5;
+  };
+  for (const auto& [a, b] : rods) {
+    const bool found = std::any_of(drawn.begin(), drawn.end(), [&](const Stroke& s) {
+      // The hinges' centres: the stroke's ends moved out by the ring's radius.
+      const double len = Length(s.from, s.to), ux = (s.to.x - s.from.x) / len,
+                   uy = (s.to.y - s.from.y) / len;
+      const eqcheck::Vec2 from{s.from.x - 1.5 * ux, s.from.y - 1.5 * uy},
+          to{s.to.x + 1.5 * ux, s.to.y + 1.5 * uy};
+      return (near(from, a) && near(to, b)) || (near(from, b) && near(to, a));
+    });
+    if (!found) {
+      return ::testing::AssertionFailure()
+             << "no rod drawn from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace statics_test

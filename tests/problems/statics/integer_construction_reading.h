@@ -67,6 +67,14 @@ struct ModelSupport {
                                          const std::vector<ModelSupport>& supports,
                                          bool onTheLine = false);
 
+/// Success when the rods joining the bodies (the strokes of the picture's
+/// \OliveGreen groups, each stopping a joint ring's radius short of its
+/// hinges) are exactly the model's rods: each runs between the two points
+/// of one of rods (in metres, DimScale units a metre, within 2.5), either
+/// way round.
+::testing::AssertionResult RodsDrawn(
+    const std::string& text, const std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>>& rods);
+
 /// v scaled to length len.
 eqcheck::Vec2 Scaled(eqcheck::Vec2 v, double len);
 

@@ -52,8 +52,9 @@ Layout LayoutOf(int config) {
   }
 }
 
-// The plate and the angle as drawn (shifts of the symbols taken back), each
-// rod along its own line; F and P along their drawn arrows with the printed
+// The plate and the angle as drawn (shifts of the symbols taken back), the
+// hinge, the support rods and each rod between the bodies where the picture
+// draws them, each rod along its own line; F and P along their drawn arrows with the printed
 // sizes, M by its box. The printed row must be the model's X_A, Y_A, R_B,
 // R_C and the printed values share no factor.
 ::testing::AssertionResult Balances(const StaticsParams& p, const StaticsWritten& w) {
@@ -83,6 +84,16 @@ Layout LayoutOf(int config) {
   }
   m.Roller(bBody, pt[l.b], {0, double(bUp)}, "RB");
   m.Roller(bBody, pt[l.c], {double(cRight), 0}, "RC");
+  // The table's hinge, support rods and rods between the bodies are the
+  // ones the picture draws, and no other.
+  const ::testing::AssertionResult supports =
+      SupportsDrawn(w.main, {{pt[l.a], SupportKind::kHinge},
+                             {pt[l.b], SupportKind::kVertical},
+                             {pt[l.c], SupportKind::kHorizontal}});
+  if (!supports) return supports;
+  const ::testing::AssertionResult rods =
+      RodsDrawn(w.main, {{pt[l.rod1Plate], pt[l.rod1Angle]}, {pt[l.rod2Plate], pt[l.rod2Angle]}});
+  if (!rods) return rods;
   m.Rod(plate, pt[l.rod1Plate], angle, pt[l.rod1Angle], "S1");
   m.Rod(plate, pt[l.rod2Plate], angle, pt[l.rod2Angle], "S2");
   const double F = NumberAfter(w.main, "$F="), P = NumberAfter(w.main, "$P="),

@@ -41,10 +41,10 @@ Layout LayoutOf(int config) {
 }
 
 // The plates as drawn (the lowered support points taken back), the rods
-// along their own lines; in configuration 3 plate 1 is the right one on A
-// and plate 2 rests on the vertical support rods B and C. F and P along
-// their drawn arrows with the printed sizes, M by its box. The printed row
-// must be the model's reactions and the printed values share no factor.
+// where the picture draws them, along their own lines; in configuration 3 plate 1 is the right one
+// on A and plate 2 rests on the vertical support rods B and C. F and P along their drawn arrows
+// with the printed sizes, M by its box. The printed row must be the model's reactions and the
+// printed values share no factor.
 ::testing::AssertionResult Balances(const StaticsParams& p, const StaticsWritten& w) {
   const int config = ConfigOf(p);
   const int sy = p[6] >= 3 ? -1 : 1;
@@ -75,6 +75,10 @@ Layout LayoutOf(int config) {
                                 {DrawnPoint(l.c), SupportKind::kVertical}},
                                true);
   if (!supportsDrawn) return supportsDrawn;
+  const ::testing::AssertionResult rods = RodsDrawn(
+      w.main,
+      {{DrawnPoint(l.rod1a), DrawnPoint(l.rod1b)}, {DrawnPoint(l.rod2a), DrawnPoint(l.rod2b)}});
+  if (!rods) return rods;
   m.Rod(one, DrawnPoint(l.rod1a), two, DrawnPoint(l.rod1b), "S1");
   m.Rod(one, DrawnPoint(l.rod2a), two, DrawnPoint(l.rod2b), "S2");
   const double F = NumberAfter(w.main, "$F="), P = NumberAfter(w.main, "$P="),
