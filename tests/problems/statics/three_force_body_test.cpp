@@ -292,24 +292,40 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
   return ::testing::AssertionSuccess();
 }
 
-// The body held by a rod as the picture lays it out: A is the hinge box by
-// the letter A (standing or hanging), B the rod's ring, a drawn load's line
-// its arrow's. The printed ratios size the body (the picture need not be to
+// The body held by a rod or resting on a smooth support, as the picture
+// lays it out: A is the hinge box by the letter A (standing or hanging) or
+// the ring there, B the rod's ring or where its letter stands, a drawn
+// load's line its arrow's. The printed ratios size the body (the picture need not be to
 // scale), but on the page B must lie on the model's side of A and the load
 // turn the body about A the model's way, or the model is another body's.
 ::testing::AssertionResult LaidOutAsDrawn(const BodySetup& s, const std::string& main) {
   const std::vector<Drawn> items = ReadPicture(main);
   const std::vector<Drawn> circles = OfKind(items, Drawn::kCircle),
                            vectors = OfKind(items, Drawn::kVector),
-                           letterA = OfKind(items, Drawn::kLabel, "$A$");
-  if (circles.size() != 1 || vectors.size() > 1 || letterA.size() != 1) {
-    return ::testing::AssertionFailure() << "no single ring, load arrow and letter A";
+                           letterA = OfKind(items, Drawn::kLabel, "$A$"),
+                           letterB = OfKind(items, Drawn::kLabel, "$B$");
+  if (vectors.size() > 1 || letterA.size() != 1 || letterB.size() != 1) {
+    return ::testing::AssertionFailure() << "no single load arrow and letters A, B";
   }
+  // A: the hinge box by its letter, else the ring there (a bar on the floor).
   std::vector<Drawn> hinges = OfKind(items, Drawn::kBox, "hing");
   for (const Drawn& d : OfKind(items, Drawn::kBox, "uphing")) hinges.push_back(d);
   const Drawn* hinge = Nearest(hinges, letterA[0].x, letterA[0].y);
+  if (!hinge || std::hypot(hinge->x - letterA[0].x, hinge->y - letterA[0].y) > 12) {
+    hinge = Nearest(circles, letterA[0].x, letterA[0].y);
+  }
   if (!hinge) return ::testing::AssertionFailure() << "no hinge by A";
-  const Vec2 a{hinge->x, hinge->y}, b{circles[0].x, circles[0].y};
+  const Vec2 a{hinge->x, hinge->y};
+  // B: a rod's ring, or where the letter names a smooth contact.
+  Vec2 b{letterB[0].x + 2, letterB[0].y};
+  if (s.kind == BodySetup::kRod) {
+    std::vector<Drawn> rings;
+    for (const Drawn& d : circles) {
+      if (&d != hinge) rings.push_back(d);
+    }
+    if (rings.size() != 1) return ::testing::AssertionFailure() << "no single ring at B";
+    b = {rings[0].x, rings[0].y};
+  }
   const Vec2 ab{b.x - a.x, b.y - a.y}, model{s.b.x - s.a.x, s.b.y - s.a.y};
   const double size = std::hypot(model.x, model.y), drawnSize = std::hypot(ab.x, ab.y);
   const auto sign = [](double v, double scale) {
@@ -369,7 +385,7 @@ TEST_F(ThreeForceTest, EveryShapeBalances) {
           const StaticsWritten v = Variant({shape, v2, v3, v4, 1, load, 1});
           const BodySetup setup = BodySetupOf(shape, v);
           EXPECT_TRUE(BodyBalances(setup, v.ans));
-          if (setup.kind == BodySetup::kRod && shape != 2) {
+          if (setup.kind != BodySetup::kThread && shape != 2) {
             EXPECT_TRUE(LaidOutAsDrawn(setup, v.main));
           }
           EXPECT_EQ(CountOf(v.ans, "&"), 2);
