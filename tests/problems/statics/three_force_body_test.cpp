@@ -323,8 +323,23 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
     for (const Drawn& d : circles) {
       if (&d != hinge) rings.push_back(d);
     }
-    if (rings.size() != 1) return ::testing::AssertionFailure() << "no single ring at B";
-    b = {rings[0].x, rings[0].y};
+    if (rings.size() == 2) {
+      // A rod between two rings (its ground end D): B is the ring by B's
+      // letter, and the rod runs from D towards B the way the model's
+      // reaction does.
+      const Drawn* atB = Nearest(rings, letterB[0].x, letterB[0].y);
+      const Drawn& atD = &rings[0] == atB ? rings[1] : rings[0];
+      b = {atB->x, atB->y};
+      const Vec2 rod = Unit({b.x - atD.x, b.y - atD.y});
+      if (std::hypot(rod.x - s.dir.x, rod.y - s.dir.y) > 0.2) {
+        return ::testing::AssertionFailure() << "the rod drawn along " << rod.x << ", " << rod.y
+                                             << ", modelled along " << s.dir.x << ", " << s.dir.y;
+      }
+    } else if (rings.size() == 1) {
+      b = {rings[0].x, rings[0].y};
+    } else {
+      return ::testing::AssertionFailure() << "no ring at B";
+    }
   }
   const Vec2 ab{b.x - a.x, b.y - a.y}, model{s.b.x - s.a.x, s.b.y - s.a.y};
   const double size = std::hypot(model.x, model.y), drawnSize = std::hypot(ab.x, ab.y);
@@ -385,7 +400,7 @@ TEST_F(ThreeForceTest, EveryShapeBalances) {
           const StaticsWritten v = Variant({shape, v2, v3, v4, 1, load, 1});
           const BodySetup setup = BodySetupOf(shape, v);
           EXPECT_TRUE(BodyBalances(setup, v.ans));
-          if (setup.kind != BodySetup::kThread && shape != 2) {
+          if (setup.kind != BodySetup::kThread) {
             EXPECT_TRUE(LaidOutAsDrawn(setup, v.main));
           }
           EXPECT_EQ(CountOf(v.ans, "&"), 2);
