@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <regex>
 
 #include "shell/state.h"
@@ -157,6 +158,42 @@ SupportKind SupportKindOf(const std::string& box) {
     }
   }
   return ::testing::AssertionSuccess();
+}
+
+std::vector<std::vector<Stroke>> DrawnBodies(const std::string& text) {
+  const std::size_t from = text.find("\\spehh%");
+  if (from == std::string::npos) return {};
+  const std::vector<Stroke> strokes =
+      ReadStrokes(text.substr(from, text.find("\\spe", from + 1) - from));
+  std::vector<int> body(strokes.size());
+  for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<int>(i);
+  const auto meet = [](const Stroke& p, const Stroke& q) {
+    for (eqcheck::Vec2 u : {p.from, p.to})
+      for (eqcheck::Vec2 v : {q.from, q.to})
+        if (Length(u, v) < 3.2) return true;
+    return false;
+  };
+  // Until every two strokes that meet carry one label.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < body.size(); ++i)
+      for (std::size_t j = 0; j < body.size(); ++j)
+        if (body[i] != body[j] && meet(strokes[i], strokes[j])) {
+          body[i] = body[j] = std::min(body[i], body[j]);
+          merged = true;
+        }
+  }
+  std::map<int, std::vector<Stroke>> groups;
+  for (std::size_t i = 0; i < body.size(); ++i) groups[body[i]].push_back(strokes[i]);
+  std::vector<std::vector<Stroke>> out;
+  for (auto& [label, group] : groups) out.push_back(group);
+  return out;
+}
+
+bool OnBody(const std::vector<Stroke>& body, eqcheck::Vec2 p) {
+  const eqcheck::Vec2 at{p.x * DimScale, p.y * DimScale};
+  return std::any_of(body.begin(), body.end(),
+                     [&](const Stroke& s) { return DistanceToSegment(at, s.from, s.to) < 2.5; });
 }
 
 }  // namespace statics_test

@@ -54,51 +54,6 @@ Layout LayoutOf(int config) {
   }
 }
 
-// The two bodies as the thick strokes draw them: strokes whose ends meet
-// (a joint ring's gap apart at most) belong to one body; the plate is the
-// one of more strokes (its closed outline), the angle the other. Empty when
-// the strokes do not form exactly two bodies.
-std::vector<std::vector<Stroke>> DrawnBodies(const std::string& main) {
-  const std::size_t from = main.find("\\spehh%");
-  if (from == std::string::npos) return {};
-  const std::vector<Stroke> strokes =
-      ReadStrokes(main.substr(from, main.find("\\spe%", from) - from));
-  std::vector<int> body(strokes.size());
-  for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<int>(i);
-  const auto meet = [](const Stroke& p, const Stroke& q) {
-    for (Vec2 u : {p.from, p.to})
-      for (Vec2 v : {q.from, q.to})
-        if (Length(u, v) < 3.2) return true;
-    return false;
-  };
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t i = 0; i < body.size(); ++i)
-      for (std::size_t j = 0; j < body.size(); ++j)
-        if (body[i] != body[j] && meet(strokes[i], strokes[j])) {
-          body[i] = body[j] = std::min(body[i], body[j]);
-          merged = true;
-        }
-  }
-  std::map<int, std::vector<Stroke>> groups;
-  for (std::size_t i = 0; i < body.size(); ++i) groups[body[i]].push_back(strokes[i]);
-  if (groups.size() != 2) return {};
-  std::vector<std::vector<Stroke>> out;
-  for (auto& [id, g] : groups) out.push_back(g);
-  if (out[0].size() < out[1].size()) std::swap(out[0], out[1]);
-  return out;
-}
-
-// Whether p (in metres) lies on one of body's strokes, within a joint ring's
-// reach.
-bool OnBody(const std::vector<Stroke>& body, Vec2 p) {
-  const Vec2 at{p.x * DimScale, p.y * DimScale};
-  for (const Stroke& s : body) {
-    if (DistanceToSegment(at, s.from, s.to) < 2.5) return true;
-  }
-  return false;
-}
-
 // The plate and the angle as drawn (shifts of the symbols taken back), the
 // hinge, the support rods and each rod between the bodies where the picture
 // draws them, each rod along its own line; F and P along their drawn arrows with the printed
@@ -142,8 +97,10 @@ bool OnBody(const std::vector<Stroke>& body, Vec2 p) {
       RodsDrawn(w.main, {{pt[l.rod1Plate], pt[l.rod1Angle]}, {pt[l.rod2Plate], pt[l.rod2Angle]}});
   if (!rods) return rods;
   // Each end on the body the table puts it on, as the outlines are drawn.
-  const std::vector<std::vector<Stroke>> bodies = DrawnBodies(w.main);
+  // The plate is the body of more strokes (its closed outline).
+  std::vector<std::vector<Stroke>> bodies = DrawnBodies(w.main);
   if (bodies.size() != 2) return ::testing::AssertionFailure() << "not two bodies drawn";
+  if (bodies[0].size() < bodies[1].size()) std::swap(bodies[0], bodies[1]);
   const std::vector<Stroke>&plateDrawn = bodies[0], &angleDrawn = bodies[1];
   if (!OnBody(l.aOnPlate ? plateDrawn : angleDrawn, pt[l.a]) ||
       !OnBody(bBody == plate ? plateDrawn : angleDrawn, pt[l.b]) ||

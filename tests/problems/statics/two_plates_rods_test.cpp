@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/state.h"
@@ -79,6 +80,20 @@ Layout LayoutOf(int config) {
       w.main,
       {{DrawnPoint(l.rod1a), DrawnPoint(l.rod1b)}, {DrawnPoint(l.rod2a), DrawnPoint(l.rod2b)}});
   if (!rods) return rods;
+  // Each support, rod end and load on the plate the table puts it on, as
+  // the outlines are drawn: plate 1 is the one A holds.
+  std::vector<std::vector<Stroke>> bodies = DrawnBodies(w.main);
+  if (bodies.size() != 2) return ::testing::AssertionFailure() << "not two plates drawn";
+  if (!OnBody(bodies[0], DrawnPoint(l.a))) std::swap(bodies[0], bodies[1]);
+  const auto on = [&](int plateNumber, int point) {
+    return OnBody(bodies[plateNumber - 1], DrawnPoint(point));
+  };
+  if (!on(1, l.a) || !on(2, l.b) || (l.c != 0 && !on(2, l.c)) || !on(1, l.rod1a) ||
+      !on(2, l.rod1b) || !on(1, l.rod2a) || !on(2, l.rod2b) || !on(l.fPlate, l.f) ||
+      !on(l.pPlate, l.p)) {
+    return ::testing::AssertionFailure()
+           << "a support, rod end or load off the plate the table names";
+  }
   m.Rod(one, DrawnPoint(l.rod1a), two, DrawnPoint(l.rod1b), "S1");
   m.Rod(one, DrawnPoint(l.rod2a), two, DrawnPoint(l.rod2b), "S2");
   const double F = NumberAfter(w.main, "$F="), P = NumberAfter(w.main, "$P="),
