@@ -123,6 +123,10 @@ Layout LayoutOf(int config) {
   m.Force(fOnPlate ? plate : angle, pt[l.f], Scaled(arrows[0], F));
   // Configuration 3 puts P on the angle at (0, -u): x of point 1, y of point 9.
   const Vec2 pAt = l.p == 0 ? Vec2{pt[1].x, pt[9].y} : pt[l.p];
+  if (!OnBody(fOnPlate ? plateDrawn : angleDrawn, pt[l.f]) ||
+      !OnBody(l.pOnPlate ? plateDrawn : angleDrawn, pAt)) {
+    return ::testing::AssertionFailure() << "a load off the body the table names";
+  }
   m.Force(l.pOnPlate ? plate : angle, pAt, Scaled(arrows[1], P));
   m.Couple(plate, BoxSenseAtPoint(w.main, l.m, "rmomentm", "rmomentp") * M);
   const std::vector<double> cells = RowNumbers(w.ans);
