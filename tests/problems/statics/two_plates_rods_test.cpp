@@ -94,6 +94,36 @@ Layout LayoutOf(int config) {
     return ::testing::AssertionFailure()
            << "a support, rod end or load off the plate the table names";
   }
+  // M's box stands inside the plate the table puts the couple on: a level
+  // ray from it crosses that outline an odd number of times, the other's an
+  // even number (a stroke taken a ring's radius further where it stops short
+  // of a joint's ring).
+  const auto inside = [&](int plateNumber, Vec2 p) {
+    const Vec2 at{p.x * DimScale, p.y * DimScale};
+    int crossings = 0;
+    for (const Stroke& e : bodies[plateNumber - 1]) {
+      const double len = Length(e.from, e.to), ux = (e.to.x - e.from.x) / len,
+                   uy = (e.to.y - e.from.y) / len;
+      // Only an end that meets no other stroke stops at a ring.
+      const auto free = [&](Vec2 end) {
+        int meeting = 0;
+        for (const Stroke& o : bodies[plateNumber - 1]) {
+          meeting += Length(o.from, end) < 0.01;
+          meeting += Length(o.to, end) < 0.01;
+        }
+        return meeting == 1;
+      };
+      const double af = free(e.from) ? 1.5 : 0, bf = free(e.to) ? 1.5 : 0;
+      const Vec2 a{e.from.x - af * ux, e.from.y - af * uy}, b{e.to.x + bf * ux, e.to.y + bf * uy};
+      if ((a.y > at.y) != (b.y > at.y) && at.x < a.x + (at.y - a.y) * (b.x - a.x) / (b.y - a.y)) {
+        ++crossings;
+      }
+    }
+    return crossings % 2 == 1;
+  };
+  if (!inside(l.mPlate, DrawnPoint(l.m)) || inside(3 - l.mPlate, DrawnPoint(l.m))) {
+    return ::testing::AssertionFailure() << "M's box off the plate the table names";
+  }
   m.Rod(one, DrawnPoint(l.rod1a), two, DrawnPoint(l.rod1b), "S1");
   m.Rod(one, DrawnPoint(l.rod2a), two, DrawnPoint(l.rod2b), "S2");
   const double F = NumberAfter(w.main, "$F="), P = NumberAfter(w.main, "$P="),
