@@ -38,10 +38,28 @@ struct Expected {
   double work = 0;  // work of the external forces per cm of S, N
 };
 
+// Mechanism 14's drum as drawn: its centre's distance from the fixed cord
+// over the distance between the cords, each cord tangent to one of its rims.
+double DrumLever(const std::string& t) {
+  const double xc = NumberMatching(t, R"(\\put\(([-0-9.]+),[-0-9.]+\)\{\\circle\{48\}\})");
+  const double hatch = NumberMatching(t, R"(\\put\(([-0-9.]+),[-0-9.]+\)\{\\strichu)");
+  static const std::regex cord(R"(\\mt\{([-0-9.]+)\}\{0\}\\pp\{\1\}\{40\})");
+  double fixed = NAN, other = NAN;
+  for (std::sregex_iterator i(t.begin(), t.end(), cord), end; i != end; ++i) {
+    const double x = std::stod((*i)[1]);
+    EXPECT_TRUE(std::fabs(std::fabs(x - xc) - 24) < 0.01 || std::fabs(std::fabs(x - xc) - 8) < 0.01)
+        << "a cord off the drum's rims at " << x;
+    (x >= hatch && x <= hatch + 20 ? fixed : other) = x;
+  }
+  EXPECT_FALSE(std::isnan(fixed) || std::isnan(other)) << "the drum's cords not read";
+  return (xc - fixed) / (other - fixed);
+}
+
 // The model of mechanism k from the printed data, for a block speed of 1.
-// o is the orientation, e the side, a the slot choice, cls the class of P5.
+// o is the orientation, a the slot choice, cls the class of P5; the side of
+// mechanisms 1 and 14 is read off the picture.
 Expected Model(int k, const std::string& t, const VariantParams& p) {
-  const int o = std::min(p.p2, 4), e = p.p3 <= 5 ? 1 : 2, a = p.p4 <= 2 ? 1 : p.p4 <= 4 ? 2 : 3;
+  const int o = std::min(p.p2, 4), a = p.p4 <= 2 ? 1 : p.p4 <= 4 ? 2 : 3;
   const int cls = p.p5 <= 2 ? 1 : p.p5 <= 4 ? 2 : p.p5 <= 6 ? 3 : 4;
   const double m1 = Num(t, "$m_1="), m2 = Num(t, "$m_2="), F = Num(t, "$F="), P = Num(t, "$P=");
   const double M = Num(t, "$M=");
@@ -49,10 +67,14 @@ Expected Model(int k, const std::string& t, const VariantParams& p) {
   switch (k) {
     case 1: {
       // The drum rolls on the fixed guide above it, its bottom moving with
-      // the block: centre at v/2, ω = v/(2R).
+      // the block: centre at v/2, ω = v/(2R). F acts where its arrow is
+      // drawn: at the drum's centre height or on the block.
       const double R = Num(t, "$R=") / 100;
+      const double drumY = NumberMatching(t, R"(\\put\([-0-9.]+,([-0-9.]+)\)\{\\circle\{50\}\})");
+      const double forceY =
+          NumberMatching(t, R"(\\Red\{\\put\([-0-9.]+,([-0-9.]+)\)\{\\thicklines\\vector)");
       x.mu = m1 + m2 * (0.25 + 0.125);
-      x.work = F * (e == 1 ? 0.5 : 1) + M / (2 * R);
+      x.work = F * (std::fabs(forceY - drumY) < 0.5 ? 0.5 : 1) + M / (2 * R);
       break;
     }
     case 2: {
@@ -181,9 +203,10 @@ Expected Model(int k, const std::string& t, const VariantParams& p) {
       break;
     }
     default: {
-      // The drum turns about the tangent point of the fixed cord (x = 0); the
-      // cord to the block leaves at x = 32, the centre is at 8 or 24, ρ = 16.
-      const double m3 = Num(t, "$m_3="), c = (e == 1 ? 8.0 : 24.0) / 32;
+      // The drum turns about the tangent point of the fixed cord (the one
+      // under the ceiling's hatching); the other cord goes to the block; ρ
+      // is 2/3 of the drum's outer radius. All read off the picture.
+      const double m3 = Num(t, "$m_3="), c = DrumLever(t);
       x.mu = m3 + m1 * (c * c + 0.25) + 0.5 * m2;
       x.work = F + kG * (m3 - m1 * c);
     }
