@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/state.h"
+#include "tests/problems/aigraphs/ai_test_support.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
 #include "tests/problems/problem_set_support.h"
@@ -55,11 +56,34 @@ double DrumLever(const std::string& t) {
   return (xc - fixed) / (other - fixed);
 }
 
+// Mechanism 10's pulley 2 as drawn: how far from its centre the belt (the
+// first blue line) leaves it and the cord to the block (the third, level,
+// starting over the centre) runs, in picture units.
+std::pair<double, double> PulleyTwoRims(const std::string& t) {
+  const std::size_t blue = t.find("\\Blue{\\mt");
+  const std::vector<ai_test::Segment> lines =
+      ai_test::Segments(t.substr(blue, t.find("}%", blue) - blue));
+  EXPECT_EQ(lines.size(), 3u);
+  if (lines.size() != 3) return {1, 1};
+  const ai_test::Segment belt = lines[0], cord = lines[2];
+  // The centre under the cord's start: a circle put at the same abscissa.
+  const double cx = cord.x1;
+  static const std::regex circle(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\circle\{)");
+  double cy = NAN;
+  for (std::sregex_iterator i(t.begin(), t.end(), circle), end; i != end; ++i) {
+    if (std::fabs(std::stod((*i)[1]) - cx) < 0.01) cy = std::stod((*i)[2]);
+  }
+  EXPECT_FALSE(std::isnan(cy)) << "no pulley under the cord's start";
+  const double toBelt =
+      std::min(std::hypot(belt.x1 - cx, belt.y1 - cy), std::hypot(belt.x2 - cx, belt.y2 - cy));
+  return {toBelt, std::fabs(cord.y1 - cy)};
+}
+
 // The model of mechanism k from the printed data, for a block speed of 1.
-// o is the orientation, a the slot choice, cls the class of P5; the side of
-// mechanisms 1 and 14 is read off the picture.
+// a is the slot choice, cls the class of P5; the side of
+// mechanisms 1 and 14 and mechanism 10's belt rim are read off the picture.
 Expected Model(int k, const std::string& t, const VariantParams& p) {
-  const int o = std::min(p.p2, 4), a = p.p4 <= 2 ? 1 : p.p4 <= 4 ? 2 : 3;
+  const int a = p.p4 <= 2 ? 1 : p.p4 <= 4 ? 2 : 3;
   const int cls = p.p5 <= 2 ? 1 : p.p5 <= 4 ? 2 : p.p5 <= 6 ? 3 : 4;
   const double m1 = Num(t, "$m_1="), m2 = Num(t, "$m_2="), F = Num(t, "$F="), P = Num(t, "$P=");
   const double M = Num(t, "$M=");
@@ -176,7 +200,12 @@ Expected Model(int k, const std::string& t, const VariantParams& p) {
       const double R2 = sameR ? Num(t, "$R_1=R_2=") : Num(t, "$R_2=");
       const double R1 = sameR ? R2 : Num(t, "$R_1="), r2 = samer ? Num(t, "$r_1=r_2=") : Num(t, "$r_2=");
       const double r1 = samer ? r2 : Num(t, "$r_1="), rho1 = Num(t, "$\\rho_1="), rho2 = Num(t, "$\\rho_2=");
-      const double rb = o == 1 || o == 3 ? r2 : R2, rc = r2 + R2 - rb;
+      // The belt's rim of pulley 2 as drawn (the drawn radius at the scale
+      // r2 + R2 sets, to the nearer printed rim); the cord on the other.
+      const auto [db, dc] = PulleyTwoRims(t);
+      const double drawn = db * (r2 + R2) / (db + dc);
+      EXPECT_LT(std::min(std::fabs(drawn - r2), std::fabs(drawn - R2)), 0.05) << drawn;
+      const double rb = std::fabs(drawn - r2) < std::fabs(drawn - R2) ? r2 : R2, rc = r2 + R2 - rb;
       const double w1 = rb / (rc * R1);  // pulley 1's angular speed per unit speed (1/cm)
       x.mu = Num(t, "$m_3=") + m2 * rho2 * rho2 / (rc * rc) + m1 * rho1 * rho1 * w1 * w1;
       x.work = P - F * r1 * w1 - M * 100 * w1;
