@@ -98,7 +98,10 @@ Expected Model(int k, const std::string& t, const VariantParams& p) {
       const double forceY =
           NumberMatching(t, R"(\\Red\{\\put\([-0-9.]+,([-0-9.]+)\)\{\\thicklines\\vector)");
       x.mu = m1 + m2 * (0.25 + 0.125);
-      x.work = F * (std::fabs(forceY - drumY) < 0.5 ? 0.5 : 1) + M / (2 * R);
+      // F's arrow along the block's displacement S (both drawn level) or against it.
+      const double forceDir = NumberMatching(t, R"(\\thicklines\\vector\((-?1),0\))");
+      const double blockDir = NumberMatching(t, R"(\)\{\\vector\((-?1),0\))");
+      x.work = forceDir * blockDir * F * (std::fabs(forceY - drumY) < 0.5 ? 0.5 : 1) + M / (2 * R);
       break;
     }
     case 2: {
