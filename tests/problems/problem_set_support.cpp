@@ -209,6 +209,22 @@ int CountOf(const std::string& text, const std::string& what) {
   return n;
 }
 
+void ForEachFreshVariant(
+    int tab, int problem, std::initializer_list<int> levels, unsigned seedBase,
+    const std::function<void(const std::string& box, const std::vector<std::string>& row)>& check) {
+  TempDir dir;
+  for (const int level : levels) {
+    SCOPED_TRACE("problem " + std::to_string(problem) + ", level " + std::to_string(level));
+    const FreshSet set =
+        ReadFreshSet(tab, problem, level, seedBase + static_cast<unsigned>(level), dir.path());
+    ASSERT_EQ(set.rows.size(), set.boxes.size());
+    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
+      SCOPED_TRACE("variant " + std::to_string(v + 1));
+      check(set.boxes[v], set.rows[v]);
+    }
+  }
+}
+
 void CheckFreshVariants(int tab, int problem, int level, unsigned seed, const std::filesystem::path& dir,
                         const std::function<int(const std::string& box, const std::vector<std::string>& row)>& check) {
   SCOPED_TRACE("problem " + std::to_string(problem) + ", level " + std::to_string(level));

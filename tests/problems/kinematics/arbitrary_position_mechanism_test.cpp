@@ -519,16 +519,10 @@ TEST_F(ArbitraryPositionTest, KeysFollowTheDrawnLinkage) {
     const KinWritten w = KinVariant(27, {p1, p2, p3, p4, p5, p6, p7}, 12);
     ExpectArbitraryKeyAsDrawn(w.main, RowCells(w.ans));
   });
-  TempDir dir;
-  for (int level : {1, 5, 10}) {
-    SCOPED_TRACE(::testing::Message() << "level " << level);
-    const FreshSet set = ReadFreshSet(6, 27, level, 2700u + level, dir.path());
-    ASSERT_EQ(set.rows.size(), set.boxes.size());
-    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
-      SCOPED_TRACE("variant " + std::to_string(v + 1));
-      ExpectArbitraryKeyAsDrawn(set.boxes[v], set.rows[v]);
-    }
-  }
+  ForEachFreshVariant(6, 27, {1, 5, 10}, 2700u,
+                      [&](const std::string& box, const std::vector<std::string>& row) {
+                        ExpectArbitraryKeyAsDrawn(box, row);
+                      });
 }
 
 }  // namespace

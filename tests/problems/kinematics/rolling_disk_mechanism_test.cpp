@@ -579,16 +579,10 @@ TEST_F(RollingDiskMechanismTest, KeysFollowTheDrawnLinkage) {
     const KinWritten w = KinVariant(26, p, 7);
     ExpectRollingKeyAsDrawn(w.main, RowCells(w.ans));
   });
-  TempDir dir;
-  for (int level : {1, 5, 10}) {
-    SCOPED_TRACE(::testing::Message() << "level " << level);
-    const FreshSet set = ReadFreshSet(6, 26, level, 2600u + level, dir.path());
-    ASSERT_EQ(set.rows.size(), set.boxes.size());
-    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
-      SCOPED_TRACE("variant " + std::to_string(v + 1));
-      ExpectRollingKeyAsDrawn(set.boxes[v], set.rows[v]);
-    }
-  }
+  ForEachFreshVariant(6, 26, {1, 5, 10}, 2600u,
+                      [&](const std::string& box, const std::vector<std::string>& row) {
+                        ExpectRollingKeyAsDrawn(box, row);
+                      });
 }
 
 }  // namespace
