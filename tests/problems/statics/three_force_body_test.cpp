@@ -7,8 +7,10 @@
 
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/state.h"
@@ -362,6 +364,95 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
   return ::testing::AssertionSuccess();
 }
 
+// The leaning plate read whole off the page: the corners of its outline
+// (each named by the nearest letter), the wall (the upright line) with B
+// on it, the thread from M on the wall to N on BC. The printed sizes must
+// be the drawn ones at one scale, and the key that of the drawn plate: the
+// weight at its centre, the wall pushing level at B, the thread pulling
+// along NM; the thread's line must run through the meeting point of the
+// other two, to the drawing's decimals.
+::testing::AssertionResult LeaningPlateAsDrawn(const StaticsWritten& v) {
+  const std::string& t = v.main;
+  const std::vector<Drawn> items = ReadPicture(t);
+  const std::size_t from = t.find("\\speh"), to = t.find("}\\spe", from);
+  if (from == std::string::npos || to == std::string::npos) {
+    return ::testing::AssertionFailure() << "no outline";
+  }
+  const std::vector<Stroke> outline = ReadStrokes(t.substr(from, to - from));
+  if (outline.size() != 4) return ::testing::AssertionFailure() << outline.size() << " edges";
+  std::map<char, Vec2> corner;
+  for (const char name : {'A', 'B', 'C', 'D'}) {
+    const std::vector<Drawn> letter = OfKind(items, Drawn::kLabel, std::string("$") + name + "$");
+    if (letter.size() != 1) return ::testing::AssertionFailure() << "no letter " << name;
+    const Stroke* best = &outline[0];
+    for (const Stroke& e : outline) {
+      if (Length(e.from, {letter[0].x, letter[0].y}) <
+          Length(best->from, {letter[0].x, letter[0].y})) {
+        best = &e;
+      }
+    }
+    corner[name] = best->from;
+  }
+  const Vec2 a = corner['A'], b = corner['B'], c = corner['C'], d = corner['D'];
+  if (Length(a, c) < 1 || Length(b, d) < 1) return ::testing::AssertionFailure() << "letters";
+  const std::vector<Drawn> lines = OfKind(items, Drawn::kLine);
+  if (lines.size() != 1 || lines[0].dx != 0) return ::testing::AssertionFailure() << "no wall";
+  const double wall = lines[0].x;
+  if (std::fabs(b.x - wall) > 0.01) return ::testing::AssertionFailure() << "B off the wall";
+  // The thread: the one stroke from the wall to BC short of C (BC is an edge).
+  std::vector<Stroke> threads;
+  for (const Stroke& s : ReadStrokes(t)) {
+    for (const auto& [m, n] : {std::pair{s.from, s.to}, std::pair{s.to, s.from}}) {
+      if (std::fabs(m.x - wall) < 0.01 && n.x - wall > 5 && DistanceToSegment(n, b, c) < 0.05 &&
+          Length(n, c) > 1) {
+        threads.push_back({m, n});
+      }
+    }
+  }
+  if (threads.size() != 1) return ::testing::AssertionFailure() << threads.size() << " threads";
+  const Vec2 m = threads[0].from, n = threads[0].to;
+  // The printed sizes at the scale of the printed BN.
+  const double bn = NumberAfter(t, " $BN="), nc = NumberAfter(t, " $NC="),
+               g = NumberAfter(t, "${G=");
+  double ratio = 1;  // AD / DC
+  if (Has(t, "$3AD{=}4DC$")) ratio = 4.0 / 3;
+  if (Has(t, "$4AD{=}3DC$")) ratio = 3.0 / 4;
+  if (Has(t, "$\\sqrt{3}AD{=}DC$")) ratio = 1 / std::sqrt(3.0);
+  const double sinAlpha = Has(t, "$\\sin\\alpha=")
+                              ? NumberAfter(t, "$\\sin\\alpha=")
+                              : std::sin(NumberAfter(t, "$\\alpha=") * kDegree);
+  const double scale = bn / Length(b, n);
+  const auto off = [](double drawn, double printed) {
+    return std::fabs(drawn - printed) > 0.005 * std::fabs(printed);
+  };
+  if (off(Length(n, c) * scale, nc) || off(Length(a, d) / Length(d, c), ratio) ||
+      off(std::fabs(a.x - b.x) / Length(a, b), sinAlpha)) {
+    return ::testing::AssertionFailure()
+           << "drawn NC " << Length(n, c) * scale << ", AD/DC " << Length(a, d) / Length(d, c)
+           << ", sin " << std::fabs(a.x - b.x) / Length(a, b) << "; printed " << nc << ", " << ratio
+           << ", " << sinAlpha;
+  }
+  // Level and upright force sums give the thread's pull and the wall's push.
+  const Vec2 centre{(a.x + b.x + c.x + d.x) / 4, (a.y + b.y + c.y + d.y) / 4};
+  const Vec2 u = Unit({m.x - n.x, m.y - n.y});
+  const double into = centre.x > wall ? 1 : -1;  // the wall pushes towards the plate
+  const double pull = g / u.y, push = -pull * u.x / into;
+  const double turn = Cross({b.x - centre.x, b.y - centre.y}, {push * into, 0}) +
+                      Cross({n.x - centre.x, n.y - centre.y}, {pull * u.x, pull * u.y});
+  if (std::fabs(turn) > 2e-3 * g * Length(b, c)) {
+    return ::testing::AssertionFailure() << "the thread misses the meeting point: " << turn;
+  }
+  const std::vector<std::string> cells = SplitCells(v.ans);
+  if (cells.size() != 3) return ::testing::AssertionFailure() << "row " << v.ans;
+  const double printedA = CellNumber(cells[1]), printedB = CellNumber(cells[2]);
+  if (pull < 0 || push < 0 || std::fabs(printedA - pull) > 0.002 + 2e-3 * pull ||
+      std::fabs(printedB - push) > 0.002 + 2e-3 * push) {
+    return ::testing::AssertionFailure()
+           << "printed " << printedA << ", " << printedB << "; drawn " << pull << ", " << push;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 StaticsWritten Variant(const StaticsParams& p, int number = 1) {
   TexFile.Rollback(0);
   AnswersFile.Rollback(0);
@@ -400,9 +491,8 @@ TEST_F(ThreeForceTest, EveryShapeBalances) {
           const StaticsWritten v = Variant({shape, v2, v3, v4, 1, load, 1});
           const BodySetup setup = BodySetupOf(shape, v);
           EXPECT_TRUE(BodyBalances(setup, v.ans));
-          if (setup.kind != BodySetup::kThread) {
-            EXPECT_TRUE(LaidOutAsDrawn(setup, v.main));
-          }
+          EXPECT_TRUE(setup.kind == BodySetup::kThread ? LeaningPlateAsDrawn(v)
+                                                       : LaidOutAsDrawn(setup, v.main));
           EXPECT_EQ(CountOf(v.ans, "&"), 2);
           EXPECT_EQ(HatchSlopeFlag, 0);
         }
