@@ -10,6 +10,7 @@
 
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/centroid_check.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using namespace statics_test;
 using centroid_check::Solid;
 using centroid_check::VoxelSum;
+using eqcheck::Vec2;
 
 class SolidBodyTest : public StaticsTest {};
 
@@ -99,6 +101,107 @@ Solid AltBody(int p1, int p2, int p3, const PrintedSizes& sizes) {
   return VoxelSum({0, 0, 0}, {c, y3 + std::max(b, g), e + f}, 400000, inside);
 }
 
+// The parametric body as its sketch draws it. A drawn corner is read by the
+// chains: on the back face (x = 0) its picture x is a tick of the y chain
+// and its picture y one of the z chain, the ticks standing for the sums of
+// the printed lengths; a front corner (x = c) stands the slanted c line's
+// run down and to the left of one. Each part between two ticks of the y
+// chain is the body the drawn edges running across it span between its end
+// faces: an end's section the box round the corners those edges reach (the
+// near end also holds the axes' origin, the one corner a hidden edge
+// meets). The half cylinder is the saved box's, of the printed radius, its
+// axis where the box stands.
+Solid DrawnParametricBody(const std::string& page, const PrintedSizes& sizes) {
+  const std::vector<Stroke> strokes = ReadStrokes(page);
+  // The chains: the y chain's line starts at the origin's x over the body;
+  // the z chain's rises from the origin's y right of it.
+  double chainY = 0, chainX = 0, slant = 0;
+  for (const Stroke& e : strokes) {
+    if (e.from.x == 17.4 && e.from.y == e.to.y && e.from.y > 50) chainY = e.from.y;
+    if (e.from.x == e.to.x && e.from.y == 17.4 && e.from.x > 100) chainX = e.from.x;
+    if (e.to.x - e.from.x > 10 && e.to.x - e.from.x == e.to.y - e.from.y && e.from.y == 0) {
+      slant = e.to.x - e.from.x;
+    }
+  }
+  std::vector<double> yTicks, zTicks;
+  for (const Stroke& e : strokes) {
+    if (e.from.x == e.to.x && std::fabs(e.from.y - (chainY - 1)) < 1e-9 &&
+        std::fabs(e.to.y - (chainY + 1)) < 1e-9) {
+      yTicks.push_back(e.from.x);
+    }
+    if (e.from.y == e.to.y && std::fabs(e.from.x - (chainX - 1)) < 1e-9 &&
+        std::fabs(e.to.x - (chainX + 1)) < 1e-9) {
+      zTicks.push_back(e.from.y);
+    }
+  }
+  std::sort(yTicks.begin(), yTicks.end());
+  std::sort(zTicks.begin(), zTicks.end());
+  zTicks.erase(std::unique(zTicks.begin(), zTicks.end()), zTicks.end());
+  const std::vector<double> ys = {0, sizes.d, sizes.d + sizes.a, sizes.d + sizes.a + sizes.b},
+                            zs = {0, sizes.e, sizes.e + sizes.f};
+  if (slant == 0 || yTicks.size() < 3 || zTicks.size() < 2) return {};
+  // A picture point as a corner (x, y, z) and the number of its y tick, or -1.
+  struct Corner {
+    double x, y, z;
+    int tick = -1;
+  };
+  const auto corner = [&](Vec2 p) {
+    for (const double back : {0.0, 1.0}) {
+      const double sx = p.x + (1 - back) * slant, sy = p.y + (1 - back) * slant;
+      for (std::size_t i = 0; i < yTicks.size(); ++i)
+        for (std::size_t j = 0; j < zTicks.size(); ++j) {
+          if (std::fabs(sx - yTicks[i]) < 0.05 && std::fabs(sy - zTicks[j]) < 0.05) {
+            return Corner{back ? 0 : sizes.c, ys[i], zs[j], static_cast<int>(i)};
+          }
+        }
+    }
+    return Corner{0, 0, 0, -1};
+  };
+  // Each part's end sections: {x0, x1, z0, z1} at its near and far end.
+  struct Section {
+    double x0 = 1e9, x1 = -1e9, z0 = 1e9, z1 = -1e9;
+    void Take(const Corner& c) {
+      x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), z0 = std::min(z0, c.z),
+      z1 = std::max(z1, c.z);
+    }
+  };
+  std::vector<std::pair<Section, Section>> parts(yTicks.size() - 1);
+  parts[0].first.Take({0, 0, 0, 0});
+  for (const Stroke& e : strokes) {
+    Corner u = corner(e.from), v = corner(e.to);
+    if (u.tick < 0 || v.tick < 0 || std::abs(u.tick - v.tick) != 1) continue;
+    if (u.tick > v.tick) std::swap(u, v);
+    parts[u.tick].first.Take(u);
+    parts[u.tick].second.Take(v);
+  }
+  // The half cylinder: its axis at the box's place read by the chains.
+  const std::vector<Drawn> boxes = OfKind(ReadPicture(page), Drawn::kBox, "hcircl");
+  double axisY = -1, axisZ = 0;
+  if (boxes.size() == 1) {
+    const Corner at = corner({boxes[0].x, zTicks[0] - slant});
+    axisY = at.tick < 0 ? -1 : at.y;
+    axisZ = (boxes[0].y + slant - zTicks[0]) / (zTicks[1] - zTicks[0]) * sizes.e;
+    if (std::fabs(axisZ - sizes.g) > 0.01 * sizes.g) return {};
+  }
+  const double r = sizes.g, length = ys[yTicks.size() - 1];
+  const auto inside = [&](double x, double y, double z) {
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      const double t = (y - ys[k]) / (ys[k + 1] - ys[k]);
+      if (t < 0 || t > 1) continue;
+      const Section &n = parts[k].first, &f = parts[k].second;
+      const auto at = [t](double near, double far) { return near + t * (far - near); };
+      if (x >= at(n.x0, f.x0) && x <= at(n.x1, f.x1) && z >= at(n.z0, f.z0) &&
+          z <= at(n.z1, f.z1)) {
+        return true;
+      }
+    }
+    return axisY >= 0 && y >= axisY && x >= 0 && x <= sizes.c &&
+           (y - axisY) * (y - axisY) + (z - axisZ) * (z - axisZ) <= r * r;
+  };
+  return VoxelSum({0, 0, 0}, {sizes.c, std::max(length, axisY + r), std::max(zs.back(), axisZ + r)},
+                  400000, inside);
+}
+
 TEST_F(SolidBodyTest, HeadDefinesTheHalfCylinderAboveLevelOne) {
   const StaticsWritten one = StaticsHead(20, 1);
   EXPECT_EQ(one.main.find("hcircl"), std::string::npos);
@@ -150,6 +253,8 @@ TEST_F(SolidBodyTest, EveryParametricBodyMatchesItsVoxels) {
           ASSERT_EQ(sizes.b > 0, !halfCylinder);
           ASSERT_EQ(sizes.g > 0, halfCylinder);
           ExpectSolid(Cells(w.ans), AltBody(p1, p2, p3, sizes), 0.002);
+          // And the body whose parts the sketch draws.
+          ExpectSolid(Cells(w.ans), DrawnParametricBody(w.main, sizes), 0.002);
         }
 }
 
