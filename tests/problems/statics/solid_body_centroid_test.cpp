@@ -453,6 +453,63 @@ Solid CatalogueSolid(int solid, const int* r) {
   return VoxelSum(lo, hi, 400000, inside);
 }
 
+// The extents a1..a6 of a catalogue solid as its page prints them: its
+// dimension numbers in the order its picture labels them, some of them sums
+// or differences of extents (solid 2's a1 - a4 and solid 5's a4 - a2 left
+// out where zero, solid 3's a4 + a5, solid 10's a2 + a3 and its a5 left out
+// where zero, solid 5's fixed 6 and its a2 twice). Empty when the numbers
+// do not fit.
+std::vector<double> PrintedExtents(int solid, const std::string& page) {
+  static const std::regex number(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize (\d+)\})");
+  std::vector<double> n;
+  for (std::sregex_iterator m(page.begin(), page.end(), number), end; m != end; ++m) {
+    n.push_back(std::stod((*m)[3]));
+  }
+  const std::size_t count = n.size();
+  const auto at = [&](std::size_t i) { return i < count ? n[i] : std::nan(""); };
+  std::vector<double> a;
+  switch (solid) {
+    case 1:
+      a = {at(4), at(3), at(0), at(1), at(2), 0};
+      break;
+    case 2:
+      if (count == 6) a = {at(2) + at(3), at(1), at(0), at(2), at(5), at(4)};
+      if (count == 5) a = {at(2), at(1), at(0), at(2), at(4), at(3)};
+      break;
+    case 3:
+      a = {at(3), at(2), at(4), at(0) - at(1), at(1), at(5)};
+      break;
+    case 4:
+      a = {at(0), at(1), at(4), at(2), at(3), at(5)};
+      break;
+    case 5: {
+      const std::size_t k = count == 8 ? 1 : 0;  // a4 - a2 printed
+      if ((count == 8 || count == 7) && at(2 + k) == 6 && at(6 + k) == at(0)) {
+        a = {at(3 + k), at(0), at(5 + k), at(0) + (k ? at(1) : 0), at(1 + k), at(4 + k)};
+      }
+      break;
+    }
+    case 6:
+      a = {at(2), at(3), at(1), at(0), at(4), 0};
+      break;
+    case 7:
+      a = {at(4), at(0), at(1), at(3), at(2), at(5)};
+      break;
+    case 8:
+      a = {at(2), at(1), at(4), at(0), at(3), 0};
+      break;
+    case 9:
+      a = {at(2), at(0), at(4), at(3), at(1), 0};
+      break;
+    default:
+      if (count == 5) a = {at(4), at(0), at(1) - at(0), at(2), at(3), 0};
+      if (count == 4) a = {at(3), at(0), at(1) - at(0), at(2), 0, 0};
+      break;
+  }
+  if (std::any_of(a.begin(), a.end(), [](double v) { return std::isnan(v); })) return {};
+  return a;
+}
+
 TEST_F(SolidBodyTest, CatalogueWorkedRows) {
   struct Case {
     int solid, row;
@@ -487,14 +544,24 @@ TEST_F(SolidBodyTest, CatalogueWorkedRows) {
   EXPECT_EQ(CountOf(nine, "{\\scriptsize 15}"), 2);
 }
 
-// Every row of every solid: volume and centre by voxels of its extents.
+// Every row of every solid: volume and centre by voxels of the extents its
+// page prints.
 TEST_F(SolidBodyTest, EveryCatalogueSolidMatchesItsVoxels) {
   StaticsHead(20, 1);
   for (int solid = 1; solid <= 10; ++solid) {
     for (int row = 1; row <= Rows(solid); ++row) {
       SCOPED_TRACE(solid * 10 + row);
-      const std::vector<double> cells = Cells(StaticsVariant(20, CatalogueParams(solid, row), 1).ans);
-      ExpectSolid(cells, CatalogueSolid(solid, kDims[solid][row - 1]), 0.001);
+      const StaticsWritten w = StaticsVariant(20, CatalogueParams(solid, row), 1);
+      const std::vector<double> cells = Cells(w.ans);
+      // The solid of the extents its page prints, which are the catalogue's.
+      const std::vector<double> printed = PrintedExtents(solid, w.main);
+      ASSERT_EQ(printed.size(), 6u);
+      int extents[6];
+      for (int k = 0; k < 6; ++k) {
+        extents[k] = static_cast<int>(printed[k]);
+        EXPECT_EQ(extents[k], kDims[solid][row - 1][k]) << "a" << k + 1;
+      }
+      ExpectSolid(cells, CatalogueSolid(solid, extents), 0.001);
       // A whole coordinate is printed whole, any other with three decimals.
       for (int k = 1; k <= 3; ++k) {
         if (cells[k] != std::nearbyint(cells[k])) {
