@@ -362,7 +362,13 @@ StaticsParams CatalogueParams(int solid, int row) {
                           : StaticsParams{1, 1, 1, 1, row, solid, 1};
 }
 
-Solid CatalogueSolid(int solid, const int* r) {
+// A solid as a test of its points within its box.
+struct Shape {
+  std::array<double, 3> lo{0, 0, 0}, hi{};
+  std::function<bool(double, double, double)> inside;
+};
+
+Shape CatalogueShape(int solid, const int* r) {
   const double a1 = r[0], a2 = r[1], a3 = r[2], a4 = r[3], a5 = r[4], a6 = r[5];
   auto box = [](double x, double y, double z, double x1, double y1, double z1) {
     return In(x, 0, x1) && In(y, 0, y1) && In(z, 0, z1);
@@ -450,7 +456,96 @@ Solid CatalogueSolid(int solid, const int* r) {
       };
       break;
   }
-  return VoxelSum(lo, hi, 400000, inside);
+  return {lo, hi, inside};
+}
+
+Solid CatalogueSolid(int solid, const int* r) {
+  const Shape shape = CatalogueShape(solid, r);
+  return VoxelSum(shape.lo, shape.hi, 400000, shape.inside);
+}
+
+// Whether a catalogue solid's picture draws the shape's shadow: under the
+// picture's oblique view (x drawn 0.7 of its length down and to the left,
+// from where the three axes start) the points a ray through the shape
+// meets are those the solid's drawn edges enclose (on a grid of two units,
+// what a fill from outside the edges does not reach), the cells the edges
+// pass through and their neighbours aside.
+::testing::AssertionResult DrawsTheShadow(const std::string& page, const Shape& shape) {
+  // The axes: three strokes from one point, right, up and down to the left.
+  Vec2 origin{std::nan(""), 0};
+  const std::vector<Stroke> all = ReadStrokes(page);
+  for (const Stroke& e : all) {
+    if (e.to.x - e.from.x < -5 && std::fabs(e.to.x - e.from.x - (e.to.y - e.from.y)) < 0.02) {
+      bool right = false, up = false;
+      for (const Stroke& o : all) {
+        if (Length(o.from, e.from) > 1e-9) continue;
+        right |= o.to.y == o.from.y && o.to.x - o.from.x > 5;
+        up |= o.to.x == o.from.x && o.to.y - o.from.y > 5;
+      }
+      if (right && up) origin = e.from;
+    }
+  }
+  const std::size_t from = page.find("\\Blue{\\mt");
+  if (std::isnan(origin.x) || from == std::string::npos) {
+    return ::testing::AssertionFailure() << "no axes or solid";
+  }
+  const std::vector<Stroke> edges = ReadStrokes(page.substr(from));
+  double u0 = 1e9, v0 = 1e9, u1 = -1e9, v1 = -1e9;
+  for (const Stroke& e : edges) {
+    for (const Vec2& p : {e.from, e.to}) {
+      u0 = std::min(u0, p.x), u1 = std::max(u1, p.x), v0 = std::min(v0, p.y),
+      v1 = std::max(v1, p.y);
+    }
+  }
+  constexpr double kCell = 2;
+  u0 -= 2 * kCell, v0 -= 2 * kCell;
+  const int nu = static_cast<int>((u1 - u0) / kCell) + 3,
+            nv = static_cast<int>((v1 - v0) / kCell) + 3;
+  std::vector<int> cell(static_cast<std::size_t>(nu * nv), 0);  // 1 an edge, 2 outside
+  const auto at = [&](int i, int j) -> int& { return cell[static_cast<std::size_t>(j * nu + i)]; };
+  for (const Stroke& e : edges) {
+    const int steps = static_cast<int>(Length(e.from, e.to) * 8) + 1;
+    for (int k = 0; k <= steps; ++k) {
+      const double t = double(k) / steps;
+      at(static_cast<int>((e.from.x + t * (e.to.x - e.from.x) - u0) / kCell),
+         static_cast<int>((e.from.y + t * (e.to.y - e.from.y) - v0) / kCell)) = 1;
+    }
+  }
+  std::vector<std::pair<int, int>> todo{{0, 0}};
+  at(0, 0) = 2;
+  while (!todo.empty()) {
+    const auto [i, j] = todo.back();
+    todo.pop_back();
+    for (const auto& [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const int a = i + di, b = j + dj;
+      if (a >= 0 && b >= 0 && a < nu && b < nv && at(a, b) == 0) {
+        at(a, b) = 2;
+        todo.push_back({a, b});
+      }
+    }
+  }
+  const double s = DimScale;
+  int wrong = 0, enclosed = 0;
+  for (int i = 1; i + 1 < nu; ++i)
+    for (int j = 1; j + 1 < nv; ++j) {
+      bool byEdge = false;
+      for (int a = i - 1; a <= i + 1; ++a)
+        for (int b = j - 1; b <= j + 1; ++b) byEdge |= at(a, b) == 1;
+      if (byEdge) continue;
+      const double u = u0 + (i + 0.5) * kCell, v = v0 + (j + 0.5) * kCell;
+      bool met = false;
+      for (int k = 0; k <= 40 && !met; ++k) {
+        const double x = shape.lo[0] + (shape.hi[0] - shape.lo[0]) * k / 40;
+        met = shape.inside(x, (u - origin.x) / s + 0.7 * x, (v - origin.y) / s + 0.7 * x);
+      }
+      const bool in = at(i, j) == 0;
+      enclosed += in;
+      wrong += met != in;
+    }
+  if (wrong > 0 || enclosed == 0) {
+    return ::testing::AssertionFailure() << wrong << " cells of " << enclosed << " enclosed differ";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // The extents a1..a6 of a catalogue solid as its page prints them: its
@@ -562,6 +657,7 @@ TEST_F(SolidBodyTest, EveryCatalogueSolidMatchesItsVoxels) {
         EXPECT_EQ(extents[k], kDims[solid][row - 1][k]) << "a" << k + 1;
       }
       ExpectSolid(cells, CatalogueSolid(solid, extents), 0.001);
+      EXPECT_TRUE(DrawsTheShadow(w.main, CatalogueShape(solid, extents)));
       // A whole coordinate is printed whole, any other with three decimals.
       for (int k = 1; k <= 3; ++k) {
         if (cells[k] != std::nearbyint(cells[k])) {
