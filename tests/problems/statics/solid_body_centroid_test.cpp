@@ -466,7 +466,8 @@ Solid CatalogueSolid(int solid, const int* r) {
 
 // Whether a catalogue solid's picture draws the shape's shadow: under the
 // picture's oblique view (x drawn 0.7 of its length down and to the left,
-// from where the three axes start) the points a ray through the shape
+// from where the three axes start, at the scale its level and upright
+// dimensions are drawn to) the points a ray through the shape
 // meets are those the solid's drawn edges enclose (on a grid of two units,
 // what a fill from outside the edges does not reach), the cells the edges
 // pass through and their neighbours aside.
@@ -524,7 +525,33 @@ Solid CatalogueSolid(int solid, const int* r) {
       }
     }
   }
-  const double s = DimScale;
+  // The scale: each printed number against the level or upright stroke
+  // nearest to it (its dimension line), which must all agree.
+  static const std::regex number(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize (\d+)\})");
+  std::vector<double> scales;
+  for (std::sregex_iterator m(page.begin(), page.end(), number), end; m != end; ++m) {
+    const Vec2 p{std::stod((*m)[1]), std::stod((*m)[2])};
+    const Stroke* line = nullptr;
+    for (const Stroke& e : all) {
+      const Vec2 mid{(e.from.x + e.to.x) / 2, (e.from.y + e.to.y) / 2};
+      if (Length(e.from, e.to) > 4 &&
+          (!line ||
+           Length(mid, p) <
+               Length({(line->from.x + line->to.x) / 2, (line->from.y + line->to.y) / 2}, p))) {
+        line = &e;
+      }
+    }
+    if (line && (line->from.x == line->to.x || line->from.y == line->to.y)) {
+      scales.push_back(Length(line->from, line->to) / std::stod((*m)[3]));
+    }
+  }
+  if (scales.empty()) return ::testing::AssertionFailure() << "no scale";
+  const double s = scales[0];
+  for (double other : scales) {
+    if (std::fabs(other - s) > 0.01 * s) {
+      return ::testing::AssertionFailure() << "scales " << s << " and " << other;
+    }
+  }
   int wrong = 0, enclosed = 0;
   for (int i = 1; i + 1 < nu; ++i)
     for (int j = 1; j + 1 < nv; ++j) {
