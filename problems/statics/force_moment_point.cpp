@@ -74,6 +74,15 @@ std::vector<LabelPlace> LetterPlaces(const Mark& mark, double X, double Y, doubl
   return places;
 }
 
+// The least costly of places for a text with that content, now part of the
+// figure, and what it cost.
+std::pair<LabelPlace, double> Cheapest(LabelPlaces& drawn, const std::string& content,
+                                       const std::vector<LabelPlace>& places) {
+  const std::vector<double> costs =
+      drawn.TextCosts(content, places, std::vector<bool>(places.size(), true));
+  return {drawn.PlaceText(content, places), *std::min_element(costs.begin(), costs.end())};
+}
+
 }  // namespace
 
 void Statics23Head() {
@@ -108,9 +117,9 @@ void Statics23Variant() {
   // The arrow reaches 20 from the point along its longer projection; its tail
   // or its head stands at the point (the line of action is the same). Each
   // way is written and judged by the free-place finder, with its angle's mark
-  // by the quadrant the arrow leaves the point into and F's letter at its
-  // least crowded place; the texts of the way whose texts meet least ink (the
-  // axes, their letters, the coordinates, the arrow and the mark) are kept.
+  // by the quadrant the arrow leaves the point into and α and F's letter at
+  // their least crowded places; the way whose texts meet least ink (the axes,
+  // their letters, the coordinates, the arrow and the mark) is kept.
   const double ex = steep ? 15 : 20, ey = steep ? 20 : 15;
   const std::string letter = "\\scriptsize " + LabelColor + "{$\\bar F$}";
   auto write = [&](int bodySign, const Mark& mark) {
@@ -125,7 +134,7 @@ void Statics23Variant() {
     SetLineWidth(1);
     DrawLine(X, 39, X, 41);
     DrawLine(49, Y, 51, Y);
-    DrawArcWithText(0, "$\\alpha$", 1, X, Y, mark.a1, mark.a2, 12);
+    DrawArc(0, X, Y, mark.a1, mark.a2, 12);
     DrawLine(X, Y, X + mark.refX, Y);
     SetLineWidth(2);
     DrawLine(X, 39, X, 41);
@@ -138,10 +147,11 @@ void Statics23Variant() {
       PutIntNumberRight(47, Y - 3, y);
     }
   };
+  const std::string angle = "\\scriptsize $\\alpha$";
   struct Way {
     int sign;
     Mark mark;
-    LabelPlace place;
+    LabelPlace alpha, letter;
     double cost;
   };
   std::vector<Way> ways;
@@ -163,7 +173,6 @@ void Statics23Variant() {
     const std::pair<std::string, std::array<double, 2>> texts[] = {
         {"\\scriptsize " + LabelColor + "{$y$}", {52, 78}},
         {"\\scriptsize " + LabelColor + "{$x$}", {115, 38}},
-        {"\\scriptsize $\\alpha$", {X - 2.5 + 15 * std::cos(m), Y - 1.5 + 15 * std::sin(m)}},
         {"\\scriptsize " + std::to_string(x), {X - 3, Y > 40 ? 32.0 : 43.0}},
         {X < 50 ? "\\scriptsize " + std::to_string(y)
                 : "\\makebox(0,0)[r]{\\scriptsize " + std::to_string(y) + "}",
@@ -181,19 +190,31 @@ void Statics23Variant() {
       cost += drawn.TextCosts(content, {{at[0] + (b.x0 + b.x1) / 2, at[1] + (b.y0 + b.y1) / 2}},
                               {true})[0];
     }
-    const std::vector<LabelPlace> places =
-        LetterPlaces(mark, X, Y, bx * ex, by * ey, bx, by, drawn.TextBounds(letter));
-    const std::vector<double> costs =
-        drawn.TextCosts(letter, places, std::vector<bool>(places.size(), true));
-    const LabelPlace place = drawn.PlaceText(letter, places);
-    cost += *std::min_element(costs.begin(), costs.end());
-    ways.push_back({sign, mark, place, cost});
+    // α on the arc's bisector past its end, or the nearest clear place round
+    // the arc's middle; then F's letter.
+    const PlaceBox a = drawn.TextBounds(angle);
+    std::vector<LabelPlace> alphaPlaces;
+    for (const double r : {15.0, 17.0, 19.0}) {
+      alphaPlaces.push_back({X - 2.5 + r * std::cos(m) + (a.x0 + a.x1) / 2,
+                             Y - 1.5 + r * std::sin(m) + (a.y0 + a.y1) / 2});
+    }
+    const std::vector<LabelPlace> ring =
+        AroundPoint(X + 12 * std::cos(m), Y + 12 * std::sin(m), (a.x1 - a.x0) / 2,
+                    (a.y1 - a.y0) / 2, std::cos(m), std::sin(m));
+    alphaPlaces.insert(alphaPlaces.end(), ring.begin(), ring.end());
+    const auto [alpha, alphaCost] = Cheapest(drawn, angle, alphaPlaces);
+    const auto [place, letterCost] =
+        Cheapest(drawn, letter,
+                 LetterPlaces(mark, X, Y, bx * ex, by * ey, bx, by, drawn.TextBounds(letter)));
+    cost += alphaCost + letterCost;
+    ways.push_back({sign, mark, alpha, place, cost});
     EndPicture();
     TexFile.Rollback(start);
   }
   const Way& way = ways.size() > 1 && ways[1].cost < ways[0].cost ? ways[1] : ways[0];
   write(way.sign, way.mark);
-  PutLabel("$\\bar F$", way.place.x, way.place.y);
+  PutScriptText("$\\alpha$", way.alpha.x, way.alpha.y);
+  PutLabel("$\\bar F$", way.letter.x, way.letter.y);
   EndPicture();
   TexTextNumLn("\\par $F=", steep ? "$, tg$\\alpha = 4/3 $" : "$, tg$\\alpha = 3/4 $", f);
   const int mfx = -y * fx, mfy = x * fy;
