@@ -643,7 +643,10 @@ void WriteMechanism08() {
   DrawRedForceLabeled(sx, 0, "$P$", X(1) - 55 * sx, Y(5), 20, -6 * sx - 2, -2);
   DrawVector(sx, 0, X(1) + 35 - 36 * (1 - sx), Y(5) + 7 + 7 * (sy - 1), 14);
   PutLabel("$S$", X(1) + 37 - 42 * (1 - sx), Y(5) + 9 + 7 * (sy - 1));
-  PutBoxBySignAtPoint(sy * sx, 3, "MomentLTm", "MomentLTp");
+  // M resists the wheel's turn, as the key takes it: the block going along
+  // S turns the ring, and the wheel with it, counterclockwise as drawn
+  // (clockwise mirrored once), so the arc turns the other way.
+  PutBoxBySignAtPoint(-sy * sx, 3, "MomentLTm", "MomentLTp");
   EndLine();
   if (a == 1) {
     DrawVector(1, 1, X(3), Y(3), 8);
