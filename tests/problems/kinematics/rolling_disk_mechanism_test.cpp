@@ -109,6 +109,21 @@ std::array<int, 2> DrawnMomentSenses(const std::string& main) {
                   : std::array<int, 2>{arcs[1].second, arcs[0].second};
 }
 
+// Whether the picture puts two hinge rings or supports on one place.
+bool RingsOnOnePlace(const std::string& main) {
+  static const std::regex ring(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(?:\\CR|\\usebox\{\\(?:up)?hing\})\})");
+  std::vector<Vec2> at;
+  for (std::sregex_iterator it(main.begin(), main.end(), ring), end; it != end; ++it)
+    at.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    for (std::size_t j = i + 1; j < at.size(); ++j) {
+      if (Norm(at[i] - at[j]) < 3) return true;
+    }
+  }
+  return false;
+}
+
 // |M_i| as the statement prints it: "$M_1=M_2=3$" or "$M_1=3$, $M_2=5$".
 double PrintedMoment(const std::string& main, int i) {
   const std::size_t both = main.find("$M_1=M_2=");
@@ -187,8 +202,9 @@ TEST_F(RollingDiskMechanismTest, VirtualPowerOfTheEquilibriumVanishes) {
     const AffineSolution s = SolveAffine(4, [&](const std::vector<double>& x) { return Closure(m, x); });
     DrawRejected = false;
     const KinWritten w = TabVariant(7, 24, p, 3);
-    // No force to find: a new set draws the variant again.
-    EXPECT_EQ(DrawRejected, m.force == 0);
+    // No force to find, or two rings drawn on one place: a new set draws
+    // the variant again.
+    EXPECT_EQ(DrawRejected, m.force == 0 || RingsOnOnePlace(w.main));
     std::smatch arrow;
     ASSERT_TRUE(std::regex_search(w.main, arrow, vector));
     const Vec2 dir{std::stod(arrow[1]), std::stod(arrow[2])};
@@ -569,15 +585,23 @@ void ExpectRollingKeyAsDrawn(const std::string& box, const std::vector<std::stri
   }
 }
 
-// A spread of the five schemes and their sizes, and fresh sets.
+// A spread of the five schemes and their sizes, and every shape of scheme
+// 1 whose printed lengths put C on the crank's line (AB = BC, the crank at
+// 45 degrees: the crank drawn behind C's ring, or C on O's place, which a
+// new set draws again); and fresh sets.
+bool SpreadOrCrankOverC(const KinParams& p, int k) {
+  return k % 97 == 0 || (p.p1 == 1 && p.p2 == 5 && p.p3 == 2 && p.p4 == 1);
+}
+
 TEST_F(RollingDiskMechanismTest, KeysFollowTheDrawnLinkage) {
   KinHead(26);
   int k = 0;
   ForEachSet([&](const KinParams& p) {
-    if (++k % 97 != 0) return;
+    if (!SpreadOrCrankOverC(p, ++k)) return;
     SCOPED_TRACE(::testing::Message() << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << p.p7);
+    DrawRejected = false;
     const KinWritten w = KinVariant(26, p, 7);
-    ExpectRollingKeyAsDrawn(w.main, RowCells(w.ans));
+    if (!DrawRejected) ExpectRollingKeyAsDrawn(w.main, RowCells(w.ans));
   });
   ForEachFreshVariant(6, 26, {1, 5, 10}, 2600u,
                       [&](const std::string& box, const std::vector<std::string>& row) {
