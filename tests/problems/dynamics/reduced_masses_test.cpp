@@ -30,33 +30,42 @@ double After(const std::string& text, const std::string& key) {
   return std::strtod(text.c_str() + at + key.size(), nullptr);
 }
 
-// A block of the rack: it rolls on the rim of radius V; with the rack running
-// one way (sign +1) the rack meets it at height hi above the centre and leaves
-// it at ho; the other way the two contacts swap. A contact moves at
-// ω·(V + h), the floor contact being still.
-struct Contacts {
-  double V, hi, ho;
+// A block of the rack as its picture draws it (its own picture units, the
+// block's centre on x = 0): the radius V from its centre down to the floor
+// strip it rolls on, and the heights over its centre of the rack (or rod)
+// that drives it, coming from the left, and of the one it drives, going
+// right. A line at height h moves at ω·(V + h), the floor contact being still.
+struct DrawnRackBlock {
+  double V = 0, hi = 0, ho = 0, rim = 0;  // rim: the widest drawn
+  bool read = false;
 };
-Contacts BlockContacts(int type, int sign, double R, double r) {
-  Contacts c{};
-  switch (type) {
-    case 1: c = {R, R, r}; break;      // rolls on R, top of R to top of r
-    case 2: c = {R, R, -r}; break;     // top of R to bottom of r
-    case 3: c = {R, R, 0}; break;      // a cylinder: top to its axle
-    case 4: c = {R, r, 0}; break;      // top of r to the axle
-    case 5: c = {R, r, -r}; break;     // top of r to bottom of r
-    case 6: c = {r, R, r}; break;      // rolls on r
-    case 7: c = {r, R, 0}; break;
-    case 8: c = {r, R, -R}; break;
-    case 9: c = {r, 0, -R}; break;
-    default: c = {r, r, -R}; break;
+DrawnRackBlock ReadRackBlock(const std::string& part) {
+  DrawnRackBlock b;
+  const std::vector<DrawnCircle> circles = DrawnCircles(part);
+  const auto axle = std::find_if(circles.begin(), circles.end(),
+                                 [](const DrawnCircle& c) { return c.x == 0 && c.r <= 1; });
+  if (axle == circles.end()) return b;
+  const std::vector<double> rims = RimsAbout(part, 0, axle->y);
+  static const std::regex floor(R"(\\put\(-35,([-0-9.]+)\)\{\\strichd)");
+  std::smatch m;
+  if (rims.empty() || !std::regex_search(part, m, floor)) return b;
+  b.V = axle->y - std::stod(m[1]), b.rim = rims.back();
+  // The longest level line leaving the centre's vertical on each side.
+  double left = 0, right = 0;
+  for (const statics_test::Stroke& s : statics_test::ReadStrokes(part)) {
+    if (std::fabs(s.from.y - s.to.y) > 1e-9) continue;
+    for (const auto& [at, far] : {std::pair{s.from, s.to}, std::pair{s.to, s.from}}) {
+      const double len = std::fabs(far.x - at.x);
+      if (std::fabs(at.x) > 1.5 || len < 10) continue;
+      if (far.x < 0 && len > left) left = len, b.hi = at.y - axle->y;
+      if (far.x > 0 && len > right) right = len, b.ho = at.y - axle->y;
+    }
   }
-  if (sign < 0) std::swap(c.hi, c.ho);
-  return c;
+  b.read = left > 0 && right > 0;
+  return b;
 }
 
 TEST_F(ReducedMassTest, RackMassesFollowTheSpeedRatios) {
-  const int signs[6][2] = {{0, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}, {1, 1}};
   const int levels[] = {1, 2, 3, 5, 10};
   int n = 0;
   for (int level : levels) {
@@ -89,21 +98,32 @@ TEST_F(ReducedMassTest, RackMassesFollowTheSpeedRatios) {
           }
           EXPECT_DOUBLE_EQ(mu[0], m1 * k1);
           EXPECT_DOUBLE_EQ(mu[1], m2 * j2 * w2 * w2);
-          // Blocks 3 and 4 and body 5.
-          const int s1 = signs[p3][0], s2 = signs[p3][1];
+          // Blocks 3 and 4 and body 5 as drawn: each block's floor, the
+          // rack it takes and the one it drives off the picture, five units
+          // a centimetre; a cylinder (one rim, no printed ρ) is uniform.
+          const std::size_t four = w.main.find("\\put(76,0){");
+          ASSERT_NE(four, std::string::npos);
+          const std::size_t five = w.main.find("}\\spehh", four);
+          const DrawnRackBlock b3 = ReadRackBlock(w.main.substr(0, four)),
+                               b4 = ReadRackBlock(w.main.substr(four + 11, five - four - 11));
+          ASSERT_TRUE(b3.read && b4.read) << "a block's racks not read";
           const double R3 = After(w.main, "$R_3="), R4 = After(w.main, "$R_4=");
-          const double r3 = p1 == 3 ? 0 : After(w.main, "$r_3="),
-                       r4 = p2 == 3 ? 0 : After(w.main, "$r_4=");
-          const double J3 = p1 == 3 ? R3 * R3 / 2 : std::pow(After(w.main, "$\\rho_3="), 2);
-          const double J4 = p2 == 3 ? R4 * R4 / 2 : std::pow(After(w.main, "$\\rho_4="), 2);
-          const Contacts c3 = BlockContacts(p1, s1, R3, r3), c4 = BlockContacts(p2, s2, R4, r4);
-          const double om3 = 1 / (c3.V + c3.hi), v34 = om3 * (c3.V + c3.ho);
-          const double om4 = v34 / (c4.V + c4.hi), v5 = om4 * (c4.V + c4.ho);
+          EXPECT_NEAR(b3.rim / 5, R3, 1e-6);
+          EXPECT_NEAR(b4.rim / 5, R4, 1e-6);
+          const double rho3 = After(w.main, "$\\rho_3="), rho4 = After(w.main, "$\\rho_4=");
+          const double J3 = std::isnan(rho3) ? R3 * R3 / 2 : rho3 * rho3;
+          const double J4 = std::isnan(rho4) ? R4 * R4 / 2 : rho4 * rho4;
+          const double om3 = 5 / std::fabs(b3.V + b3.hi), v34 = om3 * std::fabs(b3.V + b3.ho) / 5;
+          const double om4 = 5 * v34 / std::fabs(b4.V + b4.hi),
+                       v5 = om4 * std::fabs(b4.V + b4.ho) / 5;
           const double m3 = After(w.main, "$m_3="), m4 = After(w.main, "$m_4="),
                        m5 = After(w.main, "$m_5=");
-          EXPECT_NEAR(mu[2], m3 * (c3.V * c3.V + J3) * om3 * om3, 1e-9);
-          EXPECT_NEAR(mu[3], m4 * (c4.V * c4.V + J4) * om4 * om4, 1e-9);
-          const bool drum = w.main.find("umoment") != std::string::npos;
+          const double V3 = b3.V / 5, V4 = b4.V / 5;
+          EXPECT_NEAR(mu[2], m3 * (V3 * V3 + J3) * om3 * om3, 1e-9);
+          EXPECT_NEAR(mu[3], m4 * (V4 * V4 + J4) * om4 * om4, 1e-9);
+          // Body 5: a drum on its hinge (a uniform disk turned by the rack
+          // on its rim) or a block.
+          const bool drum = w.main.find("\\usebox{\\hing}", five) != std::string::npos;
           EXPECT_NEAR(mu[4], m5 * v5 * v5 / (drum ? 2 : 1), 1e-9);
           if (::testing::Test::HasFailure()) return;
         }
