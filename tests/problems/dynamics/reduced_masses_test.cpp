@@ -1,5 +1,6 @@
 // Problem 33 of the "Динамика" tab: reduced masses of the rack system and of
-// the linkage, checked against velocity ratios of the bodies' own kinematics.
+// the linkage, checked against velocity ratios of the bodies' own kinematics,
+// the rack blocks' contacts and the rods' linkage as the picture draws them.
 #include "problems/dynamics/reduced_masses.h"
 
 #include <algorithm>
@@ -132,6 +133,55 @@ TEST_F(ReducedMassTest, RackMassesFollowTheSpeedRatios) {
   }
 }
 
+// The linkage of rods 3, 4 and 5 as drawn: joint 2 (the ring the thread
+// from block 2 ends at), joint 3 (the other ring), the fixed hinges the
+// rods from them end at, and the thread's direction from joint 2.
+struct DrawnRods {
+  eqcheck::Vec2 joint2, joint3, hinge3, hinge5, thread;
+  bool read = false;
+};
+DrawnRods ReadRods(const std::string& main) {
+  static const std::regex ring(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\CR\})"),
+      hinge(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\(?:up)?hing\}\})");
+  const auto points = [&](const std::regex& r) {
+    std::vector<eqcheck::Vec2> out;
+    for (std::sregex_iterator it(main.begin(), main.end(), r), end; it != end; ++it)
+      out.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    return out;
+  };
+  const std::vector<eqcheck::Vec2> rings = points(ring), hinges = points(hinge);
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
+  const auto near = [](eqcheck::Vec2 a, eqcheck::Vec2 b, double d) {
+    return std::hypot(a.x - b.x, a.y - b.y) < d;
+  };
+  DrawnRods r;
+  if (rings.size() != 2) return r;
+  // The rod from a ring to the fixed hinge a stroke joins it to.
+  const auto rodHinge = [&](eqcheck::Vec2 at, eqcheck::Vec2& out) {
+    int found = 0;
+    for (const statics_test::Stroke& s : strokes) {
+      for (const eqcheck::Vec2 h : hinges) {
+        if ((near(s.from, at, 2) && near(s.to, h, 2)) || (near(s.to, at, 2) && near(s.from, h, 2)))
+          out = h, ++found;
+      }
+    }
+    return found == 1;
+  };
+  int threads = 0;
+  for (int i = 0; i < 2; ++i) {
+    for (const statics_test::Stroke& s : strokes) {
+      for (const auto& [end, far] : {std::pair{s.from, s.to}, std::pair{s.to, s.from}}) {
+        if (!near(end, rings[i], 0.05) || near(far, rings[i], 10)) continue;
+        r.joint2 = rings[i], r.joint3 = rings[1 - i], ++threads;
+        const double len = std::hypot(far.x - end.x, far.y - end.y);
+        r.thread = {(far.x - end.x) / len, (far.y - end.y) / len};
+      }
+    }
+  }
+  r.read = threads == 1 && rodHinge(r.joint2, r.hinge3) && rodHinge(r.joint3, r.hinge5);
+  return r;
+}
+
 TEST_F(ReducedMassTest, LinkageMassesFollowTheSpeedRatios) {
   DynamicsHead(33, 4);
   int n = 0;
@@ -175,15 +225,32 @@ TEST_F(ReducedMassTest, LinkageMassesFollowTheSpeedRatios) {
             }
             EXPECT_NEAR(mu[0], mu1, 1e-9);
             EXPECT_NEAR(mu[1], mu2, 1e-9);
-            // Rod 3 turns about its hinge with joint 2 at speed k; rod 4's
-            // instantaneous centre lies below joint 2 at the level of joint 3,
-            // and joint 3 moves across the horizontal rod 5.
+            // The rods as drawn: joint 2 turns about rod 3's hinge, the
+            // thread taking it along at k; joint 3 turns about rod 5's, and
+            // rod 4 between them keeps its length. Rods 3 and 5 turn about
+            // their ends, rod 4 moves with its middle and turns.
             const double m3 = After(w.main, "$m_3="), m4 = After(w.main, "$m_4="),
                          m5 = After(w.main, "$m_5=");
-            const double om4 = k / std::sin(beta), v3 = om4 * std::cos(beta);
-            EXPECT_NEAR(mu[2], m3 / 3 * k * k, 1e-9);
-            EXPECT_NEAR(mu[3], m4 / 3 * om4 * om4, 1e-9);
-            EXPECT_NEAR(mu[4], m5 / 3 * v3 * v3, 1e-9);
+            const DrawnRods rods = ReadRods(w.main);
+            ASSERT_TRUE(rods.read) << "the rods not read";
+            using V = eqcheck::Vec2;
+            const auto across = [](V from, V to) {  // unit, turned a quarter from to - from
+              const double len = std::hypot(to.x - from.x, to.y - from.y);
+              return V{-(to.y - from.y) / len, (to.x - from.x) / len};
+            };
+            const auto dot = [](V a, V b) { return a.x * b.x + a.y * b.y; };
+            const V n2 = across(rods.hinge3, rods.joint2), n3 = across(rods.hinge5, rods.joint3);
+            const double s2 = k / dot(n2, rods.thread);
+            const V v2{s2 * n2.x, s2 * n2.y},
+                d{rods.joint3.x - rods.joint2.x, rods.joint3.y - rods.joint2.y};
+            const double s3 = dot(v2, d) / dot(n3, d);
+            const V v3{s3 * n3.x, s3 * n3.y}, mid{(v2.x + v3.x) / 2, (v2.y + v3.y) / 2},
+                rel{v3.x - v2.x, v3.y - v2.y};
+            EXPECT_NEAR(mu[2], m3 / 3 * dot(v2, v2), 1e-6 * mu[2] + 1e-9);
+            EXPECT_NEAR(mu[3], m4 * (dot(mid, mid) + dot(rel, rel) / 12), 1e-3 * mu[3] + 1e-9);
+            EXPECT_NEAR(mu[4], m5 / 3 * dot(v3, v3), 1e-3 * mu[4] + 1e-9);
+            // The drawn rod 4 leans at the printed beta from rod 5.
+            EXPECT_NEAR(std::atan2(std::fabs(d.y), std::fabs(d.x)), beta, 0.01);
             if (::testing::Test::HasFailure()) return;
           }
         }
