@@ -115,9 +115,15 @@ std::regex ArrowBefore(const std::string& letter, bool red) {
       R"(\\put\([-0-9.]+,[-0-9.]+\)\{\\scriptsize \\Brown\{\$)" +
       letter + R"(\$\}\})");
 }
-DrawnArrow ReadArrow(const std::string& t, const std::regex& arrow) {
+DrawnArrow ReadArrow(const std::string& t, const std::string& letter, const std::regex& arrow) {
+  // The arrow stands right before its letter: look only there.
+  const std::string label = "{\\scriptsize \\Brown{$" + letter + "$}}";
+  const std::size_t at = t.find(label);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at > 160 ? at - 160 : 0;
+  const std::string near = t.substr(from, at - from + label.size());
   std::smatch m;
-  if (!std::regex_search(t, m, arrow)) return {};
+  if (!std::regex_search(near, m, arrow)) return {};
   return {{std::stod(m[1]), std::stod(m[2])}, Unit({std::stod(m[3]), std::stod(m[4])}), true};
 }
 
@@ -125,7 +131,8 @@ MechanismPage ReadMechanismPage(const std::string& t) {
   MechanismPage page;
   static const std::regex sArrow = ArrowBefore("S", false), fArrow = ArrowBefore("F", true),
                           pArrow = ArrowBefore("P", true);
-  page.s = ReadArrow(t, sArrow), page.f = ReadArrow(t, fArrow), page.p = ReadArrow(t, pArrow);
+  page.s = ReadArrow(t, "S", sArrow), page.f = ReadArrow(t, "F", fArrow),
+  page.p = ReadArrow(t, "P", pArrow);
   // The moment's saved arcs: "p" of each pair turns counterclockwise.
   static const std::regex box(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\(Moment\w*)\}\})");
   static const std::map<std::string, int> senses = {{"Momentp", 1},     {"Momentm", -1},
@@ -159,16 +166,28 @@ MechanismPage ReadMechanismPage(const std::string& t) {
   page.circles = DrawnCircles(t);
   // A number is put by itself ("\Brown{1}": its middle) or with a leader
   // ("\Brown{$1$}" and a path whose last point is on the body).
-  static const std::regex number(
-      R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\scriptsize \\Brown\{(\$?)([1-4])\$?\}\}\s*((?:\\mt\{[-0-9.]+\}\{[-0-9.]+\}(?:\\pp\{[-0-9.]+\}\{[-0-9.]+\})+)?))");
-  for (std::sregex_iterator i(t.begin(), t.end(), number), end; i != end; ++i) {
-    const std::string leader = (*i)[5];
-    Vec2 at{std::stod((*i)[1]) + 1.5, std::stod((*i)[2]) + 2};
-    if (!leader.empty()) {
-      const std::vector<statics_test::Stroke> s = statics_test::ReadStrokes(leader);
-      if (!s.empty()) at = {s.back().to.x, s.back().to.y};
+  static const std::regex put(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{$)"),
+      leader(R"(^\s*((?:\\mt\{[-0-9.]+\}\{[-0-9.]+\}(?:\\pp\{[-0-9.]+\}\{[-0-9.]+\})+)))");
+  const std::string brown = "\\scriptsize \\Brown{";
+  for (std::size_t at = t.find(brown); at != std::string::npos; at = t.find(brown, at + 1)) {
+    std::size_t i = at + brown.size();
+    const bool math = t[i] == '$';
+    if (math) ++i;
+    if (i >= t.size() || t[i] < '1' || t[i] > '4' ||
+        t.compare(i + 1, math ? 3 : 2, math ? "$}}" : "}}") != 0)
+      continue;
+    const std::size_t open = t.rfind("\\put(", at);
+    std::smatch m;
+    const std::string head = t.substr(open, at - open);
+    if (open == std::string::npos || !std::regex_search(head, m, put)) continue;
+    Vec2 mark{std::stod(m[1]) + 1.5, std::stod(m[2]) + 2};
+    const std::size_t after = i + (math ? 4 : 3);
+    const std::string tail = t.substr(after, 240);
+    if (math && std::regex_search(tail, m, leader)) {
+      const std::vector<statics_test::Stroke> s = statics_test::ReadStrokes(m[1]);
+      if (!s.empty()) mark = {s.back().to.x, s.back().to.y};
     }
-    page.numbers[(*i)[4].str()[0]] = at;
+    page.numbers[t[i]] = mark;
   }
   return page;
 }
