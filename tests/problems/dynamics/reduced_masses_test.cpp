@@ -66,6 +66,87 @@ DrawnRackBlock ReadRackBlock(const std::string& part) {
   return b;
 }
 
+// Bodies 1 and 2 of the rack system as drawn (left of x = -38), per unit
+// speed of the rack, which leaves block 2's top at y = 0: block 2 turns on
+// its hinge; the thread leaving one of its rims takes body 1 along, a block
+// hung on it, or a cylinder that turns about where it touches something
+// fixed (the other thread of its loop, or its incline). Gives μ1/m1 and
+// μ2/m2; ρ as printed, else a uniform cylinder.
+struct RackBodiesOneTwo {
+  double k1 = NAN, k2 = NAN;
+};
+RackBodiesOneTwo ReadRackBodiesOneTwo(const std::string& part, const std::string& main) {
+  using V = eqcheck::Vec2;
+  const auto dist = [](V a, V b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  const auto foot = [](V c, V a, V b) {  // of c on the line a-b, and how far along (0..1)
+    const double dx = b.x - a.x, dy = b.y - a.y,
+                 t = ((c.x - a.x) * dx + (c.y - a.y) * dy) / (dx * dx + dy * dy);
+    return std::pair<V, double>{V{a.x + t * dx, a.y + t * dy}, t};
+  };
+  RackBodiesOneTwo out;
+  static const std::regex hinge(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\hing\}\})");
+  V c2{NAN, NAN};
+  for (std::sregex_iterator it(part.begin(), part.end(), hinge), end; it != end; ++it) {
+    if (std::stod((*it)[1]) < -38) c2 = {std::stod((*it)[1]), std::stod((*it)[2])};
+  }
+  if (std::isnan(c2.x)) return out;
+  const std::vector<double> rims2 = RimsAbout(part, c2.x, c2.y);
+  if (rims2.empty()) return out;
+  const double rack = std::fabs(c2.y), omega2 = 1 / rack;
+  EXPECT_TRUE(std::any_of(rims2.begin(), rims2.end(), [&](double r) {
+    return std::fabs(r - rack) < 0.1;
+  })) << "the rack on no rim of block 2";
+  const double rho2 = After(main, "$\\rho_2=");
+  out.k2 =
+      (std::isnan(rho2) ? rims2.back() * rims2.back() / 2 : 25 * rho2 * rho2) * omega2 * omega2;
+  std::vector<statics_test::Stroke> strokes;
+  for (const statics_test::Stroke& s : statics_test::ReadStrokes(part)) {
+    const bool onRack = s.from.y == 0 && s.to.y == 0;
+    if (!onRack && s.from.x < -38 && s.to.x < -38 && dist(s.from, s.to) > 5) strokes.push_back(s);
+  }
+  // The thread: a stroke leaving a rim of block 2 along its tangent.
+  V e{NAN, NAN}, f{};
+  for (const statics_test::Stroke& s : strokes) {
+    for (const auto& [a, b] : {std::pair{s.from, s.to}, std::pair{s.to, s.from}}) {
+      const double r = dist(a, c2), along = (a.x - c2.x) * (b.x - a.x) + (a.y - c2.y) * (b.y - a.y);
+      const bool onRim =
+          std::any_of(rims2.begin(), rims2.end(), [&](double q) { return std::fabs(q - r) < 0.1; });
+      if (onRim && std::fabs(along) < 0.03 * r * dist(a, b)) e = a, f = b;
+    }
+  }
+  if (std::isnan(e.x)) return out;
+  const double vt = omega2 * dist(e, c2);
+  const V u{(f.x - e.x) / dist(e, f), (f.y - e.y) / dist(e, f)};
+  // Body 1: a cylinder (a circle other than block 2's) or a block.
+  V c1{NAN, NAN};
+  for (const DrawnCircle& c : DrawnCircles(part)) {
+    if (c.x < -38 && c.r > 1.5 && dist({c.x, c.y}, c2) > 1) c1 = {c.x, c.y};
+  }
+  if (std::isnan(c1.x)) {
+    out.k1 = vt * vt;
+    return out;
+  }
+  const double R1 = RimsAbout(part, c1.x, c1.y).back();
+  // Where it touches something fixed: the foot of its centre on the other
+  // line its rim touches.
+  V ic{NAN, NAN};
+  for (const statics_test::Stroke& s : strokes) {
+    if ((dist(s.from, e) < 0.01 && dist(s.to, f) < 0.01) ||
+        (dist(s.to, e) < 0.01 && dist(s.from, f) < 0.01))
+      continue;
+    const auto [at, t] = foot(c1, s.from, s.to);
+    if (t > -0.01 && t < 1.01 && std::fabs(dist(at, c1) - R1) < 0.3) ic = at;
+  }
+  if (std::isnan(ic.x)) return out;
+  const V t1 = foot(c1, e, f).first;
+  const double omega1 = vt / std::fabs((t1.x - ic.x) * u.y - (t1.y - ic.y) * u.x),
+               vc = omega1 * dist(c1, ic);
+  const double rho1 = After(main, "$\\rho_1=");
+  const double j1 = std::isnan(rho1) ? R1 * R1 / 2 : 25 * rho1 * rho1;
+  out.k1 = vc * vc + j1 * omega1 * omega1;
+  return out;
+}
+
 TEST_F(ReducedMassTest, RackMassesFollowTheSpeedRatios) {
   const int levels[] = {1, 2, 3, 5, 10};
   int n = 0;
@@ -86,24 +167,18 @@ TEST_F(ReducedMassTest, RackMassesFollowTheSpeedRatios) {
           const std::vector<double> mu = AnswerCells(w.ans);
           ASSERT_EQ(mu.size(), 6u);
           EXPECT_EQ(mu[5], mu[0] + mu[1] + mu[2] + mu[3] + mu[4]);
-          const int config = level <= 3 ? level : p.p4;
-          // Bodies 1 and 2: the rack moves with the load (or the cylinder's centre).
+          // Bodies 1 and 2 as drawn.
+          const std::size_t four = w.main.find("\\put(76,0){");
+          ASSERT_NE(four, std::string::npos);
           const double m1 = After(w.main, "$m_1="), m2 = After(w.main, "$m_2=");
-          const double rho1 = After(w.main, "$\\rho_1="), rho2 = After(w.main, "$\\rho_2=");
-          double k1 = 0, w2 = 0, j2 = 0;  // μ1/m1, ω2/v1 (1/cm), ρ2²
-          switch (config) {
-            case 1: k1 = 1, w2 = 1, j2 = 0.5; break;  // drum radius as the unit
-            case 2: k1 = 1.5, w2 = 0.5, j2 = rho2 * rho2; break;  // hangs from R = 4
-            case 3: k1 = 1 + rho1 * rho1 / 4, w2 = 0.25, j2 = rho2 * rho2; break;
-            default: k1 = 1 + rho1 * rho1 / 4, w2 = 0.5, j2 = rho2 * rho2; break;
-          }
-          EXPECT_DOUBLE_EQ(mu[0], m1 * k1);
-          EXPECT_DOUBLE_EQ(mu[1], m2 * j2 * w2 * w2);
+          const RackBodiesOneTwo b12 = ReadRackBodiesOneTwo(w.main.substr(0, four), w.main);
+          ASSERT_FALSE(std::isnan(b12.k1) || std::isnan(b12.k2)) << "bodies 1 and 2 not read";
+          // The incline and its thread drawn to a hundredth of a unit.
+          EXPECT_NEAR(mu[0], m1 * b12.k1, 0.01 * mu[0]);
+          EXPECT_NEAR(mu[1], m2 * b12.k2, 0.01 * mu[1]);
           // Blocks 3 and 4 and body 5 as drawn: each block's floor, the
           // rack it takes and the one it drives off the picture, five units
           // a centimetre; a cylinder (one rim, no printed ρ) is uniform.
-          const std::size_t four = w.main.find("\\put(76,0){");
-          ASSERT_NE(four, std::string::npos);
           const std::size_t five = w.main.find("}\\spehh", four);
           const DrawnRackBlock b3 = ReadRackBlock(w.main.substr(0, four)),
                                b4 = ReadRackBlock(w.main.substr(four + 11, five - four - 11));
