@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <regex>
@@ -66,16 +67,19 @@ DrawnRackBlock ReadRackBlock(const std::string& part) {
   return b;
 }
 
-// Bodies 1 and 2 of the rack system as drawn (left of x = -38), per unit
-// speed of the rack, which leaves block 2's top at y = 0: block 2 turns on
-// its hinge; the thread leaving one of its rims takes body 1 along, a block
-// hung on it, or a cylinder that turns about where it touches something
-// fixed (the other thread of its loop, or its incline). Gives μ1/m1 and
-// μ2/m2; ρ as printed, else a uniform cylinder.
-struct RackBodiesOneTwo {
-  double k1 = NAN, k2 = NAN;
+// Bodies 1 and 2 as drawn (the part of the picture where `mine` holds
+// x), per unit speed of the line block 2 drives (the rack, or the thread to
+// the linkage), which leaves its top at height out: block 2 turns on its
+// hinge; the thread leaving one of its rims along the tangent takes body 1
+// along, a block hung on it, or a cylinder that turns about where it
+// touches something fixed (the other thread of its loop, or its incline).
+// Gives μ1/m1, μ2/m2 and body 1's speed v1 (of the load, or the cylinder's
+// centre); ρ as printed, else a uniform cylinder.
+struct BodiesOneTwo {
+  double k1 = NAN, k2 = NAN, v1 = NAN;
 };
-RackBodiesOneTwo ReadRackBodiesOneTwo(const std::string& part, const std::string& main) {
+BodiesOneTwo ReadBodiesOneTwo(const std::string& part, const std::string& main,
+                              const std::function<bool(double)>& mine, double out) {
   using V = eqcheck::Vec2;
   const auto dist = [](V a, V b) { return std::hypot(a.x - b.x, a.y - b.y); };
   const auto foot = [](V c, V a, V b) {  // of c on the line a-b, and how far along (0..1)
@@ -83,26 +87,45 @@ RackBodiesOneTwo ReadRackBodiesOneTwo(const std::string& part, const std::string
                  t = ((c.x - a.x) * dx + (c.y - a.y) * dy) / (dx * dx + dy * dy);
     return std::pair<V, double>{V{a.x + t * dx, a.y + t * dy}, t};
   };
-  RackBodiesOneTwo out;
+  BodiesOneTwo got;
   static const std::regex hinge(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\hing\}\})");
   V c2{NAN, NAN};
   for (std::sregex_iterator it(part.begin(), part.end(), hinge), end; it != end; ++it) {
-    if (std::stod((*it)[1]) < -38) c2 = {std::stod((*it)[1]), std::stod((*it)[2])};
+    const V at{std::stod((*it)[1]), std::stod((*it)[2])};
+    if (mine(at.x) && !RimsAbout(part, at.x, at.y).empty()) c2 = at;  // a block on it
   }
-  if (std::isnan(c2.x)) return out;
+  if (std::isnan(c2.x)) return got;
   const std::vector<double> rims2 = RimsAbout(part, c2.x, c2.y);
-  if (rims2.empty()) return out;
-  const double rack = std::fabs(c2.y), omega2 = 1 / rack;
+  if (rims2.empty()) return got;
+  // A drawn radius is a printed one drawn to a hundredth of a unit: where
+  // block 2's radii are printed, a lever is taken as the printed radius it
+  // draws (a difference of two of them, in a loop, would carry the rounding
+  // tenfold).
+  const double printedR2 = After(main, "$R_2="), printedr2 = After(main, "$r_2=");
+  const double unit = std::isnan(printedR2) ? 1 : rims2.back() / printedR2;
+  const auto lever = [&](double drawn) {
+    if (std::isnan(printedR2)) return drawn;
+    double best = drawn, off = 0.05 * drawn;
+    for (const double p : {printedR2, printedr2, After(main, "$R_1=")}) {
+      if (!std::isnan(p) && std::fabs(p * unit - drawn) < off)
+        best = p * unit, off = std::fabs(best - drawn);
+    }
+    return best;
+  };
+  const double rack = lever(std::fabs(out - c2.y)), omega2 = 1 / rack;
   EXPECT_TRUE(std::any_of(rims2.begin(), rims2.end(), [&](double r) {
     return std::fabs(r - rack) < 0.1;
   })) << "the rack on no rim of block 2";
-  const double rho2 = After(main, "$\\rho_2=");
-  out.k2 =
-      (std::isnan(rho2) ? rims2.back() * rims2.back() / 2 : 25 * rho2 * rho2) * omega2 * omega2;
+  const double inertia2 =
+      std::isnan(After(main, "$\\rho_2=")) ? After(main, "$i_2=") : After(main, "$\\rho_2=");
+  const double scale2 = rims2.back() / After(main, "$R_2=");
+  got.k2 =
+      (std::isnan(inertia2) ? rims2.back() * rims2.back() / 2 : std::pow(scale2 * inertia2, 2)) *
+      omega2 * omega2;
   std::vector<statics_test::Stroke> strokes;
   for (const statics_test::Stroke& s : statics_test::ReadStrokes(part)) {
-    const bool onRack = s.from.y == 0 && s.to.y == 0;
-    if (!onRack && s.from.x < -38 && s.to.x < -38 && dist(s.from, s.to) > 5) strokes.push_back(s);
+    const bool onRack = s.from.y == out && s.to.y == out;
+    if (!onRack && mine(s.from.x) && mine(s.to.x) && dist(s.from, s.to) > 5) strokes.push_back(s);
   }
   // The thread: a stroke leaving a rim of block 2 along its tangent.
   V e{NAN, NAN}, f{};
@@ -114,37 +137,83 @@ RackBodiesOneTwo ReadRackBodiesOneTwo(const std::string& part, const std::string
       if (onRim && std::fabs(along) < 0.03 * r * dist(a, b)) e = a, f = b;
     }
   }
-  if (std::isnan(e.x)) return out;
-  const double vt = omega2 * dist(e, c2);
-  const V u{(f.x - e.x) / dist(e, f), (f.y - e.y) / dist(e, f)};
+  if (std::isnan(e.x)) return got;
+  const double vt = omega2 * lever(dist(e, c2));
   // Body 1: a cylinder (a circle other than block 2's) or a block.
   V c1{NAN, NAN};
   for (const DrawnCircle& c : DrawnCircles(part)) {
-    if (c.x < -38 && c.r > 1.5 && dist({c.x, c.y}, c2) > 1) c1 = {c.x, c.y};
+    if (mine(c.x) && c.r > 1.5 && dist({c.x, c.y}, c2) > 1) c1 = {c.x, c.y};
   }
   if (std::isnan(c1.x)) {
-    out.k1 = vt * vt;
-    return out;
+    got.k1 = vt * vt, got.v1 = vt;
+    return got;
   }
-  const double R1 = RimsAbout(part, c1.x, c1.y).back();
-  // Where it touches something fixed: the foot of its centre on the other
-  // line its rim touches.
-  V ic{NAN, NAN};
+  const std::vector<double> rims1 = RimsAbout(part, c1.x, c1.y);
+  const double R1 = rims1.back();
+  // What holds it: each line its rim touches. A thread ends there (or a
+  // little short of its tangent point), moving
+  // along itself as block 2's rim it leaves does, or resting where it hangs
+  // from a strip; a surface runs on past it and it rolls there.
+  std::vector<std::array<double, 4>> rows;  // a·v_x + b·v_y + c·ω = d
+  V along{NAN, NAN};
   for (const statics_test::Stroke& s : strokes) {
-    if ((dist(s.from, e) < 0.01 && dist(s.to, f) < 0.01) ||
-        (dist(s.to, e) < 0.01 && dist(s.from, f) < 0.01))
-      continue;
     const auto [at, t] = foot(c1, s.from, s.to);
-    if (t > -0.01 && t < 1.01 && std::fabs(dist(at, c1) - R1) < 0.3) ic = at;
+    const double off = dist(at, c1);
+    if (t < -0.1 || t > 1.1 || std::none_of(rims1.begin(), rims1.end(), [&](double r) {
+          return std::fabs(off - r) < 0.6;
+        }))
+      continue;
+    // The point of the rim it touches (a thick line's middle stands off it).
+    double rim = rims1.front();
+    for (const double q : rims1) rim = std::fabs(off - q) < std::fabs(off - rim) ? q : rim;
+    rim = lever(rim);
+    const V r{(at.x - c1.x) * rim / off, (at.y - c1.y) * rim / off};
+    if (t > 0.1 && t < 0.9) {
+      rows.push_back({1, 0, -r.y, 0}), rows.push_back({0, 1, r.x, 0});
+      continue;
+    }
+    const V far = t < 0.5 ? V{s.to.x, s.to.y} : V{s.from.x, s.from.y};
+    const V w{(at.x - far.x) / dist(at, far), (at.y - far.y) / dist(at, far)};
+    double speed = 0;
+    const double onBlock2 = dist(far, c2);
+    if (std::any_of(rims2.begin(), rims2.end(),
+                    [&](double q) { return std::fabs(q - onBlock2) < 0.1; }))
+      speed = omega2 * lever(onBlock2) * ((far.x - c2.x) * w.y - (far.y - c2.y) * w.x) / onBlock2;
+    rows.push_back({w.x, w.y, r.x * w.y - r.y * w.x, speed});
+    along = w;
   }
-  if (std::isnan(ic.x)) return out;
-  const V t1 = foot(c1, e, f).first;
-  const double omega1 = vt / std::fabs((t1.x - ic.x) * u.y - (t1.y - ic.y) * u.x),
-               vc = omega1 * dist(c1, ic);
-  const double rho1 = After(main, "$\\rho_1=");
-  const double j1 = std::isnan(rho1) ? R1 * R1 / 2 : 25 * rho1 * rho1;
-  out.k1 = vc * vc + j1 * omega1 * omega1;
-  return out;
+  // Hung in a loop of parallel threads, it moves along them.
+  if (rows.size() == 2 && !std::isnan(along.x)) rows.push_back({-along.y, along.x, 0, 0});
+  if (rows.size() < 3) return got;
+  // The least-squares solution of the rows (exact where they agree).
+  double n[3][4] = {};
+  for (const auto& row : rows) {
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) n[i][j] += row[i] * row[j];
+      n[i][3] += row[i] * row[3];
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (int k = i + 1; k < 3; ++k) {
+      const double q = n[k][i] / n[i][i];
+      for (int j = i; j < 4; ++j) n[k][j] -= q * n[i][j];
+    }
+  }
+  double x[3];
+  for (int i = 2; i >= 0; --i) {
+    x[i] = n[i][3];
+    for (int j = i + 1; j < 3; ++j) x[i] -= n[i][j] * x[j];
+    x[i] /= n[i][i];
+  }
+  const double vc = std::hypot(x[0], x[1]), omega1 = x[2];
+  // Its radius of inertia as printed (to the drawing's scale: block 2's
+  // printed R_2, else its own R_1), else a uniform cylinder.
+  const double inertia =
+      std::isnan(After(main, "$\\rho_1=")) ? After(main, "$i_1=") : After(main, "$\\rho_1=");
+  const double scale = !std::isnan(printedR2) ? unit : R1 / After(main, "$R_1=");
+  const double j1 = std::isnan(inertia) ? std::pow(lever(R1), 2) / 2 : std::pow(scale * inertia, 2);
+  got.k1 = vc * vc + j1 * omega1 * omega1, got.v1 = vc;
+  return got;
 }
 
 TEST_F(ReducedMassTest, RackMassesFollowTheSpeedRatios) {
@@ -171,11 +240,14 @@ TEST_F(ReducedMassTest, RackMassesFollowTheSpeedRatios) {
           const std::size_t four = w.main.find("\\put(76,0){");
           ASSERT_NE(four, std::string::npos);
           const double m1 = After(w.main, "$m_1="), m2 = After(w.main, "$m_2=");
-          const RackBodiesOneTwo b12 = ReadRackBodiesOneTwo(w.main.substr(0, four), w.main);
+          const BodiesOneTwo b12 = ReadBodiesOneTwo(
+              w.main.substr(0, four), w.main, [](double x) { return x < -38; }, 0);
           ASSERT_FALSE(std::isnan(b12.k1) || std::isnan(b12.k2)) << "bodies 1 and 2 not read";
-          // The incline and its thread drawn to a hundredth of a unit.
-          EXPECT_NEAR(mu[0], m1 * b12.k1, 0.01 * mu[0]);
-          EXPECT_NEAR(mu[1], m2 * b12.k2, 0.01 * mu[1]);
+          // Every μ is to body 1's speed; the incline and its thread are
+          // drawn to a hundredth of a unit.
+          const double v1 = b12.v1;
+          EXPECT_NEAR(mu[0], m1 * b12.k1 / (v1 * v1), 0.01 * mu[0]);
+          EXPECT_NEAR(mu[1], m2 * b12.k2 / (v1 * v1), 0.01 * mu[1]);
           // Blocks 3 and 4 and body 5 as drawn: each block's floor, the
           // rack it takes and the one it drives off the picture, five units
           // a centimetre; a cylinder (one rim, no printed ρ) is uniform.
@@ -189,18 +261,19 @@ TEST_F(ReducedMassTest, RackMassesFollowTheSpeedRatios) {
           const double rho3 = After(w.main, "$\\rho_3="), rho4 = After(w.main, "$\\rho_4=");
           const double J3 = std::isnan(rho3) ? R3 * R3 / 2 : rho3 * rho3;
           const double J4 = std::isnan(rho4) ? R4 * R4 / 2 : rho4 * rho4;
-          const double om3 = 5 / std::fabs(b3.V + b3.hi), v34 = om3 * std::fabs(b3.V + b3.ho) / 5;
+          const double om3 = 5 / v1 / std::fabs(b3.V + b3.hi),
+                       v34 = om3 * std::fabs(b3.V + b3.ho) / 5;
           const double om4 = 5 * v34 / std::fabs(b4.V + b4.hi),
                        v5 = om4 * std::fabs(b4.V + b4.ho) / 5;
           const double m3 = After(w.main, "$m_3="), m4 = After(w.main, "$m_4="),
                        m5 = After(w.main, "$m_5=");
           const double V3 = b3.V / 5, V4 = b4.V / 5;
-          EXPECT_NEAR(mu[2], m3 * (V3 * V3 + J3) * om3 * om3, 1e-9);
-          EXPECT_NEAR(mu[3], m4 * (V4 * V4 + J4) * om4 * om4, 1e-9);
+          EXPECT_NEAR(mu[2], m3 * (V3 * V3 + J3) * om3 * om3, 0.01 * mu[2]);
+          EXPECT_NEAR(mu[3], m4 * (V4 * V4 + J4) * om4 * om4, 0.01 * mu[3]);
           // Body 5: a drum on its hinge (a uniform disk turned by the rack
           // on its rim) or a block.
           const bool drum = w.main.find("\\usebox{\\hing}", five) != std::string::npos;
-          EXPECT_NEAR(mu[4], m5 * v5 * v5 / (drum ? 2 : 1), 1e-9);
+          EXPECT_NEAR(mu[4], m5 * v5 * v5 / (drum ? 2 : 1), 0.01 * mu[4] + 1e-9);
           if (::testing::Test::HasFailure()) return;
         }
       }
@@ -280,34 +353,25 @@ TEST_F(ReducedMassTest, LinkageMassesFollowTheSpeedRatios) {
               m1 = m2 = After(w.main, "$m_1=m_2=");
             }
             const double beta = After(w.main, "$\\beta=") * std::numbers::pi / 180;
-            // v1 = 1; k is the speed of the thread that drives joint 2.
-            double k = 1, mu1 = 0, mu2 = 0;
-            const double i1 = After(w.main, "$i_1="), i2 = After(w.main, "$i_2=");
-            switch (p3) {
-              case 1: mu1 = m1, mu2 = m2 / 2; break;
-              case 2: mu1 = 1.5 * m1, mu2 = m2 * i2 * i2 / 4; break;  // loop from R2 = 4
-              case 3: mu1 = m1 * (1 + i1 * i1 / 4), mu2 = m2 * i2 * i2 / 16; break;
-              case 4: mu1 = m1 * (1 + i1 * i1 / 4), mu2 = m2 * i2 * i2 / 4; break;
-              default: {
-                // The cylinder hangs in a loop from both steps of block 2.
-                const double R1 = After(w.main, "$R_1="), R2 = After(w.main, "$R_2="),
-                             r2 = After(w.main, "$r_2=");
-                const double om2 = 2 / (R2 - r2), om1 = (R2 + r2) * om2 / (2 * R1);
-                mu1 = m1 * (1 + R1 * R1 / 2 * om1 * om1);
-                mu2 = m2 * i2 * i2 * om2 * om2;
-                k = r2 * om2;
-              }
-            }
-            EXPECT_NEAR(mu[0], mu1, 1e-9);
-            EXPECT_NEAR(mu[1], mu2, 1e-9);
+            // Bodies 1 and 2 as drawn, right of joint 2, block 2 driving the
+            // thread to it; every μ is to body 1's speed, and k is the
+            // thread's speed then.
+            const DrawnRods rods = ReadRods(w.main);
+            ASSERT_TRUE(rods.read) << "the rods not read";
+            const BodiesOneTwo b12 = ReadBodiesOneTwo(
+                w.main, w.main, [&](double x) { return x > rods.joint2.x + 2; }, rods.joint2.y);
+            ASSERT_FALSE(std::isnan(b12.k1) || std::isnan(b12.k2)) << "bodies 1 and 2 not read";
+            // The incline and its thread, drawn to a hundredth of a unit,
+            // carry body 1's speed to a percent and a half.
+            const double k = 1 / b12.v1;
+            EXPECT_NEAR(mu[0], m1 * b12.k1 * k * k, 0.02 * mu[0]);
+            EXPECT_NEAR(mu[1], m2 * b12.k2 * k * k, 0.02 * mu[1]);
             // The rods as drawn: joint 2 turns about rod 3's hinge, the
             // thread taking it along at k; joint 3 turns about rod 5's, and
             // rod 4 between them keeps its length. Rods 3 and 5 turn about
             // their ends, rod 4 moves with its middle and turns.
             const double m3 = After(w.main, "$m_3="), m4 = After(w.main, "$m_4="),
                          m5 = After(w.main, "$m_5=");
-            const DrawnRods rods = ReadRods(w.main);
-            ASSERT_TRUE(rods.read) << "the rods not read";
             using V = eqcheck::Vec2;
             const auto across = [](V from, V to) {  // unit, turned a quarter from to - from
               const double len = std::hypot(to.x - from.x, to.y - from.y);
@@ -321,9 +385,9 @@ TEST_F(ReducedMassTest, LinkageMassesFollowTheSpeedRatios) {
             const double s3 = dot(v2, d) / dot(n3, d);
             const V v3{s3 * n3.x, s3 * n3.y}, mid{(v2.x + v3.x) / 2, (v2.y + v3.y) / 2},
                 rel{v3.x - v2.x, v3.y - v2.y};
-            EXPECT_NEAR(mu[2], m3 / 3 * dot(v2, v2), 1e-6 * mu[2] + 1e-9);
-            EXPECT_NEAR(mu[3], m4 * (dot(mid, mid) + dot(rel, rel) / 12), 1e-3 * mu[3] + 1e-9);
-            EXPECT_NEAR(mu[4], m5 / 3 * dot(v3, v3), 1e-3 * mu[4] + 1e-9);
+            EXPECT_NEAR(mu[2], m3 / 3 * dot(v2, v2), 0.02 * mu[2]);
+            EXPECT_NEAR(mu[3], m4 * (dot(mid, mid) + dot(rel, rel) / 12), 0.02 * mu[3]);
+            EXPECT_NEAR(mu[4], m5 / 3 * dot(v3, v3), 0.02 * mu[4]);
             // The drawn rod 4 leans at the printed beta from rod 5.
             EXPECT_NEAR(std::atan2(std::fabs(d.y), std::fabs(d.x)), beta, 0.01);
             if (::testing::Test::HasFailure()) return;
