@@ -877,6 +877,19 @@ TEST_F(KineticEnergyTest, InclineMarksSpanTheDrawnFaces) {
         const double right = face(points, {90, 0});
         EXPECT_GT(right, 0);
         EXPECT_NEAR(ArcLean(points, {90, 0}, 10), right, 1);
+        // The stepped pulley's rims in the printed R = 3r, each cord leaving
+        // its rim along the tangent: block 2's the inner, block 1's and F's
+        // the outer.
+        const DrawnCircle pulley = CircleOfRadius(DrawnCircles(text), 10, 20);
+        const std::vector<double> rims = RimsAbout(text, pulley.x, pulley.y);
+        ASSERT_EQ(rims.size(), 2u);
+        EXPECT_NEAR(rims[1] / rims[0], 3, 0.01);
+        for (const DrawnArrow& cord : LatexLines(text)) {
+          const Vec2 r = cord.tail - Centre(pulley);
+          const bool toTwo = cord.dir.x > 0 && cord.dir.y < 0;
+          EXPECT_NEAR(Norm(r), toTwo ? rims[0] : rims[1], 0.2) << cord.tail.x << "," << cord.tail.y;
+          EXPECT_NEAR(Dot(r, cord.dir), 0, 0.2);
+        }
       } else {
         const double sine = Num(text, "$\\sin\\alpha=");
         EXPECT_NEAR(left, std::asin(sine) * 180 / std::numbers::pi, 1);
