@@ -47,7 +47,7 @@ DrawnRackBlock ReadRackBlock(const std::string& part) {
   const auto axle = std::find_if(circles.begin(), circles.end(),
                                  [](const DrawnCircle& c) { return c.x == 0 && c.r <= 1; });
   if (axle == circles.end()) return b;
-  const std::vector<double> rims = RimsAbout(part, 0, axle->y);
+  const std::vector<double> rims = RimsAbout(circles, 0, axle->y);
   static const std::regex floor(R"(\\put\(-35,([-0-9.]+)\)\{\\strichd)");
   std::smatch m;
   if (rims.empty() || !std::regex_search(part, m, floor)) return b;
@@ -88,14 +88,15 @@ BodiesOneTwo ReadBodiesOneTwo(const std::string& part, const std::string& main,
     return std::pair<V, double>{V{a.x + t * dx, a.y + t * dy}, t};
   };
   BodiesOneTwo got;
+  const std::vector<DrawnCircle> circles = DrawnCircles(part);
   static const std::regex hinge(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\hing\}\})");
   V c2{NAN, NAN};
   for (std::sregex_iterator it(part.begin(), part.end(), hinge), end; it != end; ++it) {
     const V at{std::stod((*it)[1]), std::stod((*it)[2])};
-    if (mine(at.x) && !RimsAbout(part, at.x, at.y).empty()) c2 = at;  // a block on it
+    if (mine(at.x) && !RimsAbout(circles, at.x, at.y).empty()) c2 = at;  // a block on it
   }
   if (std::isnan(c2.x)) return got;
-  const std::vector<double> rims2 = RimsAbout(part, c2.x, c2.y);
+  const std::vector<double> rims2 = RimsAbout(circles, c2.x, c2.y);
   if (rims2.empty()) return got;
   // A drawn radius is a printed one drawn to a hundredth of a unit: where
   // block 2's radii are printed, a lever is taken as the printed radius it
@@ -141,14 +142,14 @@ BodiesOneTwo ReadBodiesOneTwo(const std::string& part, const std::string& main,
   const double vt = omega2 * lever(dist(e, c2));
   // Body 1: a cylinder (a circle other than block 2's) or a block.
   V c1{NAN, NAN};
-  for (const DrawnCircle& c : DrawnCircles(part)) {
+  for (const DrawnCircle& c : circles) {
     if (mine(c.x) && c.r > 1.5 && dist({c.x, c.y}, c2) > 1) c1 = {c.x, c.y};
   }
   if (std::isnan(c1.x)) {
     got.k1 = vt * vt, got.v1 = vt;
     return got;
   }
-  const std::vector<double> rims1 = RimsAbout(part, c1.x, c1.y);
+  const std::vector<double> rims1 = RimsAbout(circles, c1.x, c1.y);
   const double R1 = rims1.back();
   // What holds it: each line its rim touches. A thread ends there (or a
   // little short of its tangent point), moving
