@@ -379,7 +379,8 @@ double DrawnScale(const DrawnLinkage& l, const std::string& data, double toleran
   return scale;
 }
 
-bool HoldPrintedLengths(DrawnLinkage& l, const std::string& data, double scale) {
+bool HoldPrintedLengths(DrawnLinkage& l, const std::string& data, double scale,
+                        const std::vector<int>& anchored) {
   std::vector<std::array<double, 3>> lengths;  // i, j, length
   for (const PrintedLength& p : PrintedLengths(data)) {
     int i = 0, j = 0;
@@ -411,6 +412,7 @@ bool HoldPrintedLengths(DrawnLinkage& l, const std::string& data, double scale) 
     for (int k = 0; k < n; ++k) {
       if (Norm(l.guide[k]) > 0) r.push_back(Cross(l.guide[k], p[k] - start[k]));
     }
+    for (int k : anchored) r.push_back(p[k].x - start[k].x), r.push_back(p[k].y - start[k].y);
     return r;
   };
   // Gauss-Newton steps of least length: Δ = Jᵀ (J Jᵀ)⁻¹ (-r).
