@@ -197,7 +197,8 @@ TEST_F(SleeveTest, ReferenceValuesPerArrangement) {
 TEST_F(SleeveTest, DataTextAndRows) {
   KinHead(13);
   // Scheme 7 (a slider), P2 = 2: α = 60°, arrangement 1 on the carrier AB,
-  // no BC; v_A = OA·ω whole, a_A = OA·ω² in m/s².
+  // no BC; v_A = OA·ω whole, a_A = OA·ω² in m/s²; ω_e and ε_e are AB's, the
+  // guide's.
   KinWritten w = KinVariant(13, {7, 2, 2, 1, 1, 3, 1});
   EXPECT_NE(w.main.find("$\\alpha=60^\\circ$, $OA=30$,\\\\\n$AB=53$,\n$AD=AB/2$,\\\\ $v_r>0$, если муфта "
                        "движется относительно стержня к $A$.}"),
@@ -206,16 +207,17 @@ TEST_F(SleeveTest, DataTextAndRows) {
   EXPECT_EQ(w.main.find("$BC="), std::string::npos);
   EXPECT_EQ(w.ans, " 1&   90&  52.6337&  69.0563&   82.5879& -31.195&   0.000");
   EXPECT_EQ(w.ans2,
-            " 1&    0.974&   --    &    0.974&   -4.528&   --    &      1.352& 2.700&     "
+            " 1&    0.974&   --    &    0.974&   -4.528&   --    &     -4.528& 2.700&     "
             "2.088&     2.079&$      0.500$ ");
-  // Scheme 1, P2 = 1: α = 45°, the sleeve on OA, the rod hinged on B.
+  // Scheme 1, P2 = 1: α = 45°, the sleeve on OA, the rod hinged on B; the
+  // guide OA turns steadily, ε_e = 0.
   w = KinVariant(13, {1, 1, 1, 1, 1, 3, 1});
   EXPECT_NE(w.main.find("$\\alpha=45^\\circ$, $OA=30$,\\\\\n$AB=37$,\n $BC=27$,\n$OD=OA/2$,\\\\ "
                        "$v_r>0$, если муфта движется относительно стержня к $O$.}"),
             std::string::npos);
   EXPECT_EQ(w.ans, " 1&   90&  53.2240&  45.0000&   35.4578&  57.772&  26.908");
   EXPECT_EQ(w.ans2,
-            " 1&   -1.861&    1.971&    3.000&    2.135&   12.574&      7.819& 2.700&     "
+            " 1&   -1.861&    1.971&    3.000&    2.135&   12.574&      0.000& 2.700&     "
             "3.553&     1.350&$      3.600$ ");
 }
 
