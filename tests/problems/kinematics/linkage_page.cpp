@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <numbers>
 #include <regex>
 
@@ -190,6 +191,27 @@ std::vector<Vec2> OvalCentres(const std::string& text) {
     centres.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
   }
   return centres;
+}
+
+std::vector<int> NearestMarks(const std::vector<Vec2>& marks, const std::vector<Vec2>& letters) {
+  std::vector<int> best, pick;
+  double least = 1e18;
+  std::vector<bool> used(marks.size(), false);
+  const std::function<void(double)> assign = [&](double cost) {
+    if (cost >= least) return;
+    if (pick.size() == letters.size()) {
+      least = cost, best = pick;
+      return;
+    }
+    for (std::size_t m = 0; m < marks.size(); ++m) {
+      if (used[m]) continue;
+      used[m] = true, pick.push_back(static_cast<int>(m));
+      assign(cost + Norm(marks[m] - letters[pick.size() - 1]));
+      used[m] = false, pick.pop_back();
+    }
+  };
+  assign(0);
+  return best;
 }
 
 bool HasBar(const std::vector<std::pair<int, int>>& bars, int i, int j) {

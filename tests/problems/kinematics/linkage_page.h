@@ -36,6 +36,10 @@ std::vector<ThroughBar> DrawnBarsThrough(const std::vector<statics_test::Stroke>
 /// Where the text puts its ovals ("\put(x,y){${\oval(6,6)[t]}$}").
 std::vector<Vec2> OvalCentres(const std::string& text);
 
+/// The mark each letter names (by its label's centre): every letter its own
+/// mark, the nearest in all; empty when there are fewer marks than letters.
+std::vector<int> NearestMarks(const std::vector<Vec2>& marks, const std::vector<Vec2>& letters);
+
 /// Whether DrawnBars found a bar between marks i and j (either order).
 bool HasBar(const std::vector<std::pair<int, int>>& bars, int i, int j);
 

@@ -392,23 +392,7 @@ void ExpectSleeveKeysAsDrawn(const std::string& box, const std::vector<std::stri
     }
   }
   ASSERT_LE(letters.size(), marks.size()) << box;
-  std::vector<int> best, pick;
-  double least = 1e18;
-  std::vector<bool> used(marks.size(), false);
-  std::function<void(double)> assign = [&](double cost) {
-    if (cost >= least) return;
-    if (pick.size() == letters.size()) {
-      least = cost, best = pick;
-      return;
-    }
-    for (std::size_t m = 0; m < marks.size(); ++m) {
-      if (used[m]) continue;
-      used[m] = true, pick.push_back(static_cast<int>(m));
-      assign(cost + Norm(marks[m] - centres[pick.size() - 1]));
-      used[m] = false, pick.pop_back();
-    }
-  };
-  assign(0);
+  const std::vector<int> best = NearestMarks(marks, centres);
   std::map<char, Vec2> drawn;
   std::map<char, bool> still;
   for (std::size_t k = 0; k < letters.size(); ++k) {
