@@ -236,3 +236,97 @@ TEST_F(PlaneMotionQuestionsPageTest, GivenOmegaIsDrawnCounterClockwise) {
 }
 
 }  // namespace
+
+namespace {
+
+// Items 19, 21, 22, 24: a rod through B's fixed hinge and a point C of the
+// crank OA (hinged to C and run through B's sleeve, or run through C's
+// sleeve and hinged at B), as drawn. C is where the drawn rod's line crosses
+// OA's, α the angle at B between BO and the rod. The crank turned by θ about
+// O turns the rod through φ(θ); one of them turns steadily at the drawn
+// (counter-clockwise) ω, and the key's ω and ε of the other are held against
+// that motion, signs and all.
+TEST_F(PlaneMotionQuestionsPageTest, RodThroughASleeveAsDrawn) {
+  struct Case {
+    int item;
+    bool rodGiven;  // the rod's ω given, the crank's asked; else the other way
+    const char* key;
+    double (*omega)(double w, double alpha);
+    double (*eps)(double w, double alpha);
+  };
+  static const auto crankOmega = [](double w, double a) { return w / std::pow(std::sin(a), 2); };
+  static const auto crankEps = [](double w, double a) {
+    return -std::pow(w / 2, 2) * std::sin(4 * a) / std::pow(std::sin(a), 6);
+  };
+  static const auto rodOmega = [](double w, double a) { return w * std::pow(std::sin(a), 2); };
+  static const auto rodEps = [](double w, double a) {
+    return std::pow(w / 2, 2) * std::sin(4 * a);
+  };
+  const Case cases[] = {
+      {19, true,
+       "$\\omega_{OA}=\\omega/\\sin^2\\alpha, \\ "
+       "\\varepsilon_{OA}=-(\\omega/2)^2\\sin4\\alpha/\\sin^6\\alpha.$",
+       crankOmega, crankEps},
+      {22, true,
+       "$\\omega_{OA}=\\omega/\\sin^2\\alpha, \\ "
+       "\\varepsilon_{OA}=-(\\omega/2)^2\\sin4\\alpha/\\sin^6\\alpha.$",
+       crankOmega, crankEps},
+      {21, false,
+       "$\\omega_{CD}=\\omega\\sin^2\\alpha, \\ \\varepsilon_{CD}=(\\omega/2)^2\\sin4\\alpha.$",
+       rodOmega, rodEps},
+      {24, false,
+       "$\\omega_{DB}=\\omega\\sin^2\\alpha, \\ \\varepsilon_{BD}= (\\omega/2)^2\\sin4\\alpha.$",
+       rodOmega, rodEps},
+  };
+  KinHead(16);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "item " << c.item);
+    const KinWritten w = KinVariant(16, {c.item, 1, 1, 1, 1, 1, 1});
+    const std::string& page = w.main;
+    ASSERT_NE(w.ans.find(c.key), std::string::npos) << w.ans;
+    std::vector<V> supports;
+    for (const PutBox& box : PutBoxes(page)) {
+      if (box.name.find("hing") != std::string::npos) supports.push_back({box.x, box.y});
+    }
+    ASSERT_EQ(supports.size(), 2u);
+    const V O = MarkNamed(page, supports, "O"), B = MarkNamed(page, supports, "B");
+    ASSERT_GT(Len(B - O), 1);
+    // OA: the long upright stroke from O; the rod: the long slanted stroke on
+    // a line through B.
+    V up{0, 0}, rodFrom{0, 0}, rodDir{0, 0};
+    for (const statics_test::Stroke& st : statics_test::ReadStrokes(page)) {
+      const V a{st.from.x, st.from.y}, b{st.to.x, st.to.y};
+      if (Len(b - a) < 8) continue;
+      const V u = Unit(b - a);
+      if (std::abs(Cross(u, O - a)) < 0.3 && Len(up) == 0) up = u;
+      if (std::abs(Cross(u, B - a)) < 0.3 && std::abs(u.x) > 0.1 && std::abs(u.y) > 0.1) {
+        rodFrom = a, rodDir = u;
+      }
+    }
+    ASSERT_GT(Len(up), 0) << "no crank OA";
+    ASSERT_GT(Len(rodDir), 0) << "no rod through B";
+    // C: the rod's line across OA's.
+    const double t = Cross(rodFrom - O, rodDir) / Cross(up, rodDir);
+    const V C = O + t * up;
+    ASSERT_GT(t, 1);
+    const double alpha = std::acos(Dot(Unit(C - B), Unit(O - B)));
+    const auto rod = [&](double theta) {
+      const V p = O + Turned(C - O, theta) - B;
+      return std::atan2(p.y, p.x);
+    };
+    const auto [first, second] = NumericDerivatives(
+        [&](double theta) { return std::remainder(rod(theta) - rod(0), 2 * std::numbers::pi); },
+        0.0, 1e-4);
+    for (const double given : {1.3, 0.4}) {
+      SCOPED_TRACE(::testing::Message() << "ω " << given);
+      // The rod given steady: θ' = ω/φ', θ'' = -φ''θ'²/φ'; the crank given:
+      // φ' ω and φ'' ω².
+      const double omega = c.rodGiven ? given / first : first * given;
+      const double eps = c.rodGiven ? -second * omega * omega / first : second * given * given;
+      EXPECT_NEAR(c.omega(given, alpha), omega, 1e-6 * (1 + std::abs(omega)));
+      EXPECT_NEAR(c.eps(given, alpha), eps, 1e-4 * (1 + std::abs(eps)));
+    }
+  }
+}
+
+}  // namespace
