@@ -239,42 +239,56 @@ TEST_F(PlaneMotionQuestionsPageTest, GivenOmegaIsDrawnCounterClockwise) {
 
 namespace {
 
-// Items 19, 21, 22, 24: a rod through B's fixed hinge and a point C of the
-// crank OA (hinged to C and run through B's sleeve, or run through C's
-// sleeve and hinged at B), as drawn. C is where the drawn rod's line crosses
-// OA's, α the angle at B between BO and the rod. The crank turned by θ about
-// O turns the rod through φ(θ); one of them turns steadily at the drawn
-// (counter-clockwise) ω, and the key's ω and ε of the other are held against
-// that motion, signs and all.
+// Items 19 to 24: a rod through B's fixed hinge and a point C of the crank
+// OA (hinged to C and run through B's sleeve, or run through C's sleeve and
+// hinged at B), as drawn. C is where the drawn rod's line crosses OA's, α
+// the angle at B between BO and the rod, b the drawn dimension. The crank
+// turned by θ about O turns the rod through φ(θ) and moves C to the
+// distance L(θ) from B; the rod or the crank turns steadily at the drawn
+// (counter-clockwise) ω, or L grows steadily at v, and the key's ω and ε
+// are held against that motion, signs and all.
 TEST_F(PlaneMotionQuestionsPageTest, RodThroughASleeveAsDrawn) {
+  enum Given { kRod, kCrank, kDistance };  // turns or grows steadily
   struct Case {
     int item;
-    bool rodGiven;  // the rod's ω given, the crank's asked; else the other way
+    Given given;
     const char* key;
-    double (*omega)(double w, double alpha);
-    double (*eps)(double w, double alpha);
+    double (*omega)(double w, double alpha, double b);
+    double (*eps)(double w, double alpha, double b);
   };
-  static const auto crankOmega = [](double w, double a) { return w / std::pow(std::sin(a), 2); };
-  static const auto crankEps = [](double w, double a) {
+  static const auto crankOmega = [](double w, double a, double) {
+    return w / std::pow(std::sin(a), 2);
+  };
+  static const auto crankEps = [](double w, double a, double) {
     return -std::pow(w / 2, 2) * std::sin(4 * a) / std::pow(std::sin(a), 6);
   };
-  static const auto rodOmega = [](double w, double a) { return w * std::pow(std::sin(a), 2); };
-  static const auto rodEps = [](double w, double a) {
+  static const auto rodOmega = [](double w, double a, double) {
+    return w * std::pow(std::sin(a), 2);
+  };
+  static const auto rodEps = [](double w, double a, double) {
     return std::pow(w / 2, 2) * std::sin(4 * a);
   };
+  static const auto slideOmega = [](double v, double a, double b) { return v / (b * std::sin(a)); };
+  static const auto slideEps = [](double v, double a, double b) {
+    return std::pow(v / b, 2) / std::tan(a);
+  };
+  const char* slideKey =
+      "$\\omega_{OA}=v/(b\\sin\\alpha), \\ \\varepsilon_{OA}=(v/b)^2\\mbox{ctg}\\alpha.$";
   const Case cases[] = {
-      {19, true,
+      {20, kDistance, slideKey, slideOmega, slideEps},
+      {23, kDistance, slideKey, slideOmega, slideEps},
+      {19, kRod,
        "$\\omega_{OA}=\\omega/\\sin^2\\alpha, \\ "
        "\\varepsilon_{OA}=-(\\omega/2)^2\\sin4\\alpha/\\sin^6\\alpha.$",
        crankOmega, crankEps},
-      {22, true,
+      {22, kRod,
        "$\\omega_{OA}=\\omega/\\sin^2\\alpha, \\ "
        "\\varepsilon_{OA}=-(\\omega/2)^2\\sin4\\alpha/\\sin^6\\alpha.$",
        crankOmega, crankEps},
-      {21, false,
+      {21, kCrank,
        "$\\omega_{CD}=\\omega\\sin^2\\alpha, \\ \\varepsilon_{CD}=(\\omega/2)^2\\sin4\\alpha.$",
        rodOmega, rodEps},
-      {24, false,
+      {24, kCrank,
        "$\\omega_{DB}=\\omega\\sin^2\\alpha, \\ \\varepsilon_{BD}= (\\omega/2)^2\\sin4\\alpha.$",
        rodOmega, rodEps},
   };
@@ -314,6 +328,24 @@ TEST_F(PlaneMotionQuestionsPageTest, RodThroughASleeveAsDrawn) {
       const V p = O + Turned(C - O, theta) - B;
       return std::atan2(p.y, p.x);
     };
+    double b = Len(B - O);
+    if (c.given == kDistance) {
+      // The dimension b: the level line under O and B with its letter, its
+      // ends upright under them.
+      b = 0;
+      for (const statics_test::Stroke& st : statics_test::ReadStrokes(page)) {
+        const V a{st.from.x, st.from.y}, e{st.to.x, st.to.y};
+        if (a.y == e.y && a.y < O.y && std::min(a.x, e.x) == O.x && std::max(a.x, e.x) == B.x) {
+          b = Len(e - a);
+        }
+      }
+      ASSERT_GT(b, 0) << "no dimension b from O to B";
+      // ε takes v steady: the statement says so.
+      EXPECT_NE(page.find("с постоянной скоростью $v$"), std::string::npos);
+      ASSERT_NE(page.find("{$b$}"), std::string::npos);
+    }
+    const auto distance = [&](double theta) { return Len(O + Turned(C - O, theta) - B); };
+    const auto [grow, bend] = NumericDerivatives(distance, 0.0, 1e-4);
     const auto [first, second] = NumericDerivatives(
         [&](double theta) { return std::remainder(rod(theta) - rod(0), 2 * std::numbers::pi); },
         0.0, 1e-4);
@@ -321,10 +353,12 @@ TEST_F(PlaneMotionQuestionsPageTest, RodThroughASleeveAsDrawn) {
       SCOPED_TRACE(::testing::Message() << "ω " << given);
       // The rod given steady: θ' = ω/φ', θ'' = -φ''θ'²/φ'; the crank given:
       // φ' ω and φ'' ω².
-      const double omega = c.rodGiven ? given / first : first * given;
-      const double eps = c.rodGiven ? -second * omega * omega / first : second * given * given;
-      EXPECT_NEAR(c.omega(given, alpha), omega, 1e-6 * (1 + std::abs(omega)));
-      EXPECT_NEAR(c.eps(given, alpha), eps, 1e-4 * (1 + std::abs(eps)));
+      // L given: θ' = v/L', θ'' = -L''θ'²/L'.
+      double omega = first * given, eps = second * given * given;
+      if (c.given == kRod) omega = given / first, eps = -second * omega * omega / first;
+      if (c.given == kDistance) omega = given / grow, eps = -bend * omega * omega / grow;
+      EXPECT_NEAR(c.omega(given, alpha, b), omega, 1e-6 * (1 + std::abs(omega)));
+      EXPECT_NEAR(c.eps(given, alpha, b), eps, 1e-4 * (1 + std::abs(eps)));
     }
   }
 }
