@@ -239,18 +239,21 @@ TEST_F(PlaneMotionQuestionsPageTest, GivenOmegaIsDrawnCounterClockwise) {
 
 namespace {
 
-// Items 19 to 24: a rod through B's fixed hinge and a point C of the crank
-// OA (hinged to C and run through B's sleeve, or run through C's sleeve and
-// hinged at B), as drawn. C is where the drawn rod's line crosses OA's, α
-// the angle at B between BO and the rod, b the drawn dimension. The crank
-// turned by θ about O turns the rod through φ(θ) and moves C to the
-// distance L(θ) from B; the rod or the crank turns steadily at the drawn
-// (counter-clockwise) ω, or L grows steadily at v, and the key's ω and ε
-// are held against that motion, signs and all.
+// Items 16 to 24: a rod through B's fixed hinge and the crank OA, joined at
+// C, as drawn: C a point of the crank the rod runs through (B's sleeve, or
+// C's on the crank), or the rod's end whose sleeve rides along OA (items
+// 16 to 18). C is where the drawn rod's line crosses OA's, α the angle at B
+// between BO and the rod, b the drawn dimension. The body that carries C
+// turned by χ about its hinge P moves C about the other's hinge Q through
+// the angle η(χ) and to the distance d(χ); the rod or the crank turns
+// steadily at the drawn (counter-clockwise) ω, or d grows steadily at v, and
+// the key's ω and ε of the other body are held against that motion, signs
+// and all.
 TEST_F(PlaneMotionQuestionsPageTest, RodThroughASleeveAsDrawn) {
   enum Given { kRod, kCrank, kDistance };  // turns or grows steadily
   struct Case {
     int item;
+    bool rides;  // C the rod's end, its sleeve riding along OA
     Given given;
     const char* key;
     double (*omega)(double w, double alpha, double b);
@@ -275,20 +278,30 @@ TEST_F(PlaneMotionQuestionsPageTest, RodThroughASleeveAsDrawn) {
   const char* slideKey =
       "$\\omega_{OA}=v/(b\\sin\\alpha), \\ \\varepsilon_{OA}=(v/b)^2\\mbox{ctg}\\alpha.$";
   const Case cases[] = {
-      {20, kDistance, slideKey, slideOmega, slideEps},
-      {23, kDistance, slideKey, slideOmega, slideEps},
-      {19, kRod,
+      {16, true, kRod, "$\\omega_{OA}=\\omega, \\ \\varepsilon_{OA}=\\omega^2\\mbox{ctg}\\alpha.$",
+       [](double w, double, double) { return w; },
+       [](double w, double a, double) { return w * w / std::tan(a); }},
+      {17, true, kDistance, "$\\omega_{OA}=-v/b, \\ \\varepsilon_{OA}=(v/b)^2\\mbox{ctg}\\alpha.$",
+       [](double v, double, double b) { return -v / b; },
+       [](double v, double a, double b) { return std::pow(v / b, 2) / std::tan(a); }},
+      {18, true, kCrank,
+       "$\\omega_{BC}=\\omega, \\ \\varepsilon_{BC}=-\\omega^2\\mbox{ctg}\\alpha.$",
+       [](double w, double, double) { return w; },
+       [](double w, double a, double) { return -w * w / std::tan(a); }},
+      {20, false, kDistance, slideKey, slideOmega, slideEps},
+      {23, false, kDistance, slideKey, slideOmega, slideEps},
+      {19, false, kRod,
        "$\\omega_{OA}=\\omega/\\sin^2\\alpha, \\ "
        "\\varepsilon_{OA}=-(\\omega/2)^2\\sin4\\alpha/\\sin^6\\alpha.$",
        crankOmega, crankEps},
-      {22, kRod,
+      {22, false, kRod,
        "$\\omega_{OA}=\\omega/\\sin^2\\alpha, \\ "
        "\\varepsilon_{OA}=-(\\omega/2)^2\\sin4\\alpha/\\sin^6\\alpha.$",
        crankOmega, crankEps},
-      {21, kCrank,
+      {21, false, kCrank,
        "$\\omega_{CD}=\\omega\\sin^2\\alpha, \\ \\varepsilon_{CD}=(\\omega/2)^2\\sin4\\alpha.$",
        rodOmega, rodEps},
-      {24, kCrank,
+      {24, false, kCrank,
        "$\\omega_{DB}=\\omega\\sin^2\\alpha, \\ \\varepsilon_{BD}= (\\omega/2)^2\\sin4\\alpha.$",
        rodOmega, rodEps},
   };
@@ -324,8 +337,9 @@ TEST_F(PlaneMotionQuestionsPageTest, RodThroughASleeveAsDrawn) {
     const V C = O + t * up;
     ASSERT_GT(t, 1);
     const double alpha = std::acos(Dot(Unit(C - B), Unit(O - B)));
-    const auto rod = [&](double theta) {
-      const V p = O + Turned(C - O, theta) - B;
+    const V P = c.rides ? B : O, Q = c.rides ? O : B;
+    const auto angle = [&](double chi) {
+      const V p = P + Turned(C - P, chi) - Q;
       return std::atan2(p.y, p.x);
     };
     double b = Len(B - O);
@@ -344,19 +358,28 @@ TEST_F(PlaneMotionQuestionsPageTest, RodThroughASleeveAsDrawn) {
       EXPECT_NE(page.find("с постоянной скоростью $v$"), std::string::npos);
       ASSERT_NE(page.find("{$b$}"), std::string::npos);
     }
-    const auto distance = [&](double theta) { return Len(O + Turned(C - O, theta) - B); };
-    const auto [grow, bend] = NumericDerivatives(distance, 0.0, 1e-4);
-    const auto [first, second] = NumericDerivatives(
-        [&](double theta) { return std::remainder(rod(theta) - rod(0), 2 * std::numbers::pi); },
+    const auto distance = [&](double chi) { return Len(P + Turned(C - P, chi) - Q); };
+    const auto [d1, d2] = NumericDerivatives(distance, 0.0, 1e-4);
+    const auto [eta1, eta2] = NumericDerivatives(
+        [&](double chi) { return std::remainder(angle(chi) - angle(0), 2 * std::numbers::pi); },
         0.0, 1e-4);
+    // The crank carries C where C does not ride on it; v is along OA or
+    // the rod from the other hinge, and asks the crank's ω.
+    const bool givenCarries = c.given == (c.rides ? kRod : kCrank);
     for (const double given : {1.3, 0.4}) {
       SCOPED_TRACE(::testing::Message() << "ω " << given);
-      // The rod given steady: θ' = ω/φ', θ'' = -φ''θ'²/φ'; the crank given:
-      // φ' ω and φ'' ω².
-      // L given: θ' = v/L', θ'' = -L''θ'²/L'.
-      double omega = first * given, eps = second * given * given;
-      if (c.given == kRod) omega = given / first, eps = -second * omega * omega / first;
-      if (c.given == kDistance) omega = given / grow, eps = -bend * omega * omega / grow;
+      // χ' and χ'': the carrier given steady; η or d given steady:
+      // χ' = ω/η', χ'' = -η''χ'²/η' (with d alike).
+      double chi1 = given, chi2 = 0;
+      if (c.given == kDistance) {
+        chi1 = given / d1, chi2 = -d2 * chi1 * chi1 / d1;
+      } else if (!givenCarries) {
+        chi1 = given / eta1, chi2 = -eta2 * chi1 * chi1 / eta1;
+      }
+      // The asked body: the carrier turns at χ, the other at η.
+      const bool askedCarries = c.given == kDistance ? !c.rides : !givenCarries;
+      const double omega = askedCarries ? chi1 : eta1 * chi1;
+      const double eps = askedCarries ? chi2 : eta2 * chi1 * chi1 + eta1 * chi2;
       EXPECT_NEAR(c.omega(given, alpha, b), omega, 1e-6 * (1 + std::abs(omega)));
       EXPECT_NEAR(c.eps(given, alpha, b), eps, 1e-4 * (1 + std::abs(eps)));
     }
