@@ -501,6 +501,24 @@ void ExpectSleeveKeysAsDrawn(const std::string& box, const std::vector<std::stri
   if (arrangement != 1) {
     EXPECT_LT(std::abs(Cross(way, Unit(d0 - e0))), 1e-2) << "the sleeve off the rod's line";
   }
+  // Each printed dimension spans two of the fixed hinges and B's line, as
+  // read above.
+  std::vector<double> xs{0}, ys{0};
+  if (fourBar) xs.push_back(c.x), ys.push_back(c.y);
+  if (!fourBar) (sliderGuide.x > 0 ? ys : xs).push_back(sliderGuide.x > 0 ? lineAt.y : lineAt.x);
+  if (pivot == 'E') xs.push_back(e0.x), ys.push_back(e0.y);
+  static const std::regex dimension(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\scriptsize (\d+)\})");
+  // (Scheme 7's B runs on the level through O: with E on B nothing is dimensioned.)
+  for (std::sregex_iterator it(box.begin(), box.end(), dimension), end; it != end; ++it) {
+    const double printed = std::stod((*it)[3]);
+    bool spans = false;
+    for (const std::vector<double>* axis : {&xs, &ys}) {
+      for (double u : *axis) {
+        for (double w : *axis) spans = spans || std::abs(std::abs(u - w) - printed) < 1e-6;
+      }
+    }
+    EXPECT_TRUE(spans) << "a dimension of " << printed << " spans no two fixed points";
+  }
 
   // The drawn mechanism turned by the crank through φ.
   struct State {
