@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <numbers>
 #include <regex>
 
@@ -190,6 +191,27 @@ std::vector<Vec2> OvalCentres(const std::string& text) {
     centres.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
   }
   return centres;
+}
+
+std::vector<int> NearestMarks(const std::vector<Vec2>& marks, const std::vector<Vec2>& letters) {
+  std::vector<int> best, pick;
+  double least = 1e18;
+  std::vector<bool> used(marks.size(), false);
+  const std::function<void(double)> assign = [&](double cost) {
+    if (cost >= least) return;
+    if (pick.size() == letters.size()) {
+      least = cost, best = pick;
+      return;
+    }
+    for (std::size_t m = 0; m < marks.size(); ++m) {
+      if (used[m]) continue;
+      used[m] = true, pick.push_back(static_cast<int>(m));
+      assign(cost + Norm(marks[m] - letters[pick.size() - 1]));
+      used[m] = false, pick.pop_back();
+    }
+  };
+  assign(0);
+  return best;
 }
 
 bool HasBar(const std::vector<std::pair<int, int>>& bars, int i, int j) {
@@ -411,7 +433,8 @@ double DrawnScale(const DrawnLinkage& l, const std::string& data, double toleran
   return scale;
 }
 
-bool HoldPrintedLengths(DrawnLinkage& l, const std::string& data, double scale) {
+bool HoldPrintedLengths(DrawnLinkage& l, const std::string& data, double scale,
+                        const std::vector<int>& anchored) {
   std::vector<std::array<double, 3>> lengths;  // i, j, length
   for (const PrintedLength& p : PrintedLengths(data)) {
     int i = 0, j = 0;
@@ -443,6 +466,7 @@ bool HoldPrintedLengths(DrawnLinkage& l, const std::string& data, double scale) 
     for (int k = 0; k < n; ++k) {
       if (Norm(l.guide[k]) > 0) r.push_back(Cross(l.guide[k], p[k] - start[k]));
     }
+    for (int k : anchored) r.push_back(p[k].x - start[k].x), r.push_back(p[k].y - start[k].y);
     return r;
   };
   // Gauss-Newton steps of least length: Δ = Jᵀ (J Jᵀ)⁻¹ (-r).

@@ -436,9 +436,11 @@ bool OnOneBody(const DrawnLinkage& l, int i, int j) {
 // equilibrium form prints no ω: its row's ω_OA drives the linkage, and its
 // F (along the drawn arrow, at the hinge the arrow starts or ends at) does
 // no work against the printed moments, each on the body its arc stands on.
+// A figure stated not to scale is read by its printed lengths: the scale of
+// the first, the disk and the hinges it carries where they are drawn, and
+// the other hinges moved the least way to the printed lengths.
 void ExpectRollingKeyAsDrawn(const std::string& box, const std::vector<std::string>& cells) {
-  // A figure stated not to scale is held to its printed lengths elsewhere.
-  if (box.find("не в масштабе") != std::string::npos) return;
+  const bool toScale = box.find("не в масштабе") == std::string::npos;
   // K joins AK to the bar through it without a ring: read as a ring there,
   // the piece then held rigid by a bar AB.
   const bool joinedAtK = DataUnderPicture(box).find("AK=") != std::string::npos;
@@ -535,12 +537,18 @@ void ExpectRollingKeyAsDrawn(const std::string& box, const std::vector<std::stri
   EXPECT_NEAR(centre.y - ground.y, diameter / 2, 0.6) << "the floor not under the rim";
   const std::string data = DataUnderPicture(box);
   ASSERT_TRUE(std::regex_search(data, radius, std::regex(R"(R=([0-9]+))"))) << data;
-  const double scale = DrawnScale(l, data, 0.01);
+  const double scale = DrawnScale(l, data, toScale ? 0.01 : 1e9);
   ASSERT_GT(scale, 0);
   const double r = std::stod(radius[1]) * scale;
   EXPECT_NEAR(diameter, 2 * r, 2) << "the printed radius";  // drawn 1 short, to a whole unit
   const std::vector<Vec2> drawn = l.marks;
-  ASSERT_TRUE(HoldPrintedLengths(l, data, scale)) << box;
+  std::vector<int> onDisk;
+  for (int k = 0; k < static_cast<int>(drawn.size()) && !toScale; ++k) {
+    const double d = Norm(drawn[k] - centre);
+    if (std::abs(d - r) < 0.3 + 0.03 * r || d < 0.3) onDisk.push_back(k);
+  }
+  ASSERT_TRUE(toScale || !onDisk.empty()) << "no hinge on the disk";
+  ASSERT_TRUE(HoldPrintedLengths(l, data, scale, onDisk)) << box;
   // A hinge at the centre is the centre held to the printed lengths.
   for (std::size_t k = 0; k < drawn.size(); ++k) {
     if (Norm(drawn[k] - centre) < 0.3) centre = l.marks[k];
@@ -678,21 +686,25 @@ void ExpectRollingKeyAsDrawn(const std::string& box, const std::vector<std::stri
 // A spread of the five schemes and their sizes, and every shape of scheme
 // 1 whose printed lengths put C on the crank's line (AB = BC, the crank at
 // 45 degrees: the crank drawn behind C's ring, or C on O's place, which a
-// new set draws again); and fresh sets.
+// new set draws again); every short BC of scheme 4 (drawn long, the figure
+// stated not to scale); and fresh sets.
 bool SpreadOrCrankOverC(const KinParams& p, int k) {
   return k % 97 == 0 || (p.p1 == 1 && p.p2 == 5 && p.p3 == 2 && p.p4 == 1);
 }
 
 TEST_F(RollingDiskMechanismTest, KeysFollowTheDrawnLinkage) {
   KinHead(26);
-  int k = 0;
+  int k = 0, notToScale = 0;
   ForEachSet([&](const KinParams& p) {
-    if (!SpreadOrCrankOverC(p, ++k)) return;
+    const bool shortBC = p.p1 == 4 && p.p3 == 1 && p.p5 == 4 && p.p7 % 2 == 0;
+    if (!SpreadOrCrankOverC(p, ++k) && !shortBC) return;
     SCOPED_TRACE(::testing::Message() << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << p.p7);
     DrawRejected = false;
     const KinWritten w = KinVariant(26, p, 7);
     if (!DrawRejected) ExpectRollingKeyAsDrawn(w.main, RowCells(w.ans));
+    notToScale += w.main.find("не в масштабе") != std::string::npos;
   });
+  EXPECT_GT(notToScale, 0);
   ForEachFreshVariant(6, 26, {1, 5, 10}, 2600u,
                       [&](const std::string& box, const std::vector<std::string>& row) {
                         ExpectRollingKeyAsDrawn(box, row);
