@@ -261,14 +261,16 @@ bool PClear(const BentRod& rod) {
   LabelPlaces clamp;
   AddClampInk(clamp, true);
   if (StrokeMeets(clamp, p)) return false;
-  // Drawn onto the end from the left, with its letter beyond its tail, it
-  // must not run past the picture's left edge into the frame.
-  return !rod.pOnto || p[2] - 2 * kPLetterHalfW - 2 >= -9;
+  // Drawn onto the end from the left or from below, it must not run past
+  // the picture's left edge with its letter beyond its tail, nor under the
+  // answer card's foot with the card's arrow a unit longer: into the frame.
+  return !rod.pOnto || (p[2] - 2 * kPLetterHalfW - 2 >= -9 && p[3] - rod.pdy >= -8);
 }
 
 // P's arrow drawn from the rod's end may run across another segment that
 // comes back by it: it is then drawn shorter, or onto the end from the other
-// side (the same force at the same point); its letter by its free end.
+// side (the same force at the same point); its letter by its free end, or
+// where the full arrow has it, moved back with the shorter tip.
 // False when no such arrow is clear.
 bool TurnPClearOfTheRod(BentRod& rod) {
   const BentRod first = rod;
@@ -276,7 +278,11 @@ bool TurnPClearOfTheRod(BentRod& rod) {
     for (const double len : {19.0, 14.0, 10.0}) {
       rod.plen = len, rod.pOnto = onto;
       if (!PClear(rod)) continue;
-      if (len != first.plen || onto) {
+      if (!onto) {
+        // Where the full arrow has it, moved back with the shorter tip.
+        rod.pox = first.pox - static_cast<int>(first.plen - len) * rod.pdx;
+        rod.poy = first.poy - static_cast<int>(first.plen - len) * rod.pdy;
+      } else {
         // Beyond the free end, along the arrow, at the letter's half size.
         const auto p = PArrow(rod);
         const double ux = (p[2] - p[0]) / std::hypot(p[2] - p[0], p[3] - p[1]);

@@ -250,7 +250,8 @@ TEST_F(BentRodPageTest, FreshSetsKeyThePage) {
 // rod comes back by it, ran across segment 2 or 3. Over every drawn rod
 // (the segments' axes and senses, the lengths, P's axis), the arrow as
 // written keeps 3 units clear of segments 1 to 3 and of G's arrow, and
-// starts within the picture's left edge.
+// starts within the picture's left edge; the answer card's arrows stay
+// within its picture.
 TEST_F(BentRodPageTest, PArrowClearOfTheRod) {
   MechHead(26);
   const std::regex arrow(R"(\\Red\{\\put\()" + kNum + "," + kNum + R"(\)\{\\thicklines\\vector\()" +
@@ -274,6 +275,14 @@ TEST_F(BentRodPageTest, PArrowClearOfTheRod) {
     };
     return std::min({to(s[0], s[1], t), to(s[2], s[3], t), to(t[0], t[1], s), to(t[2], t[3], s)});
   };
+  // An arrow's tail and head off its \put(x,y) and \vector(a,b){run}.
+  const auto ends = [](const std::smatch& m) {
+    const double x = std::stod(m[1]), y = std::stod(m[2]), a = std::stod(m[3]), b = std::stod(m[4]),
+                 run = std::stod(m[5]);
+    const double ex = a != 0 ? run * (a > 0 ? 1 : -1) : 0,
+                 ey = a != 0 ? ex * b / a : run * (b > 0 ? 1 : -1);
+    return std::array<double, 4>{x, y, x + ex, y + ey};
+  };
   int drawn = 0;
   for (int p1 = 1; p1 <= 8; ++p1)
     for (int p2 = 1; p2 <= 8; ++p2)
@@ -284,7 +293,8 @@ TEST_F(BentRodPageTest, PArrowClearOfTheRod) {
             SCOPED_TRACE(::testing::Message()
                          << "P " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5);
             DrawRejected = false;
-            const std::string box = MechVariant(26, p).main;
+            const MechWritten w = MechVariant(26, p);
+            const std::string& box = w.main;
             if (DrawRejected) continue;
             ++drawn;
             const std::string rod = box.substr(box.find("\\OliveGreen{"));
@@ -295,14 +305,8 @@ TEST_F(BentRodPageTest, PArrowClearOfTheRod) {
             ASSERT_EQ(points.size(), 5u);
             std::vector<std::array<double, 4>> arrows;  // tail, head
             for (auto it = std::sregex_iterator(box.begin(), box.end(), arrow);
-                 it != std::sregex_iterator(); ++it) {
-              const double x = std::stod((*it)[1]), y = std::stod((*it)[2]),
-                           a = std::stod((*it)[3]), b = std::stod((*it)[4]),
-                           len = std::stod((*it)[5]);
-              const double ex = a != 0 ? len * (a > 0 ? 1 : -1) : 0,
-                           ey = a != 0 ? ex * b / a : len * (b > 0 ? 1 : -1);
-              arrows.push_back({x, y, x + ex, y + ey});
-            }
+                 it != std::sregex_iterator(); ++it)
+              arrows.push_back(ends(*it));
             ASSERT_EQ(arrows.size(), 2u);
             // P's touches the rod's end, G's the end of segment 2.
             const auto at = [](const std::array<double, 4>& a, const std::array<double, 2>& q) {
@@ -327,6 +331,19 @@ TEST_F(BentRodPageTest, PArrowClearOfTheRod) {
             const double x0 = std::stod(m[3]);
             for (const double x : {arrows[pi][0], arrows[pi][2]})
               EXPECT_GE(x, x0) << "P left of the picture";
+            // The answer cards draw the rod with its arrows, saved once, in
+            // pictures from (-30, -10).
+            const std::regex card(R"(\\put\()" + kNum + "," + kNum + R"(\)\{\\Red\{\\vector\()" +
+                                  kNum + "," + kNum + R"(\)\{)" + kNum + R"(\}\}\})");
+            const std::size_t saved = w.ans.find("\\savebox{\\prstrama}{");
+            ASSERT_NE(saved, std::string::npos);
+            const std::string rodBox = w.ans.substr(saved, w.ans.find("} ", saved) - saved);
+            for (auto it = std::sregex_iterator(rodBox.begin(), rodBox.end(), card);
+                 it != std::sregex_iterator(); ++it) {
+              const std::array<double, 4> e = ends(*it);
+              EXPECT_GE(std::min(e[0], e[2]), -30) << "an arrow left of the card";
+              EXPECT_GE(std::min(e[1], e[3]), -10) << "an arrow under the card";
+            }
           }
   EXPECT_GT(drawn, 0);
 }
