@@ -267,6 +267,18 @@ bool PClear(const BentRod& rod) {
   return !rod.pOnto || (p[2] - 2 * kPLetterHalfW - 2 >= -9 && p[3] - rod.pdy >= -8);
 }
 
+// Whether G's arrow, at the joint of segments 2 and 3, comes within 3 units
+// of segment 1 or 4: it would read as acting there too.
+bool GAcrossTheRod(const BentRod& rod) {
+  const auto g = GArrow(rod);
+  for (const int k : {1, 4}) {
+    if (SegmentGap({g[0], g[1]}, {g[2], g[3]}, {PointX[k], PointY[k]},
+                   {PointX[k + 1], PointY[k + 1]}) < 3)
+      return true;
+  }
+  return false;
+}
+
 // P's arrow drawn from the rod's end may run across another segment that
 // comes back by it: it is then drawn shorter, or onto the end from the other
 // side (the same force at the same point); its letter by its free end, or
@@ -455,7 +467,8 @@ void MechMat26Variant() {
   // Arrows drawn over each other read as neither force, a rod through its
   // clamp as fixed twice: drawn again too (judged with the letters where
   // the arrows' directions put them: a figure that crowded has no room).
-  if (!TurnPClearOfTheRod(rod) || ForcesMeet(rod) || ClampMet(rod)) DrawRejected = true;
+  if (!TurnPClearOfTheRod(rod) || GAcrossTheRod(rod) || ForcesMeet(rod) || ClampMet(rod))
+    DrawRejected = true;
   PlaceForceLetters(rod);
   // G's arrow may point down past the fitted points, and an arrow or the
   // rod drawn at the bottom has ink 3 units under it: the picture reaches

@@ -248,11 +248,12 @@ TEST_F(BentRodPageTest, FreshSetsKeyThePage) {
 
 // P's arrow stood on the rod's end and, where segment 4 is short and the
 // rod comes back by it, ran across segment 2 or 3. Over every drawn rod
-// (the segments' axes and senses, the lengths, P's axis), the arrow as
+// (the segments' axes and senses, the lengths, P's axis), P's arrow as
 // written keeps 3 units clear of segments 1 to 3 and of G's arrow, and
-// starts within the picture's left edge; the answer card's arrows stay
-// within its picture.
-TEST_F(BentRodPageTest, PArrowClearOfTheRod) {
+// starts within the picture's left edge; G's keeps clear of segments 1 and
+// 4 (a rod drawn once P was turned showed it on segment 4); the answer
+// card's arrows stay within its picture.
+TEST_F(BentRodPageTest, ForceArrowsClearOfTheRod) {
   MechHead(26);
   const std::regex arrow(R"(\\Red\{\\put\()" + kNum + "," + kNum + R"(\)\{\\thicklines\\vector\()" +
                          kNum + "," + kNum + R"(\)\{)" + kNum + R"(\}\}\})");
@@ -324,6 +325,13 @@ TEST_F(BentRodPageTest, PArrowClearOfTheRod) {
                   << box;
             }
             EXPECT_GE(gap(arrows[pi], arrows[1 - pi]), 3) << "P on G\n" << box;
+            for (const int k : {0, 3}) {
+              EXPECT_GE(gap(arrows[1 - pi],
+                            {points[k][0], points[k][1], points[k + 1][0], points[k + 1][1]}),
+                        3)
+                  << "G across segment " << k + 1 << "\n"
+                  << box;
+            }
             std::smatch m;
             ASSERT_TRUE(std::regex_search(box, m, frame));
             // Its right the data's box follows, after a gap the rod's clamp
