@@ -218,10 +218,10 @@ bool CutOffByAnEdge(const PlaceBox& box, const PlaceAnchor& corner,
 
 /// Places off the bar for a corner's letter, of bounds b about its \put
 /// point: its middle on rings of 10 to 22 units about the corner (ax, ay),
-/// its leader drawn from the corner to a unit short of its box. The letter keeps
-/// 3 units off every edge, so that the leader is seen to run past them to
-/// it, and the leader slants across the edges' three directions: along one
-/// it would read as an edge of the bar.
+/// its leader drawn from the corner to a unit short of its box. The letter
+/// keeps 3 units off every edge, so that the leader is seen to run past
+/// them to it, and the leader slants across the edges' three directions:
+/// along one it would read as an edge of the bar.
 std::vector<PlaceCandidate> LeaderPlaces(const PrismDrawing& d,
                                          const std::vector<PlaceAnchor>& edges, const PlaceBox& b,
                                          double ax, double ay) {
@@ -264,9 +264,10 @@ std::vector<PlaceCandidate> LeaderPlaces(const PrismDrawing& d,
 /// the ink decides; none stands inside the wall's section, where the hidden
 /// corner's A went on the smallest ones and read as the section's name. A
 /// corner's letter stands within 4 units of its corner, no edge between
-/// them, no line within a point of the letter; where no such place is left (the hidden corner of a
-/// thin section, between the front face's lower edge and two hidden ones),
-/// it stands off the bar with a leader to its corner.
+/// them, no line within a point of the letter; where no such place is left
+/// (the hidden corner of a thin section, between the front face's lower
+/// edge and two hidden ones), it stands off the bar with a leader to its
+/// corner.
 void PutLetters(const PrismDrawing& d, const std::vector<Letter>& letters) {
   const std::string& text = TexFile.Text();
   const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
