@@ -5,6 +5,9 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "tests/problems/analysis/formula_cursor.h"
@@ -54,11 +57,13 @@ class Reader : FormulaCursor {
  public:
   Reader(std::string text, char variable) : FormulaCursor(std::move(text)), variable_(variable) {}
 
-  Node Formula() {
+  /// The formula, or nothing when the text cannot be read (a test failure).
+  std::optional<Node> Formula() {
     Node v = Expr();
     Skip();
     if (at_ != s_.size()) Fail("unread text");
-    return failed_ ? Constant(std::numeric_limits<double>::quiet_NaN()) : v;
+    if (failed_) return std::nullopt;
+    return v;
   }
 
  private:
@@ -253,7 +258,9 @@ ParsedFormula::ParsedFormula(std::string text, char variable, const std::vector<
          at = text.find(names[i], at + mark.size()))
       text.replace(at, names[i].size(), mark);
   }
-  root_ = Reader(std::move(text), variable).Formula();
+  root_ = Reader(std::move(text), variable)
+              .Formula()
+              .value_or(Constant(std::numeric_limits<double>::quiet_NaN()));
 }
 
 std::complex<double> ParsedFormula::Value(std::complex<double> x,
@@ -266,5 +273,17 @@ std::complex<double> ParsedFormula::Value(std::complex<double> x,
 }
 
 std::complex<double> PrintedValue(const std::string& text, std::complex<double> x, char variable) {
-  return ParsedFormula(text, variable).Value(x);
+  // Checks evaluate a few formulas at many points: each text read is kept (a
+  // few hundred at most). One that cannot be read is not kept, so that every
+  // call with it fails where it is made.
+  static std::map<char, std::unordered_map<std::string, Node>> known;
+  std::unordered_map<std::string, Node>& read = known[variable];
+  auto formula = read.find(text);
+  if (formula == read.end()) {
+    std::optional<Node> node = Reader(text, variable).Formula();
+    if (!node) return std::numeric_limits<double>::quiet_NaN();
+    if (read.size() >= 256) read.clear();
+    formula = read.emplace(text, std::move(*node)).first;
+  }
+  return formula->second(Point{x, nullptr});
 }
