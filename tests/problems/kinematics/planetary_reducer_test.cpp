@@ -536,6 +536,52 @@ bool FixedCentre(const DrawnTrain& t, const DrawnGear& g) {
   return false;
 }
 
+bool Touches(const statics_test::Stroke& a, const statics_test::Stroke& b) {
+  for (Vec2 e : {a.from, a.to}) {
+    if (statics_test::DistanceToSegment(e, b.from, b.to) < 0.05) return true;
+  }
+  for (Vec2 e : {b.from, b.to}) {
+    if (statics_test::DistanceToSegment(e, a.from, a.to) < 0.05) return true;
+  }
+  return false;
+}
+
+// The body that holds the block 2-3's axle: the strokes along the axle or
+// round it (a carrier arm's bearing) and all joined to them, up to the
+// teeth of another body; 0 when they reach none (a carrier drawn without
+// teeth).
+int DrawnCarrier(const DrawnTrain& t) {
+  std::vector<char> seen(t.strokes.size(), 0);
+  std::vector<std::size_t> queue;
+  for (const DrawnGear& g : t.gears) {
+    if (BodyOf(g.label) != 2) continue;
+    for (std::size_t i = 0; i < t.strokes.size(); ++i) {
+      const statics_test::Stroke& s = t.strokes[i];
+      if (!Near(s.from.y, s.to.y)) continue;
+      const double x0 = std::min(s.from.x, s.to.x), x1 = std::max(s.from.x, s.to.x);
+      const bool along = Near(s.from.y, g.centre) && x0 <= g.x + 0.05 && x1 >= g.x - 0.05;
+      const bool bearing =
+          Near(x1 - x0, 6) && (Near(s.from.y, g.centre + 1.5) || Near(s.from.y, g.centre - 1.5));
+      if ((along || bearing) && !seen[i]) seen[i] = 1, queue.push_back(i);
+    }
+  }
+  std::set<int> reached;
+  while (!queue.empty()) {
+    const statics_test::Stroke s = t.strokes[queue.back()];
+    queue.pop_back();
+    for (const Tick& k : t.ticks) {
+      if (Near(s.from.y, k.y) && Near(s.to.y, k.y) && Near((s.from.x + s.to.x) / 2, k.x) &&
+          k.gear >= 0 && BodyOf(t.gears[k.gear].label) != 2) {
+        reached.insert(BodyOf(t.gears[k.gear].label));
+      }
+    }
+    for (std::size_t i = 0; i < t.strokes.size(); ++i) {
+      if (!seen[i] && Touches(s, t.strokes[i])) seen[i] = 1, queue.push_back(i);
+    }
+  }
+  return reached.size() == 1 ? *reached.begin() : reached.empty() ? 0 : -1;
+}
+
 std::string MeshesHoldWith(const DrawnTrain& t, const Printed& p, int carrier, double scale) {
   auto units = [&](double d, long long& out) {
     out = std::llround(d / scale);
@@ -580,9 +626,8 @@ std::string DrawnMeshesHold(DrawnTrain& t, const Printed& p) {
     if (!labelled.insert(g.label).second) return "two wheels numbered " + std::to_string(g.label);
     if (!Near(g.radius / scale, p.r[g.label], 0.05)) return "wheel " + std::to_string(g.label);
   }
-  // The carrier of the block 2-3: the body drawn without teeth where there
-  // is one; where the carrier is a ring gear's body, the one body that makes
-  // every mesh hold.
+  // The carrier of the block 2-3: the body joined to its axle, or the body
+  // drawn without teeth.
   std::set<int> geared, bodies;
   for (const DrawnGear& g : t.gears) geared.insert(BodyOf(g.label));
   for (int n : t.labels) bodies.insert(BodyOf(n));
@@ -590,10 +635,10 @@ std::string DrawnMeshesHold(DrawnTrain& t, const Printed& p) {
   std::vector<int> toothless;
   std::set_difference(bodies.begin(), bodies.end(), geared.begin(), geared.end(),
                       std::back_inserter(toothless));
-  if (toothless.size() == 1) return MeshesHoldWith(t, p, toothless[0], scale);
-  int fits = 0;
-  for (int carrier : {1, 4, 6, 7}) fits += MeshesHoldWith(t, p, carrier, scale) == "";
-  if (fits != 1) return std::to_string(fits) + " carriers fit";
+  const int held = DrawnCarrier(t);
+  if (held > 0) return MeshesHoldWith(t, p, held, scale);
+  if (held < 0 || toothless.size() != 1) return "no one carrier";
+  return MeshesHoldWith(t, p, toothless[0], scale);
   return "";
 }
 
