@@ -445,12 +445,6 @@ namespace {
 // Wheels 2-3 and 4-5 are blocks, one body each, as the statement names them.
 int BodyOf(int label) { return label == 3 ? 2 : label == 5 ? 4 : label; }
 
-// Every mesh as drawn, with the printed radii and ω and the keyed ω7, ω2:
-// the teeth in contact move alike, the velocity of a point of a wheel being
-// its carrier's about the main axis plus its own about its centre. Which
-// wheels mesh, and inside or outside, is the drawing's; the carrier is the
-// body drawn without teeth; a wheel whose shaft runs in bearings turns about
-// a fixed centre. Returns "" when some ω of the block 4-5 meets every mesh.
 // The strokes of a wheel near its teeth: from each tick along its stem and
 // on, three strokes at most (a ring gear's cup turns twice).
 std::vector<statics_test::Stroke> WheelInk(const DrawnTrain& t, const DrawnGear& g) {
@@ -582,6 +576,12 @@ int DrawnCarrier(const DrawnTrain& t) {
   return reached.size() == 1 ? *reached.begin() : reached.empty() ? 0 : -1;
 }
 
+// Every mesh as drawn, with the printed radii and ω and the keyed ω7, ω2:
+// the teeth in contact move alike, the velocity of a point of a wheel being
+// its carrier's about the main axis plus its own about its centre. Which
+// wheels mesh, and inside or outside, is the drawing's; so is the block
+// 2-3's carrier; a wheel whose shaft runs in bearings turns about
+// a fixed centre. Returns "" when some ω of the block 4-5 meets every mesh.
 std::string MeshesHoldWith(const DrawnTrain& t, const Printed& p, int carrier, double scale) {
   auto units = [&](double d, long long& out) {
     out = std::llround(d / scale);
