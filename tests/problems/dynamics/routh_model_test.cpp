@@ -805,38 +805,50 @@ Pose PageModelOne(const AngleOnBars& page, const DrawnLoads& loads, int k, const
   return p;
 }
 
-// Mechanism 1 read whole from its page: which way the rod and each bar
-// slide, which tip each bar bears on (on the face its slide needs), what
-// every force pushes; the printed function is that model's.
-TEST_F(RouthModelTest, MechanismOneAsItsPageDrawsIt) {
-  const Dims d;
+// Runs check(page, k, printed function) on mechanism's page for every code
+// and mass ratio.
+template <class Check>
+void ForEachPage(int mechanism, const Check& check) {
   DynamicsHead(16);
   for (int code = 1; code <= 8; ++code)
     for (int k = 1; k <= 3; ++k) {
       const Choice c = ChoiceOf(code);
       const DynWritten w =
-          DynamicsVariant(16, {1, c.p2, c.p3, c.p4, k == 3 ? 2 : 1, k == 1 ? 1 : 2, 1});
+          DynamicsVariant(16, {mechanism, c.p2, c.p3, c.p4, k == 3 ? 2 : 1, k == 1 ? 1 : 2, 1});
       SCOPED_TRACE(::testing::Message() << "code " << code << " k " << k << "\n" << w.main);
-      const AngleOnBars page = ReadAngleOnBars(w.main);
-      const DrawnLoads loads = ReadLoads(w.main);
-      ASSERT_EQ(page.bars.size(), 2u);
-      ASSERT_EQ(page.forces.size(), loads.forces.size());
-      for (const auto& [n, bar] : page.bars)
-        EXPECT_TRUE(TipOnFace(bar, bar.onA ? page.tipA : page.tipB, page.o)) << "bar " << n;
-      for (const auto& force : page.forces)
-        EXPECT_GE(ForceTarget(page, force), 0)
-            << "a force's head at " << force.first.x << ", " << force.first.y;
       std::string text = w.ans.substr(w.ans.find('&') + 1);
       text = text.substr(0, text.rfind('%'));
-      const Parts off =
-          Differing([&](double phi) { return FormulaParts(text, d, phi); },
-                    [&](double phi) {
-                      return PartsOf(
-                          [&](double f, double x) { return PageModelOne(page, loads, k, d, f, x); },
-                          phi, 0.4);
-                    });
-      EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+      check(w.main, k, text);
     }
+}
+
+// The parts of a printed function that differ from a page's model, given
+// as place(φ, q).
+template <class Place>
+Parts OffFromPage(const std::string& text, const Dims& d, const Place& place) {
+  return Differing([&](double phi) { return FormulaParts(text, d, phi); },
+                   [&](double phi) { return PartsOf(place, phi, 0.4); });
+}
+
+// Mechanism 1 read whole from its page: which way the rod and each bar
+// slide, which tip each bar bears on (on the face its slide needs), what
+// every force pushes; the printed function is that model's.
+TEST_F(RouthModelTest, MechanismOneAsItsPageDrawsIt) {
+  const Dims d;
+  ForEachPage(1, [&](const std::string& main, int k, const std::string& text) {
+    const AngleOnBars page = ReadAngleOnBars(main);
+    const DrawnLoads loads = ReadLoads(main);
+    ASSERT_EQ(page.bars.size(), 2u);
+    ASSERT_EQ(page.forces.size(), loads.forces.size());
+    for (const auto& [n, bar] : page.bars)
+      EXPECT_TRUE(TipOnFace(bar, bar.onA ? page.tipA : page.tipB, page.o)) << "bar " << n;
+    for (const auto& force : page.forces)
+      EXPECT_GE(ForceTarget(page, force), 0)
+          << "a force's head at " << force.first.x << ", " << force.first.y;
+    const Parts off = OffFromPage(
+        text, d, [&](double f, double x) { return PageModelOne(page, loads, k, d, f, x); });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
 }
 
 // Every disk the model turns with its own inertia is drawn as a ring that
@@ -867,6 +879,187 @@ TEST_F(RouthModelTest, DisksTouchWhatTheyRollOn) {
       ASSERT_NE(ring, drawing.circles.end()) << "body " << n << " has no ring";
       EXPECT_GE(Contacts(drawing, *ring), 1) << "body " << n << " touches nothing";
     }
+  });
+}
+
+// Mechanism 12 as its page draws it: the cylinder (the ring), the prism
+// (the triangle whose slanted face the ring touches), the rod from the
+// ring's centre to the slider's hinge, and the supports: the line the
+// prism's base rests on and the line through the slider's hinge (its
+// guide). φ turns the rod from the short stroke at the ring's centre, in
+// the sense the rod lies from it. Sizes the key uses come from the printed
+// data: the rod a, the radius R, cos α of the face.
+struct CylinderOnPrism {
+  eqcheck::Vec2 centre, slider;       // the ring's centre, the slider's hinge
+  eqcheck::Vec2 face, base;           // unit directions: the prism's face, its slide
+  eqcheck::Vec2 guide;                // unit direction of the slider's guide
+  eqcheck::Vec2 zero;                 // the direction φ is counted from
+  int sense = 0;                      // +1 when φ turns the rod counterclockwise
+  double faceSlope = 0;               // the drawn face's |tan α|
+  std::map<int, std::string> marked;  // body number: "cylinder", "prism", "slider"
+};
+
+eqcheck::Vec2 Unit(eqcheck::Vec2 v) {
+  const double n = std::hypot(v.x, v.y);
+  return {v.x / n, v.y / n};
+}
+
+// The distance of p from the whole line through a and b.
+double DistanceToLine(eqcheck::Vec2 p, eqcheck::Vec2 a, eqcheck::Vec2 b) {
+  const eqcheck::Vec2 u = Unit({b.x - a.x, b.y - a.y});
+  return std::fabs(statics_test::Cross(u, {p.x - a.x, p.y - a.y}));
+}
+
+bool Parallel(eqcheck::Vec2 u, eqcheck::Vec2 v) {
+  return std::fabs(statics_test::Cross(u, v)) < 1e-3;
+}
+
+CylinderOnPrism ReadCylinderOnPrism(const std::string& main) {
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  CylinderOnPrism out;
+  const PictureInk ink(main);
+  const auto ring = std::max_element(ink.rings.begin(), ink.rings.end(),
+                                     [](const auto& x, const auto& y) { return x.r < y.r; });
+  EXPECT_NE(ring, ink.rings.end());
+  if (ring == ink.rings.end()) return out;
+  out.centre = {ring->x, ring->y};
+  std::vector<eqcheck::Vec2> joints;
+  for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it)
+    joints.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  // The rod: a stroke on a line through the centre whose far end reaches a
+  // hinge other than the centre's.
+  const statics_test::Stroke* rod = nullptr;
+  for (const statics_test::Stroke& s : ink.strokes) {
+    if (statics_test::Length(s.from, s.to) < 6 || DistanceToLine(out.centre, s.from, s.to) > 0.05)
+      continue;
+    const eqcheck::Vec2 far =
+        statics_test::Length(s.from, out.centre) > statics_test::Length(s.to, out.centre) ? s.from
+                                                                                          : s.to;
+    for (const eqcheck::Vec2 j : joints)
+      if (statics_test::Length(j, far) < 2 && statics_test::Length(j, out.centre) > 2)
+        rod = &s, out.slider = j;
+  }
+  EXPECT_NE(rod, nullptr) << "no rod from the ring's centre to a hinge";
+  if (rod == nullptr) return out;
+  const eqcheck::Vec2 along = Unit({out.slider.x - out.centre.x, out.slider.y - out.centre.y});
+  // φ's zero: the short stroke from the centre that is not the rod.
+  for (const statics_test::Stroke& s : ink.strokes) {
+    const double len = statics_test::Length(s.from, s.to);
+    const bool fromCentre = std::min(statics_test::Length(s.from, out.centre),
+                                     statics_test::Length(s.to, out.centre)) < 2;
+    const eqcheck::Vec2 u = Unit({s.to.x - s.from.x, s.to.y - s.from.y});
+    if (!fromCentre || len < 6 || len > ring->r || Parallel(u, along)) continue;
+    const eqcheck::Vec2 near =
+        statics_test::Length(s.from, out.centre) < statics_test::Length(s.to, out.centre) ? s.from
+                                                                                          : s.to;
+    const eqcheck::Vec2 far = near.x == s.from.x && near.y == s.from.y ? s.to : s.from;
+    out.zero = Unit({far.x - out.centre.x, far.y - out.centre.y});
+    out.sense = statics_test::Cross(out.zero, along) > 0 ? 1 : -1;
+  }
+  // The prism's face: the stroke the ring touches; its other edges the
+  // strokes meeting the face's ends.
+  std::vector<statics_test::Stroke> prism;
+  for (const statics_test::Stroke& s : ink.strokes)
+    if (std::fabs(statics_test::DistanceToSegment(out.centre, s.from, s.to) - ring->r) < 0.3 &&
+        std::fabs(DistanceToLine(out.centre, s.from, s.to) - ring->r) < 0.3) {
+      out.face = Unit({s.to.x - s.from.x, s.to.y - s.from.y});
+      prism.push_back(s);
+    }
+  EXPECT_EQ(prism.size(), 1u) << "the ring touches no single face";
+  if (prism.size() != 1) return out;
+  out.faceSlope = std::fabs(out.face.y / out.face.x);
+  for (const statics_test::Stroke& s : ink.strokes)
+    for (const eqcheck::Vec2 end : {prism[0].from, prism[0].to})
+      if ((statics_test::Length(s.from, end) < 0.05 || statics_test::Length(s.to, end) < 0.05) &&
+          statics_test::Length(s.from, s.to) > 2 &&
+          !Parallel(Unit({s.to.x - s.from.x, s.to.y - s.from.y}), out.face))
+        prism.push_back(s);
+  // The supports: long strokes, no edge of the prism, lying along an edge
+  // of it within 2.5 (the prism's base) or on a line through the slider's
+  // hinge (its guide).
+  for (const statics_test::Stroke& s : ink.strokes) {
+    if (statics_test::Length(s.from, s.to) < 10 || &s == rod) continue;
+    const eqcheck::Vec2 u = Unit({s.to.x - s.from.x, s.to.y - s.from.y});
+    if (DistanceToLine(out.slider, s.from, s.to) < 0.05) out.guide = u;
+    for (std::size_t e = 1; e < prism.size(); ++e) {
+      const eqcheck::Vec2 edge =
+          Unit({prism[e].to.x - prism[e].from.x, prism[e].to.y - prism[e].from.y});
+      const double gap = DistanceToLine(prism[e].from, s.from, s.to);
+      if (Parallel(u, edge) && gap > 0.05 && gap < 2.5) out.base = u;
+    }
+  }
+  // What the numbers name: the ring, the slider's hinge, or the prism.
+  for (const auto& [n, mark] : ReadBodyMarks(main)) {
+    const double toRing = std::max(0.0, statics_test::Length(mark.at, out.centre) - ring->r);
+    const double toSlider = std::max(0.0, statics_test::Length(mark.at, out.slider) - 6);
+    double toPrism = 1e9;
+    for (const statics_test::Stroke& s : prism)
+      toPrism = std::min(toPrism, statics_test::DistanceToSegment(mark.at, s.from, s.to));
+    out.marked[n] = toRing <= std::min(toSlider, toPrism)   ? "cylinder"
+                    : toSlider <= std::min(toRing, toPrism) ? "slider"
+                                                            : "prism";
+  }
+  return out;
+}
+
+// The model of that page: the prism shifted by q along its base, the
+// cylinder's centre on the face's parallel rolling without slip (turned by
+// its travel over the prism over R), the slider on its guide, the rod of
+// length a between them at φ; the drawn moment on the rod; the bodies the
+// numbers mark of m and k·m, the others without mass; the plane horizontal.
+Pose PageModelTwelve(const CylinderOnPrism& page, double cosAlpha, int moment, int k, const Dims& d,
+                     double phi, double q) {
+  const double c = std::cos(page.sense * phi), s = std::sin(page.sense * phi);
+  const eqcheck::Vec2 e{page.zero.x * c - page.zero.y * s, page.zero.x * s + page.zero.y * c};
+  // Picture places scaled so the drawn rod is a long.
+  const double scale = d.a / statics_test::Length(page.centre, page.slider);
+  const eqcheck::Vec2 c0{page.centre.x * scale, page.centre.y * scale};
+  const eqcheck::Vec2 g0{page.slider.x * scale, page.slider.y * scale};
+  // The face at the printed α, the way it is drawn to lean.
+  const eqcheck::Vec2 face{std::copysign(cosAlpha, page.face.x),
+                           std::copysign(std::sqrt(1 - cosAlpha * cosAlpha), page.face.y)};
+  // centre = c0 + q·base + t·face; slider = centre + a·e on the guide line.
+  const eqcheck::Vec2 off{c0.x + q * page.base.x + d.a * e.x - g0.x,
+                          c0.y + q * page.base.y + d.a * e.y - g0.y};
+  const double t = -statics_test::Cross(off, page.guide) / statics_test::Cross(face, page.guide);
+  const eqcheck::Vec2 centre{c0.x + q * page.base.x + t * face.x,
+                             c0.y + q * page.base.y + t * face.y};
+  const eqcheck::Vec2 slider{centre.x + d.a * e.x, centre.y + d.a * e.y};
+  Pose p;
+  for (const auto& [n, body] : page.marked) {
+    const double m = n == 1 ? d.m : k * d.m;
+    if (body == "cylinder") p.bodies.push_back(Disk(m, d.R, centre.x, centre.y, -t / d.R));
+    if (body == "slider") p.bodies.push_back(Mass(m, slider.x, slider.y));
+    if (body == "prism") p.bodies.push_back(Mass(m, q * page.base.x, q * page.base.y));
+  }
+  p.V = -moment * d.M * page.sense * phi;
+  return p;
+}
+
+// Mechanism 12 read whole from its page, every code and mass ratio: the
+// supports (the prism's base line, the slider's guide), the face's slope
+// against the printed cos α, the bodies the numbers name, φ's zero and
+// sense; the printed function is that model's.
+TEST_F(RouthModelTest, MechanismTwelveAsItsPageDrawsIt) {
+  const Dims d;
+  ForEachPage(12, [&](const std::string& main, int k, const std::string& text) {
+    const CylinderOnPrism page = ReadCylinderOnPrism(main);
+    ASSERT_NE(page.sense, 0) << "no zero of φ drawn";
+    ASSERT_GT(std::hypot(page.base.x, page.base.y), 0.5) << "the prism stands on nothing";
+    ASSERT_GT(std::hypot(page.guide.x, page.guide.y), 0.5) << "the slider has no guide";
+    EXPECT_NE(main.find("горизонтальной плоскости"), std::string::npos);
+    // The printed cos α, and the face drawn at that slope.
+    std::smatch printed;
+    ASSERT_TRUE(std::regex_search(main, printed, std::regex(R"(\\cos\\alpha=(\d+)/(\d+))")));
+    const double cosAlpha = std::stod(printed[1]) / std::stod(printed[2]);
+    EXPECT_NEAR(page.faceSlope, std::sqrt(1 - cosAlpha * cosAlpha) / cosAlpha, 2e-3);
+    ASSERT_EQ(page.marked.size(), 2u);
+    const DrawnLoads loads = ReadLoads(main);
+    EXPECT_TRUE(loads.forces.empty());
+    const Parts off = OffFromPage(text, d, [&](double f, double x) {
+      return PageModelTwelve(page, cosAlpha, loads.moment, k, d, f, x);
+    });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
   });
 }
 
