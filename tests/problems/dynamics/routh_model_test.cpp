@@ -1063,4 +1063,158 @@ TEST_F(RouthModelTest, MechanismTwelveAsItsPageDrawsIt) {
   });
 }
 
+// Mechanism 5 as its page draws it: the fixed hinge A (its box), the bars
+// AB and BC between the drawn hinges, the plate (the box C stands on) on
+// the ground's line, the ring rolling on the plate's top face.
+struct TwoBarsOnPlate {
+  eqcheck::Vec2 a, b, c;  // the hinges
+  double ground = 0;      // the ground line's height
+  std::vector<statics_test::Stroke> plate;
+  eqcheck::Vec2 ring;  // the cylinder's centre
+  double ringR = 0;
+  eqcheck::Vec2 zero;  // φ's zero at A
+  int sense = 0;
+  std::map<int, std::string> marked;  // body number: "AB", "BC", "cylinder"
+  std::vector<std::string> pushed;    // each force's body: "B", "plate"
+};
+
+TwoBarsOnPlate ReadTwoBarsOnPlate(const std::string& main) {
+  static const std::regex hinge(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\hing\}\})");
+  static const std::regex ground(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\hosnv\}\})");
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  static const std::regex force(
+      R"(\\Red\{\\put\((-?[\d.]+),(-?[\d.]+)\)\{(?:\\thicklines)?\\vector\((-?\d+),(-?\d+)\)\{([\d.]+)\})");
+  TwoBarsOnPlate out;
+  std::smatch m;
+  EXPECT_TRUE(std::regex_search(main, m, hinge)) << "no fixed hinge";
+  if (m.empty()) return out;
+  out.a = {std::stod(m[1]), std::stod(m[2])};
+  EXPECT_TRUE(std::regex_search(main, m, ground)) << "no ground";
+  if (m.empty()) return out;
+  out.ground = std::stod(m[2]);
+  std::vector<eqcheck::Vec2> joints;
+  for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it)
+    joints.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
+  // A bar: a stroke from within 2 of one hinge to within 2 of another.
+  auto barFrom = [&](eqcheck::Vec2 from, eqcheck::Vec2 not_) {
+    for (const statics_test::Stroke& s : strokes)
+      for (const auto& [n, f] : {std::pair{s.from, s.to}, std::pair{s.to, s.from}})
+        if (statics_test::Length(n, from) < 2 && statics_test::Length(f, from) > 6)
+          for (const eqcheck::Vec2 j : joints)
+            if (statics_test::Length(j, f) < 2 && statics_test::Length(j, not_) > 2) return j;
+    return from;
+  };
+  out.b = barFrom(out.a, out.a);
+  out.c = barFrom(out.b, out.a);
+  // The plate: the closed box with a corner at C.
+  for (const statics_test::Stroke& s : strokes)
+    if (statics_test::Length(s.from, out.c) < 0.05 || statics_test::Length(s.to, out.c) < 0.05)
+      if (s.from.x == s.to.x || s.from.y == s.to.y) out.plate.push_back(s);
+  double y0 = 1e9, y1 = -1e9, x0 = 1e9, x1 = -1e9;
+  for (const statics_test::Stroke& s : out.plate)
+    for (const eqcheck::Vec2 e : {s.from, s.to})
+      y0 = std::min(y0, e.y), y1 = std::max(y1, e.y), x0 = std::min(x0, e.x),
+      x1 = std::max(x1, e.x);
+  out.plate.clear();
+  for (const statics_test::Stroke& s : strokes)
+    if (std::min(s.from.x, s.to.x) >= x0 - 0.05 && std::max(s.from.x, s.to.x) <= x1 + 0.05 &&
+        std::min(s.from.y, s.to.y) >= y0 - 0.05 && std::max(s.from.y, s.to.y) <= y1 + 0.05)
+      out.plate.push_back(s);
+  const PictureInk ink(main);
+  for (const PictureInk::Ring& r : ink.rings)
+    if (r.r >= 4) out.ring = {r.x, r.y}, out.ringR = r.r;
+  // φ's zero: the short stroke from A that is no bar.
+  const eqcheck::Vec2 ab = Unit({out.b.x - out.a.x, out.b.y - out.a.y});
+  for (const statics_test::Stroke& s : strokes) {
+    const double len = statics_test::Length(s.from, s.to);
+    const bool fromA =
+        std::min(statics_test::Length(s.from, out.a), statics_test::Length(s.to, out.a)) < 2;
+    const eqcheck::Vec2 u = Unit({s.to.x - s.from.x, s.to.y - s.from.y});
+    if (!fromA || len < 6 || len > 20 || Parallel(u, ab)) continue;
+    out.zero = u.x * ab.x + u.y * ab.y > 0 ? u : eqcheck::Vec2{-u.x, -u.y};
+    out.sense = statics_test::Cross(out.zero, ab) > 0 ? 1 : -1;
+  }
+  for (const auto& [n, mark] : ReadBodyMarks(main)) {
+    const double toRing = std::max(0.0, statics_test::Length(mark.at, out.ring) - out.ringR);
+    const double toAB = statics_test::DistanceToSegment(mark.at, out.a, out.b);
+    const double toBC = statics_test::DistanceToSegment(mark.at, out.b, out.c);
+    out.marked[n] = toRing <= std::min(toAB, toBC) ? "cylinder" : toAB <= toBC ? "AB" : "BC";
+  }
+  for (std::sregex_iterator it(main.begin(), main.end(), force), end; it != end; ++it) {
+    const double dx = std::stod((*it)[3]), dy = std::stod((*it)[4]), len = std::stod((*it)[5]);
+    const double t = dx != 0 ? len / std::fabs(dx) : len / std::fabs(dy);
+    const eqcheck::Vec2 tail{std::stod((*it)[1]), std::stod((*it)[2])};
+    const eqcheck::Vec2 head{tail.x + dx * t, tail.y + dy * t};
+    std::string on;
+    for (const eqcheck::Vec2 end : {head, tail}) {
+      if (statics_test::Length(end, out.b) < 2.5) on = "B";
+      for (const statics_test::Stroke& s : out.plate)
+        if (on.empty() && statics_test::DistanceToSegment(end, s.from, s.to) < 1.5) on = "plate";
+    }
+    out.pushed.push_back(on);
+  }
+  return out;
+}
+
+// The model of that page: AB at φ about A, C kept on its level line by the
+// plate sliding on the ground, BC = AB = a (printed), C on the side of B it
+// is drawn from A; the cylinder's axis at q rolling on the plate; bars of their
+// marked masses with their weights, the cylinder of radius r; each force
+// on the body its arrow touches.
+Pose PageModelFive(const TwoBarsOnPlate& page, const DrawnLoads& loads, int k, const Dims& d,
+                   double phi, double q) {
+  const double scale = d.a / statics_test::Length(page.a, page.b);
+  const double c = std::cos(page.sense * phi), s = std::sin(page.sense * phi);
+  const eqcheck::Vec2 e{page.zero.x * c - page.zero.y * s, page.zero.x * s + page.zero.y * c};
+  const eqcheck::Vec2 b{d.a * e.x, d.a * e.y};
+  const double cy = (page.c.y - page.a.y) * scale, rise = (cy - b.y) / d.a;
+  // C keeps the side of B it is drawn on relative to A's side: the linkage
+  // does not pass through the branch where C would meet A.
+  const double drawnSide = (page.c.x - page.b.x) * (page.b.x - page.a.x) > 0 ? 1 : -1;
+  const double side = drawnSide * (b.x >= 0 ? 1 : -1);
+  const eqcheck::Vec2 cc{b.x + side * d.a * std::sqrt(1 - rise * rise), cy};
+  const double shift = cc.x - (page.c.x - page.a.x) * scale;  // the plate's travel
+  Pose p;
+  for (const auto& [n, body] : page.marked) {
+    const double m = n == 1 ? d.m : k * d.m;
+    if (body == "AB") p.bodies.push_back(Bar(m, d.a, 0, 0, b.x, b.y));
+    if (body == "BC") p.bodies.push_back(Bar(m, d.a, b.x, b.y, cc.x, cc.y));
+    if (body == "cylinder") p.bodies.push_back(Disk(m, d.r, q, 0, -(q - shift) / d.r));
+    if (body != "cylinder") p.V += m * d.g * p.bodies.back().y;
+  }
+  for (std::size_t i = 0; i < loads.forces.size(); ++i) {
+    const eqcheck::Vec2 at = page.pushed[i] == "B" ? b : eqcheck::Vec2{shift, 0};
+    p.V -= d.F * (loads.forces[i].first * at.x + loads.forces[i].second * at.y);
+  }
+  return p;
+}
+
+// Mechanism 5 read whole from its page, every code and mass ratio: the
+// fixed hinge, the ground the plate slides on, the ring on the plate, the
+// bodies the numbers name, what each force pushes, φ's zero and sense.
+TEST_F(RouthModelTest, MechanismFiveAsItsPageDrawsIt) {
+  const Dims d;
+  ForEachPage(5, [&](const std::string& main, int k, const std::string& text) {
+    const TwoBarsOnPlate page = ReadTwoBarsOnPlate(main);
+    ASSERT_NE(page.sense, 0) << "no zero of φ drawn";
+    ASSERT_FALSE(page.plate.empty()) << "C stands on no plate";
+    // The plate rests on the ground, the ring on the plate's top face.
+    double bottom = 1e9, top = -1e9;
+    for (const statics_test::Stroke& s : page.plate)
+      bottom = std::min({bottom, s.from.y, s.to.y}), top = std::max({top, s.from.y, s.to.y});
+    EXPECT_NEAR(bottom, page.ground, 1);
+    EXPECT_NEAR(page.ring.y - page.ringR, top, 0.1);
+    EXPECT_NEAR(statics_test::Length(page.a, page.b), statics_test::Length(page.b, page.c), 0.1);
+    ASSERT_EQ(page.marked.size(), 2u);
+    const DrawnLoads loads = ReadLoads(main);
+    ASSERT_EQ(page.pushed.size(), loads.forces.size());
+    for (const std::string& on : page.pushed) EXPECT_FALSE(on.empty()) << "a force on nothing";
+    EXPECT_EQ(loads.moment, 0);
+    const Parts off = OffFromPage(
+        text, d, [&](double f, double x) { return PageModelFive(page, loads, k, d, f, x); });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
+}
+
 }  // namespace
