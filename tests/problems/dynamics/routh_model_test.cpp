@@ -680,6 +680,20 @@ TEST_F(RouthModelTest, BodiesDrawnAsTheModelTakesThem) {
   });
 }
 
+// Each drawn force's head and tail.
+std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>> ReadForceArrows(const std::string& main) {
+  static const std::regex force(
+      R"(\\Red\{\\put\((-?[\d.]+),(-?[\d.]+)\)\{(?:\\thicklines)?\\vector\((-?\d+),(-?\d+)\)\{([\d.]+)\})");
+  std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>> out;
+  for (std::sregex_iterator it(main.begin(), main.end(), force), end; it != end; ++it) {
+    const double dx = std::stod((*it)[3]), dy = std::stod((*it)[4]), len = std::stod((*it)[5]);
+    const double t = dx != 0 ? len / std::fabs(dx) : len / std::fabs(dy);
+    const eqcheck::Vec2 tail{std::stod((*it)[1]), std::stod((*it)[2])};
+    out.push_back({{tail.x + dx * t, tail.y + dy * t}, tail});
+  }
+  return out;
+}
+
 // Mechanism 1 as its page draws it. The angle's box stands at O with its
 // arms' tips; the rod's guide says which way O slides (between upright
 // walls: along y); each bar's box says which way the bar slides (between
@@ -705,8 +719,6 @@ AngleOnBars ReadAngleOnBars(const std::string& main) {
       R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{([12])\}\})");
   static const std::regex letterA(
       R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$A\$\}\})");
-  static const std::regex force(
-      R"(\\Red\{\\put\((-?[\d.]+),(-?[\d.]+)\)\{(?:\\thicklines)?\\vector\((-?\d+),(-?\d+)\)\{([\d.]+)\})");
   AngleOnBars out;
   std::vector<AngleOnBars::Bar> bars;
   for (std::sregex_iterator it(main.begin(), main.end(), box), end; it != end; ++it) {
@@ -743,12 +755,7 @@ AngleOnBars ReadAngleOnBars(const std::string& main) {
           std::fabs(out.rodAlongY ? far.x - out.o.x : far.y - out.o.y) < 0.01 &&
           statics_test::Length(far, out.o) > statics_test::Length(out.rodEnd, out.o))
         out.rodEnd = far;
-  for (std::sregex_iterator it(main.begin(), main.end(), force), end; it != end; ++it) {
-    const double dx = std::stod((*it)[3]), dy = std::stod((*it)[4]), len = std::stod((*it)[5]);
-    const double t = dx != 0 ? len / std::fabs(dx) : len / std::fabs(dy);
-    const eqcheck::Vec2 tail{std::stod((*it)[1]), std::stod((*it)[2])};
-    out.forces.push_back({{tail.x + dx * t, tail.y + dy * t}, tail});
-  }
+  out.forces = ReadForceArrows(main);
   return out;
 }
 
@@ -1082,8 +1089,6 @@ TwoBarsOnPlate ReadTwoBarsOnPlate(const std::string& main) {
   static const std::regex hinge(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\hing\}\})");
   static const std::regex ground(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\hosnv\}\})");
   static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
-  static const std::regex force(
-      R"(\\Red\{\\put\((-?[\d.]+),(-?[\d.]+)\)\{(?:\\thicklines)?\\vector\((-?\d+),(-?\d+)\)\{([\d.]+)\})");
   TwoBarsOnPlate out;
   std::smatch m;
   EXPECT_TRUE(std::regex_search(main, m, hinge)) << "no fixed hinge";
@@ -1141,11 +1146,7 @@ TwoBarsOnPlate ReadTwoBarsOnPlate(const std::string& main) {
     const double toBC = statics_test::DistanceToSegment(mark.at, out.b, out.c);
     out.marked[n] = toRing <= std::min(toAB, toBC) ? "cylinder" : toAB <= toBC ? "AB" : "BC";
   }
-  for (std::sregex_iterator it(main.begin(), main.end(), force), end; it != end; ++it) {
-    const double dx = std::stod((*it)[3]), dy = std::stod((*it)[4]), len = std::stod((*it)[5]);
-    const double t = dx != 0 ? len / std::fabs(dx) : len / std::fabs(dy);
-    const eqcheck::Vec2 tail{std::stod((*it)[1]), std::stod((*it)[2])};
-    const eqcheck::Vec2 head{tail.x + dx * t, tail.y + dy * t};
+  for (const auto& [head, tail] : ReadForceArrows(main)) {
     std::string on;
     for (const eqcheck::Vec2 end : {head, tail}) {
       if (statics_test::Length(end, out.b) < 2.5) on = "B";
@@ -1213,6 +1214,108 @@ TEST_F(RouthModelTest, MechanismFiveAsItsPageDrawsIt) {
     EXPECT_EQ(loads.moment, 0);
     const Parts off = OffFromPage(
         text, d, [&](double f, double x) { return PageModelFive(page, loads, k, d, f, x); });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
+}
+
+// Mechanism 3 as its page draws it: the rod between two hinges; the end
+// whose ring stands on the bar moves with the bar's top along the ground,
+// the other keeps to the drawn wall (a hatched upright line) at its drawn
+// distance; rings roll without slip on what they touch.
+struct RodBetweenWallAndBar {
+  eqcheck::Vec2 onBar, onWall;  // the rod's ends
+  bool wallRing = false;        // a cylinder rolls on the wall (else a slider)
+  double barRadius = 0;
+  eqcheck::Vec2 zero;
+  int sense = 0;
+  std::map<int, std::string> marked;  // body number: "bar end", "wall end"
+};
+
+RodBetweenWallAndBar ReadRodBetweenWallAndBar(const std::string& main) {
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  static const std::regex wall(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\strich[lr]\{)");
+  RodBetweenWallAndBar out;
+  std::vector<eqcheck::Vec2> joints;
+  for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it)
+    joints.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  std::smatch m;
+  EXPECT_TRUE(std::regex_search(main, m, wall)) << "no wall";
+  if (m.empty()) return out;
+  const double wallX = std::stod(m[1]);
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
+  eqcheck::Vec2 ends[2];
+  bool found = false;
+  for (const statics_test::Stroke& s : strokes)
+    for (const eqcheck::Vec2 j : joints)
+      for (const eqcheck::Vec2 k : joints)
+        if (statics_test::Length(j, s.from) < 2 && statics_test::Length(k, s.to) < 2 &&
+            statics_test::Length(j, k) > 6)
+          ends[0] = j, ends[1] = k, found = true;
+  EXPECT_TRUE(found) << "no rod between hinges";
+  if (!found) return out;
+  const bool firstOnWall = std::fabs(ends[0].x - wallX) < std::fabs(ends[1].x - wallX);
+  out.onWall = ends[firstOnWall ? 0 : 1];
+  out.onBar = ends[firstOnWall ? 1 : 0];
+  const PictureInk ink(main);
+  for (const PictureInk::Ring& r : ink.rings) {
+    if (r.r < 4) continue;
+    if (statics_test::Length({r.x, r.y}, out.onWall) < 0.1)
+      out.wallRing = std::fabs(std::fabs(r.x - wallX) - r.r) < 0.3;
+    if (statics_test::Length({r.x, r.y}, out.onBar) < 0.1) out.barRadius = r.r;
+  }
+  const eqcheck::Vec2 rod = Unit({out.onWall.x - out.onBar.x, out.onWall.y - out.onBar.y});
+  for (const statics_test::Stroke& s : strokes) {
+    const double len = statics_test::Length(s.from, s.to);
+    const bool fromBar = std::min(statics_test::Length(s.from, out.onBar),
+                                  statics_test::Length(s.to, out.onBar)) < 2;
+    const eqcheck::Vec2 u = Unit({s.to.x - s.from.x, s.to.y - s.from.y});
+    if (!fromBar || len < 6 || len > 25 || Parallel(u, rod)) continue;
+    out.zero = u.x * rod.x + u.y * rod.y > 0 ? u : eqcheck::Vec2{-u.x, -u.y};
+    out.sense = statics_test::Cross(out.zero, rod) > 0 ? 1 : -1;
+  }
+  for (const auto& [n, mark] : ReadBodyMarks(main))
+    out.marked[n] =
+        statics_test::Length(mark.at, out.onBar) < statics_test::Length(mark.at, out.onWall)
+            ? "bar end"
+            : "wall end";
+  return out;
+}
+
+// Mechanism 3 read whole from its page, every code and mass ratio: the wall
+// and the bar's end, which of them a cylinder rolls on, the bodies the
+// numbers name, φ's zero and sense; the drawn force on the bar's cylinder,
+// the moment on the rod.
+TEST_F(RouthModelTest, MechanismThreeAsItsPageDrawsIt) {
+  const Dims d;
+  ForEachPage(3, [&](const std::string& main, int k, const std::string& text) {
+    const RodBetweenWallAndBar page = ReadRodBetweenWallAndBar(main);
+    ASSERT_NE(page.sense, 0) << "no zero of φ drawn";
+    ASSERT_GT(page.barRadius, 0) << "no cylinder on the bar";
+    ASSERT_EQ(page.marked.size(), 2u);
+    const DrawnLoads loads = ReadLoads(main);
+    // Each force drawn on the bar's cylinder: its head or tail at the ring.
+    for (const auto& [head, tail] : ReadForceArrows(main))
+      EXPECT_LT(
+          std::min(statics_test::Length(head, page.onBar), statics_test::Length(tail, page.onBar)),
+          page.barRadius + 1.5)
+          << "a force off the bar's cylinder";
+    const Parts off = OffFromPage(text, d, [&](double phi, double q) {
+      const double c = std::cos(page.sense * phi), s = std::sin(page.sense * phi);
+      const eqcheck::Vec2 e{page.zero.x * c - page.zero.y * s, page.zero.x * s + page.zero.y * c};
+      // The wall end keeps its drawn x, the bar end its height.
+      const double wallX = 0, barX = wallX - d.a * e.x, wallY = d.a * e.y;
+      Pose p;
+      for (const auto& [n, body] : page.marked) {
+        const double m = n == 1 ? d.m : k * d.m;
+        if (body == "bar end") p.bodies.push_back(Disk(m, d.r, barX, 0, -(barX - q) / d.r));
+        if (body == "wall end")
+          p.bodies.push_back(page.wallRing ? Disk(m, d.r, wallX, wallY, wallY / d.r)
+                                           : Mass(m, wallX, wallY));
+      }
+      for (const auto& f : loads.forces) p.V -= d.F * f.first * barX;
+      p.V -= loads.moment * d.M * page.sense * phi;
+      return p;
+    });
     EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
   });
 }
