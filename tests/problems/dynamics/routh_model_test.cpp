@@ -1320,4 +1320,16 @@ TEST_F(RouthModelTest, MechanismThreeAsItsPageDrawsIt) {
   });
 }
 
+// Mechanism 2's moment: the key takes it turning bar BC (on disk 2 the
+// disk's turn would follow x, which would not stay cyclic), the figure
+// centres its arc on BC, and the statement names BC.
+TEST_F(RouthModelTest, MechanismTwoNamesTheBarItsMomentTurns) {
+  ForEachPage(2, [&](const std::string& main, int, const std::string&) {
+    if (ReadLoads(main).moment == 0) return;
+    EXPECT_TRUE(MomentOnRodFrom(main, "C"));
+    EXPECT_NE(main.find("Момент $M$ приложен к стержню $BC$"), std::string::npos);
+    EXPECT_EQ(main.find("к диску 2"), std::string::npos);
+  });
+}
+
 }  // namespace
