@@ -921,6 +921,29 @@ bool Parallel(eqcheck::Vec2 u, eqcheck::Vec2 v) {
   return std::fabs(statics_test::Cross(u, v)) < 1e-3;
 }
 
+// φ's zero at a joint: the short stroke (6 to maxLen long) from within 2
+// of it along no bar, pointing to its far end; sense is +1 when the bar
+// (the unit direction from the joint) lies counterclockwise of it.
+struct AngleZero {
+  eqcheck::Vec2 zero{0, 0};
+  int sense = 0;
+};
+
+AngleZero ReadAngleZero(const std::vector<statics_test::Stroke>& strokes, eqcheck::Vec2 at,
+                        eqcheck::Vec2 bar, double maxLen) {
+  AngleZero out;
+  for (const statics_test::Stroke& s : strokes) {
+    const double len = statics_test::Length(s.from, s.to);
+    const bool fromNear = statics_test::Length(s.from, at) < statics_test::Length(s.to, at);
+    const eqcheck::Vec2 near = fromNear ? s.from : s.to, far = fromNear ? s.to : s.from;
+    const eqcheck::Vec2 u = Unit({far.x - at.x, far.y - at.y});
+    if (statics_test::Length(near, at) > 2 || len < 6 || len > maxLen || Parallel(u, bar)) continue;
+    out.zero = u;
+    out.sense = statics_test::Cross(u, bar) > 0 ? 1 : -1;
+  }
+  return out;
+}
+
 CylinderOnPrism ReadCylinderOnPrism(const std::string& main) {
   static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
   CylinderOnPrism out;
@@ -950,19 +973,8 @@ CylinderOnPrism ReadCylinderOnPrism(const std::string& main) {
   if (rod == nullptr) return out;
   const eqcheck::Vec2 along = Unit({out.slider.x - out.centre.x, out.slider.y - out.centre.y});
   // φ's zero: the short stroke from the centre that is not the rod.
-  for (const statics_test::Stroke& s : ink.strokes) {
-    const double len = statics_test::Length(s.from, s.to);
-    const bool fromCentre = std::min(statics_test::Length(s.from, out.centre),
-                                     statics_test::Length(s.to, out.centre)) < 2;
-    const eqcheck::Vec2 u = Unit({s.to.x - s.from.x, s.to.y - s.from.y});
-    if (!fromCentre || len < 6 || len > ring->r || Parallel(u, along)) continue;
-    const eqcheck::Vec2 near =
-        statics_test::Length(s.from, out.centre) < statics_test::Length(s.to, out.centre) ? s.from
-                                                                                          : s.to;
-    const eqcheck::Vec2 far = near.x == s.from.x && near.y == s.from.y ? s.to : s.from;
-    out.zero = Unit({far.x - out.centre.x, far.y - out.centre.y});
-    out.sense = statics_test::Cross(out.zero, along) > 0 ? 1 : -1;
-  }
+  const AngleZero zero = ReadAngleZero(ink.strokes, out.centre, along, ring->r);
+  out.zero = zero.zero, out.sense = zero.sense;
   // The prism's face: the stroke the ring touches; its other edges the
   // strokes meeting the face's ends.
   std::vector<statics_test::Stroke> prism;
@@ -1131,15 +1143,8 @@ TwoBarsOnPlate ReadTwoBarsOnPlate(const std::string& main) {
     if (r.r >= 4) out.ring = {r.x, r.y}, out.ringR = r.r;
   // φ's zero: the short stroke from A that is no bar.
   const eqcheck::Vec2 ab = Unit({out.b.x - out.a.x, out.b.y - out.a.y});
-  for (const statics_test::Stroke& s : strokes) {
-    const double len = statics_test::Length(s.from, s.to);
-    const bool fromA =
-        std::min(statics_test::Length(s.from, out.a), statics_test::Length(s.to, out.a)) < 2;
-    const eqcheck::Vec2 u = Unit({s.to.x - s.from.x, s.to.y - s.from.y});
-    if (!fromA || len < 6 || len > 20 || Parallel(u, ab)) continue;
-    out.zero = u.x * ab.x + u.y * ab.y > 0 ? u : eqcheck::Vec2{-u.x, -u.y};
-    out.sense = statics_test::Cross(out.zero, ab) > 0 ? 1 : -1;
-  }
+  const AngleZero zero = ReadAngleZero(strokes, out.a, ab, 20);
+  out.zero = zero.zero, out.sense = zero.sense;
   for (const auto& [n, mark] : ReadBodyMarks(main)) {
     const double toRing = std::max(0.0, statics_test::Length(mark.at, out.ring) - out.ringR);
     const double toAB = statics_test::DistanceToSegment(mark.at, out.a, out.b);
@@ -1264,15 +1269,8 @@ RodBetweenWallAndBar ReadRodBetweenWallAndBar(const std::string& main) {
     if (statics_test::Length({r.x, r.y}, out.onBar) < 0.1) out.barRadius = r.r;
   }
   const eqcheck::Vec2 rod = Unit({out.onWall.x - out.onBar.x, out.onWall.y - out.onBar.y});
-  for (const statics_test::Stroke& s : strokes) {
-    const double len = statics_test::Length(s.from, s.to);
-    const bool fromBar = std::min(statics_test::Length(s.from, out.onBar),
-                                  statics_test::Length(s.to, out.onBar)) < 2;
-    const eqcheck::Vec2 u = Unit({s.to.x - s.from.x, s.to.y - s.from.y});
-    if (!fromBar || len < 6 || len > 25 || Parallel(u, rod)) continue;
-    out.zero = u.x * rod.x + u.y * rod.y > 0 ? u : eqcheck::Vec2{-u.x, -u.y};
-    out.sense = statics_test::Cross(out.zero, rod) > 0 ? 1 : -1;
-  }
+  const AngleZero zero = ReadAngleZero(strokes, out.onBar, rod, 25);
+  out.zero = zero.zero, out.sense = zero.sense;
   for (const auto& [n, mark] : ReadBodyMarks(main))
     out.marked[n] =
         statics_test::Length(mark.at, out.onBar) < statics_test::Length(mark.at, out.onWall)
@@ -1329,6 +1327,78 @@ TEST_F(RouthModelTest, MechanismTwoNamesTheBarItsMomentTurns) {
     EXPECT_TRUE(MomentOnRodFrom(main, "C"));
     EXPECT_NE(main.find("Момент $M$ приложен к стержню $BC$"), std::string::npos);
     EXPECT_EQ(main.find("к диску 2"), std::string::npos);
+  });
+}
+
+// Mechanism 2 read whole from its page, every code and mass ratio: the two
+// rings on the hatched floor, the joint B between them, the ring φ is
+// marked at (its bar turns by φ from the short stroke there), the bodies
+// the numbers name; the force at B, the moment on BC. The disks roll without
+// slip; x is the centre of the disk at A, which the "x" arrow marks.
+TEST_F(RouthModelTest, MechanismTwoAsItsPageDrawsIt) {
+  static const std::regex floor(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\strichd\{)");
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  static const std::regex letterA(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$A\$\}\})");
+  const Dims d;
+  ForEachPage(2, [&](const std::string& main, int k, const std::string& text) {
+    const PictureInk ink(main);
+    std::vector<PictureInk::Ring> rings;
+    for (const PictureInk::Ring& r : ink.rings)
+      if (r.r >= 4) rings.push_back(r);
+    ASSERT_EQ(rings.size(), 2u);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, floor));
+    for (const PictureInk::Ring& r : rings) EXPECT_NEAR(r.y - r.r, std::stod(m[2]), 0.6);
+    ASSERT_TRUE(std::regex_search(main, m, letterA));
+    const eqcheck::Vec2 letter{std::stod(m[1]) + 2, std::stod(m[2]) + 3};
+    // A: the ring nearer its letter; B: the joint at neither ring.
+    const bool firstIsA = statics_test::Length(letter, {rings[0].x, rings[0].y}) <
+                          statics_test::Length(letter, {rings[1].x, rings[1].y});
+    const eqcheck::Vec2 a{rings[firstIsA ? 0 : 1].x, rings[firstIsA ? 0 : 1].y};
+    const eqcheck::Vec2 c{rings[firstIsA ? 1 : 0].x, rings[firstIsA ? 1 : 0].y};
+    eqcheck::Vec2 b{1e9, 1e9};
+    for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it) {
+      const eqcheck::Vec2 j{std::stod((*it)[1]), std::stod((*it)[2])};
+      if (statics_test::Length(j, a) > 2 && statics_test::Length(j, c) > 2) b = j;
+    }
+    ASSERT_LT(b.x, 1e8) << "no joint B";
+    EXPECT_NEAR(statics_test::Length(a, b), statics_test::Length(b, c), 0.1);
+    // φ's zero: a short stroke from A or C along no bar.
+    const AngleZero zeroA = ReadAngleZero(ink.strokes, a, Unit({b.x - a.x, b.y - a.y}), 25);
+    const AngleZero zeroC = ReadAngleZero(ink.strokes, c, Unit({b.x - c.x, b.y - c.y}), 25);
+    const bool atA = zeroA.sense != 0;
+    const eqcheck::Vec2 zero = atA ? zeroA.zero : zeroC.zero;
+    const int sense = atA ? zeroA.sense : zeroC.sense;
+    ASSERT_NE(sense, 0) << "no zero of φ drawn";
+    std::map<int, bool> onA;  // body number: the disk at A (else at C)
+    for (const auto& [n, mark] : ReadBodyMarks(main))
+      onA[n] = statics_test::Length(mark.at, a) < statics_test::Length(mark.at, c);
+    ASSERT_EQ(onA.size(), 2u);
+    const DrawnLoads loads = ReadLoads(main);
+    for (const auto& [head, tail] : ReadForceArrows(main))
+      EXPECT_LT(std::min(statics_test::Length(head, b), statics_test::Length(tail, b)), 2.5)
+          << "a force off B";
+    if (loads.moment != 0) {
+      EXPECT_TRUE(MomentOnRodFrom(main, "C"));
+    }
+    const Parts off = OffFromPage(text, d, [&](double phi, double q) {
+      const double co = std::cos(sense * phi), si = std::sin(sense * phi);
+      const eqcheck::Vec2 e{zero.x * co - zero.y * si, zero.x * si + zero.y * co};
+      // The bar φ turns runs from its disk to B; the other disk is level
+      // with it at the mirror place across B.
+      const double ax = q, xc = atA ? ax + 2 * d.a * e.x : ax - 2 * d.a * e.x;
+      const eqcheck::Vec2 bb{(atA ? ax : xc) + d.a * e.x, d.a * e.y};
+      Pose p;
+      for (const auto& [n, isA] : onA) {
+        const double mass = n == 1 ? d.m : k * d.m, x = isA ? ax : xc;
+        p.bodies.push_back(Disk(mass, d.r, x, 0, -x / d.r));
+      }
+      for (const auto& f : loads.forces) p.V -= d.F * (f.first * bb.x + f.second * bb.y);
+      p.V -= loads.moment * d.M * std::atan2(bb.y, bb.x - xc);
+      return p;
+    });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
   });
 }
 
