@@ -922,8 +922,9 @@ bool Parallel(eqcheck::Vec2 u, eqcheck::Vec2 v) {
 }
 
 // φ's zero at a joint: the short stroke (6 to maxLen long) from within 2
-// of it along no bar, pointing to its far end; sense is +1 when the bar
-// (the unit direction from the joint) lies counterclockwise of it.
+// of it along no bar, pointing to its far end; sense is +1 when the arc
+// from it runs counterclockwise (without an arc: when the bar, the unit
+// direction from the joint, lies counterclockwise of it).
 struct AngleZero {
   eqcheck::Vec2 zero{0, 0};
   int sense = 0;
@@ -931,6 +932,20 @@ struct AngleZero {
 
 AngleZero ReadAngleZero(const std::vector<statics_test::Stroke>& strokes, eqcheck::Vec2 at,
                         eqcheck::Vec2 bar, double maxLen) {
+  // Which way an arc leaves the line from at along u: its first short step
+  // there within maxLen (0: no arc starts on it).
+  auto arcSense = [&](eqcheck::Vec2 u) {
+    for (const statics_test::Stroke& s : strokes) {
+      const eqcheck::Vec2 r{s.from.x - at.x, s.from.y - at.y};
+      const double len = std::hypot(r.x, r.y);
+      if (len < 3 || len > maxLen || statics_test::Length(s.from, s.to) > 3 ||
+          std::fabs(statics_test::Cross(u, r)) > 0.02 * len || u.x * r.x + u.y * r.y < 0)
+        continue;
+      const double turn = statics_test::Cross(r, {s.to.x - s.from.x, s.to.y - s.from.y});
+      if (std::fabs(turn) > 1e-3 * len) return turn > 0 ? 1 : -1;
+    }
+    return 0;
+  };
   AngleZero out;
   for (const statics_test::Stroke& s : strokes) {
     const double len = statics_test::Length(s.from, s.to);
@@ -938,8 +953,13 @@ AngleZero ReadAngleZero(const std::vector<statics_test::Stroke>& strokes, eqchec
     const eqcheck::Vec2 near = fromNear ? s.from : s.to, far = fromNear ? s.to : s.from;
     const eqcheck::Vec2 u = Unit({far.x - at.x, far.y - at.y});
     if (statics_test::Length(near, at) > 2 || len < 6 || len > maxLen || Parallel(u, bar)) continue;
+    // A stroke an arc starts on is the zero; else the one whose turn to
+    // the bar is under a half turn.
+    const int sense = arcSense(u);
+    if (sense == 0 && out.sense != 0) continue;
     out.zero = u;
-    out.sense = statics_test::Cross(u, bar) > 0 ? 1 : -1;
+    out.sense = sense != 0 ? sense : statics_test::Cross(u, bar) > 0 ? 1 : -1;
+    if (sense != 0) break;
   }
   return out;
 }
@@ -1396,6 +1416,100 @@ TEST_F(RouthModelTest, MechanismTwoAsItsPageDrawsIt) {
       }
       for (const auto& f : loads.forces) p.V -= d.F * (f.first * bb.x + f.second * bb.y);
       p.V -= loads.moment * d.M * std::atan2(bb.y, bb.x - xc);
+      return p;
+    });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
+}
+
+// Mechanism 4 read whole from its page, every code and mass ratio: the stock
+// (the upright stroke from A through its guide), the block B's hinge stands
+// on (a box on the ground), the ring on the block's top, the joint φ is
+// marked at, the bodies the numbers name, what each force pushes.
+TEST_F(RouthModelTest, MechanismFourAsItsPageDrawsIt) {
+  static const std::regex guide(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\vnpr\}\})");
+  static const std::regex ground(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\hosnv\}\})");
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  const Dims d;
+  ForEachPage(4, [&](const std::string& main, int k, const std::string& text) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, guide)) << "the stock has no guide";
+    const double stockX = std::stod(m[1]);
+    ASSERT_TRUE(std::regex_search(main, m, ground)) << "no ground";
+    const double groundY = std::stod(m[2]);
+    const PictureInk ink(main);
+    // A: the joint on the stock's line; B: the other.
+    eqcheck::Vec2 a{1e9, 1e9}, b{1e9, 1e9};
+    for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it) {
+      const eqcheck::Vec2 j{std::stod((*it)[1]), std::stod((*it)[2])};
+      (std::fabs(j.x - stockX) < 0.05 ? a : b) = j;
+    }
+    ASSERT_LT(std::max(a.x, b.x), 1e8);
+    // The stock: the long upright stroke from A; the block: the box whose
+    // top B stands on, its bottom on the ground.
+    eqcheck::Vec2 stockTop = a;
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (const statics_test::Stroke& s : ink.strokes) {
+      for (const eqcheck::Vec2 e : {s.from, s.to})
+        if (std::fabs(s.from.x - stockX) < 0.05 && std::fabs(s.to.x - stockX) < 0.05 &&
+            statics_test::Length(e, a) > statics_test::Length(stockTop, a))
+          stockTop = e;
+      if (s.from.y == s.to.y && std::fabs(s.from.y - b.y) < 0.5 &&
+          std::min(s.from.x, s.to.x) <= b.x + 1.5 && std::max(s.from.x, s.to.x) > b.x)
+        x0 = std::min(s.from.x, s.to.x), x1 = std::max(s.from.x, s.to.x), y1 = s.from.y;
+    }
+    for (const statics_test::Stroke& s : ink.strokes)
+      if (s.from.y == s.to.y && std::min(s.from.x, s.to.x) == x0 &&
+          std::max(s.from.x, s.to.x) == x1 && s.from.y < y1)
+        y0 = s.from.y;
+    ASSERT_LT(y0, y1) << "B stands on no block";
+    EXPECT_NEAR(y0, groundY, 1);
+    ASSERT_EQ(ink.rings.size() >= 1, true);
+    const auto ring = std::max_element(ink.rings.begin(), ink.rings.end(),
+                                       [](const auto& p, const auto& q) { return p.r < q.r; });
+    EXPECT_NEAR(ring->y - ring->r, y1, 0.3) << "the ring is not on the block's top";
+    const AngleZero zeroA = ReadAngleZero(ink.strokes, a, Unit({b.x - a.x, b.y - a.y}), 20);
+    const AngleZero zeroB = ReadAngleZero(ink.strokes, b, Unit({a.x - b.x, a.y - b.y}), 20);
+    const bool atA = zeroA.sense != 0;
+    ASSERT_TRUE(atA || zeroB.sense != 0) << "no zero of φ drawn";
+    const AngleZero& zero = atA ? zeroA : zeroB;
+    auto inBlock = [&](eqcheck::Vec2 p, double near) {
+      return p.x > x0 - near && p.x < x1 + near && p.y > y0 - near && p.y < y1 + near;
+    };
+    std::map<int, std::string> marked;
+    for (const auto& [n, mark] : ReadBodyMarks(main)) {
+      const double toRing =
+          std::max(0.0, statics_test::Length(mark.at, {ring->x, ring->y}) - ring->r);
+      const double toStock = statics_test::DistanceToSegment(mark.at, a, stockTop);
+      marked[n] = toRing < 1            ? "cylinder"
+                  : inBlock(mark.at, 0) ? "block"
+                  : toStock < 6         ? "stock"
+                                        : "";
+    }
+    ASSERT_EQ(marked.size(), 2u);
+    const DrawnLoads loads = ReadLoads(main);
+    std::vector<bool> onStock;
+    for (const auto& [head, tail] : ReadForceArrows(main)) {
+      const bool stock =
+          std::min(statics_test::Length(head, stockTop), statics_test::Length(tail, stockTop)) < 2;
+      EXPECT_TRUE(stock || inBlock(head, 1.5) || inBlock(tail, 1.5)) << "a force on nothing";
+      onStock.push_back(stock);
+    }
+    const Parts off = OffFromPage(text, d, [&](double phi, double q) {
+      const double co = std::cos(zero.sense * phi), si = std::sin(zero.sense * phi);
+      eqcheck::Vec2 e{zero.zero.x * co - zero.zero.y * si, zero.zero.x * si + zero.zero.y * co};
+      if (!atA) e = {-e.x, -e.y};  // the direction A→B
+      // B keeps its height on the block; A keeps to the stock's line.
+      const double ay = -d.a * e.y, bx = d.a * e.x;
+      Pose p;
+      for (const auto& [n, body] : marked) {
+        const double mass = n == 1 ? d.m : k * d.m;
+        if (body == "stock") p.bodies.push_back(Mass(mass, 0, ay)), p.V += mass * d.g * ay;
+        if (body == "block") p.bodies.push_back(Mass(mass, bx, 0));
+        if (body == "cylinder") p.bodies.push_back(Disk(mass, d.r, q, 0, -(q - bx) / d.r));
+      }
+      for (std::size_t i = 0; i < loads.forces.size(); ++i)
+        p.V -= d.F * (onStock[i] ? loads.forces[i].second * ay : loads.forces[i].first * bx);
       return p;
     });
     EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
