@@ -1516,4 +1516,83 @@ TEST_F(RouthModelTest, MechanismFourAsItsPageDrawsIt) {
   });
 }
 
+// Mechanism 6 read whole from its page, every code and mass ratio: the
+// lower ring on the ground, the upper one under the piston, the piston
+// (a box) between upright walls, the bodies the numbers name, the force on
+// the piston or the moment on the rod AB, φ's zero and sense at A.
+TEST_F(RouthModelTest, MechanismSixAsItsPageDrawsIt) {
+  static const std::regex ground(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\hosnv\}\})");
+  static const std::regex wall(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\strich([lr])\{([\d.]+)\}\})");
+  const Dims d;
+  ForEachPage(6, [&](const std::string& main, int k, const std::string& text) {
+    const PictureInk ink(main);
+    std::vector<PictureInk::Ring> rings;
+    for (const PictureInk::Ring& r : ink.rings)
+      if (r.r >= 4) rings.push_back(r);
+    ASSERT_EQ(rings.size(), 2u);
+    const bool firstLow = rings[0].y < rings[1].y;
+    const eqcheck::Vec2 a{rings[firstLow ? 0 : 1].x, rings[firstLow ? 0 : 1].y};
+    const eqcheck::Vec2 b{rings[firstLow ? 1 : 0].x, rings[firstLow ? 1 : 0].y};
+    const double r = rings[0].r;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, ground));
+    EXPECT_NEAR(a.y - r, std::stod(m[2]), 0.5) << "the lower ring is off the ground";
+    // The piston: the level stroke over the upper ring's top, and the box
+    // it bounds; walls (long hatched upright lines) at its sides.
+    double x0 = 0, x1 = 0, y0 = 1e9, y1 = -1e9;
+    for (const statics_test::Stroke& s : ink.strokes)
+      if (s.from.y == s.to.y && std::fabs(s.from.y - (b.y + r)) < 0.5 &&
+          std::min(s.from.x, s.to.x) < b.x && std::max(s.from.x, s.to.x) > b.x)
+        x0 = std::min(s.from.x, s.to.x), x1 = std::max(s.from.x, s.to.x), y0 = s.from.y;
+    for (const statics_test::Stroke& s : ink.strokes)
+      if (s.from.y == s.to.y && std::min(s.from.x, s.to.x) == x0 &&
+          std::max(s.from.x, s.to.x) == x1)
+        y1 = std::max(y1, s.from.y);
+    ASSERT_GT(y1, y0) << "the upper ring is under no piston";
+    int walls = 0;
+    for (std::sregex_iterator it(main.begin(), main.end(), wall), end; it != end; ++it)
+      if (std::stod((*it)[4]) > 5 &&
+          std::min(std::fabs(std::stod((*it)[1]) - x0), std::fabs(std::stod((*it)[1]) - x1)) < 1.5)
+        ++walls;
+    EXPECT_EQ(walls, 2) << "the piston has no upright guide";
+    const AngleZero zero = ReadAngleZero(ink.strokes, a, Unit({b.x - a.x, b.y - a.y}), 20);
+    ASSERT_NE(zero.sense, 0) << "no zero of φ drawn at A";
+    auto inPiston = [&](eqcheck::Vec2 p, double near) {
+      return p.x > x0 - near && p.x < x1 + near && p.y > y0 - near && p.y < y1 + near;
+    };
+    std::map<int, std::string> marked;
+    for (const auto& [n, mark] : ReadBodyMarks(main)) {
+      const double toA = std::max(0.0, statics_test::Length(mark.at, a) - r);
+      const double toB = std::max(0.0, statics_test::Length(mark.at, b) - r);
+      marked[n] = inPiston(mark.at, 0.5) ? "piston" : toA < toB ? "lower" : "upper";
+    }
+    ASSERT_EQ(marked.size(), 2u);
+    const DrawnLoads loads = ReadLoads(main);
+    for (const auto& [head, tail] : ReadForceArrows(main))
+      EXPECT_TRUE(inPiston(head, 1) || inPiston(tail, 1)) << "a force off the piston";
+    if (loads.moment != 0) {
+      EXPECT_TRUE(MomentOnRodFrom(main, "A"));
+    }
+    const Parts off = OffFromPage(text, d, [&](double phi, double q) {
+      const double co = std::cos(zero.sense * phi), si = std::sin(zero.sense * phi);
+      const eqcheck::Vec2 e{zero.zero.x * co - zero.zero.y * si,
+                            zero.zero.x * si + zero.zero.y * co};
+      const eqcheck::Vec2 up{q + d.a * e.x, d.a * e.y};
+      const double piston = up.y + d.r;  // the piston rides on the upper ring, not turning
+      Pose p;
+      for (const auto& [n, body] : marked) {
+        const double mass = n == 1 ? d.m : k * d.m;
+        if (body == "lower") p.bodies.push_back(Disk(mass, d.r, q, 0, -q / d.r));
+        if (body == "upper") p.bodies.push_back(Disk(mass, d.r, up.x, up.y, up.x / d.r));
+        if (body == "piston") p.bodies.push_back(Mass(mass, 0, piston));
+        p.V += mass * d.g * p.bodies.back().y;
+      }
+      for (const auto& f : loads.forces) p.V -= d.F * f.second * piston;
+      p.V -= loads.moment * d.M * zero.sense * phi;
+      return p;
+    });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
+}
+
 }  // namespace
