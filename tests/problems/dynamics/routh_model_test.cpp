@@ -1595,4 +1595,75 @@ TEST_F(RouthModelTest, MechanismSixAsItsPageDrawsIt) {
   });
 }
 
+// Mechanism 7 read whole from its page, every code and mass ratio: the
+// plate's hinge P (the joint on the plate's box), the disk's centre D (the
+// other joint, in its ring), the load's face centre O (where its radius
+// arrow starts), level with P; the printed sizes (the rod 4r, R = 3r) give
+// the disk's turn; the bodies the numbers name, the moment on the disk or
+// on the rod by where its box stands.
+TEST_F(RouthModelTest, MechanismSevenAsItsPageDrawsIt) {
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  static const std::regex radius(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\vector\((-?\d+),(-?\d+)\))");
+  static const std::regex momentBox(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\u?[Mm]omen[a-zA-Z]*\}\})");
+  const Dims d;
+  ForEachPage(7, [&](const std::string& main, int k, const std::string& text) {
+    ASSERT_NE(main.find("$R=3r$"), std::string::npos);
+    ASSERT_NE(main.find("длиной $4r$"), std::string::npos);
+    const PictureInk ink(main);
+    const auto ring = std::max_element(ink.rings.begin(), ink.rings.end(),
+                                       [](const auto& x, const auto& y) { return x.r < y.r; });
+    ASSERT_NE(ring, ink.rings.end());
+    eqcheck::Vec2 disk{1e9, 1e9}, hinge{1e9, 1e9};
+    for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it) {
+      const eqcheck::Vec2 j{std::stod((*it)[1]), std::stod((*it)[2])};
+      (statics_test::Length(j, {ring->x, ring->y}) < 0.1 ? disk : hinge) = j;
+    }
+    ASSERT_LT(std::max(disk.x, hinge.x), 1e8);
+    // O: the start of the one black vector drawn from the level of P (the
+    // axis arrows start elsewhere).
+    eqcheck::Vec2 o{1e9, 1e9};
+    for (std::sregex_iterator it(main.begin(), main.end(), radius), end; it != end; ++it) {
+      const eqcheck::Vec2 t{std::stod((*it)[1]), std::stod((*it)[2])};
+      if (std::fabs(t.y - hinge.y) < 0.05 && std::stod((*it)[4]) != 0) o = t;
+    }
+    ASSERT_LT(o.x, 1e8) << "no radius drawn for the load's face";
+    EXPECT_NEAR(statics_test::Length(o, disk), statics_test::Length(hinge, disk), 0.1);
+    const AngleZero zero =
+        ReadAngleZero(ink.strokes, hinge, Unit({disk.x - hinge.x, disk.y - hinge.y}), 20);
+    ASSERT_NE(zero.sense, 0) << "no zero of φ drawn at P";
+    // The numbers: the load (its face's outline about O), else the plate.
+    std::map<int, std::string> marked;
+    for (const auto& [n, mark] : ReadBodyMarks(main))
+      marked[n] = statics_test::Length(mark.at, o) < statics_test::Length(mark.at, hinge) ? "load"
+                                                                                          : "plate";
+    ASSERT_EQ(marked.size(), 2u);
+    const DrawnLoads loads = ReadLoads(main);
+    EXPECT_TRUE(loads.forces.empty());
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, momentBox));
+    const bool onDisk = statics_test::Length({std::stod(m[1]), std::stod(m[2])}, disk) < ring->r;
+    // x is the plate's or the load's, as the statement names it.
+    const bool xOfLoad = main.find("смещение $x$ груза") != std::string::npos;
+    EXPECT_TRUE(xOfLoad || main.find("смещение $x$ пластины") != std::string::npos);
+    const Parts off = OffFromPage(text, d, [&](double phi, double q) {
+      const double co = std::cos(zero.sense * phi), si = std::sin(zero.sense * phi);
+      const eqcheck::Vec2 e{zero.zero.x * co - zero.zero.y * si,
+                            zero.zero.x * si + zero.zero.y * co};
+      // D at 4r from P; O level with P at R + r = 4r from D, the other way.
+      const double px = xOfLoad ? q - 8 * d.r * e.x : q, ox = px + 8 * d.r * e.x;
+      const eqcheck::Vec2 dc{px + 4 * d.r * e.x, 4 * d.r * e.y};
+      // The disk rolls outside the face: it turns (R + r)/r = 4 times as D
+      // goes round O.
+      const double diskTurn = 4 * std::atan2(dc.y, dc.x - ox);
+      Pose p;
+      for (const auto& [n, body] : marked)
+        p.bodies.push_back(Mass(n == 1 ? d.m : k * d.m, body == "load" ? ox : px, 0));
+      p.V = -loads.moment * d.M * (onDisk ? diskTurn : zero.sense * phi);
+      return p;
+    });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
+}
+
 }  // namespace
