@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -1595,6 +1596,15 @@ TEST_F(RouthModelTest, MechanismSixAsItsPageDrawsIt) {
   });
 }
 
+// Where the drawn moment's box stands, if a moment is drawn.
+std::optional<eqcheck::Vec2> MomentBoxAt(const std::string& main) {
+  static const std::regex box(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\u?[Mm]omen[a-zA-Z]*\}\})");
+  std::smatch m;
+  if (!std::regex_search(main, m, box)) return std::nullopt;
+  return eqcheck::Vec2{std::stod(m[1]), std::stod(m[2])};
+}
+
 // Mechanism 7 read whole from its page, every code and mass ratio: the
 // plate's hinge P (the joint on the plate's box), the disk's centre D (the
 // other joint, in its ring), the load's face centre O (where its radius
@@ -1604,8 +1614,6 @@ TEST_F(RouthModelTest, MechanismSixAsItsPageDrawsIt) {
 TEST_F(RouthModelTest, MechanismSevenAsItsPageDrawsIt) {
   static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
   static const std::regex radius(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\vector\((-?\d+),(-?\d+)\))");
-  static const std::regex momentBox(
-      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\u?[Mm]omen[a-zA-Z]*\}\})");
   const Dims d;
   ForEachPage(7, [&](const std::string& main, int k, const std::string& text) {
     ASSERT_NE(main.find("$R=3r$"), std::string::npos);
@@ -1640,9 +1648,9 @@ TEST_F(RouthModelTest, MechanismSevenAsItsPageDrawsIt) {
     ASSERT_EQ(marked.size(), 2u);
     const DrawnLoads loads = ReadLoads(main);
     EXPECT_TRUE(loads.forces.empty());
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(main, m, momentBox));
-    const bool onDisk = statics_test::Length({std::stod(m[1]), std::stod(m[2])}, disk) < ring->r;
+    const std::optional<eqcheck::Vec2> box = MomentBoxAt(main);
+    ASSERT_TRUE(box.has_value());
+    const bool onDisk = statics_test::Length(*box, disk) < ring->r;
     // x is the plate's or the load's, as the statement names it.
     const bool xOfLoad = main.find("смещение $x$ груза") != std::string::npos;
     EXPECT_TRUE(xOfLoad || main.find("смещение $x$ пластины") != std::string::npos);
@@ -1660,6 +1668,314 @@ TEST_F(RouthModelTest, MechanismSevenAsItsPageDrawsIt) {
       for (const auto& [n, body] : marked)
         p.bodies.push_back(Mass(n == 1 ? d.m : k * d.m, body == "load" ? ox : px, 0));
       p.V = -loads.moment * d.M * (onDisk ? diskTurn : zero.sense * phi);
+      return p;
+    });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
+}
+
+// A box drawn of level and upright strokes, by its extent.
+struct DrawnBox {
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  bool found = false;
+  bool Holds(eqcheck::Vec2 p, double near) const {
+    return found && p.x > x0 - near && p.x < x1 + near && p.y > y0 - near && p.y < y1 + near;
+  }
+};
+
+// The box drawn round p (inside it or within tol of its edge): the lowest
+// level stroke over p that spans it, a level stroke with the same ends
+// under p, and upright strokes joining their ends on both sides.
+DrawnBox BoxRound(const std::vector<statics_test::Stroke>& strokes, eqcheck::Vec2 p, double tol) {
+  auto level = [](const statics_test::Stroke& s) { return std::fabs(s.from.y - s.to.y) < 0.01; };
+  auto upright = [](const statics_test::Stroke& s) { return std::fabs(s.from.x - s.to.x) < 0.01; };
+  DrawnBox best;
+  for (const statics_test::Stroke& top : strokes) {
+    const double x0 = std::min(top.from.x, top.to.x), x1 = std::max(top.from.x, top.to.x);
+    const double y1 = top.from.y;
+    if (!level(top) || x0 > p.x + tol || x1 < p.x - tol || y1 < p.y - tol ||
+        (best.found && y1 >= best.y1))
+      continue;
+    for (const statics_test::Stroke& bottom : strokes) {
+      const double y0 = bottom.from.y;
+      if (!level(bottom) || std::fabs(std::min(bottom.from.x, bottom.to.x) - x0) > 0.05 ||
+          std::fabs(std::max(bottom.from.x, bottom.to.x) - x1) > 0.05 || y0 > y1 - 0.5 ||
+          y0 > p.y + tol)
+        continue;
+      bool left = false, right = false;
+      for (const statics_test::Stroke& side : strokes)
+        if (upright(side) && std::min(side.from.y, side.to.y) <= y0 + 0.05 &&
+            std::max(side.from.y, side.to.y) >= y1 - 0.05) {
+          left = left || std::fabs(side.from.x - x0) < 0.05;
+          right = right || std::fabs(side.from.x - x1) < 0.05;
+        }
+      if (left && right) {
+        best = {x0, x1, y0, y1, true};
+        break;
+      }
+    }
+  }
+  return best;
+}
+
+// The joint (a small ring) nearest the letter's label.
+eqcheck::Vec2 JointNamed(const std::string& main, const std::string& letter) {
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  const std::regex name(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$)" + letter +
+                        R"(\$\}\})");
+  std::smatch n;
+  eqcheck::Vec2 at{1e9, 1e9};
+  if (!std::regex_search(main, n, name)) return at;
+  const eqcheck::Vec2 label{std::stod(n[1]) + 2, std::stod(n[2]) + 3};
+  for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it) {
+    const eqcheck::Vec2 j{std::stod((*it)[1]), std::stod((*it)[2])};
+    if (statics_test::Length(j, label) < statics_test::Length(at, label)) at = j;
+  }
+  return at;
+}
+
+// Whether a stroke runs between the two points (each end within 2).
+bool Joined(const std::vector<statics_test::Stroke>& strokes, eqcheck::Vec2 a, eqcheck::Vec2 b) {
+  for (const statics_test::Stroke& s : strokes)
+    if ((statics_test::Length(s.from, a) < 2 && statics_test::Length(s.to, b) < 2) ||
+        (statics_test::Length(s.from, b) < 2 && statics_test::Length(s.to, a) < 2))
+      return true;
+  return false;
+}
+
+// The angle arcs drawn about a point: runs of short chords joined end to
+// end at one distance from it; the unit directions they start and end in,
+// and their sense (+1 counterclockwise).
+struct ArcAbout {
+  eqcheck::Vec2 from, to;
+  double radius = 0;
+  int sense = 0;
+};
+
+std::vector<ArcAbout> ArcsAbout(const std::vector<statics_test::Stroke>& strokes,
+                                eqcheck::Vec2 at) {
+  std::vector<ArcAbout> out;
+  auto shortChord = [&](std::size_t k) {
+    return statics_test::Length(strokes[k].from, strokes[k].to) < 3;
+  };
+  std::size_t i = 0;
+  while (i < strokes.size()) {
+    std::size_t j = i;
+    while (j + 1 < strokes.size() && shortChord(j) && shortChord(j + 1) &&
+           statics_test::Length(strokes[j].to, strokes[j + 1].from) < 1e-6)
+      ++j;
+    const eqcheck::Vec2 p = strokes[i].from, q = strokes[(i + j) / 2].to, r = strokes[j].to;
+    const double radius = statics_test::Length(p, at);
+    if (j - i >= 2 && radius > 2 && std::fabs(statics_test::Length(q, at) - radius) < 0.1 &&
+        std::fabs(statics_test::Length(r, at) - radius) < 0.1) {
+      const eqcheck::Vec2 u{p.x - at.x, p.y - at.y};
+      const double turn = statics_test::Cross(u, {strokes[i].to.x - p.x, strokes[i].to.y - p.y});
+      out.push_back({Unit(u), Unit({r.x - at.x, r.y - at.y}), radius, turn > 0 ? 1 : -1});
+    }
+    i = j + 1;
+  }
+  return out;
+}
+
+// The unit vector u turned counterclockwise by t.
+eqcheck::Vec2 Turned(eqcheck::Vec2 u, double t) {
+  return {u.x * std::cos(t) - u.y * std::sin(t), u.x * std::sin(t) + u.y * std::cos(t)};
+}
+
+// Mechanism 8 read whole from its page, every code and mass ratio: the
+// plate A stands on (a box on the ground), the rod AB, the sleeve (the box
+// round B) on the post through B, the cart the post stands in on its
+// wheels on the ground, the disk (the ring) on its stand on the cart with
+// its rim on the sleeve's face; the bodies the numbers name, the moment on
+// the body its box stands on, φ's zero and sense at A.
+TEST_F(RouthModelTest, MechanismEightAsItsPageDrawsIt) {
+  static const std::regex floor(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\strichd\{)");
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  const Dims d;
+  ForEachPage(8, [&](const std::string& main, int k, const std::string& text) {
+    EXPECT_NE(main.find("смещение $x$ пластины"), std::string::npos);
+    const PictureInk ink(main);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, floor)) << "no ground";
+    const double ground = std::stod(m[2]);
+    const eqcheck::Vec2 a = JointNamed(main, "A"), b = JointNamed(main, "B");
+    ASSERT_TRUE(Joined(ink.strokes, a, b)) << "no rod AB";
+    const DrawnBox plate = BoxRound(ink.strokes, {a.x, a.y - 1}, 1);
+    ASSERT_TRUE(plate.found) << "A stands on no plate";
+    EXPECT_NEAR(plate.y1, a.y, 0.5);
+    EXPECT_NEAR(plate.y0, ground, 1) << "the plate is off the ground";
+    // The post: the long upright strokes through B, its foot in the cart.
+    double foot = 1e9;
+    for (const statics_test::Stroke& s : ink.strokes)
+      if (std::fabs(s.from.x - b.x) < 0.05 && std::fabs(s.to.x - b.x) < 0.05 &&
+          statics_test::Length(s.from, s.to) > 6)
+        foot = std::min({foot, s.from.y, s.to.y});
+    ASSERT_LT(foot, b.y) << "no post through B";
+    const DrawnBox sleeve = BoxRound(ink.strokes, b, 0.1);
+    ASSERT_TRUE(sleeve.found && sleeve.y0 > foot) << "B is on no sleeve over the post's foot";
+    const DrawnBox cart = BoxRound(ink.strokes, {b.x, foot}, 0.6);
+    ASSERT_TRUE(cart.found && cart.Holds({b.x, foot}, 0.1)) << "the post stands in no cart";
+    int wheels = 0;
+    for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it) {
+      const eqcheck::Vec2 j{std::stod((*it)[1]), std::stod((*it)[2])};
+      if (j.x > cart.x0 && j.x < cart.x1 && std::fabs(j.y + 1.5 - cart.y0) < 0.3 &&
+          std::fabs(j.y - 1.5 - ground) < 0.5)
+        ++wheels;
+    }
+    EXPECT_GE(wheels, 2) << "the cart stands on no wheels on the ground";
+    // The disk: its rim on the sleeve's face, its stand on the cart's top.
+    const auto ring = std::max_element(ink.rings.begin(), ink.rings.end(),
+                                       [](const auto& x, const auto& y) { return x.r < y.r; });
+    ASSERT_NE(ring, ink.rings.end());
+    const eqcheck::Vec2 centre{ring->x, ring->y};
+    const int side = centre.x > b.x ? 1 : -1;
+    EXPECT_NEAR(centre.x - side * ring->r, side > 0 ? sleeve.x1 : sleeve.x0, 0.5)
+        << "the disk's rim is off the sleeve";
+    EXPECT_TRUE(centre.y > sleeve.y0 && centre.y < sleeve.y1);
+    bool stand = false;
+    for (const statics_test::Stroke& s : ink.strokes)
+      for (const auto& [near, far] : {std::pair{s.from, s.to}, std::pair{s.to, s.from}})
+        stand = stand || (statics_test::Length(near, centre) < 2 &&
+                          std::fabs(far.y - cart.y1) < 0.3 && far.x > cart.x0 && far.x < cart.x1);
+    EXPECT_TRUE(stand) << "the disk stands on nothing on the cart";
+    const AngleZero zero = ReadAngleZero(ink.strokes, a, Unit({b.x - a.x, b.y - a.y}), 16);
+    ASSERT_NE(zero.sense, 0) << "no zero of φ drawn at A";
+    std::map<int, std::string> marked;
+    for (const auto& [n, mark] : ReadBodyMarks(main))
+      marked[n] = statics_test::Length(mark.at, centre) < ring->r + 0.5  ? "disk"
+                  : sleeve.Holds(mark.at, 0.5)                           ? "sleeve"
+                  : cart.Holds(mark.at, 0.5)                             ? "cart"
+                  : statics_test::DistanceToSegment(mark.at, a, b) < 1.5 ? "rod"
+                  : plate.Holds(mark.at, 0.5)                            ? "plate"
+                                                                         : "";
+    ASSERT_EQ(marked.size(), 2u);
+    for (const auto& [n, body] : marked) ASSERT_FALSE(body.empty()) << "body " << n;
+    const DrawnLoads loads = ReadLoads(main);
+    EXPECT_TRUE(loads.forces.empty());
+    const std::optional<eqcheck::Vec2> box = MomentBoxAt(main);
+    ASSERT_TRUE(box.has_value());
+    const bool onDisk = statics_test::Length(*box, centre) < ring->r;
+    EXPECT_TRUE(onDisk || main.find("На диск") == std::string::npos);
+    const Parts off = OffFromPage(text, d, [&](double phi, double q) {
+      const eqcheck::Vec2 e = Turned(zero.zero, zero.sense * phi);
+      const eqcheck::Vec2 pa{q, 0}, pb{q + d.a * e.x, d.a * e.y};
+      // The cart follows the sleeve across; the disk turns as its rim runs
+      // along the sleeve's face.
+      const double diskTurn = -side * pb.y / d.R;
+      Pose p;
+      for (const auto& [n, body] : marked) {
+        const double mass = n == 1 ? d.m : k * d.m;
+        if (body == "sleeve") p.bodies.push_back(Mass(mass, pb.x, pb.y));
+        if (body == "rod") p.bodies.push_back(Bar(mass, d.a, pa.x, pa.y, pb.x, pb.y));
+        if (body == "cart") p.bodies.push_back(Mass(mass, pb.x, 0));
+        if (body == "disk") p.bodies.push_back(Disk(mass, d.R, pb.x, 0, diskTurn));
+        if (body == "plate") p.bodies.push_back(Mass(mass, q, 0));
+        p.V += mass * d.g * p.bodies.back().y;
+      }
+      p.V -= loads.moment * d.M * (onDisk ? diskTurn : zero.sense * phi);
+      return p;
+    });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
+}
+
+// v turned a quarter counterclockwise (k × v), and the dot product.
+eqcheck::Vec2 Perp(eqcheck::Vec2 v) { return {-v.y, v.x}; }
+double Dot(eqcheck::Vec2 u, eqcheck::Vec2 v) { return u.x * v.x + u.y * v.y; }
+
+// Mechanism 9 read whole from its page, every code and mass ratio: the
+// fixed hinges O and C, the bars OA, AB, CB (a parallelogram), cylinder B
+// (the ring at B) and the small cylinder (the ring resting on AB), the
+// thread between the rims' tangent points, the drawn radii against the
+// printed r and 2r, φ's arc at O and ψ's at B, the bodies the numbers
+// name, the moment on the bar its box stands on or the force at A.
+TEST_F(RouthModelTest, MechanismNineAsItsPageDrawsIt) {
+  static const std::regex hinge(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\hing\}\})");
+  const Dims d;
+  ForEachPage(9, [&](const std::string& main, int k, const std::string& text) {
+    const PictureInk ink(main);
+    std::vector<eqcheck::Vec2> hinges;
+    for (std::sregex_iterator it(main.begin(), main.end(), hinge), end; it != end; ++it)
+      hinges.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    ASSERT_EQ(hinges.size(), 2u);
+    const eqcheck::Vec2 a = JointNamed(main, "A"), b = JointNamed(main, "B");
+    // O: the fixed hinge joined to A; C: the one joined to B.
+    const bool firstO = Joined(ink.strokes, hinges[0], a);
+    const eqcheck::Vec2 o = hinges[firstO ? 0 : 1], c = hinges[firstO ? 1 : 0];
+    ASSERT_TRUE(Joined(ink.strokes, o, a) && Joined(ink.strokes, a, b) && Joined(ink.strokes, c, b))
+        << "no bars OA, AB, CB";
+    EXPECT_NEAR(b.x - a.x, c.x - o.x, 0.1) << "OABC is no parallelogram";
+    EXPECT_NEAR(b.y - a.y, c.y - o.y, 0.1) << "OABC is no parallelogram";
+    const PictureInk::Ring* big = nullptr;
+    const PictureInk::Ring* small = nullptr;
+    for (const PictureInk::Ring& r : ink.rings)
+      if (r.r >= 4) (statics_test::Length({r.x, r.y}, b) < 0.1 ? big : small) = &r;
+    ASSERT_TRUE(big && small) << "no cylinder at B or on AB";
+    EXPECT_NEAR(big->r / small->r, 2, 0.24) << "the radii are drawn off the printed r and 2r";
+    const eqcheck::Vec2 s0{small->x, small->y}, t = Unit({b.x - a.x, b.y - a.y});
+    EXPECT_NEAR(DistanceToLine(s0, a, b), small->r, 0.3) << "the cylinder is off AB";
+    // n: AB's normal towards the cylinder it carries.
+    const eqcheck::Vec2 n =
+        Dot(Perp(t), {s0.x - a.x, s0.y - a.y}) >= 0 ? Perp(t) : eqcheck::Vec2{t.y, -t.x};
+    // The thread: a stroke from the small rim to the big one.
+    eqcheck::Vec2 onSmall{1e9, 1e9}, onBig{1e9, 1e9};
+    for (const statics_test::Stroke& st : ink.strokes)
+      for (const auto& [p1, p2] : {std::pair{st.from, st.to}, std::pair{st.to, st.from}})
+        if (std::fabs(statics_test::Length(p1, s0) - small->r) < 0.3 &&
+            std::fabs(statics_test::Length(p2, b) - big->r) < 0.3)
+          onSmall = p1, onBig = p2;
+    ASSERT_LT(onSmall.x, 1e8) << "no thread between the cylinders";
+    const std::vector<ArcAbout> atO = ArcsAbout(ink.strokes, o), atB = ArcsAbout(ink.strokes, b);
+    ASSERT_EQ(atO.size(), 1u) << "no φ arc at O";
+    ASSERT_EQ(atB.size(), 1u) << "no ψ arc at B";
+    std::map<int, std::string> marked;
+    for (const auto& [num, mark] : ReadBodyMarks(main))
+      marked[num] = statics_test::Length(mark.at, s0) < small->r + 0.5     ? "cylinder"
+                    : statics_test::Length(mark.at, b) < big->r + 0.5      ? "B"
+                    : statics_test::DistanceToSegment(mark.at, a, b) < 1.5 ? "AB"
+                    : statics_test::DistanceToSegment(mark.at, o, a) < 1.5 ? "OA"
+                                                                           : "";
+    ASSERT_EQ(marked.size(), 2u);
+    for (const auto& [num, body] : marked) ASSERT_FALSE(body.empty()) << "body " << num;
+    const DrawnLoads loads = ReadLoads(main);
+    // The moment turns the bar its box stands on (AB does not turn).
+    double momentTurn = 0;
+    if (const std::optional<eqcheck::Vec2> box = MomentBoxAt(main)) {
+      const eqcheck::Vec2 at = *box;
+      const double toOA = statics_test::DistanceToSegment(at, o, a);
+      const double toAB = statics_test::DistanceToSegment(at, a, b);
+      const double toCB = statics_test::DistanceToSegment(at, c, b);
+      ASSERT_LT(std::min({toOA, toAB, toCB}), 3) << "the moment is on no bar";
+      momentTurn = std::min(toOA, toCB) < toAB ? 1 : 0;
+    }
+    for (const auto& [head, tail] : ReadForceArrows(main))
+      EXPECT_LT(std::min(statics_test::Length(head, a), statics_test::Length(tail, a)), 2.5)
+          << "a force off A";
+    // The small cylinder rolls on AB: its centre runs along AB by rate
+    // (k × r·n)·t per turn; the thread keeps its tangent points' speeds
+    // along it equal. AB translates, so the rates are relative to it.
+    const eqcheck::Vec2 u = Unit({onBig.x - onSmall.x, onBig.y - onSmall.y});
+    const eqcheck::Vec2 rS = Unit({onSmall.x - s0.x, onSmall.y - s0.y});
+    const eqcheck::Vec2 rB = Unit({onBig.x - b.x, onBig.y - b.y});
+    const double roll = Dot(Perp({n.x * d.r, n.y * d.r}), t);
+    const double ratio = Dot(Perp({rB.x * 2 * d.r, rB.y * 2 * d.r}), u) /
+                         (roll * Dot(t, u) + Dot(Perp({rS.x * d.r, rS.y * d.r}), u));
+    const Parts off = OffFromPage(text, d, [&](double phi, double psi) {
+      const double turn = atO[0].sense * phi, turnB = atB[0].sense * psi, turnS = ratio * turnB;
+      const eqcheck::Vec2 e = Turned(atO[0].from, turn), pa{d.a * e.x, d.a * e.y};
+      Pose p;
+      for (const auto& [num, body] : marked) {
+        const double mass = num == 1 ? d.m : k * d.m;
+        const double along = roll * turnS;
+        if (body == "cylinder")
+          p.bodies.push_back(Disk(mass, d.r, pa.x + along * t.x, pa.y + along * t.y, turnS));
+        if (body == "B") p.bodies.push_back(Disk(mass, 2 * d.r, pa.x, pa.y, turnB));
+        if (body == "AB") p.bodies.push_back(Mass(mass, pa.x, pa.y));
+        if (body == "OA") p.bodies.push_back(Bar(mass, d.a, 0, 0, pa.x, pa.y));
+        p.V += mass * d.g * p.bodies.back().y;
+      }
+      for (const auto& f : loads.forces) p.V -= d.F * (f.first * pa.x + f.second * pa.y);
+      p.V -= loads.moment * d.M * momentTurn * turn;
       return p;
     });
     EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
