@@ -1517,13 +1517,24 @@ TEST_F(RouthModelTest, MechanismFourAsItsPageDrawsIt) {
   });
 }
 
+// How many hatched upright walls (longer than 10) stand within near of
+// the sides x0 and x1 of a box sliding between them.
+int WallsBeside(const std::string& main, double x0, double x1, double near) {
+  static const std::regex wall(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\strich[lr]\{([\d.]+)\}\})");
+  int walls = 0;
+  for (std::sregex_iterator it(main.begin(), main.end(), wall), end; it != end; ++it) {
+    const double x = std::stod((*it)[1]);
+    walls += std::stod((*it)[3]) > 5 && std::min(std::fabs(x - x0), std::fabs(x - x1)) < near;
+  }
+  return walls;
+}
+
 // Mechanism 6 read whole from its page, every code and mass ratio: the
 // lower ring on the ground, the upper one under the piston, the piston
 // (a box) between upright walls, the bodies the numbers name, the force on
 // the piston or the moment on the rod AB, φ's zero and sense at A.
 TEST_F(RouthModelTest, MechanismSixAsItsPageDrawsIt) {
   static const std::regex ground(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\hosnv\}\})");
-  static const std::regex wall(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\strich([lr])\{([\d.]+)\}\})");
   const Dims d;
   ForEachPage(6, [&](const std::string& main, int k, const std::string& text) {
     const PictureInk ink(main);
@@ -1550,12 +1561,7 @@ TEST_F(RouthModelTest, MechanismSixAsItsPageDrawsIt) {
           std::max(s.from.x, s.to.x) == x1)
         y1 = std::max(y1, s.from.y);
     ASSERT_GT(y1, y0) << "the upper ring is under no piston";
-    int walls = 0;
-    for (std::sregex_iterator it(main.begin(), main.end(), wall), end; it != end; ++it)
-      if (std::stod((*it)[4]) > 5 &&
-          std::min(std::fabs(std::stod((*it)[1]) - x0), std::fabs(std::stod((*it)[1]) - x1)) < 1.5)
-        ++walls;
-    EXPECT_EQ(walls, 2) << "the piston has no upright guide";
+    EXPECT_EQ(WallsBeside(main, x0, x1, 1.5), 2) << "the piston has no upright guide";
     const AngleZero zero = ReadAngleZero(ink.strokes, a, Unit({b.x - a.x, b.y - a.y}), 20);
     ASSERT_NE(zero.sense, 0) << "no zero of φ drawn at A";
     auto inPiston = [&](eqcheck::Vec2 p, double near) {
@@ -1782,6 +1788,29 @@ eqcheck::Vec2 Turned(eqcheck::Vec2 u, double t) {
   return {u.x * std::cos(t) - u.y * std::sin(t), u.x * std::sin(t) + u.y * std::cos(t)};
 }
 
+// The bottom of the long upright strokes at x (a post), and the wheels
+// (joints of radius 1.5) under a box standing on the ground.
+double PostFoot(const std::vector<statics_test::Stroke>& strokes, double x) {
+  double foot = 1e9;
+  for (const statics_test::Stroke& s : strokes)
+    if (std::fabs(s.from.x - x) < 0.05 && std::fabs(s.to.x - x) < 0.05 &&
+        statics_test::Length(s.from, s.to) > 6)
+      foot = std::min({foot, s.from.y, s.to.y});
+  return foot;
+}
+
+int WheelsOnGround(const std::string& main, const DrawnBox& cart, double ground) {
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  int wheels = 0;
+  for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it) {
+    const eqcheck::Vec2 j{std::stod((*it)[1]), std::stod((*it)[2])};
+    if (j.x > cart.x0 && j.x < cart.x1 && std::fabs(j.y + 1.5 - cart.y0) < 0.3 &&
+        std::fabs(j.y - 1.5 - ground) < 0.5)
+      ++wheels;
+  }
+  return wheels;
+}
+
 // Mechanism 8 read whole from its page, every code and mass ratio: the
 // plate A stands on (a box on the ground), the rod AB, the sleeve (the box
 // round B) on the post through B, the cart the post stands in on its
@@ -1790,7 +1819,6 @@ eqcheck::Vec2 Turned(eqcheck::Vec2 u, double t) {
 // the body its box stands on, φ's zero and sense at A.
 TEST_F(RouthModelTest, MechanismEightAsItsPageDrawsIt) {
   static const std::regex floor(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\strichd\{)");
-  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
   const Dims d;
   ForEachPage(8, [&](const std::string& main, int k, const std::string& text) {
     EXPECT_NE(main.find("смещение $x$ пластины"), std::string::npos);
@@ -1805,24 +1833,14 @@ TEST_F(RouthModelTest, MechanismEightAsItsPageDrawsIt) {
     EXPECT_NEAR(plate.y1, a.y, 0.5);
     EXPECT_NEAR(plate.y0, ground, 1) << "the plate is off the ground";
     // The post: the long upright strokes through B, its foot in the cart.
-    double foot = 1e9;
-    for (const statics_test::Stroke& s : ink.strokes)
-      if (std::fabs(s.from.x - b.x) < 0.05 && std::fabs(s.to.x - b.x) < 0.05 &&
-          statics_test::Length(s.from, s.to) > 6)
-        foot = std::min({foot, s.from.y, s.to.y});
+    const double foot = PostFoot(ink.strokes, b.x);
     ASSERT_LT(foot, b.y) << "no post through B";
     const DrawnBox sleeve = BoxRound(ink.strokes, b, 0.1);
     ASSERT_TRUE(sleeve.found && sleeve.y0 > foot) << "B is on no sleeve over the post's foot";
     const DrawnBox cart = BoxRound(ink.strokes, {b.x, foot}, 0.6);
     ASSERT_TRUE(cart.found && cart.Holds({b.x, foot}, 0.1)) << "the post stands in no cart";
-    int wheels = 0;
-    for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it) {
-      const eqcheck::Vec2 j{std::stod((*it)[1]), std::stod((*it)[2])};
-      if (j.x > cart.x0 && j.x < cart.x1 && std::fabs(j.y + 1.5 - cart.y0) < 0.3 &&
-          std::fabs(j.y - 1.5 - ground) < 0.5)
-        ++wheels;
-    }
-    EXPECT_GE(wheels, 2) << "the cart stands on no wheels on the ground";
+    EXPECT_GE(WheelsOnGround(main, cart, ground), 2)
+        << "the cart stands on no wheels on the ground";
     // The disk: its rim on the sleeve's face, its stand on the cart's top.
     const auto ring = std::max_element(ink.rings.begin(), ink.rings.end(),
                                        [](const auto& x, const auto& y) { return x.r < y.r; });
@@ -1976,6 +1994,195 @@ TEST_F(RouthModelTest, MechanismNineAsItsPageDrawsIt) {
       }
       for (const auto& f : loads.forces) p.V -= d.F * (f.first * pa.x + f.second * pa.y);
       p.V -= loads.moment * d.M * momentTurn * turn;
+      return p;
+    });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
+}
+
+// Mechanism 10 read whole from its page, every code and mass ratio: the
+// plate O stands on (a box on the ground), the crank OA through the
+// rocking sleeve D, the level bar AB ending in the sleeve on the post of
+// the cart (on its wheels on the ground), C on AB with AC against AD, the
+// rod CE through C and D, φ's zero and sense at O, the body the x mark
+// stands at, the bodies the numbers name, the moment on CE.
+TEST_F(RouthModelTest, MechanismTenAsItsPageDrawsIt) {
+  static const std::regex floor(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\strichd\{)");
+  static const std::regex dash(R"(\\multiput\((-?[\d.]+),(-?[\d.]+)\)\(0,)");
+  const Dims d;
+  ForEachPage(10, [&](const std::string& main, int k, const std::string& text) {
+    const PictureInk ink(main);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, floor)) << "no ground";
+    const double ground = std::stod(m[2]);
+    const eqcheck::Vec2 o = JointNamed(main, "O"), a = JointNamed(main, "A");
+    const eqcheck::Vec2 c = JointNamed(main, "C"), dd = JointNamed(main, "D");
+    const eqcheck::Vec2 oa = Unit({a.x - o.x, a.y - o.y});
+    EXPECT_LT(DistanceToLine(dd, o, a), 0.1) << "D is off the crank";
+    // The crank: strokes along OA from O and from A (broken at the sleeve).
+    int crank = 0;
+    for (const statics_test::Stroke& s : ink.strokes)
+      if (Parallel(Unit({s.to.x - s.from.x, s.to.y - s.from.y}), oa) &&
+          DistanceToLine(s.from, o, a) < 0.1 &&
+          (statics_test::Length(s.from, o) < 2 || statics_test::Length(s.to, o) < 2 ||
+           statics_test::Length(s.from, a) < 2 || statics_test::Length(s.to, a) < 2))
+        ++crank;
+    EXPECT_GE(crank, 2) << "no crank OA";
+    // AB: the level stroke from A; its far end in the sleeve.
+    eqcheck::Vec2 end{1e9, 1e9};
+    for (const statics_test::Stroke& s : ink.strokes)
+      for (const auto& [near, far] : {std::pair{s.from, s.to}, std::pair{s.to, s.from}})
+        if (statics_test::Length(near, a) < 2 && std::fabs(far.y - near.y) < 0.01 &&
+            statics_test::Length(far, a) > 10)
+          end = far;
+    ASSERT_LT(end.x, 1e8) << "no level bar AB";
+    const DrawnBox sleeve = BoxRound(ink.strokes, end, 0.1);
+    ASSERT_TRUE(sleeve.found) << "AB ends in no sleeve";
+    const double postX = (sleeve.x0 + sleeve.x1) / 2, foot = PostFoot(ink.strokes, postX);
+    ASSERT_LT(foot, sleeve.y0) << "no post through the sleeve";
+    const DrawnBox cart = BoxRound(ink.strokes, {postX, foot}, 0.6);
+    ASSERT_TRUE(cart.found && cart.Holds({postX, foot}, 0.1)) << "the post stands in no cart";
+    EXPECT_GE(WheelsOnGround(main, cart, ground), 2) << "the cart stands on no wheels";
+    const DrawnBox plate = BoxRound(ink.strokes, {o.x, o.y - 1}, 1);
+    ASSERT_TRUE(plate.found) << "O stands on no plate";
+    EXPECT_NEAR(plate.y1, o.y, 0.6);
+    EXPECT_NEAR(plate.y0, ground, 1) << "the plate is off the ground";
+    // C: a hinge on AB; AC = AD is printed.
+    const double side = c.x > a.x ? 1 : -1;
+    EXPECT_LT(statics_test::DistanceToSegment(c, a, end), 2) << "C is off AB";
+    EXPECT_NEAR(statics_test::Length(a, c) / statics_test::Length(a, dd), 1, 0.12);
+    // CE: a stroke from C on the line from C through D, within 3°.
+    bool rodCE = false;
+    for (const statics_test::Stroke& s : ink.strokes) {
+      const eqcheck::Vec2 u = Unit({s.to.x - s.from.x, s.to.y - s.from.y});
+      rodCE =
+          rodCE || ((statics_test::Length(s.from, c) < 2 || statics_test::Length(s.to, c) < 2) &&
+                    std::fabs(statics_test::Cross(u, Unit({dd.x - c.x, dd.y - c.y}))) < 0.05 &&
+                    DistanceToLine(dd, s.from, s.to) < 1);
+    }
+    EXPECT_TRUE(rodCE) << "no rod CE through D";
+    EXPECT_TRUE(MomentOnRodFrom(main, "C")) << "the moment is not on CE";
+    const AngleZero zero = ReadAngleZero(ink.strokes, o, oa, 15);
+    ASSERT_NE(zero.sense, 0) << "no zero of φ drawn at O";
+    // x: the body whose left edge the dashed line marks, as the statement says.
+    ASSERT_TRUE(std::regex_search(main, m, dash));
+    const double dashX = std::stod(m[1]);
+    const bool xOfPlate = std::fabs(dashX - plate.x0) < 0.1;
+    EXPECT_TRUE(xOfPlate || std::fabs(dashX - cart.x0) < 0.1) << "x marks no body";
+    EXPECT_NE(main.find(xOfPlate ? "смещение $x$ пластины" : "смещение $x$ тележки"),
+              std::string::npos);
+    std::map<int, std::string> marked;
+    for (const auto& [n, mark] : ReadBodyMarks(main))
+      marked[n] = statics_test::DistanceToSegment(mark.at, o, a) < 1.5 ? "crank"
+                  : sleeve.Holds(mark.at, 0.5)                         ? "sleeve"
+                  : cart.Holds(mark.at, 0.5)                           ? "cart"
+                  : plate.Holds(mark.at, 0.5)                          ? "plate"
+                                                                       : "";
+    ASSERT_EQ(marked.size(), 2u);
+    for (const auto& [n, body] : marked) ASSERT_FALSE(body.empty()) << "body " << n;
+    const DrawnLoads loads = ReadLoads(main);
+    EXPECT_TRUE(loads.forces.empty());
+    const Parts off = OffFromPage(text, d, [&](double phi, double q) {
+      const eqcheck::Vec2 e = Turned(zero.zero, zero.sense * phi);
+      // AB keeps level with the sleeve on the post; the cart follows A across.
+      const double ox = xOfPlate ? q : q - d.a * e.x;
+      const eqcheck::Vec2 pa{ox + d.a * e.x, d.a * e.y};
+      const eqcheck::Vec2 pc{pa.x + side * d.b, pa.y}, pd{pa.x - d.b * e.x, pa.y - d.b * e.y};
+      Pose p;
+      for (const auto& [n, body] : marked) {
+        const double mass = n == 1 ? d.m : k * d.m;
+        if (body == "crank") p.bodies.push_back(Bar(mass, d.a, ox, 0, pa.x, pa.y));
+        if (body == "sleeve") p.bodies.push_back(Mass(mass, pa.x, pa.y));
+        if (body == "cart") p.bodies.push_back(Mass(mass, pa.x, 0));
+        if (body == "plate") p.bodies.push_back(Mass(mass, ox, 0));
+        p.V += mass * d.g * p.bodies.back().y;
+      }
+      p.V -= loads.moment * d.M * std::atan2(pc.y - pd.y, pc.x - pd.x);
+      return p;
+    });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
+}
+
+// Mechanism 11 read whole from its page, every code and mass ratio: the
+// fixed hinge O in the cylinder's ring, the rod OA, the disk's ring at A
+// rolling on the cylinder (OA = R + r drawn, R against the printed 2r),
+// the bar on the disk's top under the press, the press between upright
+// walls, φ's arc (ending on OA) and ψ's (ending on the cylinder's mark)
+// at O, the bodies the numbers name, the force on the press.
+TEST_F(RouthModelTest, MechanismElevenAsItsPageDrawsIt) {
+  static const std::regex hinge(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\hing\}\})");
+  const Dims d;
+  ForEachPage(11, [&](const std::string& main, int k, const std::string& text) {
+    EXPECT_NE(main.find("$R=2r$"), std::string::npos);
+    const PictureInk ink(main);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, hinge)) << "no fixed hinge";
+    const eqcheck::Vec2 o{std::stod(m[1]), std::stod(m[2])}, a = JointNamed(main, "A");
+    ASSERT_TRUE(Joined(ink.strokes, o, a)) << "no rod OA";
+    const PictureInk::Ring* cylinder = nullptr;
+    const PictureInk::Ring* disk = nullptr;
+    for (const PictureInk::Ring& r : ink.rings) {
+      if (r.r >= 4 && statics_test::Length({r.x, r.y}, o) < 0.1) cylinder = &r;
+      if (r.r >= 4 && statics_test::Length({r.x, r.y}, a) < 0.1) disk = &r;
+    }
+    ASSERT_TRUE(cylinder && disk) << "no cylinder at O or disk at A";
+    EXPECT_NEAR(statics_test::Length(o, a), cylinder->r + disk->r, 0.5)
+        << "the disk is off the cylinder";
+    EXPECT_NEAR(cylinder->r / disk->r, 2, 0.24) << "R drawn off the printed 2r";
+    const DrawnBox bar = BoxRound(ink.strokes, {a.x, a.y + disk->r + 1}, 1.2);
+    ASSERT_TRUE(bar.found) << "no bar over the disk";
+    EXPECT_NEAR(bar.y0, a.y + disk->r, 0.6) << "the bar is off the disk's top";
+    const DrawnBox press = BoxRound(ink.strokes, {a.x, bar.y1 + 1}, 0.6);
+    ASSERT_TRUE(press.found) << "no press over the bar";
+    EXPECT_NEAR(press.y0, bar.y1, 0.6) << "the bar is off the press's face";
+    EXPECT_EQ(WallsBeside(main, press.x0, press.x1, 2), 2) << "the press has no upright guide";
+    const std::vector<ArcAbout> arcs = ArcsAbout(ink.strokes, o);
+    ASSERT_EQ(arcs.size(), 2u) << "no arcs of φ and ψ at O";
+    const eqcheck::Vec2 rod = Unit({a.x - o.x, a.y - o.y});
+    auto offRod = [&](const ArcAbout& arc) { return std::fabs(statics_test::Cross(arc.to, rod)); };
+    const bool firstPhi = offRod(arcs[0]) < offRod(arcs[1]);
+    const ArcAbout& phiArc = arcs[firstPhi ? 0 : 1];
+    const ArcAbout& psiArc = arcs[firstPhi ? 1 : 0];
+    EXPECT_LT(offRod(phiArc), 0.05) << "φ's arc does not end on OA";
+    bool mark = false;
+    for (const statics_test::Stroke& s : ink.strokes)
+      mark = mark || (statics_test::Length(s.from, o) < 0.5 &&
+                      statics_test::Cross(Unit({s.to.x - o.x, s.to.y - o.y}), psiArc.to) < 0.05 &&
+                      Dot(Unit({s.to.x - o.x, s.to.y - o.y}), psiArc.to) > 0);
+    EXPECT_TRUE(mark) << "ψ's arc ends on no mark of the cylinder";
+    std::map<int, std::string> marked;
+    for (const auto& [n, at] : ReadBodyMarks(main))
+      marked[n] = press.Holds(at.at, 0.5)                              ? "press"
+                  : bar.Holds(at.at, 0.5)                              ? "bar"
+                  : statics_test::Length(at.at, a) < disk->r + 0.5     ? "disk"
+                  : statics_test::Length(at.at, o) < cylinder->r + 0.5 ? "cylinder"
+                                                                       : "";
+    ASSERT_EQ(marked.size(), 2u);
+    for (const auto& [n, body] : marked) ASSERT_FALSE(body.empty()) << "body " << n;
+    const DrawnLoads loads = ReadLoads(main);
+    EXPECT_EQ(loads.moment, 0);
+    for (const auto& [head, tail] : ReadForceArrows(main))
+      EXPECT_TRUE(press.Holds(head, 1) || press.Holds(tail, 1)) << "a force off the press";
+    // The bar takes the disk's rim at its face (the top, or the bottom).
+    const eqcheck::Vec2 rim{0, (bar.y0 > a.y ? 1 : -1) * d.r};
+    const Parts off = OffFromPage(text, d, [&](double phi, double psi) {
+      const double turn = phiArc.sense * phi, cylTurn = psiArc.sense * psi, R = 2 * d.r;
+      const eqcheck::Vec2 e = Turned(phiArc.from, turn), pa{(R + d.r) * e.x, (R + d.r) * e.y};
+      // Rolling on the turning cylinder: (R + r)·turn = R·cylTurn + r·diskTurn.
+      const double diskTurn = ((R + d.r) * turn - R * cylTurn) / d.r;
+      // The bar slides level along the press's face with the disk's rim.
+      const double barX = pa.x + diskTurn * Perp(rim).x;
+      Pose p;
+      for (const auto& [n, body] : marked) {
+        const double mass = n == 1 ? d.m : k * d.m;
+        if (body == "press") p.bodies.push_back(Mass(mass, 0, pa.y));
+        if (body == "bar") p.bodies.push_back(Mass(mass, barX, pa.y));
+        if (body == "disk") p.bodies.push_back(Disk(mass, d.r, pa.x, pa.y, diskTurn));
+        if (body == "cylinder") p.bodies.push_back(Disk(mass, R, 0, 0, cylTurn));
+        p.V += mass * d.g * p.bodies.back().y;
+      }
+      for (const auto& f : loads.forces) p.V -= d.F * f.second * pa.y;
       return p;
     });
     EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
