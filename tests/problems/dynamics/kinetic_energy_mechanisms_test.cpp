@@ -384,28 +384,35 @@ Expected Model(int k, const std::string& t) {
     case 5: {
       // A disk rolls without slipping on the wedge's face and on the face of
       // the body sliding along the upright wall, the wedge going along S:
-      // the drawn contacts give the senses of the block's motion and of the
-      // disk's turn; their sizes follow from the printed alpha, which the
-      // picture draws only to its hundredths. Mechanism 2 (cos alpha = 0.8):
-      // Rω = 1/1.4, the disk's centre at (3/7, 3/7), the block at 1;
-      // mechanism 5: Rω = 1/cos alpha, the slider at (1 + sin alpha)/cos alpha.
+      // the faces as drawn, the disk's rim on each (within the line's
+      // width), give the block's speed and the disk's turn; the faces lean
+      // at the printed alpha.
       const DrawnCircle disk = CircleOfRadius(page.circles, 10, 25);
       const Vec2 c = Centre(disk);
-      const Vec2 pA = FootOnOutline(c, firstOutline), pB = FootOnOutline(c, lastOutline);
-      const RollingBetween roll = RollBetween(c, pA, dirS, pB, {0, 1});
-      const double R = Num(t, "$R=");  // m
-      const double cosA = k == 2 ? 0.8 : Num(t, "$\\cos\\alpha="),
-                   sinA = std::sqrt(1 - cosA * cosA);
-      const double slider = k == 2 ? 1 : (1 + sinA) / cosA, spin = k == 2 ? 1.4 : cosA;
-      x.work = F * alongF(dirS) + P * Sign(alongP({0, roll.t})) * slider +
-               page.momentSense * Sign(roll.omega) * M / (spin * R);
+      const Vec2 footA = FootOnOutline(c, firstOutline), footB = FootOnOutline(c, lastOutline);
+      EXPECT_NEAR(Norm(c - footA), disk.r, 1) << "the disk is off the wedge's face";
+      EXPECT_NEAR(Norm(c - footB), disk.r, 1) << "the disk is off the block's face";
+      const Vec2 nA = Unit(c - footA), nB = Unit(c - footB);
+      const double cosA = Num(t, "$\\cos\\alpha=");
+      EXPECT_NEAR(std::fabs(nA.y), cosA, 0.005) << "the wedge's face drawn off the printed alpha";
+      // Mechanism 2's block meets the wall at alpha too (its arc's corner);
+      // mechanism 5's slider slides on its upright face.
+      EXPECT_NEAR(std::fabs(nB.x), k == 2 ? cosA : 1, 0.005) << "the block's face drawn off";
+      const RollingBetween roll = RollBetween(c, c - disk.r * nA, dirS, c - disk.r * nB, {0, 1});
+      const double R = Num(t, "$R=");          // m
+      const double rim = roll.omega * disk.r;  // Rω per unit of the wedge's speed
+      x.work = F * alongF(dirS) + P * alongP({0, roll.t}) + page.momentSense * rim * M / R;
       if (k == 2) {
-        const double kRole[4] = {0, 1, 18.0 / 49 + 0.5 / (1.4 * 1.4), 1};  // wedge, disk, block
+        const double kRole[4] = {0, 1, Dot(roll.centre, roll.centre) + 0.5 * rim * rim,
+                                 roll.t * roll.t};  // wedge, disk, block
         x.mu = SlotMass(NumberedBodies(page, {OutlineBody(firstOutline), DiskBody(c, disk.r),
                                               OutlineBody(lastOutline)}),
                         kRole, m1, m2);
       } else {
-        x.mu = m1 + m2 * slider * slider;  // the disk weighs nothing
+        // The disk weighs nothing; the numbers mark the wedge and the slider.
+        const double kRole[4] = {0, 1, roll.t * roll.t, 0};
+        x.mu = SlotMass(NumberedBodies(page, {OutlineBody(firstOutline), OutlineBody(lastOutline)}),
+                        kRole, m1, m2);
       }
       break;
     }
