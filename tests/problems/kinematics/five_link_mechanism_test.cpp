@@ -163,13 +163,22 @@ void ForEachSet(F f) {
 // printed (reduced) values, signs included; the reduction leaves no common
 // factor and never meets a zero crank; the row puts each value under its
 // link's header column and a dash elsewhere; every printed length and angle
-// matches the points, and no length is 0.
-TEST_F(FiveLinkMechanismTest, AnswersSatisfyTheVelocityClosure) {
+// matches the points, and no length is 0. And no two labels of the figure
+// (the letters and the angle texts) overprint, however short a link comes
+// out. Both read the same written variants, written once.
+TEST_F(FiveLinkMechanismTest, AnswersSatisfyTheClosureAndLabelsNeverOverprint) {
   const std::vector<std::string> header = HeaderColumns(KinHead(23).ans);
   ASSERT_EQ(header.size(), 8u);
   const std::regex cosine(R"(\\cos\\(alpha|beta)\s*=\s*0(?:\{,\}|\.)(\d))");
   const int printedLengths[6] = {0, 6, 6, 5, 6, 6};
+  int faults = 0;
   ForEachSet([&](int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
+    const KinWritten w = KinVariant(23, {p1, p2, p3, p4, p5, p6, p7}, 7);
+    const std::string pair = OverprintingLabels(w.main);
+    if (!pair.empty() && ++faults <= 20) {
+      ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << " " << p6 << " " << p7 << ": " << pair;
+    }
+
     SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4 << p5 << " " << p6 << " " << p7);
     const FiveLinkMechanism m = MakeFiveLinkMechanism(p1, p2, p3, p4, p5, p6, p7);
     ASSERT_NE(m.raw[0], 0);
@@ -186,7 +195,6 @@ TEST_F(FiveLinkMechanismTest, AnswersSatisfyTheVelocityClosure) {
     ASSERT_EQ(v.rank, 4);
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(v.omega[i], m.n[i + 1], 1e-9) << i;
 
-    const KinWritten w = KinVariant(23, {p1, p2, p3, p4, p5, p6, p7}, 7);
     const std::vector<std::string> cells = Cells(w.ans);
     ASSERT_EQ(cells.size(), 9u) << w.ans;
     EXPECT_EQ(cells[0], " 7");
@@ -238,6 +246,7 @@ TEST_F(FiveLinkMechanismTest, AnswersSatisfyTheVelocityClosure) {
                   1e-12);
     }
   });
+  EXPECT_EQ(faults, 0) << "sets whose labels overprint";
 }
 
 // One variant's key against the linkage its picture draws: the hinges,
@@ -344,20 +353,6 @@ TEST_F(FiveLinkMechanismTest, SchemeDataCases) {
     const KinWritten w = KinVariant(23, c.p);
     EXPECT_NE((w.ans + w.main).find(c.mark), std::string::npos) << w.ans << w.main;
   }
-}
-
-// Every parameter set: no two labels of the figure (the letters and the
-// angle texts) overprint, however short a link comes out.
-TEST_F(FiveLinkMechanismTest, LabelsNeverOverprint) {
-  KinHead(23);
-  int faults = 0;
-  ForEachSet([&](int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
-    const std::string pair = OverprintingLabels(KinVariant(23, {p1, p2, p3, p4, p5, p6, p7}).main);
-    if (!pair.empty() && ++faults <= 20) {
-      ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << " " << p6 << " " << p7 << ": " << pair;
-    }
-  });
-  EXPECT_EQ(faults, 0);
 }
 
 // α at C clear of a bar from F standing close on C's right (FD, vertical):

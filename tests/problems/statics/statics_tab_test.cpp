@@ -96,7 +96,27 @@ TEST_F(StaticsTabTest, RoutedProblemsOfTheTab) {
   EXPECT_EQ(RoutedProblems(5), all);
 }
 
+// The tab is complete: every index at the first levels and at a high one,
+// plain and named, gives each of the 34 variants its answer row.
+void ExpectEveryVariantAnswered(const WholeSet& set) {
+  if (set.level != 1 && set.level != 2 && set.level != 8) return;
+  SCOPED_TRACE("every variant answered");
+  // Named rows end with the student's name, one per variant; plain
+  // ones end with " \\" (some cells break lines with it too).
+  const std::string& ans = AnswersFile.Text();
+  if (set.named) {
+    EXPECT_EQ(CountOf(ans, "\\small Студент "), 34);
+  } else {
+    EXPECT_GE(CountOf(ans.substr(ans.find("\\hline")), " \\\\"), 34);
+  }
+}
+
+// The sets written once serve both checks: whether each is sound, and
+// whether each variant has its answer row (the two wrote the same sets).
 TEST_F(StaticsTabTest, EveryRoutedProblemMakesSoundSets) {
+  for (int index = 1; index <= 37; ++index) {
+    for (int level : {1, 2, 8}) EXPECT_TRUE(ProblemBuilt(5, index, level)) << index << " " << level;
+  }
   ExpectEverySetSound(
       5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
           25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37},
@@ -114,6 +134,7 @@ TEST_F(StaticsTabTest, EveryRoutedProblemMakesSoundSets) {
         if (set.problem == 21 && set.level == 1) {
           EXPECT_EQ(CountOf(TexFile.Text(), "\\special{em:linewidth2pt}%"), 34);
         }
+        ExpectEveryVariantAnswered(set);
       });
 }
 
@@ -145,28 +166,6 @@ TEST_F(StaticsTabTest, EveryProblemStatesItsTaskAndUnits) {
       }
       EXPECT_EQ(seen, 32);
     }
-}
-
-// The tab is complete: every index at the first levels and at a high one,
-// plain and named, gives each of the 34 variants its answer row.
-TEST_F(StaticsTabTest, EveryIndexAnswersEveryVariant) {
-  TempDir dir;
-  for (int index = 1; index <= 37; ++index)
-    for (int level : {1, 2, 8})
-      for (bool named : {false, true}) {
-        SCOPED_TRACE(::testing::Message() << "index " << index << " level " << level
-                                          << (named ? " named" : ""));
-        const WholeSet set = RunWholeSet(5, index, level, named, dir.path());
-        EXPECT_EQ(set.result.message, "");
-        // Named rows end with the student's name, one per variant; plain
-        // ones end with " \\" (some cells break lines with it too).
-        const std::string& ans = AnswersFile.Text();
-        if (named) {
-          EXPECT_EQ(CountOf(ans, "\\small Студент "), 34);
-        } else {
-          EXPECT_GE(CountOf(ans.substr(ans.find("\\hline")), " \\\\"), 34);
-        }
-      }
 }
 
 }  // namespace
