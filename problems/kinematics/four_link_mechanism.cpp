@@ -604,8 +604,14 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
     queueC();
     queueO();
   }
-  gMarks.Angle(Degrees(s.alpha), PointX[A], PointY[A], 0, s.a1, 12, 6, -4 * (3 - 2 * k1) - 3);
-  gMarks.Angle(Degrees(s.beta), PointX[b], PointY[b], 0, s.a2, 12, 6, -4 * (3 - 2 * k2) - 3);
+  // Each angle's arc ends on its bar clear of the ring at the bar's far end
+  // (1.5 round, 2.5 between): on a short BC the arc at B reached past C's.
+  const auto arcRadius = [](int from, int to) {
+    return std::min(12.0, std::hypot(PointX[to] - PointX[from], PointY[to] - PointY[from]) - 4);
+  };
+  const double rA = arcRadius(A, B2), rB = arcRadius(b, C);
+  gMarks.Angle(Degrees(s.alpha), PointX[A], PointY[A], 0, s.a1, rA, 6, -4 * (3 - 2 * k1) - 3);
+  gMarks.Angle(Degrees(s.beta), PointX[b], PointY[b], 0, s.a2, rB, 6, -4 * (3 - 2 * k2) - 3);
   // The supports' poses first: a bar that runs across a support whatever
   // its pose is drawn broken there.
   const bool nearO = s.kind == 9 && s.p[1] != 2 && std::abs(PointX[C] - PointX[O]) < 17 &&
@@ -744,9 +750,9 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   DrawDashedLine(4, PointX[b] + 1, PointY[b], PointX[b] + 16, PointY[b]);
   if (s.kind == 12) DrawMassAndMoment(s);
 
-  DrawArc(0, PointX[A], PointY[A], 0, s.a1, 12);
+  DrawArc(0, PointX[A], PointY[A], 0, s.a1, rA);
   TexWriteLn("%");
-  DrawArc(0, PointX[b], PointY[b], 0, s.a2, 12);
+  DrawArc(0, PointX[b], PointY[b], 0, s.a2, rB);
   gMarks.Flush();
 }
 

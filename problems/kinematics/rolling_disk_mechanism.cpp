@@ -641,12 +641,9 @@ void Figure5(const RollingDiskMechanism& m, int kind) {
   enum { B = 3, C, D, Contact, N, Centre };
   gRings = {kO, kA, B, C, D, N};
   const int p2 = m.p2;
-  // The bar A-N-B stands half a unit over the disk's top, O with it: the
-  // crank keeps its printed direction.
-  PointY[B] += 0.5;
-  PointY[kA] += 0.5;
-  PointY[kO] += 0.5;
-  PointY[N] -= 0.5;
+  // The bar A-N-B and N on it stand at the disk's top, 2R over the floor as
+  // printed: ω_CD is a small difference of two large terms here, and the
+  // bar drawn half a unit higher read 5 % off the key.
   if (kind == 2) {
     if (p2 <= 3) DrawForceAtA(-1, 0, 1);
     if (p2 == 4 || p2 == 7) DrawForceAtA(0, 1, 1);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,44 @@ int AxleGround(double x, int farSide, const std::vector<support_grounds::Segment
   return -1;
 }
 
+// The arc a belt wraps on a pulley about (cx, 55), as chords of 10 degrees
+// at most: its step of radius r from the point (tx, ty) where a run leaves
+// it round the side away from the other pulley (side 1: right). The chords
+// run 0.75pt outside the rim, so that the band kept clear about them (1.5pt
+// either side) leaves the hinge's legs inside the rim: a hatching across
+// the rim under the belt is refused, the support behind the pulley is not.
+// A hub the legs reach past is left to the runs.
+void AddBeltWrap(std::vector<support_grounds::Segment>& lines, double cx, double r, double tx,
+                 double ty, int side) {
+  constexpr double kUnitPt = 1.5, kLegsPt = 8.5, kOutPt = 0.75;
+  if (r * kUnitPt - kOutPt <= kLegsPt) return;
+  r += kOutPt / kUnitPt;
+  const double half = std::atan2(std::abs(ty - kCentreY), side * (tx - cx));
+  const int chords = static_cast<int>(std::ceil(2 * half / (std::numbers::pi / 18)));
+  auto at = [&](int k) {
+    const double a = -half + 2 * half * k / chords;
+    return std::array<double, 2>{cx + side * r * std::cos(a), kCentreY + r * std::sin(a)};
+  };
+  for (int k = 0; k < chords; ++k) {
+    const auto p = at(k), q = at(k + 1);
+    lines.push_back({p[0], p[1], q[0], q[1]});
+  }
+}
+
+// A fixed hinge drawn small, 9pt deep with its hatching (the saved one
+// reaches 10.5pt and 13pt across), for an axle whose pulley the belt wraps
+// so far round that no saved ground keeps off the belt: it stands inside
+// the belt's step, behind the pulley. Drawn in the figure's unit (1.5pt).
+constexpr double kSmallHingeReachPt = 9;
+void PutSmallAxleHinge(double x) {
+  const double y = kCentreY;
+  DrawCircle(x, y, 2);
+  DrawLine(x - 0.53, y - 0.85, x - 2.5, y - 4);
+  DrawLine(x + 0.53, y - 0.85, x + 2.5, y - 4);
+  DrawLine(x - 3, y - 4, x + 3, y - 4);
+  for (double q = -1.8; q <= 3.01; q += 1.2) DrawLine(x + q, y - 4, x + q - 1.2, y - 5.2);
+}
+
 // The distance between segments a and b.
 double Apart(const support_grounds::Segment& a, const support_grounds::Segment& b) {
   const PlaceAnchor p{a.x1, a.y1, a.x2, a.y2}, q{b.x1, b.y1, b.x2, b.y2};
@@ -456,6 +495,12 @@ void Kinematics06AltVariant() {
   std::vector<support_grounds::Segment> passing(runs.begin(), runs.end());
   for (const double x : {ropeXA, ropeXB})
     passing.push_back({x, kCentreY, x, kCentreY - kRopeLength / 1.5});
+  // And the belt where it wraps its steps: a small B's hinge stood out past
+  // the rim with its hatching under the belt. Where no ground keeps off
+  // that, the runs and ropes alone choose.
+  const std::vector<support_grounds::Segment> unwrapped = passing;
+  AddBeltWrap(passing, xA, c0, runs[0].x1, runs[0].y1, -1);
+  AddBeltWrap(passing, xB, c8, runs[0].x2, runs[0].y2, 1);
   auto withM = [&](double mx, double my, const support_grounds::Segment* leader) {
     std::vector<support_grounds::Segment> lines = passing;
     lines.push_back({mx - 1.5, my - 1.5, mx + 1.5, my - 1.5});
@@ -495,8 +540,12 @@ void Kinematics06AltVariant() {
   };
   if (groundA < 0) groundA = AxleGround(xA, -1, withMiddle(mark[p4][0], mark[p4][1]));
   if (groundB < 0) groundB = AxleGround(xB, 1, withMiddle(mark[p4][0], mark[p4][1]));
-  if (groundA < 0) groundA = std::max(0, AxleGround(xA, -1, passing));
-  if (groundB < 0) groundB = std::max(0, AxleGround(xB, 1, passing));
+  if (groundA < 0) groundA = AxleGround(xA, -1, passing);
+  if (groundB < 0) groundB = AxleGround(xB, 1, passing);
+  // B small and wrapped far round: its hinge drawn small inside the step.
+  const bool smallHingeB = groundB < 0 && c8 * 1.5 >= kSmallHingeReachPt + 0.5;
+  if (groundA < 0) groundA = std::max(0, AxleGround(xA, -1, unwrapped));
+  if (groundB < 0) groundB = std::max(0, AxleGround(xB, 1, unwrapped));
 
   TexWrite("\\unitlength=1.5pt\\parbox{126pt}{");
   BeginPicture(Round(DimScale * 5 + 2 * 20 + 2 * 12), 70, kPictureLeft, 15);
@@ -513,7 +562,11 @@ void Kinematics06AltVariant() {
   }
   DrawCircle(xB, kCentreY, 2 * outerB);
   DrawCircle(xB, kCentreY, 2 * innerB);
-  PutBox(support_grounds::kGroundBoxes[groundB], xB, kCentreY);
+  if (smallHingeB) {
+    PutSmallAxleHinge(xB);
+  } else {
+    PutBox(support_grounds::kGroundBoxes[groundB], xB, kCentreY);
+  }
   PutBlueLabel("$A$", xA + 8, kCentreY + 20 + 1);
   PutBlueLabel("$B$", xB + 5, kCentreY + outerB + 1);
 

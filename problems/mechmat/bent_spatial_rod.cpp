@@ -309,6 +309,25 @@ bool TurnPClearOfTheRod(BentRod& rod) {
   return false;
 }
 
+// The rod as the forces' letters keep off it: its ink is 1.5 wide, and a
+// letter a couple of points off a segment read as that segment's (P's
+// beside segment 3, by the joint G acts at). Lines 2.25 either side of each
+// segment and squares as wide round its ends, which a free place keeps a
+// point off: the letters stand 2.5 clear of the rod's ink.
+void AddRodBand(LabelPlaces& ink) {
+  constexpr double kOff = 0.75 + 2.5 - 1;
+  for (int k = 1; k <= 4; ++k) {
+    const double x1 = PointX[k], y1 = PointY[k], x2 = PointX[k + 1], y2 = PointY[k + 1];
+    const double len = std::hypot(x2 - x1, y2 - y1);
+    if (len == 0) continue;
+    const double nx = -(y2 - y1) / len * kOff, ny = (x2 - x1) / len * kOff;
+    for (const double side : {-1.0, 1.0})
+      ink.AddSegment(x1 + side * nx, y1 + side * ny, x2 + side * nx, y2 + side * ny);
+  }
+  for (int k = 1; k <= 5; ++k)
+    ink.AddBox(PointX[k] - kOff, PointY[k] - kOff, PointX[k] + kOff, PointY[k] + kOff);
+}
+
 // The letters of P and G by their arrows' tips: where the arrow's direction
 // puts them unless the rod, the other arrow, the clamp's axes or the other
 // letter meet them there (the rod may turn back past an arrow's tip), then
@@ -317,6 +336,7 @@ void PlaceForceLetters(BentRod& rod) {
   const auto place = [&rod](const LabelPlace& at, const std::array<double, 4>& arrow, double hw,
                             double hh, const LabelPlace& other, double ohw, double ohh) {
     LabelPlaces ink = FigureInk(rod, 0, false, kAxisLetterRoom);
+    AddRodBand(ink);
     AddBoxAbout(ink, other, ohw, ohh);
     std::vector<LabelPlace> candidates{at};
     const std::vector<LabelPlace> around =

@@ -11,6 +11,7 @@
 #include "figures/bars.h"
 #include "figures/blocks.h"
 #include "figures/dimensions.h"
+#include "figures/free_place.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "figures/solver.h"
@@ -391,6 +392,18 @@ void MechMat23AltVariant() {
   if (NearlyAMechanism(r)) DrawRejected = true;
 
   FitPointsToPicture(9, 1);
+  // A rod passing within 2.5 of another pin's ring (1.5 round) reads as
+  // hinged there or touching it: the rods' lines and lengths are the data,
+  // so a new set draws another.
+  for (int i = 1; i <= 4; ++i) {
+    const PlaceAnchor rod{PointX[i], PointY[i], PointX[i + 4], PointY[i + 4]};
+    for (int j = 1; j <= 8; ++j) {
+      const double x = PointX[j], y = PointY[j];
+      const bool itsEnd =
+          std::hypot(x - rod.x1, y - rod.y1) < 2 || std::hypot(x - rod.x2, y - rod.y2) < 2;
+      if (!itsEnd && rod.Distance(x, y) < 1.5 + 2.5) DrawRejected = true;
+    }
+  }
   // The chain of widths runs at -21, clear of the hatching of a fixed hinge
   // at the lowest point (10.5 under it): at -18 its numbers touched it.
   BeginPicture(100, 103, -40, -23);

@@ -515,8 +515,31 @@ TEST_F(FourLinkDynamicsTest, AnglesValuesStandInTheirOpenings) {
               const int b = s.scheme >= 4 ? kFourLinkEnd : B2;
               const double vertex[2][3] = {{PointX[A], PointY[A], s.a1},
                                            {PointX[b], PointY[b], s.a2}};
+              // Each arc, read off the page (a run of strokes from the dashed
+              // line's side), ends on its bar 4 short of the hinge at the
+              // bar's far end, its ring 1.5 round: at B the arc's radius
+              // once reached past C's ring on a short BC.
+              const double arm[2] = {std::hypot(PointX[B2] - PointX[A], PointY[B2] - PointY[A]),
+                                     std::hypot(PointX[C] - PointX[b], PointY[C] - PointY[b])};
+              double radius[2] = {0, 0};
+              for (int k = 0; k < 2; ++k) {
+                const auto& [x, y, a] = vertex[k];
+                static const std::regex arc(
+                    R"(\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}(?:\\pp\{[^}]*\}\{[^}]*\}){3})");
+                for (std::sregex_iterator it(main.begin(), main.end(), arc), end;
+                     it != end && radius[k] == 0; ++it) {
+                  const double r = std::stod((*it)[1]) - x;
+                  if (std::abs(std::stod((*it)[2]) - y) < 0.02 && r > 3 && r <= 16) radius[k] = r;
+                }
+                ASSERT_GT(radius[k], 0) << p1 << p2 << p3 << p4 << scheme << " no arc " << k;
+                if (arm[k] - radius[k] < 4 - 0.02 && ++faults <= 5) {
+                  ADD_FAILURE() << p1 << p2 << p3 << p4 << scheme << ": arc of radius " << radius[k]
+                                << " on an arm of " << arm[k];
+                }
+              }
               std::size_t at = 0;
-              for (const auto& [x, y, a] : vertex) {
+              for (int k = 0; k < 2; ++k) {
+                const auto& [x, y, a] = vertex[k];
                 at = main.find("^\\circ$}", at);
                 ASSERT_NE(at, std::string::npos) << p1 << p2 << p3 << p4 << scheme;
                 // The value's own \put, not the next text's right after it.
@@ -536,7 +559,7 @@ TEST_F(FourLinkDynamicsTest, AnglesValuesStandInTheirOpenings) {
                 const bool inside = within((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2);
                 const bool leader =
                     std::sscanf(main.c_str() + at, "\\mt{%lf}{%lf}", &lx, &ly) == 2 &&
-                    within(lx, ly) && std::abs(std::hypot(lx - x, ly - y) - 12.3) < 0.5;
+                    within(lx, ly) && std::abs(std::hypot(lx - x, ly - y) - radius[k] - 0.3) < 0.5;
                 if (!inside && !leader && ++faults <= 5) {
                   ADD_FAILURE() << p1 << p2 << p3 << p4 << scheme << ": " << text << " at " << tx
                                 << "," << ty << " off its angle's opening";

@@ -697,7 +697,11 @@ TEST_F(RollingDiskMechanismTest, KeysFollowTheDrawnLinkage) {
   int k = 0, notToScale = 0;
   ForEachSet([&](const KinParams& p) {
     const bool shortBC = p.p1 == 4 && p.p3 == 1 && p.p5 == 4 && p.p7 % 2 == 0;
-    if (!SpreadOrCrankOverC(p, ++k) && !shortBC) return;
+    // Every shape of scheme 5 (P3, P4 leave it be), whose bar lies on the
+    // disk's top: ω_CD there is a small difference of two large terms, and
+    // the bar drawn half a unit over the top read 5 % off the key.
+    const bool schemeFive = p.p1 == 5 && p.p3 == 1 && p.p4 == 1;
+    if (!SpreadOrCrankOverC(p, ++k) && !shortBC && !schemeFive) return;
     SCOPED_TRACE(::testing::Message() << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << p.p7);
     DrawRejected = false;
     const KinWritten w = KinVariant(26, p, 7);

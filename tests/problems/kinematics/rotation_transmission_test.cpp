@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <numbers>
 #include <regex>
 #include <string>
 #include <vector>
@@ -309,14 +310,20 @@ TEST_F(RotationTransmissionTest, BeltDriveRebuiltFromTheFigure) {
                       true);
 
             // The drawn circles about each axle, largest first; B's axle is
-            // the second support's, whichever way its ground is turned.
+            // the second support's, whichever way its ground is turned, or
+            // the ring of a hinge drawn small inside B (2 across).
+            const std::vector<double> hinges =
+                Numbers(w.main, R"(\\put\(([\d.]+),55\)\{\\usebox\{\\\w*hing[lr]?\}\})");
             const double xB =
-                Numbers(w.main, R"(\\put\(([\d.]+),55\)\{\\usebox\{\\\w*hing[lr]?\}\})").at(1);
+                hinges.size() > 1
+                    ? hinges[1]
+                    : Numbers(w.main, R"(\\put\(([\d.]+),55\)\{\\circle\{ ?2\}\})").at(0);
             auto circlesAbout = [&](double x) {
               std::vector<double> r;
               const std::regex re(R"(\\put\(([\d.]+),55\)\{\\circle\{ ?([\d.]+)\}\})");
               for (std::sregex_iterator it(w.main.begin(), w.main.end(), re), end; it != end; ++it) {
-                if (std::abs(std::stod((*it)[1]) - x) < 1e-9) r.push_back(std::stod((*it)[2]) / 2);
+                const double d = std::stod((*it)[2]);
+                if (std::abs(std::stod((*it)[1]) - x) < 1e-9 && d != 2) r.push_back(d / 2);
               }
               std::sort(r.rbegin(), r.rend());
               return r;
@@ -427,13 +434,19 @@ std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>> HingeLegs(const std::string
 // leader keep clear of both axles' supports, read from the written picture
 // (the saved hinges are drawn in pt, the figure's unit is 1.5pt). The hinge
 // is larger than B's hub: drawn under it, a belt on the hub ran through its
-// legs, and a rope from the hub through its hatching.
+// legs, and a rope from the hub through its hatching; nor does its
+// hatching reach out under the belt where it wraps a pulley.
 TEST_F(RotationTransmissionTest, BeltRopesAndMClearOfTheAxleSupports) {
   constexpr double kUnitPt = 1.5;
   const std::regex weight(R"(\\put\(([\d.]+),55\)\{\\usebox\{\\weight[CD]\}\})");
   const std::regex dot(R"(\\put\(([\d.]+),([\d.]+)\)\{\\circle\*\{3\}\})");
+  // The belt's two runs, each from A's rim to B's.
+  const std::string n = R"(\{(-?[\d.]+)\})";
+  const std::regex beltRuns(R"(em:linewidth0\.8pt\}\\mt)" + n + n + R"(\\pp)" + n + n + R"(\\mt)" +
+                            n + n + R"(\\pp)" + n + n);
+  const std::regex smallRing(R"(\\put\(([\d.]+),55\)\{\\circle\{ ?2\}\})");
   KinHead(6, 2);
-  int faults = 0, turned = 0;
+  int faults = 0, turned = 0, smallHinges = 0;
   for (int p1 = 1; p1 <= 8; ++p1) {
     for (int p3 = 1; p3 <= 4; ++p3) {
       for (int p4 = 1; p4 <= 4; ++p4) {
@@ -486,6 +499,58 @@ TEST_F(RotationTransmissionTest, BeltRopesAndMClearOfTheAxleSupports) {
           const double dx = std::max({ground.x0 - mx, 0.0, mx - ground.x1});
           const double dy = std::max({ground.y0 - my, 0.0, my - ground.y1});
           if (std::min(nearest, std::hypot(dx, dy)) < 2) fault("M's dot");
+          // The belt wraps its step's rim on the side away from the other
+          // pulley: the hatching, half a point round, keeps off that arc (a
+          // small B's hatching stood out past its rim under the belt).
+          std::smatch belt;
+          ASSERT_TRUE(std::regex_search(main, belt, beltRuns));
+          const eqcheck::Vec2 ends[2][2] = {
+              {{std::stod(belt[1]), std::stod(belt[2])}, {std::stod(belt[3]), std::stod(belt[4])}},
+              {{std::stod(belt[5]), std::stod(belt[6])}, {std::stod(belt[7]), std::stod(belt[8])}}};
+          const int side = std::hypot(ends[0][0].x - b.x, ends[0][0].y - 55) <
+                                   std::hypot(ends[0][1].x - b.x, ends[0][1].y - 55)
+                               ? 0
+                               : 1;
+          const eqcheck::Vec2 t1 = ends[0][side], t2 = ends[1][side], far = ends[0][1 - side];
+          const double r = std::hypot(t1.x - b.x, t1.y - 55);
+          const auto beyond = [&](eqcheck::Vec2 q) {
+            return (t2.x - t1.x) * (q.y - t1.y) - (t2.y - t1.y) * (q.x - t1.x);
+          };
+          for (int degree = 0; degree < 360; ++degree) {
+            const double a = degree * std::numbers::pi / 180;
+            const eqcheck::Vec2 q{b.x + r * std::cos(a), 55 + r * std::sin(a)};
+            if (beyond(q) * beyond(far) >= 0) continue;  // the pulleys' side: no belt
+            const double grow = 0.5 / kUnitPt;
+            if (q.x > ground.x0 - grow && q.x < ground.x1 + grow && q.y > ground.y0 - grow &&
+                q.y < ground.y1 + grow) {
+              fault("the belt's wrap at " + std::to_string(degree) + " degrees");
+              break;
+            }
+          }
+        }
+        // Where the belt wraps B too far round for a saved hinge, one drawn
+        // small stands wholly inside the belt's step, half a point in.
+        std::smatch small;
+        if (std::regex_search(main, small, smallRing)) {
+          ++supports, ++smallHinges;
+          const eqcheck::Vec2 c{std::stod(small[1]), 55};
+          std::smatch belt;
+          ASSERT_TRUE(std::regex_search(main, belt, beltRuns));
+          const double r = std::min(std::hypot(std::stod(belt[3]) - c.x, std::stod(belt[4]) - 55),
+                                    std::hypot(std::stod(belt[1]) - c.x, std::stod(belt[2]) - 55));
+          int strokes = 0;
+          for (const statics_test::Stroke& s : statics_test::ReadStrokes(main)) {
+            const double from = std::hypot(s.from.x - c.x, s.from.y - 55),
+                         to = std::hypot(s.to.x - c.x, s.to.y - 55);
+            if (std::max(from, to) > r + 1 || std::max(s.from.y, s.to.y) > 54.5) continue;
+            ++strokes;
+            if (std::max(from, to) > r - 0.5 / kUnitPt && ++faults <= 5) {
+              ADD_FAILURE() << "P1 " << p1 << " P3 " << p3 << " P4 " << p4
+                            << ": the small hinge reaches past its step\n"
+                            << main;
+            }
+          }
+          EXPECT_GE(strokes, 5) << main;
         }
         EXPECT_EQ(supports, 2) << main;
       }
@@ -493,6 +558,7 @@ TEST_F(RotationTransmissionTest, BeltRopesAndMClearOfTheAxleSupports) {
   }
   EXPECT_EQ(faults, 0);
   EXPECT_GT(turned, 0);
+  EXPECT_GT(smallHinges, 0);
 }
 
 // The head leaves the block flag set; the next start restores it, so a run of

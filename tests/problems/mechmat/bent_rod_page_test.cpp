@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
@@ -250,9 +252,10 @@ TEST_F(BentRodPageTest, FreshSetsKeyThePage) {
 // rod comes back by it, ran across segment 2 or 3. Over every drawn rod
 // (the segments' axes and senses, the lengths, P's axis), P's arrow as
 // written keeps 3 units clear of segments 1 to 3 and of G's arrow, and
-// starts within the picture's left edge; G's keeps clear of segments 1 and
-// 4 (a rod drawn once P was turned showed it on segment 4); the answer
-// card's arrows stay within its picture.
+// starts within the picture's left edge, its letter clear of every
+// segment; G's keeps clear of segments 1 and 4 (a rod drawn once P was
+// turned showed it on segment 4); the answer card's arrows stay within its
+// picture.
 TEST_F(BentRodPageTest, ForceArrowsClearOfTheRod) {
   MechHead(26);
   const std::regex arrow(R"(\\Red\{\\put\()" + kNum + "," + kNum + R"(\)\{\\thicklines\\vector\()" +
@@ -284,6 +287,9 @@ TEST_F(BentRodPageTest, ForceArrowsClearOfTheRod) {
                  ey = a != 0 ? ex * b / a : run * (b > 0 ? 1 : -1);
     return std::array<double, 4>{x, y, x + ex, y + ey};
   };
+  const std::string pText = "\\scriptsize \\Brown{$P$}";
+  const std::regex pLetter(R"(\\put\()" + kNum + "," + kNum +
+                           R"(\)\{\\scriptsize \\Brown\{\$P\$\}\})");
   int drawn = 0;
   for (int p1 = 1; p1 <= 8; ++p1)
     for (int p2 = 1; p2 <= 8; ++p2)
@@ -325,6 +331,20 @@ TEST_F(BentRodPageTest, ForceArrowsClearOfTheRod) {
                   << box;
             }
             EXPECT_GE(gap(arrows[pi], arrows[1 - pi]), 3) << "P on G\n" << box;
+            // P's letter, as set, over two points clear of every segment's
+            // ink (the rod is 1.5 wide): it stood a point or two beside
+            // segment 3, by the joint G acts at, and read as the joint's.
+            std::smatch letter;
+            ASSERT_TRUE(std::regex_search(box, letter, pLetter));
+            const PlaceBox glyphs =
+                ShapeOfPutText(pText).Moved(std::stod(letter[1]), std::stod(letter[2])).Bounds();
+            for (int k = 0; k < 4; ++k) {
+              const PlaceAnchor segment{points[k][0], points[k][1], points[k + 1][0],
+                                        points[k + 1][1]};
+              EXPECT_GE(segment.Distance(glyphs), 0.75 + 2.25)
+                  << "P's letter by segment " << k + 1 << "\n"
+                  << box;
+            }
             for (const int k : {0, 3}) {
               EXPECT_GE(gap(arrows[1 - pi],
                             {points[k][0], points[k][1], points[k + 1][0], points[k + 1][1]}),

@@ -200,11 +200,14 @@ TEST_F(PlateRodsTest, NearMechanismsAreRejectedAndKeptDrawsCarryModestForces) {
   });
   EXPECT_LT(rejected, 200);  // of 78125: a redraw is rare
 
-  // Seen on a page: S1 = -606 N and S4 = -757 N under an 8 N weight.
+  // Seen on a page: S1 = -606 N and S4 = -757 N under an 8 N weight; and
+  // the rod from corner 1 to the right ceiling hinge 1.6 under the ring of
+  // the hinge above corner 2 (drawn again too).
   struct Case {
     MechParams p;
     bool rejected;
-  } const cases[] = {{{4, 1, 3, 2, 5, 3, 2}, true}, {{3, 2, 4, 1, 2, 3, 4}, false}};
+  } const cases[] = {
+      {{4, 1, 3, 2, 5, 3, 2}, true}, {{3, 2, 4, 1, 2, 3, 4}, false}, {{5, 1, 3, 1, 1, 1, 5}, true}};
   MechHead(23, 6);
   for (const Case& c : cases) {
     DrawRejected = false;
@@ -711,6 +714,8 @@ TEST_F(PlateRodsTest, SupportsClearOfEachOtherAndOfTheRods) {
     }
     return inside ? 0.0 : least;
   };
+  const std::regex joint(R"(\\BrickRed\{\\put\(([-0-9.]+),([-0-9.]+)\)\{\\CR\}\})");
+  int rejected = 0;
   for (int far = 0; far <= 1; ++far) {
     ForEveryParamTuple({5, 5, 5, 5, 1, 1, 1}, [&](const ParamArray& t) -> std::string {
       const int o = far ? 5 : 1;
@@ -718,7 +723,12 @@ TEST_F(PlateRodsTest, SupportsClearOfEachOtherAndOfTheRods) {
       if (NearlyAMechanism(
               MakeFourRodPlate({0, p.p1, p.p2, p.p3, p.p4}, p.p1, p.p2, p.p5, p.p6, p.p7)))
         return "";
+      DrawRejected = false;
       const std::string text = MechVariant(23, p).main;
+      if (DrawRejected) {  // a new set draws another
+        ++rejected;
+        return "";
+      }
       using statics_test::Drawn;
       std::vector<std::pair<Drawn, std::vector<std::vector<Vec2>>>> supports;
       for (const Drawn& b : statics_test::OfKind(statics_test::ReadPicture(text), Drawn::kBox)) {
@@ -757,9 +767,29 @@ TEST_F(PlateRodsTest, SupportsClearOfEachOtherAndOfTheRods) {
           }
         }
       }
+      // Every pin's ring (1.5 round, a support's or a corner's) 2.5 clear of
+      // the rods that do not end there: the rod from corner 1 to a ceiling
+      // hinge passed 1.6 under the ring of the hinge above corner 2 and read
+      // as touching it.
+      std::vector<Vec2> rings;
+      for (const auto& [pin, parts] : supports) rings.push_back({pin.x, pin.y});
+      for (std::sregex_iterator it(text.begin(), text.end(), joint), end; it != end; ++it)
+        rings.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+      for (const statics_test::Stroke& bar : bars) {
+        for (const Vec2& ring : rings) {
+          if (statics_test::Length(bar.from, ring) < 2 || statics_test::Length(bar.to, ring) < 2)
+            continue;
+          if (toSegment(ring, bar.from, bar.to) < 1.5 + 2.5) {
+            found += " a rod " + std::to_string(toSegment(ring, bar.from, bar.to)) +
+                     " from the ring at (" + std::to_string(ring.x) + ", " +
+                     std::to_string(ring.y) + ")";
+          }
+        }
+      }
       return found.empty() ? "" : found.substr(1);
     });
   }
+  EXPECT_LT(rejected, 250);  // of 1,250 draws: a redraw stays rare
 }
 
 }  // namespace

@@ -235,9 +235,9 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \No\ru &$\Delta_{1-2}$&$\Delta_{2-3}$&$\Delta_{3-4}$&$\Delta_{4-5}$&$\sum\Delta$&$\Delta\varphi\cdot10^2$ \\\hline)TXT",
                 R"TXT(\noindent\begin{picture}(100,110)(-9,0)%
 \put(95,47.06){\usebox{\zadelkast}}\OliveGreen{\special{em:linewidth1.5pt}%
-\mt{105}{59.06}\pp{65.63}{19.69}\put(86.76,33.23){\scriptsize 1}\pp{19.69}{19.69}\put(42.66,21.69){\scriptsize 2}\pp{19.69}{72.19}\put(21.69,45.94){\scriptsize 3}\pp{0}{52.5}\put(4.4,63.1){\scriptsize 4}}\put(105,58.06){\vector(-1,-1){15}}
+\mt{105}{59.06}\pp{65.63}{19.69}\put(86.76,33.23){\scriptsize 1}\pp{19.69}{19.69}\put(42.66,21.69){\scriptsize 2}\pp{19.69}{72.19}\put(21.69,45.94){\scriptsize 3}\pp{0}{52.5}\put(11.3,56.2){\scriptsize 4}}\put(105,58.06){\vector(-1,-1){15}}
 \Red{\put(0,52.5){\thicklines\vector(1,0){14}}}%
-\put(10,53.5){\scriptsize \Brown{$P$}}
+\put(7,46.5){\scriptsize \Brown{$P$}}
 \Red{\put(19.69,19.69){\thicklines\vector(1,1){20}}}%
 \put(29.69,40.69){\scriptsize \Brown{{\small $G$}}}
 \end{picture}
@@ -347,8 +347,8 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{0}{52.5}\pp{0}{52.5}
 }\Brown{%
 \mt{19.69}{72.19}\pp{25.69}{72.19}\pp{0}{52.5}\pp{0}{52.5}}%
-\put(29.69,40.69){\small $G$}\put(10,43.53){\small $P$}\Blue{\put(42.49,1.5){\scriptsize 4}\mt{53.63}{19.69}\pp{46.73}{6.65}
-}\Blue{\put(61.38,33.4){\scriptsize 4}}\Blue{\put(1.95,38.13){\scriptsize 4}\mt{19.69}{31.69}\pp{6.2}{38.13}
+\put(29.69,40.69){\small $G$}\put(7,41.51){\small $P$}\Blue{\put(42.49,1.5){\scriptsize 4}\mt{53.63}{19.69}\pp{46.73}{6.65}
+}\Blue{\put(61.38,33.4){\scriptsize 4}}\Blue{\put(-4.74,42){\scriptsize 4}\mt{19.69}{31.69}\pp{-0.5}{42}
 }\Blue{\put(71.27,38.56){\scriptsize 4}}\Blue{\put(13.69,6.82){\scriptsize 2}}\Blue{\put(40.72,10.67){\scriptsize 4}\mt{31.69}{19.69}\pp{40.72}{15.82}
 }\Blue{\put(26.75,72.19){\scriptsize 2}}\put(120,64.06){\large$M_{\mbox{\scriptsize изг}}$}\end{picture}\noindent\begin{picture}(100,110)(-30,-10)%
 \usebox{\prstrama}%
@@ -387,7 +387,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{19.69}{66.35}\pp{25.69}{66.35}
 \mt{19.69}{69.27}\pp{25.69}{69.27}
 \mt{19.69}{72.19}\pp{25.69}{72.19}
-}\Brown{\mt{19.69}{19.69}\pp{25.69}{19.69}\pp{25.69}{72.19}\pp{19.69}{72.19}}\put(29.69,40.69){\small $G$}\put(10,43.53){\small $P$}\Blue{\put(63.78,39.38){\scriptsize -4}}\OliveGreen{\put(29.69,55.94){\scriptsize -2}}\put(106,64.06){\large$M_{\mbox{\scriptsize кр}}$}\end{picture}}}\\)TXT"
+}\Brown{\mt{19.69}{19.69}\pp{25.69}{19.69}\pp{25.69}{72.19}\pp{19.69}{72.19}}\put(29.69,40.69){\small $G$}\put(7,41.51){\small $P$}\Blue{\put(63.78,39.38){\scriptsize -4}}\OliveGreen{\put(29.69,55.94){\scriptsize -2}}\put(106,64.06){\large$M_{\mbox{\scriptsize кр}}$}\end{picture}}}\\)TXT"
                 " \n",
                 R"TXT(7
  &  1.425
