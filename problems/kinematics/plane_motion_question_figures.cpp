@@ -180,6 +180,19 @@ void Kinematics16Figure07() {
   DrawThickLatexLine(-4, 3, LastX, LastY, 4 * u);  // ends at D
 }
 
+void Kinematics16Figure20() {
+  const double u = DimScale;
+  // Figure 07 with BD = BC/√3: item 9's a_C = 2a_B about the pole D asks
+  // CD = 2BD, which the 3-4-5 triangle (CD = 5/3 BD) did not draw.
+  const double bd = 4 * u / std::sqrt(3.0);
+  PutLabel("D", 2, u + bd);
+  DrawThickLatexLine(0, -1, u, u + bd, bd);
+  PutLabel("B", 2, 3);
+  DrawThickLatexLine(1, 0, LastX, LastY, 4 * u);
+  PutLabel("C", LastX, 3);
+  DrawThickLatexLine(-866, 500, LastX, LastY, 4 * u);  // ends at D
+}
+
 void Kinematics16Figure08() {
   const double k = 20;  // the wheel's radius
   const double c = 30;  // its centre's x

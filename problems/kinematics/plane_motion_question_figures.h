@@ -32,7 +32,7 @@ void Kinematics16Figure04();
 void Kinematics16Figure05();
 /// A segment AB with the velocity of B along it (item 6).
 void Kinematics16Figure06();
-/// Figure 04 with the labels D, B, C and no velocity (items 8, 9).
+/// Figure 04 with the labels D, B, C and no velocity (item 8).
 void Kinematics16Figure07();
 /// A wheel on hatched ground with the acceleration of its centre (items 11, 12).
 void Kinematics16Figure08();
@@ -58,3 +58,5 @@ void Kinematics16Figure17();
 void Kinematics16Figure18();
 /// The rocking rod OA with the sleeve C and the slider B (item 5).
 void Kinematics16Figure19();
+/// Figure 07 with the right triangle's legs BD : BC = 1 : √3 (item 9).
+void Kinematics16Figure20();

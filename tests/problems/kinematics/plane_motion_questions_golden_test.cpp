@@ -144,12 +144,12 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
        R"TXT({\bf    8.} $\varepsilon=2a\cdot BD/(BC^2+BD^2)$ \\ )TXT"},
       {9,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
-\put(2,44){\scriptsize \Brown{D}}
-{\thicklines\put(11,44){\line(0,-1){33}}
+\put(2,36.4){\scriptsize \Brown{D}}
+{\thicklines\put(11,36.4){\line(0,-1){25.4}}
 }\put(2,3){\scriptsize \Brown{B}}
 {\thicklines\put(11,11){\line(1,0){44}}
 }\put(55,3){\scriptsize \Brown{C}}
-{\thicklines\put(55,11){\line(-4,3){44}}
+{\thicklines\put(55,11){\line(-866,500){44}}
 }\put(55,11){\vector(0,1){22}}
 \put(57,36){$\accc$}\end{picture}
 \\ \vfill\noindent\parbox[b]{220pt}{ Мгновенный центр ускорений треугольника $BCD$ находится в точке $D$. Ускорение точки $C$ вдвое больше ускорения точки $B$. Найти угловое ускорение треугольника, если угловая  скорость в этот момент равна $\omega$.

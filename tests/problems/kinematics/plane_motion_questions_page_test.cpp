@@ -637,6 +637,14 @@ TEST_F(PlaneMotionQuestionsPageTest, MagnitudeItemsAsDrawn) {
          const double e = std::abs(epsilonAboutPole(0.5 * (C + D), D, VectorFrom(q, D), a).first);
          return KeyAndModel{2 * a * Len(D - B) / (Dot(C - B, C - B) + Dot(D - B, D - B)), e};
        }},
+      {9, "$\\varepsilon=\\sqrt{3}\\omega^2$",
+       [&](const QuestionPage& q) {
+         // The pole at D; a_C = 2a_B asks CD = 2BD of the drawing.
+         const V B = Named(q, "B"), C = Named(q, "C"), D = Named(q, "D");
+         EXPECT_NEAR(Len(C - D) / Len(B - D), 2, 0.12 * 2) << "a_C = 2a_B against the drawn CD/BD";
+         const auto [e, w2] = epsilonAboutPole(D, C, VectorFrom(q, C), 1);
+         return KeyAndModel{std::sqrt(3.0) * w * w, e / w2 * w * w};
+       }},
       {11, "$v=\\sqrt{\\sqrt{3}aR}$",
        [&](const QuestionPage& q) {
          // The rim point whose acceleration is drawn level: ω² from that.
