@@ -541,6 +541,61 @@ TEST_F(PlaneMotionQuestionsPageTest, MagnitudeItemsAsDrawn) {
     return wh;
   };
 
+  // Items 28 and 29: the circle on its post, turning about O at the drawn
+  // ω; M runs round it at a steady relative speed x, counter-clockwise
+  // positive. M's acceleration at P on the rim: the carrier's -ω²(P - O),
+  // the relative -x²/R²·(P - centre) and Coriolis 2ω×v_rel.
+  struct Ring {
+    V O, centre;
+    double R = 0, omega = 0;
+    V At(V p, double x) const {
+      const V rel = (x / R) * Perp(p - centre);
+      return -omega * omega * (p - O) - (x * x / (R * R)) * (p - centre) + 2 * omega * Perp(rel);
+    }
+    // The rim point a letter names: the end of a drawn diameter (a stroke
+    // on a line through the centre) nearest it.
+    V Rim(const QuestionPage& q, const std::string& name) const {
+      const V letter = q.letters.at(name);
+      V best{1e9, 1e9};
+      for (const auto& [from, to] : q.paths) {
+        if (Len(to - from) < 1e-9 || std::abs(Cross(Unit(to - from), centre - from)) > 0.05)
+          continue;
+        for (const double k : {R, -R}) {
+          const V end = centre + k * Unit(to - from);
+          if (Len(end - letter) < Len(best - letter)) best = end;
+        }
+      }
+      return best;
+    }
+  };
+  auto ring = [](const QuestionPage& q, double omega) {
+    Ring r;
+    r.O = Named(q, "O");
+    EXPECT_EQ(q.circles.size(), 1u);
+    for (const auto& [c, rad] : q.circles) r.centre = c, r.R = rad;
+    const int sense = ArcSense(statics_test::ReadStrokes(q.main), r.O, 10);
+    EXPECT_NE(sense, 0) << "no ω drawn about O";
+    r.omega = sense * omega;
+    return r;
+  };
+  // The x of [-span, span] where |g| is least, each local least of a fine
+  // scan refined: those where g is 0 (to tol).
+  auto zeros = [](const std::function<double(double)>& g, double span, double tol) {
+    std::vector<double> found;
+    const int n = 4000;
+    auto at = [&](int i) { return std::abs(g(-span + 2 * span * i / n)); };
+    for (int i = 1; i < n; ++i) {
+      if (at(i) > at(i - 1) || at(i) > at(i + 1)) continue;
+      double lo = -span + 2 * span * (i - 1) / n, hi = -span + 2 * span * (i + 1) / n;
+      for (int k = 0; k < 200; ++k) {
+        const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        (std::abs(g(m1)) < std::abs(g(m2)) ? hi : lo) = std::abs(g(m1)) < std::abs(g(m2)) ? m2 : m1;
+      }
+      if (std::abs(g(lo)) < tol) found.push_back(lo);
+    }
+    return found;
+  };
+
   const double w = 1.7, v = 2.3, a = 3.1, eps = 0.9;
   const Case cases[] = {
       {1, "$  \\omega=v\\sin\\beta/(l\\cos(\\alpha-\\beta))$",
@@ -708,6 +763,21 @@ TEST_F(PlaneMotionQuestionsPageTest, MagnitudeItemsAsDrawn) {
                      3 * std::numbers::pi / 180)
              << "the 30° mark";
          return KeyAndModel{std::sqrt(eps * (std::sqrt(3.0) - 1)), std::sqrt(w2)};
+       }},
+      {29, "$v=\\omega R$",
+       [&](const QuestionPage& q) {
+         // |a| alike at both ends of the diameter AB: every such x.
+         const Ring r = ring(q, w);
+         const V A = r.Rim(q, "A"), B = r.Rim(q, "B");
+         EXPECT_NEAR(Dot(Unit(A - r.centre), Unit(B - r.centre)), -1, 1e-3) << "AB a diameter";
+         const std::vector<double> x =
+             zeros([&](double u) { return Len(r.At(A, u)) - Len(r.At(B, u)); }, 4 * w * r.R, 1e-9);
+         EXPECT_EQ(x.size(), 1u) << "the relative speeds that make them alike";
+         if (x.empty()) return KeyAndModel{w * r.R, 0};
+         // M drawn running the way that x does.
+         const V M = Named(q, "M");
+         EXPECT_GT(Cross(M - r.centre, VectorFrom(q, M)) * x[0], 0) << "v̄ drawn against the sense";
+         return KeyAndModel{w * r.R, std::abs(x[0])};
        }},
       {30, "$v=\\omega b, \\ a=\\omega^2b^2/\\sqrt{l^2-b^2}$",
        [&](const QuestionPage& q) {
