@@ -9,6 +9,8 @@
 
 /// The direction of the rods BC and BD of figures 12 to 14: π - 0.588.
 inline constexpr double kQuestionRodAngle = 2.5535927;
+/// The height of figure 17's circle centre: O at 10, the post and the radius 16 each.
+inline constexpr double kQuestionRingCentreY = 42;
 
 /// Ends the picture: "\end{picture}", a line end, then
 /// "\\ \vfill\noindent\parbox[b]{220pt}{" (the statement box, left open).

@@ -76,18 +76,21 @@ void Item12Extras() {
 }
 
 void Item28Extras() {
-  PutText("\\circle*{2}", 10, 61);
-  PutLabel("M", 10, 63);
-  PutLabel("$\\bar v$", 20, 63);
-  DrawVector(1, 0, 10, 61, 15);
+  const double top = kQuestionRingCentreY + 16;
+  PutText("\\circle*{2}", 10, top);
+  PutLabel("M", 10, top + 2);
+  PutLabel("$\\bar v$", 20, top + 2);
+  DrawVector(1, 0, 10, top, 15);
 }
 
 void Item29Extras() {
-  PutText("\\circle*{2}", 21.2, 56.31);
-  PutLabel("B", 11.5, 63);  // off the dashed line's end, which it touched at x = 10
-  PutLabel("M", 21.2, 56.31);
-  PutLabel("$\\bar v$", 30, 48);
-  DrawVector(1, -1, 21.2, 56.31, 15);
+  // M at 45° on the rim.
+  const double my = kQuestionRingCentreY + 11.31, top = kQuestionRingCentreY + 16;
+  PutText("\\circle*{2}", 21.2, my);
+  PutLabel("B", 11.5, top + 2);  // off the dashed line's end, which it touched at x = 10
+  PutLabel("M", 21.2, my);
+  PutLabel("$\\bar v$", 30, my - 8.31);
+  DrawVector(1, -1, 21.2, my, 15);
 }
 
 // The answers of items 1, 7, 13, 17, 21 and 24 are derived from their figures
@@ -384,7 +387,7 @@ const QuestionItem kItems[30] = {
     {Kinematics16Figure17,
      Addition::kOmegaArcO,
      Item28Extras,
-     {{" Окружность радиуса $R$ закреплена на стойке AB длиной $R$.  Угловая "
+     {{" Окружность радиуса $R$ закреплена на стойке OA длиной $R$.  Угловая "
        "скорость вращения фигуры вокруг оси O, перпендикулярной ее плоскости,",
        true},
       {"  $\\omega=const$. Найти относительную скорость движения точки M по "
@@ -396,7 +399,7 @@ const QuestionItem kItems[30] = {
     {Kinematics16Figure17,
      Addition::kOmegaArcO,
      Item29Extras,
-     {{" Окружность радиуса $R$ закреплена на стойке AB   и вращается вокруг "
+     {{" Окружность радиуса $R$ закреплена на стойке OA   и вращается вокруг "
        "оси O, перпендикулярной ее плоскости с угловой скоростью $\\omega$. ",
        true},
       {" Найти относительную скорость  $v$ движения точки M по окружности, "

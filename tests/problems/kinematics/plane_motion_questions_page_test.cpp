@@ -764,6 +764,20 @@ TEST_F(PlaneMotionQuestionsPageTest, MagnitudeItemsAsDrawn) {
              << "the 30° mark";
          return KeyAndModel{std::sqrt(eps * (std::sqrt(3.0) - 1)), std::sqrt(w2)};
        }},
+      {28, "$v=\\omega R$",
+       [&](const QuestionPage& q) {
+         // M at its drawn place, running along the drawn v̄; |a| = 2ω²R.
+         const Ring r = ring(q, w);
+         EXPECT_NEAR(Len(r.centre - r.O) - r.R, r.R, 0.12 * r.R) << "the post OA is R long";
+         const V M = Named(q, "M"), along = VectorFrom(q, M);
+         EXPECT_NEAR(Dot(along, Unit(M - r.centre)), 0, 1e-3) << "v̄ along the circle";
+         const double sense = Cross(M - r.centre, along) > 0 ? 1 : -1;
+         const std::vector<double> x =
+             zeros([&](double u) { return Len(r.At(M, sense * u)) - 2 * w * w * r.R; }, 4 * w * r.R,
+                   1e-9);
+         EXPECT_EQ(x.size(), 1u) << "the relative speeds that give |a| = 2ω²R";
+         return KeyAndModel{w * r.R, x.empty() ? 0 : x[0]};
+       }},
       {29, "$v=\\omega R$",
        [&](const QuestionPage& q) {
          // |a| alike at both ends of the diameter AB: every such x.
