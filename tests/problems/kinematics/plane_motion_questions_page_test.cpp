@@ -401,13 +401,15 @@ struct QuestionPage {
   std::vector<std::pair<V, double>> circles;           // centre, radius
   std::vector<V> marks;                                // rings, dots and supports
   std::map<std::string, V> letters;
-  std::string main, ans;
+  std::string main, ans;  // the picture, and the answer line
+  std::string statement;  // what follows the picture
 };
 
 QuestionPage ReadQuestionPage(int item) {
   QuestionPage q;
   const KinWritten w = KinVariant(16, {item, 1, 1, 1, 1, 1, 1});
   q.main = w.main.substr(0, w.main.find("\\end{picture}"));
+  q.statement = w.main.substr(q.main.size());
   q.ans = w.ans;
   const std::string& page = q.main;
   static const std::regex put(
@@ -438,7 +440,7 @@ QuestionPage ReadQuestionPage(int item) {
     if (box.name.find("hing") != std::string::npos) q.marks.push_back({box.x, box.y});
   }
   static const std::regex letter(
-      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(?:\\scriptsize \\Brown\{ *([A-Z])\}|\$([A-Z])\$)\})");
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(?:\\scriptsize \\Brown\{ *([A-Za-z])\}|\$([A-Z])\$)\})");
   for (std::sregex_iterator i(page.begin(), page.end(), letter), e; i != e; ++i) {
     q.letters[(*i)[3].matched ? (*i)[3].str() : (*i)[4].str()] = {Num((*i)[1]) + 2,
                                                                   Num((*i)[2]) + 2.5};
@@ -594,6 +596,32 @@ TEST_F(PlaneMotionQuestionsPageTest, MagnitudeItemsAsDrawn) {
       if (std::abs(g(lo)) < tol) found.push_back(lo);
     }
     return found;
+  };
+
+  // Items 25 and 26: the length of the level dimension line under a
+  // letter (D, d): the line from end tick to end tick.
+  auto dimension = [](const QuestionPage& q, const std::string& name) {
+    const V at = q.letters.at(name);
+    double best = 1e9, length = 0;
+    for (const auto& [from, to] : q.paths) {
+      if (from.y != to.y || Len(to - from) < 5) continue;
+      const double gap = Len(0.5 * (from + to) - at);
+      if (gap < best) best = gap, length = Len(to - from);
+    }
+    EXPECT_LT(best, 6) << "no dimension line by " << name;
+    return length;
+  };
+  // A roll wound at tape speed u(r) from radius r0 for time t, tape h
+  // thick: its radius, in small steps (dr/dt = h·u/(2πr)).
+  auto wound = [](double r0, double h, double t, const std::function<double(double)>& u) {
+    const int n = 20000;
+    double r = r0;
+    for (int i = 0; i < n; ++i) {
+      const double dt = t / n, k1 = h * u(r) / (2 * std::numbers::pi * r);
+      const double mid = r + 0.5 * dt * k1;
+      r += dt * h * u(mid) / (2 * std::numbers::pi * mid);
+    }
+    return r;
   };
 
   const double w = 1.7, v = 2.3, a = 3.1, eps = 0.9;
@@ -763,6 +791,31 @@ TEST_F(PlaneMotionQuestionsPageTest, MagnitudeItemsAsDrawn) {
                      3 * std::numbers::pi / 180)
              << "the 30° mark";
          return KeyAndModel{std::sqrt(eps * (std::sqrt(3.0) - 1)), std::sqrt(w2)};
+       }},
+      {25, "$\\omega_1=\\omega d/\\sqrt{(D^2+d^2)/2}$",
+       [&](const QuestionPage& q) {
+         // Playback at a steady tape speed v: the take-up reel turns fastest
+         // empty; half the time later it holds half the tape.
+         const double D = dimension(q, "D"), d = dimension(q, "d"), h = 0.01;
+         const double T = std::numbers::pi * (D * D - d * d) / 4 / (h * v);  // all the tape
+         const double half = wound(d / 2, h, T / 2, [&](double) { return v; });
+         EXPECT_NEAR(wound(d / 2, h, T, [&](double) { return v; }), D / 2, 1e-6 * D)
+             << "the full roll";
+         const double omega = v / (d / 2);
+         return KeyAndModel{omega * d / std::sqrt((D * D + d * d) / 2), v / half};
+       }},
+      {26, "$\\omega=4(t_1/t_2)v/(D+d)$",
+       [&](const QuestionPage& q) {
+         // The tape played at v for t1 fills the roll from d to D; rewound
+         // at a steady ω it must fill it again in t2: ω by bisection.
+         const double D = dimension(q, "D"), d = dimension(q, "d"), t1 = 3, t2 = 0.4;
+         const double h = std::numbers::pi * (D * D - d * d) / 4 / (v * t1);
+         double lo = 0, hi = 100;
+         for (int i = 0; i < 60; ++i) {
+           const double mid = (lo + hi) / 2;
+           (wound(d / 2, h, t2, [&](double r) { return mid * r; }) < D / 2 ? lo : hi) = mid;
+         }
+         return KeyAndModel{4 * (t1 / t2) * v / (D + d), lo};
        }},
       {28, "$v=\\omega R$",
        [&](const QuestionPage& q) {
