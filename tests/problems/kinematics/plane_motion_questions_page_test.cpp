@@ -792,6 +792,46 @@ TEST_F(PlaneMotionQuestionsPageTest, MagnitudeItemsAsDrawn) {
              << "the 30° mark";
          return KeyAndModel{std::sqrt(eps * (std::sqrt(3.0) - 1)), std::sqrt(w2)};
        }},
+      {15, "$\\varepsilon=\\sqrt{(a_c^2+a_B^2-2a_ca_B\\cos\\beta)/l^2-\\omega^4}$ ",
+       [&](const QuestionPage& q) {
+         // The rollers' axes run along their guides, both accelerations to
+         // the right as the statement says. The rod BC turning at ω and ε_z
+         // fixes both axes' accelerations: a_C·g_C - a_B·g_B = ε×BC - ω²BC.
+         EXPECT_NE(q.statement.find("направлены вдоль направляющих вправо"), std::string::npos)
+             << "the senses of a_B and a_C";
+         const V B = Named(q, "B"), C = Named(q, "C"), r = C - B;
+         auto guide = [&](V p) {
+           V best{0, 0};
+           double gap = 1e9;
+           for (const auto& [from, to] : q.lines) {
+             const V u = Unit(to - from);
+             if (std::abs(Cross(u, Unit(r))) < 1e-3) continue;  // the rod
+             const double d = std::abs(Cross(u, p - from));
+             if (d < gap) gap = d, best = u.x < 0 ? -1 * u : u;
+           }
+           return best;
+         };
+         const V gB = guide(B), gC = guide(C);
+         const double beta = std::acos(Dot(gB, gC));
+         int checked = 0;
+         double key = 0, model = 0;
+         for (const auto& [omega, e] : {std::pair{w, 2.0}, std::pair{0.3, eps}}) {
+           for (const double ez : {e, -e}) {
+             const V rhs = ez * Perp(r) - omega * omega * r;
+             // aC·gC - aB·gB = rhs.
+             const double det = Cross(gC, -1 * gB);
+             const double aC = Cross(rhs, -1 * gB) / det, aB = Cross(gC, rhs) / det;
+             if (aB <= 0 || aC <= 0) continue;  // not the stated senses
+             ++checked;
+             key = std::sqrt((aC * aC + aB * aB - 2 * aC * aB * std::cos(beta)) / Dot(r, r) -
+                             std::pow(omega, 4));
+             model = std::abs(ez);
+             EXPECT_NEAR(key, model, 1e-6 * model) << "ω " << omega << ", ε " << ez;
+           }
+         }
+         EXPECT_GT(checked, 0);
+         return KeyAndModel{key, model};
+       }},
       {25, "$\\omega_1=\\omega d/\\sqrt{(D^2+d^2)/2}$",
        [&](const QuestionPage& q) {
          // Playback at a steady tape speed v: the take-up reel turns fastest
