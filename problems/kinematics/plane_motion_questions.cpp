@@ -169,7 +169,7 @@ const QuestionItem kItems[30] = {
        "равны по величине: ${\\acb=\\acc=\\acd=a}$. Найти  угловое ускорение "
        "треугольника. Даны длины катетов  $BC$ и $BD$.",
        true}},
-     "$\\varepsilon=2a\\cdot BD/(BC^2+BD^2)$"},
+     "$\\varepsilon=2a\\cdot BD/(BC^2+BD^2)$, по часовой стрелке"},
     // 9
     {Kinematics16Figure20,
      Addition::kNone,

@@ -141,7 +141,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 \\ \vfill\noindent\parbox[b]{220pt}{ В некоторый момент движения ускорения вершин треугольника $BCD$ равны по величине: ${\acb=\acc=\acd=a}$. Найти  угловое ускорение треугольника. Даны длины катетов  $BC$ и $BD$.
 }\vskip10pt
 )TXT",
-       R"TXT({\bf    8.} $\varepsilon=2a\cdot BD/(BC^2+BD^2)$ \\ )TXT"},
+       R"TXT({\bf    8.} $\varepsilon=2a\cdot BD/(BC^2+BD^2)$, по часовой стрелке \\ )TXT"},
       {9,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 \put(2,36.4){\scriptsize \Brown{D}}

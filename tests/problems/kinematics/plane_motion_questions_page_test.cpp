@@ -711,14 +711,15 @@ TEST_F(PlaneMotionQuestionsPageTest, MagnitudeItemsAsDrawn) {
        [&](const QuestionPage& q) {
          return KeyAndModel{v * std::sqrt(7.0) / 2, middleSpeed(q, "A", 2 * v, v)};
        }},
-      {8, "$\\varepsilon=2a\\cdot BD/(BC^2+BD^2)$",
+      {8, "$\\varepsilon=2a\\cdot BD/(BC^2+BD^2)$, по часовой стрелке",
        [&](const QuestionPage& q) {
          // Equal accelerations at B, C, D: the pole is as far from each,
-         // the middle of the hypotenuse CD of the right angle at B.
+         // the middle of the hypotenuse CD of the right angle at B. The
+         // drawn a_D turns the triangle clockwise, as the key says.
          const V B = Named(q, "B"), C = Named(q, "C"), D = Named(q, "D");
          EXPECT_NEAR(Dot(C - B, D - B), 0, 1e-6) << "the right angle at B";
-         const double e = std::abs(epsilonAboutPole(0.5 * (C + D), D, VectorFrom(q, D), a).first);
-         return KeyAndModel{2 * a * Len(D - B) / (Dot(C - B, C - B) + Dot(D - B, D - B)), e};
+         const double e = epsilonAboutPole(0.5 * (C + D), D, VectorFrom(q, D), a).first;
+         return KeyAndModel{-2 * a * Len(D - B) / (Dot(C - B, C - B) + Dot(D - B, D - B)), e};
        }},
       {9, "$\\varepsilon=\\sqrt{3}\\omega^2$",
        [&](const QuestionPage& q) {
