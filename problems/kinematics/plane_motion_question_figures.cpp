@@ -180,6 +180,19 @@ void Kinematics16Figure07() {
   DrawThickLatexLine(-4, 3, LastX, LastY, 4 * u);  // ends at D
 }
 
+void Kinematics16Figure20() {
+  const double u = DimScale;
+  // Figure 07 with BD = BC/√3: item 9's a_C = 2a_B about the pole D asks
+  // CD = 2BD, which the 3-4-5 triangle (CD = 5/3 BD) did not draw.
+  const double bd = 4 * u / std::sqrt(3.0);
+  PutLabel("D", 2, u + bd);
+  DrawThickLatexLine(0, -1, u, u + bd, bd);
+  PutLabel("B", 2, 3);
+  DrawThickLatexLine(1, 0, LastX, LastY, 4 * u);
+  PutLabel("C", LastX, 3);
+  DrawThickLatexLine(-866, 500, LastX, LastY, 4 * u);  // ends at D
+}
+
 void Kinematics16Figure08() {
   const double k = 20;  // the wheel's radius
   const double c = 30;  // its centre's x
@@ -362,19 +375,21 @@ void Kinematics16Figure16() {
 }
 
 void Kinematics16Figure17() {
+  // The post OA as long as the radius, as item 28 prints it (its key holds
+  // for no other length): the circle's centre at 16 + 16 over O.
   SetLineWidth(6);
-  DrawLineFromOffset(10, 10, 10, 29);
+  DrawLineFromOffset(10, 10, 10, kQuestionRingCentreY - 16);
   SetLineWidth(1);
   PutLabel("O", 13, 6);
-  // A under the wheel's rim and R inside it, each off the rim and the
-  // bar or radius beside it, which they touched at (11, 23) and (16, 36).
-  PutLabel("A", 12, 21.5);
-  DrawDashedRay(8, -8, 45, 0, 35, 0.4);
-  DrawDashedRay(8, 10, 28, kPi / 2, 35, 0.4);
-  DrawCircle(10, 45, 32);
+  // A under the wheel's rim, over ω's arc, and R inside it, each off the
+  // rim and the bar or radius beside it.
+  PutLabel("A", 12, 20.8);
+  DrawDashedRay(8, -8, kQuestionRingCentreY, 0, 35, 0.4);
+  DrawDashedRay(8, 10, kQuestionRingCentreY - 17, kPi / 2, 35, 0.4);
+  DrawCircle(10, kQuestionRingCentreY, 32);
   PutFixedHinge(10, 10);
-  DrawVector(1, -2, 10, 45, 7.15);
-  PutLabel("$R$", 15.5, 37.5);
+  DrawVector(1, -2, 10, kQuestionRingCentreY, 7.15);
+  PutLabel("$R$", 15.5, kQuestionRingCentreY - 7.5);
 }
 
 void Kinematics16Figure18() {

@@ -9,6 +9,8 @@
 
 /// The direction of the rods BC and BD of figures 12 to 14: π - 0.588.
 inline constexpr double kQuestionRodAngle = 2.5535927;
+/// The height of figure 17's circle centre: O at 10, the post and the radius 16 each.
+inline constexpr double kQuestionRingCentreY = 42;
 
 /// Ends the picture: "\end{picture}", a line end, then
 /// "\\ \vfill\noindent\parbox[b]{220pt}{" (the statement box, left open).
@@ -32,7 +34,7 @@ void Kinematics16Figure04();
 void Kinematics16Figure05();
 /// A segment AB with the velocity of B along it (item 6).
 void Kinematics16Figure06();
-/// Figure 04 with the labels D, B, C and no velocity (items 8, 9).
+/// Figure 04 with the labels D, B, C and no velocity (item 8).
 void Kinematics16Figure07();
 /// A wheel on hatched ground with the acceleration of its centre (items 11, 12).
 void Kinematics16Figure08();
@@ -58,3 +60,5 @@ void Kinematics16Figure17();
 void Kinematics16Figure18();
 /// The rocking rod OA with the sleeve C and the slider B (item 5).
 void Kinematics16Figure19();
+/// Figure 07 with the right triangle's legs BD : BC = 1 : √3 (item 9).
+void Kinematics16Figure20();

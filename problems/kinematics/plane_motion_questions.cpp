@@ -76,18 +76,21 @@ void Item12Extras() {
 }
 
 void Item28Extras() {
-  PutText("\\circle*{2}", 10, 61);
-  PutLabel("M", 10, 63);
-  PutLabel("$\\bar v$", 20, 63);
-  DrawVector(1, 0, 10, 61, 15);
+  const double top = kQuestionRingCentreY + 16;
+  PutText("\\circle*{2}", 10, top);
+  PutLabel("M", 10, top + 2);
+  PutLabel("$\\bar v$", 20, top + 2);
+  DrawVector(1, 0, 10, top, 15);
 }
 
 void Item29Extras() {
-  PutText("\\circle*{2}", 21.2, 56.31);
-  PutLabel("B", 11.5, 63);  // off the dashed line's end, which it touched at x = 10
-  PutLabel("M", 21.2, 56.31);
-  PutLabel("$\\bar v$", 30, 48);
-  DrawVector(1, -1, 21.2, 56.31, 15);
+  // M at 45° on the rim.
+  const double my = kQuestionRingCentreY + 11.31, top = kQuestionRingCentreY + 16;
+  PutText("\\circle*{2}", 21.2, my);
+  PutLabel("B", 11.5, top + 2);  // off the dashed line's end, which it touched at x = 10
+  PutLabel("M", 21.2, my);
+  PutLabel("$\\bar v$", 30, my - 8.31);
+  DrawVector(1, -1, 21.2, my, 15);
 }
 
 // The answers of items 1, 7, 13, 17, 21 and 24 are derived from their figures
@@ -142,9 +145,9 @@ const QuestionItem kItems[30] = {
      {{" В некоторый момент движения ускорения вершин треугольника $BCD$ "
           "равны по величине: ${\\acb=\\acc=\\acd=a}$. Найти  угловое ускорение "
           "треугольника. Даны длины катетов  $BC$ и $BD$.", true}},
-     "$\\varepsilon=2a\\cdot BD/(BC^2+BD^2)$"},
+     "$\\varepsilon=2a\\cdot BD/(BC^2+BD^2)$, по часовой стрелке"},
     // 9
-    {Kinematics16Figure07, Addition::kNone, Item09Extras,
+    {Kinematics16Figure20, Addition::kNone, Item09Extras,
      {{" Мгновенный центр ускорений треугольника $BCD$ находится в точке $D$. "
           "Ускорение точки $C$ вдвое больше ускорения точки $B$. Найти угловое "
           "ускорение треугольника, если угловая  скорость в этот момент равна "
@@ -187,7 +190,8 @@ const QuestionItem kItems[30] = {
     // 15
     {Kinematics16Figure11, Addition::kNone, nullptr,
      {{" Оси одинаковых катков соединены стержнем $BC$ длиной $l$. Даны "
-          "ускорения осей катков $\\acb$, $\\acc$,  угол $\\beta$ и мгновенная "
+          "ускорения осей катков $\\acb$, $\\acc$ (оба направлены вдоль "
+          "направляющих вправо),  угол $\\beta$ и мгновенная "
           "угловая скорость стержня $\\omega$. Найти угловое ускорение стержня.", true}},
      "$\\varepsilon=\\sqrt{(a_c^2+a_B^2-2a_ca_B\\cos\\beta)/l^2-\\omega^4}$ "},
     // 16
@@ -293,7 +297,7 @@ const QuestionItem kItems[30] = {
      "$a_{\\mbox{абс}}=0.$"},
     // 28
     {Kinematics16Figure17, Addition::kOmegaArcO, Item28Extras,
-     {{" Окружность радиуса $R$ закреплена на стойке AB длиной $R$.  Угловая "
+     {{" Окружность радиуса $R$ закреплена на стойке OA длиной $R$.  Угловая "
           "скорость вращения фигуры вокруг оси O, перпендикулярной ее плоскости,", true},
       {"  $\\omega=const$. Найти относительную скорость движения точки M по "
           "окружности, считая ее постоянной. Известно абсолютное ускорение точки "
@@ -301,7 +305,7 @@ const QuestionItem kItems[30] = {
      "$v=\\omega R$"},
     // 29
     {Kinematics16Figure17, Addition::kOmegaArcO, Item29Extras,
-     {{" Окружность радиуса $R$ закреплена на стойке AB   и вращается вокруг "
+     {{" Окружность радиуса $R$ закреплена на стойке OA   и вращается вокруг "
           "оси O, перпендикулярной ее плоскости с угловой скоростью $\\omega$. ", true},
       {" Найти относительную скорость  $v$ движения точки M по окружности, "
           "считая ее постоянной, если  известно, что абсолютные ускорения точки "

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <regex>
-#include <utility>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/free_place.h"
@@ -17,7 +19,10 @@
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
+#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -283,13 +288,198 @@ void ExpectAlphaMarkAsPrinted(const std::string& main, int scheme, const DrawnPl
   }
 }
 
+// The page read whole: the view's scale from each printed size against the
+// dimension it labels (a number stands by a line across the picture for a,
+// along the 45-degree line for the depth, upright for e); the box's corners
+// lifted into space with its back left edge on the z axis; B and the
+// hinge's other end at the corners its rings mark; the face α is measured
+// from by the mark's first point and the side A leans to by the drawn A,
+// both lifted into the plane across the hinge; O and the axis of rotation
+// as printed, the axis held to the dashed one drawn. A's velocity: the
+// box's turn plus a turn about the hinge, its size set by the rod OA
+// keeping its length. The printed AB and cos α place A; the drawn A must
+// agree to 3° and 12 %.
+int ExpectKeyOfThePlateAsDrawn(const std::string& box, const std::vector<std::string>& row) {
+  const std::string picture = box.substr(0, box.find("\\end{picture}"));
+  DrawnPlate d = ReadPlate(picture);
+  if (d.box.size() != 8u) {
+    ADD_FAILURE() << "no box read\n" << box;
+    return 0;
+  }
+  std::smatch m;
+  static const std::regex axes(R"(\\Blue\{\\mt\{([-0-9.]+)\}\{([-0-9.]+)\})");
+  if (!std::regex_search(picture, m, axes)) {
+    ADD_FAILURE() << "no axes\n" << box;
+    return 0;
+  }
+  const double originX = std::stod(m[1]), originY = std::stod(m[2]);
+
+  // Each printed size by the longest-lasting stroke nearest its number.
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(picture);
+  static const std::regex number(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\scriptsize (\d+)\})");
+  double sizeY = 0, sizeX = 0, sizeZ = 0, runY = 0, runX = 0, runZ = 0;
+  for (std::sregex_iterator i(picture.begin(), picture.end(), number), end; i != end; ++i) {
+    const double cx = std::stod((*i)[1]) + 2, cy = std::stod((*i)[2]) + 2.5;
+    const double value = std::stod((*i)[3]);
+    const statics_test::Stroke* nearest = nullptr;
+    double best = 1e9;
+    for (const statics_test::Stroke& s : strokes) {
+      const double dx = s.to.x - s.from.x, dy = s.to.y - s.from.y, len = std::hypot(dx, dy);
+      if (len < 9) continue;
+      const double t =
+          std::clamp(((cx - s.from.x) * dx + (cy - s.from.y) * dy) / (len * len), 0.0, 1.0);
+      const double gap = std::hypot(s.from.x + t * dx - cx, s.from.y + t * dy - cy);
+      if (gap < best) best = gap, nearest = &s;
+    }
+    if (nearest == nullptr) continue;
+    const double dx = std::fabs(nearest->to.x - nearest->from.x),
+                 dy = std::fabs(nearest->to.y - nearest->from.y);
+    if (dy < 0.01 * dx) {
+      sizeY = value, runY = dx;
+    } else if (dx < 0.01 * dy) {
+      sizeZ = value, runZ = dy;
+    } else if (std::fabs(dx - dy) < 0.01 * dx) {
+      sizeX = value, runX = dx;
+    } else {
+      ADD_FAILURE() << value << " labels no dimension\n" << box;
+    }
+  }
+  if (sizeY == 0 || sizeX == 0 || sizeZ == 0) {
+    ADD_FAILURE() << "sizes " << sizeY << " " << sizeX << " " << sizeZ << "\n" << box;
+    return 0;
+  }
+  const double s = runY / sizeY, q = runX / sizeX;
+  EXPECT_NEAR(runZ / sizeZ, s, 0.02 * s) << "e drawn off the width's scale\n" << box;
+  auto draw = [&](P3d p) {
+    return std::pair{originX + s * p.y - q * p.x, originY + s * p.z - q * p.x};
+  };
+  auto near = [](std::pair<double, double> a, double x, double y) {
+    return std::hypot(a.first - x, a.second - y) < 0.3;
+  };
+
+  // The box: its back top left corner over the origin, its height as drawn.
+  const auto& [backX, backY] = d.box[1];
+  EXPECT_NEAR(backX, originX, 0.3) << box;
+  // Its top at the printed e, its bottom (not printed) as drawn.
+  EXPECT_NEAR((backY - originY) / s, sizeZ, 0.02 * sizeZ) << box;
+  const double top = sizeZ, bottom = top - (d.box[0].second - d.box[5].second) / s;
+  std::vector<P3d> corners;
+  for (double x : {0.0, sizeX}) {
+    for (double y : {0.0, sizeY}) {
+      for (double z : {bottom, top}) corners.push_back({x, y, z});
+    }
+  }
+  auto cornerAt = [&](double x, double y) {
+    for (const P3d& c : corners) {
+      if (near(draw(c), x, y)) return std::optional<P3d>(c);
+    }
+    return std::optional<P3d>();
+  };
+  for (const auto& [x, y] : d.box) EXPECT_TRUE(cornerAt(x, y)) << x << " " << y << "\n" << box;
+  // The hinge's rings, B the one its letter stands nearer.
+  static const std::regex ring(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\circle\{ ?4\}\})");
+  static const std::regex letterB(
+      R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\scriptsize \\Brown\{\$B\$\}\})");
+  std::vector<std::pair<double, double>> rings;
+  for (std::sregex_iterator i(picture.begin(), picture.end(), ring), end; i != end; ++i) {
+    rings.emplace_back(std::stod((*i)[1]), std::stod((*i)[2]));
+  }
+  if (rings.size() != 2u || !std::regex_search(picture, m, letterB)) {
+    ADD_FAILURE() << "no hinge or no B\n" << box;
+    return 0;
+  }
+  const double lx = std::stod(m[1]) + 2, ly = std::stod(m[2]) + 2.5;
+  if (std::hypot(rings[1].first - lx, rings[1].second - ly) <
+      std::hypot(rings[0].first - lx, rings[0].second - ly)) {
+    std::swap(rings[0], rings[1]);
+  }
+  d.bx = rings[0].first, d.by = rings[0].second;
+  const std::optional<P3d> b0 = cornerAt(d.bx, d.by),
+                           h0 = cornerAt(rings[1].first, rings[1].second);
+  if (!b0 || !h0) {
+    ADD_FAILURE() << "the hinge's rings stand on no corners\n" << box;
+    return 0;
+  }
+  const P3d b = *b0, hinge = *h0 - b;
+
+  // A picture point lifted onto the plane through B across the hinge.
+  auto lift = [&](double x, double y) {
+    const double px = x - d.bx, py = y - d.by;
+    // s·dy - q·dx = px, s·dz - q·dx = py, hinge·(dx, dy, dz) = 0.
+    const double dx = -(hinge.y * px + hinge.z * py) / (s * hinge.x + q * (hinge.y + hinge.z));
+    return P3d{dx, (px + q * dx) / s, (py + q * dx) / s};
+  };
+  const std::vector<std::pair<double, double>> mark = ReadAlphaMark(picture, d.bx, d.by);
+  if (mark.empty()) {
+    ADD_FAILURE() << "no α mark\n" << box;
+    return 0;
+  }
+  // The mark starts along an edge of the box or upright: that axis.
+  const P3d face0 = lift(mark.front().first, mark.front().second);
+  P3d face;
+  for (const P3d& e : {P3d{1, 0, 0}, P3d{0, 1, 0}, P3d{0, 0, 1}}) {
+    const double along = DotP(face0, e) / NormP(face0);
+    if (std::fabs(along) > std::cos(2 * std::numbers::pi / 180)) face = (along > 0 ? 1 : -1) * e;
+  }
+  if (NormP(face) == 0) {
+    ADD_FAILURE() << "α measured from no edge\n" << box;
+    return 0;
+  }
+  const P3d drawnArm = lift(d.ax, d.ay);
+  P3d side = CrossP(hinge, face);
+  side = ((DotP(side, drawnArm) > 0 ? 1 : -1) / NormP(side)) * side;
+
+  std::smatch data;
+  static const std::regex printed(
+      R"(\\omega_\{([yz])\}=(-?[0-9.]+)\$~рад/с, \$AB=([0-9.]+)\$, \$\\cos\\alpha=([0-9.]+)\$[^$]*\$O\((-?[0-9.]+),(-?[0-9.]+),0\)\$)");
+  if (!std::regex_search(box, data, printed)) {
+    ADD_FAILURE() << "no data\n" << box;
+    return 0;
+  }
+  const double omega = std::stod(data[2]), ab = std::stod(data[3]), cosA = std::stod(data[4]);
+  const double sinA = std::sqrt(1 - cosA * cosA);
+  const P3d o{std::stod(data[5]), std::stod(data[6]), 0};
+  const P3d axis = data[1] == "z" ? P3d{0, 0, 1} : P3d{0, 1, 0};
+  const P3d a = b + ab * (cosA * face + sinA * side);
+
+  // The drawing against those numbers; the dashed axis of rotation.
+  EXPECT_NEAR(NormP(drawnArm), ab, 0.12 * ab) << box;
+  EXPECT_NEAR(std::acos(std::clamp(DotP(drawnArm, face) / NormP(drawnArm), -1.0, 1.0)),
+              std::acos(cosA), 3 * std::numbers::pi / 180)
+      << box;
+  const auto [drawnOx, drawnOy] = draw(o);
+  EXPECT_LT(std::hypot(drawnOx - d.ox, drawnOy - d.oy), 0.5) << box;
+  static const std::regex dashed(
+      R"(\{\\spehh\\multiput\([-0-9.]+,[-0-9.]+\)\(([-0-9.]+),([-0-9.]+)\))");
+  if (std::regex_search(picture, m, dashed)) {
+    EXPECT_EQ(std::stod(m[1]) == 0, data[1] == "z") << box;
+  } else {
+    ADD_FAILURE() << "no axis of rotation drawn\n" << box;
+  }
+
+  const P3d carried = CrossP(omega * axis, a), turn = CrossP(hinge, a - b);
+  const double lambda = -DotP(carried, a - o) / DotP(turn, a - o);
+  const P3d v = carried + lambda * turn;
+  const double want[3] = {v.x, v.y, v.z};
+  if (row.size() < 3u) {
+    ADD_FAILURE() << "short key row\n" << box;
+    return 0;
+  }
+  for (int k = 0; k < 3; ++k) {
+    const PrintedCell cell = ReadPrintedCell(row[k]);
+    EXPECT_TRUE(cell.found) << row[k];
+    EXPECT_NEAR(cell.value, want[k], 1e-6 * (NormP(v) + 1)) << "v_A cell " << k << "\n" << box;
+  }
+  return 3;
+}
+
 // Every scheme, position and cos α over a spread of the bits: the box is
 // drawn a wide, e high over z = 0 (a third of e more under it in schemes 3
 // and 4) and the printed depth at half scale on the 45-degree line, no
 // shallower than 10 on each axis; O stands at y = d; in schemes 1 and 2,
 // whose plate is seen in true shape, AB makes α with the vertical and is c
 // long (a short one was drawn 16 long, up to 1.6 times the printed AB);
-// the α mark as printed.
+// the α mark as printed; and the key read whole from the page.
 TEST_F(HingedPlateTest, TheFigureIsDrawnFromThePrintedData) {
   KinHead(35);
   const int bits[][3] = {{1, 1, 1}, {64, 64, 64}, {21, 42, 63}, {42, 21, 7}, {13, 50, 38}};
@@ -300,7 +490,8 @@ TEST_F(HingedPlateTest, TheFigureIsDrawnFromThePrintedData) {
           SCOPED_TRACE(::testing::Message() << "P " << scheme << " " << p3 << " " << b[0] << " "
                                             << b[1] << " " << b[2] << " " << position);
           const HingedPlateSetup s = MakeHingedPlateSetup(scheme, p3, b[0], b[1], b[2], position);
-          const std::string main = KinVariant(35, {scheme, 1, p3, b[0], b[1], b[2], position}).main;
+          const KinWritten w = KinVariant(35, {scheme, 1, p3, b[0], b[1], b[2], position});
+          const std::string& main = w.main;
           const DrawnPlate d = ReadPlate(main);
           ASSERT_EQ(d.box.size(), 8u);
           const double width = d.box[3].first - d.box[0].first;
@@ -320,10 +511,17 @@ TEST_F(HingedPlateTest, TheFigureIsDrawnFromThePrintedData) {
             EXPECT_NEAR(std::atan2(d.ax - d.bx, d.by - d.ay), std::acos(s.k / 5.0), 0.02);
           }
           ExpectAlphaMarkAsPrinted(main, scheme, d);
+          ExpectKeyOfThePlateAsDrawn(main, RowCells(w.ans));
         }
       }
     }
   }
+}
+
+// A fresh set as a run writes it, read whole.
+TEST_F(HingedPlateTest, KeysFollowThePlateAsDrawn) {
+  TempDir dir;
+  CheckFreshVariants(6, 35, 5, 13505u, dir.path(), ExpectKeyOfThePlateAsDrawn);
 }
 
 }  // namespace
