@@ -154,14 +154,40 @@ void ForEachSet(F f) {
               for (int p7 = 1; p7 <= 4; ++p7) f(KinParams{p1, p2, p3, p4, p5, p6, p7});
 }
 
+// Each point letter of a page is written once, and no two labels of the
+// figure (letters, the angle's α, the moments and the force) overprint or
+// read as one word (scheme 4 wrote «O α» where OA runs right to A's angle);
+// faults counts the pairs that do, the first 20 reported.
+void ExpectLabelsOnceAndApart(int tab, int index, const KinParams& p, const std::string& main,
+                              int& faults) {
+  const std::vector<PictureLabel> labels = PictureLabels(main);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      const PictureLabel &a = labels[i], &b = labels[j];
+      const bool letter = a.text.size() == 3 && b.text.size() == 3;
+      if (((letter && a.text == b.text) || LabelsOverprint(a, b) || ReadAsOneWord(a, b)) &&
+          ++faults <= 20) {
+        ADD_FAILURE() << tab << "/" << index << " P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5
+                      << p.p6 << p.p7 << ": " << a.text << " at " << a.x << "," << a.y << " and "
+                      << b.text << " at " << b.x << "," << b.y;
+      }
+    }
+  }
+}
+
 // Every parameter set: the linkage with the rolling disk determines the four
 // angular velocities, and the reduced answers are its solution for the
 // stated crank velocity; the hinges the disk carries are on its rim or at
 // its centre; every printed length matches the geometry and none is 0.
-TEST_F(RollingDiskMechanismTest, AnswersSatisfyClosureWithRolling) {
+// And every page's labels once and apart, read on the same written variants.
+TEST_F(RollingDiskMechanismTest, AnswersSatisfyClosureWithRollingAndLabelsApart) {
   KinHead(26);
   const std::regex length(R"(\$\s*((?:[A-Z]{2}=)+)(\d+)(\\sqrt\{2\})?\$)");
+  int faults = 0;
   ForEachSet([&](const KinParams& p) {
+    const KinWritten w = KinVariant(26, p, 7);
+    ExpectLabelsOnceAndApart(6, 26, p, w.main, faults);
+
     SCOPED_TRACE(::testing::Message() << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << p.p7);
     const RollingDiskMechanism m = MakeRollingDiskMechanism(p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7);
     const Layout& L = kLayouts[m.scheme];
@@ -175,7 +201,6 @@ TEST_F(RollingDiskMechanismTest, AnswersSatisfyClosureWithRolling) {
       EXPECT_TRUE(std::abs(r - m.a) < 1e-9 || r < 1e-9) << i;
     }
 
-    const KinWritten w = KinVariant(26, p, 7);
     EXPECT_EQ(RowNumbers(w.ans), (std::vector<double>{7, double(m.w[1]), double(m.w[2]),
                                                        double(L.carried ? m.w[3] : m.w[4]),
                                                        double(L.carried ? m.w[4] : m.w[3])}));
@@ -197,15 +222,17 @@ TEST_F(RollingDiskMechanismTest, AnswersSatisfyClosureWithRolling) {
     }
     EXPECT_GE(lengths, 2);
   });
+  EXPECT_EQ(faults, 0) << "pages whose labels repeat or overprint";
 }
 
 // The equilibrium form: with the force drawn at A and the moments on their
 // links, F·(v_A along the arrow) + M1·ω1 + M2·ω2 vanishes for the velocities
 // of the linkage; the row ends with ω_OA and F, the text gives |M1|, |M2|.
-TEST_F(RollingDiskMechanismTest, VirtualPowerOfTheEquilibriumVanishes) {
+// And every page's labels once and apart, read on the same written variants.
+TEST_F(RollingDiskMechanismTest, VirtualPowerOfTheEquilibriumVanishesAndLabelsApart) {
   TabHead(7, 24);
   const std::regex vector(R"(\\vector\((-?\d),(-?\d)\))");
-  int zeroForce = 0;
+  int zeroForce = 0, faults = 0;
   ForEachSet([&](const KinParams& p) {
     SCOPED_TRACE(::testing::Message() << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << p.p7);
     const RollingDiskMechanism m = MakeRollingDiskMechanism(p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7);
@@ -213,6 +240,7 @@ TEST_F(RollingDiskMechanismTest, VirtualPowerOfTheEquilibriumVanishes) {
     const AffineSolution s = SolveAffine(4, [&](const std::vector<double>& x) { return Closure(m, x); });
     DrawRejected = false;
     const KinWritten w = TabVariant(7, 24, p, 3);
+    ExpectLabelsOnceAndApart(7, 24, p, w.main, faults);
     // No force to find, or two rings drawn on one place: a new set draws
     // the variant again.
     EXPECT_EQ(DrawRejected, m.force == 0 || RingsOnOnePlace(w.main));
@@ -245,6 +273,7 @@ TEST_F(RollingDiskMechanismTest, VirtualPowerOfTheEquilibriumVanishes) {
     EXPECT_NE(w.main.find(moments), std::string::npos);
   });
   EXPECT_GT(zeroForce, 0);
+  EXPECT_EQ(faults, 0) << "pages whose labels repeat or overprint";
 }
 
 TEST_F(RollingDiskMechanismTest, SecondSchemeWithAHorizontalCrank) {
@@ -268,34 +297,6 @@ TEST_F(RollingDiskMechanismTest, ThirdSchemeCanNeedNoForce) {
   TabHead(7, 24);
   const KinWritten w = TabVariant(7, 24, {3, 1, 1, 1, 2, 1, 1});
   EXPECT_EQ(w.ans.substr(w.ans.size() - 9), "$&$   0$\n");
-}
-
-// Every parameter set of both kinds: each point letter is written once, and
-// no two labels of the figure (letters, the angle's α, the moments and the
-// force) overprint or read as one word (scheme 4 wrote «O α» where OA runs
-// right to A's angle).
-TEST_F(RollingDiskMechanismTest, EveryLabelOnceAndApart) {
-  int faults = 0;
-  for (const auto& [tab, index] : {std::pair{6, 26}, std::pair{7, 24}}) {
-    TabHead(tab, index);
-    ForEachSet([&, tab = tab, index = index](const KinParams& p) {
-      const std::string main = TabVariant(tab, index, p).main;
-      const std::vector<PictureLabel> labels = PictureLabels(main);
-      for (std::size_t i = 0; i < labels.size(); ++i) {
-        for (std::size_t j = i + 1; j < labels.size(); ++j) {
-          const PictureLabel &a = labels[i], &b = labels[j];
-          const bool letter = a.text.size() == 3 && b.text.size() == 3;
-          if (((letter && a.text == b.text) || LabelsOverprint(a, b) || ReadAsOneWord(a, b)) &&
-              ++faults <= 20) {
-            ADD_FAILURE() << tab << "/" << index << " P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5
-                          << p.p6 << p.p7 << ": " << a.text << " at " << a.x << "," << a.y
-                          << " and " << b.text << " at " << b.x << "," << b.y;
-          }
-        }
-      }
-    });
-  }
-  EXPECT_EQ(faults, 0);
 }
 
 // A letter stands beside its point, and its point's nearest letter, in both
