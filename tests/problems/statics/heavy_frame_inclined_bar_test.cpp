@@ -37,6 +37,7 @@ enum class BarReading { kAsDrawn, kAlwaysUpright };
   const std::string& text = v.main;
   const double scale = DimScale;  // picture units per metre of this figure
   const std::vector<Drawn> items = ReadPicture(text);
+  const std::vector<Stroke> strokes = ReadStrokes(text);
 
   // The ends: which of points 1 and 6 carries the hinge and which the bar,
   // and the bar's line as drawn (the link's one short stroke from the end).
@@ -46,7 +47,7 @@ enum class BarReading { kAsDrawn, kAlwaysUpright };
     const Vec2 at{PointX[i] * scale, PointY[i] * scale};
     if (BoxNear(items, at.x, at.y, 0.02, {"hing", "uphing"})) {
       hinge = i;
-    } else if (const Vec2 d = StrokeAwayFrom(ReadStrokes(text), at, 1.6, 12); d.y > 0) {
+    } else if (const Vec2 d = StrokeAwayFrom(strokes, at, 1.6, 12); d.y > 0) {
       bar = i, drawn = d;
     }
   }
@@ -59,7 +60,7 @@ enum class BarReading { kAsDrawn, kAlwaysUpright };
   }
   // γ's arc spans the printed angle about a point of the bar's line.
   const Vec2 end{PointX[bar] * scale, PointY[bar] * scale};
-  const std::optional<DrawnArc> arc = ArcNamed(items, ReadArcs(ReadStrokes(text)), "\\gamma");
+  const std::optional<DrawnArc> arc = ArcNamed(items, ReadArcs(strokes), "\\gamma");
   if (!arc || std::fabs(arc->span - gamma / kDegree) > 1 ||
       std::fabs(Cross(Minus(arc->centre, end), drawn)) > 0.3) {
     return ::testing::AssertionFailure() << "gamma's arc spans " << (arc ? arc->span : 0) << " degrees";
@@ -102,7 +103,7 @@ enum class BarReading { kAsDrawn, kAlwaysUpright };
     if (std::hypot(d.ox - N.x * scale, d.oy - N.y * scale) < 0.1 && d.dy == 0) pSign = d.dx;
   }
   // Q: its sense as drawn, its arrow and its arc at the printed beta.
-  const DrawnLoad q = ReadDrawnLoad(ReadStrokes(text), {K.x * scale, K.y * scale});
+  const DrawnLoad q = ReadDrawnLoad(strokes, {K.x * scale, K.y * scale});
   if (pSign == 0 || !q.found) return ::testing::AssertionFailure() << "P or Q not drawn at N or K";
   if (auto drawn = AtPrintedAngle(q, beta / kDegree); !drawn) return drawn << " (Q, beta)";
   const int qx = q.dir.x > 0 ? 1 : -1, qy = q.dir.y > 0 ? 1 : -1;
@@ -227,13 +228,19 @@ TEST_F(HeavyFrameTest, TextsByLevelLayoutAndEnds) {
 }
 
 // Every frame (P1, P2 and the slope class of P5) with both ends (P4) at
-// levels 1, 2 and 5: the printed reactions, arm and moments belong to the
+// levels 1 and 5: the printed reactions, arm and moments belong to the
 // frame as drawn and printed. The loads are sampled: P5 runs through its
 // class's values in turn, and the three β of P3 take turns over the classes.
+// Level 2 is checked in every combination below; the turns run on over
+// it, so that level 5 samples the loads it always has.
 TEST_F(HeavyFrameTest, EveryFrameBalancesAsDrawn) {
   const int classes[3][2] = {{1, 5}, {6, 16}, {17, 25}};
   int turn = 0, checked = 0;
   for (int level : {1, 2, 5}) {
+    if (level == 2) {
+      turn += 12 * 12 * 3 * 3;
+      continue;
+    }
     ResetState();
     StaticsHead(4, level);
     for (int p1 = 1; p1 <= 12; ++p1) {
@@ -251,7 +258,7 @@ TEST_F(HeavyFrameTest, EveryFrameBalancesAsDrawn) {
       }
     }
   }
-  EXPECT_EQ(checked, 3 * 12 * 12 * 3 * 3);
+  EXPECT_EQ(checked, 2 * 12 * 12 * 3 * 3);
 }
 
 // Every parameter combination (P1..P5; P6 and P7 are not read) at level 2,
