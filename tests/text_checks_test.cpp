@@ -11,10 +11,11 @@
 #include "shell/colloquium.h"
 #include "shell/dispatch.h"
 #include "shell/messages.h"
+#include "shell/problemset.h"
 #include "shell/setfile.h"
 #include "shell/state.h"
-#include "shell/problemset.h"
 #include "shell/texout/channel.h"
+#include "tests/catalogue_texts.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
 
@@ -228,41 +229,25 @@ std::string Where(int tab, int problem, int level, const char* kind) {
          std::to_string(level) + kind;
 }
 
-class CatalogueTexts : public ::testing::TestWithParam<int> {};
-
 }  // namespace
 
-// Every problem type at levels 1, 5 and 10 (34 variants with answers) and
-// on exam tickets at two levels: no text fault in the statements, keys and
-// tickets, and every variant and ticket problem says what to find.
-TEST_P(CatalogueTexts, EveryDocumentReadsClean) {
-  const int tab = GetParam();
-  TempDir dir;
-  for (int problem = 1; problem <= TitleCount(tab); ++problem) {
-    // A key that names units holds physical quantities: the statements,
-    // and the tickets of the type, name the units too.
-    std::map<int, bool> physical;
-    for (int level : {1, 5, 10}) {
-      if (!ProblemBuilt(tab, problem, level)) continue;
-      RunWholeSet(tab, problem, level, false, dir.path());
-      physical[level] = NamesUnit(AnswersFile.Text()) || NamesUnit(AnswersFile2.Text());
-      const std::string where = Where(tab, problem, level, "");
-      Report(where, CheckDocumentTexts(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text()), tab,
-             problem);
-      Report(where, FindMissingTasks(TexFile.Text(), physical[level]));
-    }
-    for (int level : {1, 10}) {
-      if (!ProblemBuilt(tab, problem, level)) continue;
-      RunWholeTickets(tab, problem, level, dir.path());
-      const std::string where = Where(tab, problem, level, " билеты");
-      Report(where, CheckDocumentTexts(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text()), tab,
-             problem);
-      Report(where, FindMissingTasks(TexFile.Text(), physical[level]));
-    }
-  }
+bool ExpectSetReadsClean(int tab, int problem, int level) {
+  const bool physical = NamesUnit(AnswersFile.Text()) || NamesUnit(AnswersFile2.Text());
+  const std::string where = Where(tab, problem, level, "");
+  Report(where, CheckDocumentTexts(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text()), tab,
+         problem);
+  Report(where, FindMissingTasks(TexFile.Text(), physical));
+  return physical;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabs, CatalogueTexts, ::testing::Range(1, 12));
+void ExpectTicketsReadClean(int tab, int problem, int level, bool physical,
+                            const std::filesystem::path& dir) {
+  RunWholeTickets(tab, problem, level, dir);
+  const std::string where = Where(tab, problem, level, " билеты");
+  Report(where, CheckDocumentTexts(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text()), tab,
+         problem);
+  Report(where, FindMissingTasks(TexFile.Text(), physical));
+}
 
 TEST(TextChecks, ColloquiumReadsClean) {
   TempDir dir;

@@ -1,9 +1,10 @@
 // Every problem type of the catalogue, freshly drawn at every level, gives 34
 // students 34 different problems as the page shows them (a figure is what it
 // draws, in whatever order; where the figure is the problem, the graph it
-// draws, however turned or numbered); a type with fewer distinct problems uses them all but the rarest,
-// none more often than its even share. Draws that are no problem are
-// never in a fresh set, and a stored set keeps them with a key that says so.
+// draws, however turned or numbered); a type with fewer distinct problems uses them all but the
+// rarest, none more often than its even share. Draws that are no problem are never in a fresh set,
+// and a stored set keeps them with a key that says so. The same fresh sets serve the catalogue's
+// text checks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "shell/variant_guard.h"
+#include "tests/catalogue_texts.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
 
@@ -143,24 +145,47 @@ std::map<std::string, int> StatementUses(const std::string& document, int tab, i
   return uses;
 }
 
+// A fresh plain set of a problem at a level just written: 34 different
+// problems, or as many as the type has.
+void ExpectDifferentProblems(int tab, int problem, int level) {
+  const std::map<std::string, int> uses = StatementUses(TexFile.Text(), tab, problem, level);
+  const int distinct = static_cast<int>(uses.size());
+  const auto [least, most] = Expected(tab, problem, level);
+  EXPECT_GE(distinct, least) << Why(tab, problem, level);
+  EXPECT_LE(distinct, most) << Why(tab, problem, level);
+  const int share = (kSetVariants + distinct - 1) / std::max(distinct, 1);
+  for (const auto& [statement, n] : uses) EXPECT_LE(n, share) << statement;
+}
+
 class DistinctCatalogueTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(DistinctCatalogueTest, FreshSetsHoldDifferentProblems) {
+// Every problem of the tab at every level, each fresh set written once for
+// two checks: it holds different problems, and at levels 1, 5 and 10 no
+// text fault is in its statements and keys and every variant says what to
+// find; the exam tickets at levels 1 and 10 read clean too.
+TEST_P(DistinctCatalogueTest, FreshSetsHoldDifferentProblemsAndReadClean) {
   const int tab = GetParam();
+  const std::vector<int> routed = RoutedProblems(tab);
+  std::set<int> problems(routed.begin(), routed.end());
+  for (int problem = 1; problem <= TitleCount(tab); ++problem) problems.insert(problem);
   TempDir dir;
-  for (int problem : RoutedProblems(tab)) {
+  for (int problem : problems) {
+    const bool isRouted = std::find(routed.begin(), routed.end(), problem) != routed.end();
+    const bool titled = problem <= TitleCount(tab);
+    std::map<int, bool> physical;
     for (int level = 1; level <= 10; ++level) {
-      if (!ProblemBuilt(tab, problem, level)) continue;
+      const bool texts = titled && (level == 1 || level == 5 || level == 10);
+      if (!ProblemBuilt(tab, problem, level) || (!isRouted && !texts)) continue;
       SCOPED_TRACE(::testing::Message()
                    << "tab " << tab << " problem " << problem << " level " << level);
       RunWholeSet(tab, problem, level, false, dir.path());
-      const std::map<std::string, int> uses = StatementUses(TexFile.Text(), tab, problem, level);
-      const int distinct = static_cast<int>(uses.size());
-      const auto [least, most] = Expected(tab, problem, level);
-      EXPECT_GE(distinct, least) << Why(tab, problem, level);
-      EXPECT_LE(distinct, most) << Why(tab, problem, level);
-      const int share = (kSetVariants + distinct - 1) / std::max(distinct, 1);
-      for (const auto& [statement, n] : uses) EXPECT_LE(n, share) << statement;
+      if (isRouted) ExpectDifferentProblems(tab, problem, level);
+      if (texts) physical[level] = ExpectSetReadsClean(tab, problem, level);
+    }
+    for (int level : {1, 10}) {
+      if (titled && ProblemBuilt(tab, problem, level)) {
+        ExpectTicketsReadClean(tab, problem, level, physical[level], dir.path());
+      }
     }
   }
 }
