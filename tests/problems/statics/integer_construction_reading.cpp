@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "shell/state.h"
+#include "tests/problems/page_reading.h"
 #include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
 
@@ -75,6 +76,15 @@ std::vector<double> RowNumbers(const std::string& row) {
     if (ch != '\n' && ch != '\r') joined += ch;
   }
   return CellNumbers(joined);
+}
+
+std::vector<double> PrintedCells(const std::vector<std::string>& row) {
+  std::vector<double> cells;
+  for (const std::string& cell : row) {
+    const PrintedCell printed = ReadPrintedCell(cell);
+    cells.push_back(printed.found ? printed.value : std::nan(""));
+  }
+  return cells;
 }
 
 int BoxSenseAtPoint(const std::string& text, int i, const std::string& neg,

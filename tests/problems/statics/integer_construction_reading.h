@@ -43,6 +43,10 @@ bool FullyReduced(const std::vector<long>& values);
 /// lines (line ends dropped); NaN for a dash cell.
 std::vector<double> RowNumbers(const std::string& row);
 
+/// The numbers of a fresh set's answer row (its cells after the variant
+/// number); NaN for a dash cell.
+std::vector<double> PrintedCells(const std::vector<std::string>& row);
+
 /// The sense of the moment box placed at the end-of-variant point i (as
 /// printed, to two decimals):
 /// +1 for pos, -1 for neg, 0 when neither stands there.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/state.h"
+#include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/equilibrium_model.h"
 #include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/integer_construction_reading.h"
@@ -24,20 +25,23 @@ class PlateAngleRodsTest : public StaticsTest {};
 // the dimension chains, see ModelDrawnConstruction): the printed row must be
 // its X_A, Y_A, R_B, R_C, with A the hinge, and the printed values share no
 // factor.
-::testing::AssertionResult Balances(const StaticsWritten& w) {
+::testing::AssertionResult Balances(const std::string& main, const std::vector<double>& cells) {
   PlaneModel m;
   std::string letters;
-  const ::testing::AssertionResult drawn = ModelDrawnConstruction(w.main, 0.8, false, m, letters);
+  const ::testing::AssertionResult drawn = ModelDrawnConstruction(main, 0.8, false, m, letters);
   if (!drawn) return drawn;
   std::sort(letters.begin() + 1, letters.end());
   if (letters != "ABC") return ::testing::AssertionFailure() << "supports " << letters;
-  const std::vector<double> cells = RowNumbers(w.ans);
-  std::vector<long> all = {std::lround(NumberAfter(w.main, "$F=")),
-                           std::lround(NumberAfter(w.main, "$P=")),
-                           std::lround(NumberAfter(w.main, "$M="))};
+  std::vector<long> all = {std::lround(NumberAfter(main, "$F=")),
+                           std::lround(NumberAfter(main, "$P=")),
+                           std::lround(NumberAfter(main, "$M="))};
   for (double x : cells) all.push_back(std::lround(x));
   if (!FullyReduced(all)) return ::testing::AssertionFailure() << "not reduced";
   return CellsAgree(m.Solve(), cells, {"XA", "YA", "RB", "RC"});
+}
+
+::testing::AssertionResult Balances(const StaticsWritten& w) {
+  return Balances(w.main, RowNumbers(w.ans));
 }
 
 TEST_F(PlateAngleRodsTest, HeadAndWorkedVariants) {
@@ -126,6 +130,15 @@ TEST_F(PlateAngleRodsTest, MirrorSignsOnlyOnTheHinge) {
     const std::vector<double> both = RowNumbers(StaticsVariant(31, {p1, 3, 2, 2, 2, 3, 3}).ans);
     EXPECT_EQ(both, (std::vector<double>{-plain[0], -plain[1], plain[2], plain[3]}));
   }
+}
+
+// Whole sets as a run writes them: each variant's page keys the
+// construction it draws.
+TEST_F(PlateAngleRodsTest, FreshSetsKeyThePage) {
+  ForEachFreshVariant(5, 31, {1, 6}, 3100u,
+                      [](const std::string& box, const std::vector<std::string>& row) {
+                        EXPECT_TRUE(Balances(box, PrintedCells(row)));
+                      });
 }
 
 // A wrong key is caught, and so is a picture that says otherwise: the

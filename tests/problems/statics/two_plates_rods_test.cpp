@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/state.h"
+#include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/equilibrium_model.h"
 #include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/integer_construction_reading.h"
@@ -25,19 +26,18 @@ class TwoPlatesRodsTest : public StaticsTest {};
 // its reactions, X_A, Y_A, X_B, Y_B on two hinges A and B, or X_A, Y_A, Y_B,
 // Y_C on the hinge A and the support rods B and C (positive upwards), and
 // the printed values share no factor.
-::testing::AssertionResult Balances(const StaticsWritten& w) {
+::testing::AssertionResult Balances(const std::string& main, const std::vector<double>& cells) {
   PlaneModel m;
   std::string letters;
-  const ::testing::AssertionResult drawn = ModelDrawnConstruction(w.main, 0.8, true, m, letters);
+  const ::testing::AssertionResult drawn = ModelDrawnConstruction(main, 0.8, true, m, letters);
   if (!drawn) return drawn;
   std::sort(letters.begin() + 1, letters.end());
   if (letters != "AB" && letters != "ABC") {
     return ::testing::AssertionFailure() << "supports " << letters;
   }
-  const std::vector<double> cells = RowNumbers(w.ans);
-  std::vector<long> all = {std::lround(NumberAfter(w.main, "$F=")),
-                           std::lround(NumberAfter(w.main, "$P=")),
-                           std::lround(NumberAfter(w.main, "$M="))};
+  std::vector<long> all = {std::lround(NumberAfter(main, "$F=")),
+                           std::lround(NumberAfter(main, "$P=")),
+                           std::lround(NumberAfter(main, "$M="))};
   for (double x : cells) {
     if (!std::isnan(x)) all.push_back(std::lround(x));
   }
@@ -45,6 +45,10 @@ class TwoPlatesRodsTest : public StaticsTest {};
   return CellsAgree(m.Solve(), cells,
                     letters == "AB" ? std::vector<std::string>{"XA", "YA", "XB", "YB", ""}
                                     : std::vector<std::string>{"XA", "YA", "", "YB", "YC"});
+}
+
+::testing::AssertionResult Balances(const StaticsWritten& w) {
+  return Balances(w.main, RowNumbers(w.ans));
 }
 
 TEST_F(TwoPlatesRodsTest, HeadAndWorkedVariants) {
@@ -117,6 +121,15 @@ TEST_F(TwoPlatesRodsTest, EveryParameterSetBalances) {
             ASSERT_EQ(RowNumbers(w.ans)[0], 0);
           }
         }
+}
+
+// Whole sets as a run writes them: each variant's page keys the
+// construction it draws.
+TEST_F(TwoPlatesRodsTest, FreshSetsKeyThePage) {
+  ForEachFreshVariant(5, 32, {1, 6}, 3200u,
+                      [](const std::string& box, const std::vector<std::string>& row) {
+                        EXPECT_TRUE(Balances(box, PrintedCells(row)));
+                      });
 }
 
 // A wrong key is caught, and so is a picture that says otherwise: the
