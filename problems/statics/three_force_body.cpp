@@ -164,24 +164,27 @@ void DrawBarOnRod() {
   g.b = {bx, by};
   g.phi = std::atan2(by, -bx);
 
+  // The bar runs from A to C as the data place them, its lower face on AC;
+  // the rings are the joints themselves: A and D on the floor, B on the
+  // bar, so the rod leans as AD and CD say.
   const double d = g.d, h = g.h;
-  DrawBlock(5, 0, 0, g.alpha, g.ell, 2);
-  DrawCircle(-1.5, 0, 3);
+  DrawBlock(5, 0, 0, std::atan2(by, bx), 2 * Hypot(bx, by), 2);
+  DrawCircle(0, 0, 3);
   DrawThickLatexLine(1, 0, -4, -2, 2 * d + 10);
   DrawHatching(static_cast<int>(Round((2 * d + 10) / 3)), -4, -2, 1, 0, 3, 2 * d + 10);
-  PutBlueLabel("$C$", 2 * d - 3, g.ell * sa + 2);
+  PutBlueLabel("$C$", 2 * bx - 3, 2 * by + 2);
   PutBlueLabel("$B$", d - 7, h + 3);
   PutBlueLabel("$D$", 2 * d + 2, 3);
-  DrawCircle(d, h - 1.5, 3);
-  DrawCircle(2 * d, 0, 3);
-  DrawLineTrimmedBoth(d, h - 1.5, 2 * d, 0, 1.5);
+  DrawCircle(bx, by, 3);
+  DrawCircle(2 * bx, 0, 3);
+  DrawLineTrimmedBoth(bx, by, 2 * bx, 0, 1.5);
   PutBlueLabel("$A$", -10, 3);
   if (v2 == 1) {
     g.f = {static_cast<double>(g.p), 0};
-    DrawLoadLater(1, 0, 2 * d, 2 * h, 14, 2 * d + 5, 2 * h - 10);
+    DrawLoadLater(1, 0, 2 * bx, 2 * by, 14, 2 * d + 5, 2 * h - 10);
   } else {
     g.f = {0, static_cast<double>(-g.p)};
-    DrawLoadLater(0, -1, 2 * d, 2 * h, 15, 2 * d + 3, 2 * h - 8);
+    DrawLoadLater(0, -1, 2 * bx, 2 * by, 15, 2 * d + 3, 2 * h - 8);
   }
   FigureSpanX = d + 25;
   DimScale = 1;
@@ -204,17 +207,19 @@ void DrawPostOnRod(int shape) {
   g.f = {static_cast<double>((3 - 2 * v2) * g.p), 0};
   g.phi = shape == 4 || shape == 5 ? g.alpha : kPi - g.alpha;
 
+  // The post stands on its axis x = d: the hinge's pin at its foot A, the
+  // rod's ring at B on it, so AB and AD are drawn as printed.
   const double d = g.d;
-  DrawBlock(5, d, 0, kPi / 2, 2 * g.h, 2);
-  PutFixedHinge(d - 0.5, -1);
-  PutBlueLabel("$A$", d + 2, -2);
+  DrawBlock(5, d + 1, 0, kPi / 2, 2 * g.h, 2);
+  PutFixedHinge(d, 0);
+  PutBlueLabel("$A$", d + 3, -2);
   PutBlueLabel("$D$", xd + 6 * s - 4, -3);
-  DrawCircle(d + 2 * s - 0.5, yb, 3);
+  DrawCircle(d, yb, 3);
   PutFixedHinge(xd, 0);
-  DrawLineTrimmedBoth(xd, 0, d + 2 * s - 0.5, yb, 1.5);
+  DrawLineTrimmedBoth(xd, 0, d, yb, 1.5);
   PutBlueLabel("$C$", d - 10, g.c.y);
-  PutBlueLabel("$B$", d - 6 * s - 5, yb + 3);
-  DrawLoadLater(3 - 2 * v2, 0, d + 15 * (v2 - 1), g.c.y, 15, d + 6, g.c.y + 1);
+  PutBlueLabel("$B$", s == 1 ? d - 11 : d + 2, yb + 3);
+  DrawLoadLater(3 - 2 * v2, 0, d + 1 + 15 * (v2 - 1), g.c.y, 15, d + 7, g.c.y + 1);
   if (P(4) != 4) return;
   switch (shape) {
     case 3:

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +43,10 @@ bool FullyReduced(const std::vector<long>& values);
 /// lines (line ends dropped); NaN for a dash cell.
 std::vector<double> RowNumbers(const std::string& row);
 
+/// The numbers of a fresh set's answer row (its cells after the variant
+/// number); NaN for a dash cell.
+std::vector<double> PrintedCells(const std::vector<std::string>& row);
+
 /// The sense of the moment box placed at the end-of-variant point i (as
 /// printed, to two decimals):
 /// +1 for pos, -1 for neg, 0 when neither stands there.
@@ -70,29 +73,60 @@ struct ModelSupport {
                                          const std::vector<ModelSupport>& supports,
                                          bool onTheLine = false);
 
-/// The rods joining the bodies as the picture draws them (the strokes of its
-/// \OliveGreen groups, each stopping a joint ring's radius short of its
-/// hinges): the centres of each rod's two rings, in metres (DimScale units
-/// a metre).
-std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>> DrawnRods(const std::string& text);
-
-/// The rods the picture draws between two bodies (DrawnRods), each as the
-/// numbers (1 to n) of the points of PointX/PointY its rings stand on
-/// (within 0.05 picture units), the one onFirst before the one onSecond.
-/// Empty, with error saying why, when a ring stands on no point or a rod
-/// does not join the two bodies one way round.
-std::vector<std::pair<int, int>> RodsBetween(const std::string& text, int n,
-                                             const std::function<bool(int)>& onFirst,
-                                             const std::function<bool(int)>& onSecond,
-                                             std::string& error);
-
 /// The bodies as the thick strokes (from the first "\\spehh" to the next
 /// change of width) draw them: strokes whose ends meet, a joint ring's gap apart at
 /// most, belong to one body.
 std::vector<std::vector<Stroke>> DrawnBodies(const std::string& text);
-/// Whether p (in metres, DimScale units a metre) lies on one of body's
-/// strokes, within a joint ring's reach.
-bool OnBody(const std::vector<Stroke>& body, eqcheck::Vec2 p);
+
+/// A construction of bodies joined by rods, read from its picture alone:
+/// each body's thick strokes, an end that meets no other stroke carried on
+/// by a joint ring's radius (the gap the strokes leave at a joint); the rods
+/// of the \OliveGreen groups by the centres of their two rings; the
+/// dimension chains, whose ticks read a coordinate as the metres the chain
+/// prints up to it. Picture units throughout.
+struct DrawnConstruction {
+  std::vector<std::vector<Stroke>> bodies;
+  std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>> rods;
+  /// Each tick of a chain: its coordinate and the printed metres from the first tick.
+  std::vector<std::pair<double, double>> xTicks, yTicks;
+  double scale = 0;  ///< picture units a metre, by the chains
+
+  /// The body whose stroke comes nearest p within a joint's reach (2.6) and
+  /// the point of that stroke nearest p (p itself when it is on the stroke,
+  /// within 0.1); -1 when no body is that near.
+  int BodyAt(eqcheck::Vec2 p, eqcheck::Vec2& on) const;
+  /// The stroke end (a corner or joint) or rod ring nearest p within 2
+  /// units, else p: a load drawn from beside a joint acts at the joint.
+  eqcheck::Vec2 JointNear(eqcheck::Vec2 p) const;
+  /// Whether p lies inside body's closed outline (a level ray from it
+  /// crosses the outline an odd number of times).
+  bool Inside(int body, eqcheck::Vec2 p) const;
+  /// p in metres: a coordinate on a tick (within 0.05) as printed, any
+  /// other by the scale from the first tick.
+  eqcheck::Vec2 Metres(eqcheck::Vec2 p) const;
+};
+
+/// Reads text's picture into out. False, with error saying why, when a
+/// chain is missing or its printed spans are not the drawn ones at one scale.
+bool ReadConstruction(const std::string& text, DrawnConstruction& out, std::string& error);
+
+/// The equilibrium model of the construction text draws, from its picture
+/// and printed data alone: a body per drawn body; each support box with the
+/// letter nearest it (a hinge at the point of the body nearest its pin:
+/// "X" and "Y" with the letter; a support rod along its drawn line: "R"
+/// with the letter, positive when stretched, or with axesPositive "X" or
+/// "Y", positive along the axis); each rod between the points of the
+/// bodies its rings stand on; F (the inclined arrow, at the printed
+/// cos alpha) and P (the upright or level one), of the printed sizes along
+/// their arrows from the joint or point their ends stand at; the printed M
+/// by its box's sense on the body that encloses the box. letters gets the
+/// supports' letters, hinges first. Failure says what the picture lacks.
+::testing::AssertionResult ModelDrawnConstruction(const std::string& text, double cosAlpha,
+                                                  bool axesPositive, eqcheck::PlaneModel& m,
+                                                  std::string& letters);
+
+/// text with the picture's letters "$x$" and "$y$" swapped (the first of each).
+std::string LettersSwapped(std::string text, char x, char y);
 
 /// v scaled to length len.
 eqcheck::Vec2 Scaled(eqcheck::Vec2 v, double len);

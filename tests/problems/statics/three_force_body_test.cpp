@@ -372,12 +372,13 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
 // The body of shapes 1 to 14 as the page draws it, at the drawing's own
 // scale. Its outline is the first thick path; A is the corner of it at the
 // hinge (the box, or the ring on the floor), B the corner at the support
-// rod's ring: a post's are on its axis, a bar's B at its middle (the
-// printed AB = CB). The rod runs from its other ring or its ground hinge,
-// or at its marked angle; a smooth support touches at the block's near
-// face under the bar or at the beam's end on the incline, pushing normal
-// to the bar or the incline. A drawn load acts along its arrow, a weight
-// at the body's centre. The joints are drawn a ring's size beside
+// rod's ring; a post's and the bar on a rod's (shapes 2 to 6) are the
+// joints as drawn: the hinge's pin or the floor ring at A, the rod's ring
+// at B. The rod runs from its other ring or its ground hinge, or at its
+// marked angle; a smooth support touches at the block's near face under
+// the bar or at the beam's end on the incline, pushing normal to the bar
+// or the incline. A drawn load acts along its arrow, a weight at the
+// body's centre. The other shapes' joints are drawn a ring's size beside
 // the corners, which the slack of the comparison allows for.
 BodySetup DrawnSetup(int shape, const StaticsWritten& v, const BodySetup& printed) {
   BodySetup s;
@@ -403,18 +404,19 @@ BodySetup DrawnSetup(int shape, const StaticsWritten& v, const BodySetup& printe
                            up = OfKind(items, Drawn::kBox, "uphing");
   std::vector<Drawn> hinges = down;
   hinges.insert(hinges.end(), up.begin(), up.end());
+  const bool jointsAsDrawn = shape >= 2 && shape <= 6;
   const Drawn* hinge = Nearest(hinges, letterA[0].x, letterA[0].y);
   const Drawn* ringA = nullptr;
   if (hinge && std::hypot(hinge->x - letterA[0].x, hinge->y - letterA[0].y) < 12) {
     const bool hanging = hinge->name == "uphing";
-    s.a = {hinge->x, hinge->y + (hanging ? -1 : 1)};
+    s.a = {hinge->x, hinge->y + (jointsAsDrawn ? 0 : hanging ? -1 : 1)};
   } else {
     ringA = Nearest(circles, letterA[0].x, letterA[0].y);
     if (!ringA) {
       s.error = "no hinge at A";
       return s;
     }
-    s.a = {ringA->x + 1.5, ringA->y};
+    s.a = {ringA->x + (jointsAsDrawn ? 0 : 1.5), ringA->y};
   }
   const auto corner = [&outline](Vec2 p) {
     Vec2 best = outline[0];
@@ -423,10 +425,7 @@ BodySetup DrawnSetup(int shape, const StaticsWritten& v, const BodySetup& printe
     }
     return best;
   };
-  double axis = 0;  // a post's
-  for (const Vec2& c : outline) axis += c.x / double(outline.size());
-  const bool post = shape >= 3 && shape <= 6;
-  s.a = post ? Vec2{axis, outline[0].y} : shape == 7 ? outline[0] : corner(s.a);
+  if (!jointsAsDrawn) s.a = shape == 7 ? outline[0] : corner(s.a);
   if (shape == 1 || shape == 7) {
     s.kind = BodySetup::kSmooth;
     if (shape == 1) {
@@ -458,10 +457,8 @@ BodySetup DrawnSetup(int shape, const StaticsWritten& v, const BodySetup& printe
       s.error = "no ring at B";
       return s;
     }
-    s.b = shape == 2 ? Vec2{(outline[0].x + outline[1].x) / 2, (outline[0].y + outline[1].y) / 2}
-          : post     ? Vec2{axis, ringB->y}
-                     : corner({ringB->x, ringB->y});
-    if (shape >= 2 && shape <= 6) {
+    s.b = jointsAsDrawn ? Vec2{ringB->x, ringB->y} : corner({ringB->x, ringB->y});
+    if (jointsAsDrawn) {
       // The rod from its other ring, or from the ground hinge that is not A's.
       const Drawn* base = nullptr;
       for (const Drawn& c : rings) {
@@ -630,8 +627,10 @@ TEST_F(ThreeForceTest, EveryShapeBalances) {
           EXPECT_TRUE(setup.kind == BodySetup::kThread ? LeaningPlateAsDrawn(v)
                                                        : LaidOutAsDrawn(setup, v.main));
           if (setup.kind != BodySetup::kThread) {
+            // Shapes 2 to 6 draw their joints where the data put them: to
+            // the drawing's two decimals.
             EXPECT_TRUE(BodyBalances(DrawnSetup(shape, v, setup), v.ans,
-                                     shape >= 2 && shape <= 6 ? 0.05 : 0.02));
+                                     shape >= 2 && shape <= 6 ? 0.001 : 0.02));
           }
           EXPECT_EQ(CountOf(v.ans, "&"), 2);
           EXPECT_EQ(HatchSlopeFlag, 0);
