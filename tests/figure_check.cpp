@@ -1945,7 +1945,10 @@ class Checker {
   // support d and keeps clear of its hinge (the put's point, where its box's
   // drawing is anchored): a bar ending at the hinge or running through it is
   // the support's own. A bar along the ground that only meets its hatching
-  // is the ground rule's (AlongGround). -1 when none.
+  // is the ground rule's (AlongGround). Rods some figures draw as thin lines
+  // count where they pass close by the hinge's ring: there they read as
+  // pinned to it; further off, a thin line across a support is a
+  // dimension's or a projection's. -1 when none.
   static int BarThroughSupport(const Page& page, const Picture& pic, const Drawing& d,
                                const std::vector<Drawing>& supports, const std::vector<Hatching>& hatchings) {
     const Put& put = page.puts[std::size_t(d.put)];
@@ -1969,10 +1972,12 @@ class Checker {
     };
     for (std::size_t k = 0; k < pic.strokes.size(); ++k) {
       const auto& [s, origin] = pic.strokes[k];
-      if (s.filled || s.half < kBarHalfLeastPt || Length(s) < kAlongLeastPt) continue;
+      if (s.filled || Length(s) < kAlongLeastPt) continue;
+      const bool thin = s.half < kSupportBarHalfLeastPt;
       const int drawing = DrawingOf(page, origin);
       if (std::any_of(supports.begin(), supports.end(), [&](const Drawing& o) { return o.put == drawing; })) continue;
-      if (PointSegmentDistance(put.x, put.y, s) < ring + s.half + kJoinPt) continue;
+      const double off = PointSegmentDistance(put.x, put.y, s);
+      if (off < ring + s.half + kJoinPt || (thin && off > ring + kThinRodNearRingPt)) continue;
       // A bar ending on the support's ink (a slider's plate, a clamp's
       // wall) is held by it there.
       const bool endsOn = std::any_of(own.begin(), own.end(), [&](std::size_t j) {
@@ -2959,6 +2964,10 @@ class Checker {
   // Half the width of the thinnest line that reads as a bar (bars are drawn
   // 1 pt, edges and floors 0.4 to 0.6 pt).
   static constexpr double kBarHalfLeastPt = 0.45;
+  // Across a support, bars drawn 0.8 pt count too (a floor's line there
+  // is the support's own ground); a thin rod counts within this of the
+  // hinge's ring.
+  static constexpr double kSupportBarHalfLeastPt = 0.35, kThinRodNearRingPt = 2.5;
   // A support's drawing is at most this large (pt); its hinge stands at
   // most this far from its ground.
   static constexpr double kSupportMostPt = 30, kHingeAboveGroundMostPt = 15;
