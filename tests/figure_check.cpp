@@ -1977,7 +1977,14 @@ class Checker {
       const int drawing = DrawingOf(page, origin);
       if (std::any_of(supports.begin(), supports.end(), [&](const Drawing& o) { return o.put == drawing; })) continue;
       const double off = PointSegmentDistance(put.x, put.y, s);
-      if (off < ring + s.half + kJoinPt || (thin && off > ring + kThinRodNearRingPt)) continue;
+      if (off < ring + s.half + kJoinPt) continue;
+      // A thin line that begins by the support (a dimension's extension
+      // line) is not a rod running past it.
+      if (thin && (off > ring + kThinRodNearRingPt ||
+                   std::min(std::hypot(s.ax - put.x, s.ay - put.y), std::hypot(s.bx - put.x, s.by - put.y)) <
+                       kSupportMostPt / 2)) {
+        continue;
+      }
       // A bar ending on the support's ink (a slider's plate, a clamp's
       // wall) is held by it there.
       const bool endsOn = std::any_of(own.begin(), own.end(), [&](std::size_t j) {
@@ -3062,8 +3069,11 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     std::string_view rule;
     int tab, problem, level;
   };
-  // None now; the table stays for the next rule's findings.
-  static const std::vector<Known> kKnown = {};
+  // Bars drawn 0.8 pt across another point's support, found once such bars
+  // counted: "Статика" 13 and 14, "Кинематика" 19, 27 and 35.
+  static const std::vector<Known> kKnown = {
+      {"стержень через опору", 5, 13, 0}, {"стержень через опору", 5, 14, 0}, {"стержень через опору", 6, 19, 0},
+      {"стержень через опору", 6, 27, 0}, {"стержень через опору", 6, 35, 0}};
   return std::any_of(kKnown.begin(), kKnown.end(), [&](const Known& k) {
     const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);
     return k.tab == tab && k.problem == problem && (k.level == 0 || k.level == level) &&
