@@ -1981,8 +1981,8 @@ class Checker {
       // A thin line that begins by the support (a dimension's extension
       // line) is not a rod running past it.
       if (thin && (off > ring + kThinRodNearRingPt ||
-                   std::min(std::hypot(s.ax - put.x, s.ay - put.y), std::hypot(s.bx - put.x, s.by - put.y)) <
-                       kSupportMostPt / 2)) {
+                   std::min(std::hypot(s.ax - put.x, s.ay - put.y),
+                            std::hypot(s.bx - put.x, s.by - put.y)) < kSupportMostPt / 2)) {
         continue;
       }
       // A bar ending on the support's ink (a slider's plate, a clamp's
@@ -3071,9 +3071,11 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
   };
   // Bars drawn 0.8 pt across another point's support, found once such bars
   // counted: "Статика" 13 and 14, "Кинематика" 19, 27 and 35.
-  static const std::vector<Known> kKnown = {
-      {"стержень через опору", 5, 13, 0}, {"стержень через опору", 5, 14, 0}, {"стержень через опору", 6, 19, 0},
-      {"стержень через опору", 6, 27, 0}, {"стержень через опору", 6, 35, 0}};
+  static const std::vector<Known> kKnown = {{"стержень через опору", 5, 13, 0},
+                                            {"стержень через опору", 5, 14, 0},
+                                            {"стержень через опору", 6, 19, 0},
+                                            {"стержень через опору", 6, 27, 0},
+                                            {"стержень через опору", 6, 35, 0}};
   return std::any_of(kKnown.begin(), kKnown.end(), [&](const Known& k) {
     const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);
     return k.tab == tab && k.problem == problem && (k.level == 0 || k.level == level) &&
