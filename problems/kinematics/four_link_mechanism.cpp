@@ -151,9 +151,6 @@ FourLinkPowers PowerBalance(const FourLinkSetup& s, double mfr) {
 
 // ---- figure ----
 
-// The moment's curl (radius 6) with its arrowhead.
-constexpr double kMomentReach = 7;
-
 std::string Degrees(int angle) { return "$" + Str(angle, 6) + "^\\circ$"; }
 
 // Whether a force's letter put at (x, y) would overprint the letters of kind
@@ -687,9 +684,6 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   if (s.kind == 9) {
     const double x = MidX(A, B2), y = MidY(A, B2);
     PutBox(loads.moment > 0 ? "momentplus" : "momentminus", x, y - 4);
-    // No other text stands in the curl's open quarter or by its arrowhead:
-    // there it reads as the moment's (the angle's value at A did).
-    gMarks.Area(x - kMomentReach, y - 4 - kMomentReach, x + kMomentReach, y - 4 + kMomentReach);
     // M over its mark, or the nearest clear place round it where a hinge
     // or a bar stands there.
     gMarks.LabelNear("$M$", x, y - 4, -3 * (std::sin(s.a1) > 0 ? 1 : -1) - 3, 8, 8);
