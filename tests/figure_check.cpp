@@ -1131,6 +1131,22 @@ class Checker {
                                                    pic.strokes[std::size_t(k)].second));
         }
       }
+      // An angle's value set inside a moment's curl (an arrowed arc turning
+      // most of the way round) reads as the moment's. (A letter there may be
+      // the moment's own name.)
+      for (const Arc& arc : pic.arcs) {
+        if (std::fabs(arc.span) < kCurlLeastSpan || arc.r > kCurlMostPt || !Arrowed(pic, arc))
+          continue;
+        for (int li : pic.labels) {
+          if (page.puts[std::size_t(li)].text.find("circ") == std::string::npos) continue;
+          const std::vector<Box>& glyphs = page.puts[std::size_t(li)].glyphs;
+          if (std::any_of(glyphs.begin(), glyphs.end(), [&](const Box& g) {
+                return PointBoxDistance(arc.cx, arc.cy, g) < arc.r;
+              })) {
+            report("текст в завитке момента", LabelName(page, li));
+          }
+        }
+      }
       // What the statement prints of the geometry, against what is drawn.
       for (const std::string& what : DataAgainstDrawing(page, pic, frame)) report("данные не совпадают с рисунком", what);
       // Ink past the picture's area on another picture's label.
@@ -2974,6 +2990,9 @@ class Checker {
   // Across a support, bars drawn 0.8 pt count too (a floor's line there
   // is the support's own ground); a thin rod counts within this of the
   // hinge's ring.
+  // A moment's curl: an arrowed arc turning more than this (radians, past a
+  // half turn: an angle's arc turns less), at most this large (pt).
+  static constexpr double kCurlLeastSpan = 3.5, kCurlMostPt = 12;
   static constexpr double kSupportBarHalfLeastPt = 0.35, kThinRodNearRingPt = 2.5;
   // A support's drawing is at most this large (pt); its hinge stands at
   // most this far from its ground.

@@ -242,6 +242,14 @@ void BarThroughHingeNarrowerVariant() {
 void ThinRodByRingVariant() {
   FigureVariant("\\put(30,12){\\usebox{\\hing}}\\spe\\mt{27}{29}\\pp{37.3}{-4}%");
 }
+// A value set in a moment's curl, under its arrowhead (it reads as the
+// moment's); fine: the value clear beside the curl.
+void TextInCurlVariant() {
+  FigureVariant("\\put(30,15){\\usebox{\\momentminus}}\\put(31.6,7){\\scriptsize $30^\\circ$}%");
+}
+void TextBesideCurlVariant() {
+  FigureVariant("\\put(30,15){\\usebox{\\momentminus}}\\put(40,4){\\scriptsize $30^\\circ$}%");
+}
 void ThinLineLowAcrossLegsVariant() {
   FigureVariant("\\put(30,12){\\usebox{\\hing}}\\spe\\mt{10}{6}\\pp{50}{6}%");
 }
@@ -561,6 +569,8 @@ constexpr Fixture kFixtures[] = {
     {4, &BarThroughHingeNarrowerVariant, "", &FixtureHead, 6},
     {5, &ThinRodByRingVariant, "стержень через опору", &FixtureHead, 6},
     {6, &ThinLineLowAcrossLegsVariant, "", &FixtureHead, 6},
+    {7, &TextInCurlVariant, "текст в завитке момента", &FixtureHead, 6},
+    {8, &TextBesideCurlVariant, "", &FixtureHead, 6},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
