@@ -3089,12 +3089,12 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     int tab, problem, level;
   };
   // Bars drawn 0.8 pt across another point's support, found once such bars
-  // counted: "Статика" 13 and 14, "Кинематика" 19, 27 and 35.
-  static const std::vector<Known> kKnown = {{"стержень через опору", 5, 13, 0},
-                                            {"стержень через опору", 5, 14, 0},
-                                            {"стержень через опору", 6, 19, 0},
-                                            {"стержень через опору", 6, 27, 0},
-                                            {"стержень через опору", 6, 35, 0}};
+  // counted: "Статика" 13 and 14, "Кинематика" 19, 27 and 35, and now and
+  // then "Кинематика" 12 (AB past the corner of O's hatching).
+  static const std::vector<Known> kKnown = {
+      {"стержень через опору", 6, 12, 0}, {"стержень через опору", 5, 13, 0},
+      {"стержень через опору", 5, 14, 0}, {"стержень через опору", 6, 19, 0},
+      {"стержень через опору", 6, 27, 0}, {"стержень через опору", 6, 35, 0}};
   return std::any_of(kKnown.begin(), kKnown.end(), [&](const Known& k) {
     const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);
     return k.tab == tab && k.problem == problem && (k.level == 0 || k.level == level) &&
