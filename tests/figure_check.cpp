@@ -1131,6 +1131,22 @@ class Checker {
                                                    pic.strokes[std::size_t(k)].second));
         }
       }
+      // An angle's value set inside a moment's curl (an arrowed arc turning
+      // most of the way round) reads as the moment's. (A letter there may be
+      // the moment's own name.)
+      for (const Arc& arc : pic.arcs) {
+        if (std::fabs(arc.span) < kCurlLeastSpan || arc.r > kCurlMostPt || !Arrowed(pic, arc))
+          continue;
+        for (int li : pic.labels) {
+          if (page.puts[std::size_t(li)].text.find("circ") == std::string::npos) continue;
+          const std::vector<Box>& glyphs = page.puts[std::size_t(li)].glyphs;
+          if (std::any_of(glyphs.begin(), glyphs.end(), [&](const Box& g) {
+                return PointBoxDistance(arc.cx, arc.cy, g) < arc.r;
+              })) {
+            report("текст в завитке момента", LabelName(page, li));
+          }
+        }
+      }
       // What the statement prints of the geometry, against what is drawn.
       for (const std::string& what : DataAgainstDrawing(page, pic, frame)) report("данные не совпадают с рисунком", what);
       // Ink past the picture's area on another picture's label.
@@ -1945,7 +1961,10 @@ class Checker {
   // support d and keeps clear of its hinge (the put's point, where its box's
   // drawing is anchored): a bar ending at the hinge or running through it is
   // the support's own. A bar along the ground that only meets its hatching
-  // is the ground rule's (AlongGround). -1 when none.
+  // is the ground rule's (AlongGround). Rods some figures draw as thin lines
+  // count where they pass close by the hinge's ring: there they read as
+  // pinned to it; further off, a thin line across a support is a
+  // dimension's or a projection's. -1 when none.
   static int BarThroughSupport(const Page& page, const Picture& pic, const Drawing& d,
                                const std::vector<Drawing>& supports, const std::vector<Hatching>& hatchings) {
     const Put& put = page.puts[std::size_t(d.put)];
@@ -1969,10 +1988,19 @@ class Checker {
     };
     for (std::size_t k = 0; k < pic.strokes.size(); ++k) {
       const auto& [s, origin] = pic.strokes[k];
-      if (s.filled || s.half < kBarHalfLeastPt || Length(s) < kAlongLeastPt) continue;
+      if (s.filled || Length(s) < kAlongLeastPt) continue;
+      const bool thin = s.half < kSupportBarHalfLeastPt;
       const int drawing = DrawingOf(page, origin);
       if (std::any_of(supports.begin(), supports.end(), [&](const Drawing& o) { return o.put == drawing; })) continue;
-      if (PointSegmentDistance(put.x, put.y, s) < ring + s.half + kJoinPt) continue;
+      const double off = PointSegmentDistance(put.x, put.y, s);
+      if (off < ring + s.half + kJoinPt) continue;
+      // A thin line that begins by the support (a dimension's extension
+      // line) is not a rod running past it.
+      if (thin && (off > ring + kThinRodNearRingPt ||
+                   std::min(std::hypot(s.ax - put.x, s.ay - put.y),
+                            std::hypot(s.bx - put.x, s.by - put.y)) < kSupportMostPt / 2)) {
+        continue;
+      }
       // A bar ending on the support's ink (a slider's plate, a clamp's
       // wall) is held by it there.
       const bool endsOn = std::any_of(own.begin(), own.end(), [&](std::size_t j) {
@@ -2959,6 +2987,13 @@ class Checker {
   // Half the width of the thinnest line that reads as a bar (bars are drawn
   // 1 pt, edges and floors 0.4 to 0.6 pt).
   static constexpr double kBarHalfLeastPt = 0.45;
+  // Across a support, bars drawn 0.8 pt count too (a floor's line there
+  // is the support's own ground); a thin rod counts within this of the
+  // hinge's ring.
+  // A moment's curl: an arrowed arc turning more than this (radians, past a
+  // half turn: an angle's arc turns less), at most this large (pt).
+  static constexpr double kCurlLeastSpan = 3.5, kCurlMostPt = 12;
+  static constexpr double kSupportBarHalfLeastPt = 0.35, kThinRodNearRingPt = 2.5;
   // A support's drawing is at most this large (pt); its hinge stands at
   // most this far from its ground.
   static constexpr double kSupportMostPt = 30, kHingeAboveGroundMostPt = 15;
@@ -3053,8 +3088,13 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     std::string_view rule;
     int tab, problem, level;
   };
-  // None now; the table stays for the next rule's findings.
-  static const std::vector<Known> kKnown = {};
+  // Bars drawn 0.8 pt across another point's support, found once such bars
+  // counted: "Статика" 13 and 14, "Кинематика" 19, 27 and 35, and now and
+  // then "Кинематика" 12 (AB past the corner of O's hatching).
+  static const std::vector<Known> kKnown = {
+      {"стержень через опору", 6, 12, 0}, {"стержень через опору", 5, 13, 0},
+      {"стержень через опору", 5, 14, 0}, {"стержень через опору", 6, 19, 0},
+      {"стержень через опору", 6, 27, 0}, {"стержень через опору", 6, 35, 0}};
   return std::any_of(kKnown.begin(), kKnown.end(), [&](const Known& k) {
     const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);
     return k.tab == tab && k.problem == problem && (k.level == 0 || k.level == level) &&

@@ -228,6 +228,31 @@ void BarAcrossGroundVariant() { FigureVariant((std::string(kHinge) + "\\mt{36}{2
 void BarsAtHingeVariant() {
   FigureVariant((std::string(kHinge) + "\\mt{10}{12}\\pp{50}{12}\\mt{20}{28}\\pp{28.9}{13.1}\\spe%").c_str());
 }
+// Bars some figures draw 0.8 pt: one across the legs (found), one through
+// the hinge (fine). A rod drawn as a thin line 2.2 pt off the hinge's
+// centre, past its ring and across its ground, reads as pinned there (found);
+// a thin dimension line across the legs low down is a line (fine).
+constexpr const char* kHingeBar = "\\put(30,12){\\usebox{\\hing}}\\special{em:linewidth0.8pt}%\n";
+void BarAcrossLegsNarrowerVariant() {
+  FigureVariant((std::string(kHingeBar) + "\\mt{10}{8}\\pp{50}{8}\\spe%").c_str());
+}
+void BarThroughHingeNarrowerVariant() {
+  FigureVariant((std::string(kHingeBar) + "\\mt{10}{12}\\pp{50}{12}\\spe%").c_str());
+}
+void ThinRodByRingVariant() {
+  FigureVariant("\\put(30,12){\\usebox{\\hing}}\\spe\\mt{27}{29}\\pp{37.3}{-4}%");
+}
+// A value set in a moment's curl, under its arrowhead (it reads as the
+// moment's); fine: the value clear beside the curl.
+void TextInCurlVariant() {
+  FigureVariant("\\put(30,15){\\usebox{\\momentminus}}\\put(31.6,7){\\scriptsize $30^\\circ$}%");
+}
+void TextBesideCurlVariant() {
+  FigureVariant("\\put(30,15){\\usebox{\\momentminus}}\\put(40,4){\\scriptsize $30^\\circ$}%");
+}
+void ThinLineLowAcrossLegsVariant() {
+  FigureVariant("\\put(30,12){\\usebox{\\hing}}\\spe\\mt{10}{6}\\pp{50}{6}%");
+}
 // An angle's arc and the angle the data print for its letter: drawn 45°
 // against 30°, sin α = 0.5 and 0.52 рад (found); drawn as printed, 30° and
 // π/4 (fine).
@@ -540,6 +565,12 @@ constexpr Fixture kFixtures[] = {
     {36, &ShortSegmentTooLongVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
     {1, &SegmentOffRingStatedVariant, "", &FixtureHead, 6},
     {2, &SegmentOffRingUnstatedVariant, "данные не совпадают с рисунком", &FixtureHead, 6},
+    {3, &BarAcrossLegsNarrowerVariant, "стержень через опору", &FixtureHead, 6},
+    {4, &BarThroughHingeNarrowerVariant, "", &FixtureHead, 6},
+    {5, &ThinRodByRingVariant, "стержень через опору", &FixtureHead, 6},
+    {6, &ThinLineLowAcrossLegsVariant, "", &FixtureHead, 6},
+    {7, &TextInCurlVariant, "текст в завитке момента", &FixtureHead, 6},
+    {8, &TextBesideCurlVariant, "", &FixtureHead, 6},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run

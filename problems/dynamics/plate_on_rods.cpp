@@ -14,6 +14,7 @@
 #include "figures/geometry.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
+#include "figures/support_grounds.h"
 #include "figures/vectors.h"
 #include "problems/dynamics/figure_labels.h"
 #include "shell/numeric.h"
@@ -56,6 +57,17 @@ bool HitsTickNumber(const std::vector<int>& ticks, double fx, double fy, double 
 // A standing support reaches 8 each way from its hinge and from 1.5 above
 // it to its ground 8.5 below, its hatching 2 more.
 constexpr double kSupportHalf = 8, kSupportTop = 1.5, kSupportDepth = 8.5, kHatchDepth = 2;
+
+// A rod this near a hinge it does not end at (the ring's radius 1.5, the
+// rest a visible gap) reads as pinned there.
+constexpr double kRodByRing = 3;
+
+// The distance from (x, y) to the segment from (ax, ay) to (bx, by).
+double DistanceToSegment(double x, double y, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+  const double t = l2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l2, 0.0, 1.0) : 0;
+  return std::hypot(ax + t * dx - x, ay + t * dy - y);
+}
 
 struct Extent {
   double x0, y0, x1, y1;
@@ -215,7 +227,19 @@ void DrawPlate(const PlateOnRods& p) {
   DrawLine(PointX[2] - 9, PointY[2], PointX[2] - 12, PointY[2]);
   DrawLine(PointX[1] - 9, PointY[1], PointX[1] - 12, PointY[1]);
   PutNonZeroNumberLn(MidX(2, 1) - 17, MidY(1, 2), p.b);
-  const double x0 = PointX[k] - 10, y0 = PointY[k] - 10, height = 13 * p.c * DimScale;
+  const double y0 = PointY[k] - 10, height = 13 * p.c * DimScale;
+  // The height's line passes left of a floor support it would run across
+  // (by the hinge's ring it reads as the rod to it).
+  double x0 = PointX[k] - 10;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (int i : {5, 6, 7}) {
+      const bool level =
+          PointY[i] - kSupportDepth - kHatchDepth < y0 + height && PointY[i] + kSupportTop > y0;
+      if (level && std::fabs(PointX[i] - x0) < kSupportHalf + 2)
+        x0 = PointX[i] - kSupportHalf - 4, moved = true;
+    }
+  }
   DrawLine(x0, y0, x0, y0 + height);
   DrawLine(x0 - 2, y0 + height - 2, x0 + 5, y0 + height + 5);
 
@@ -246,20 +270,45 @@ void DrawPlate(const PlateOnRods& p) {
   const std::vector<int> shared = HingesOnSharedGround();
   if (!shared.empty()) DrawSharedGround(shared);
   // Two floor hinges side by side, closer than two supports' width: their
-  // triangles lean apart, so the grounds stay apart too.
+  // triangles lean apart, so the grounds stay apart too. A support another
+  // rod runs across leans away from it; where none clears it, or a rod runs
+  // by another's ring, a new set draws the variant again.
+  namespace sg = support_grounds;
+  std::vector<sg::Support> singles;
   for (int i : {5, 6, 7}) {
-    const bool onShared = std::any_of(shared.begin(), shared.end(), [i](int k) {
+    const auto at = [i](int k) {
       return std::hypot(PointX[k] - PointX[i], PointY[k] - PointY[i]) < 0.05;
-    });
-    if (onShared) continue;
-    std::string box = "hing";
+    };
+    if (std::any_of(shared.begin(), shared.end(), at)) continue;
+    if (std::any_of(singles.begin(), singles.end(), [&](const sg::Support& o) { return at(o.pt); }))
+      continue;
+    int ground = sg::kBelow;
     for (int j : {5, 6, 7}) {
       if (j == i || std::fabs(PointY[j] - PointY[i]) > 0.5) continue;
       const double dx = PointX[j] - PointX[i];
       // Two rods on one hinge share its one support.
-      if (std::fabs(dx) > 0.05 && std::fabs(dx) < 17) box = dx > 0 ? "leanhingl" : "leanhingr";
+      if (std::fabs(dx) > 0.05 && std::fabs(dx) < 17) ground = dx > 0 ? sg::kBelowL : sg::kBelowR;
     }
-    PutBoxAtPoint(i, box);
+    // A floor hinge's support stands below it, upright or leaning.
+    singles.push_back({i, ground, {{0, 1}, {1, 0}, {-1, 0}}});
+  }
+  const std::vector<sg::Segment> rods = {{PointX[1], PointY[1], PointX[5], PointY[5]},
+                                         {PointX[3], PointY[3], PointX[6], PointY[6]},
+                                         {PointX[4], PointY[4], PointX[7], PointY[7]}};
+  std::vector<int> grounds = sg::FittingGrounds(singles, rods);
+  if (grounds.empty()) {
+    DrawRejected = true;
+    for (const sg::Support& o : singles) grounds.push_back(o.ground);
+  }
+  for (std::size_t k = 0; k < singles.size(); ++k)
+    PutBoxAtPoint(singles[k].pt, sg::kGroundBoxes[grounds[k]]);
+  for (int i : {5, 6, 7}) {
+    for (const sg::Segment& r : rods) {
+      const bool own = std::hypot(r.x2 - PointX[i], r.y2 - PointY[i]) < 0.05;
+      if (!own && DistanceToSegment(PointX[i], PointY[i], r.x1, r.y1, r.x2, r.y2) < kRodByRing) {
+        DrawRejected = true;
+      }
+    }
   }
   SetLineWidth(1);
   std::vector<std::pair<int, int>> dashed{{1, 8}, {4, 9}, {3, 10}, {8, 9}, {9, 10}};

@@ -225,6 +225,9 @@ void PlaceSideElement(const Side& e, int i) {
   PointY[i + 3] = e.type == 3 ? Y + e.R : Y + e.R + e.b;
 }
 
+// The gap (units) a letter beside a wheel keeps from its rim.
+constexpr double kLetterOffRim = 1.5;
+
 // The label points 7 (left element) and 9 (right element). A block on the
 // floor has its letter inside, on its lower edge, as a hanging load has.
 void PlaceElementLabels(const Pulleys& v) {
@@ -260,7 +263,9 @@ void PlaceElementLabels(const Pulleys& v) {
       PointX[9] = xR + 3, PointY[9] = Y2 + s2.R + 2;
       break;
     case 4:
-      PointX[9] = xR + s2.b, PointY[9] = Y2 + s2.R - 2;
+      // Right of the wheel, a clear gap off its rim (at the rim the letter's
+      // stem touched it).
+      PointX[9] = xR + s2.b + kLetterOffRim, PointY[9] = Y2 + s2.R - 2;
       break;
     default:
       PointX[9] = X2 + s2.R - 1, PointY[9] = Y2 + s2.R - 1;

@@ -151,6 +151,10 @@ FourLinkPowers PowerBalance(const FourLinkSetup& s, double mfr) {
 
 // ---- figure ----
 
+// How far over AB's middle a curl moved out of A's angle stands: its
+// radius, so that it sits on the bar.
+constexpr double kCurlOver = 6;
+
 std::string Degrees(int angle) { return "$" + Str(angle, 6) + "^\\circ$"; }
 
 // Whether a force's letter put at (x, y) would overprint the letters of kind
@@ -688,11 +692,20 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   BarPast(B2, D, poses);
   BarPast(b, C, poses);
   if (s.kind == 9) {
+    // The curl stands under AB's middle, or over it where under it would
+    // stand in the opening of A's angle: its value was set in the curl.
     const double x = MidX(A, B2), y = MidY(A, B2);
-    PutBox(loads.moment > 0 ? "momentplus" : "momentminus", x, y - 4);
+    auto inOpening = [&](double py) {
+      const double d = std::atan2(py - PointY[A], x - PointX[A]);
+      return d >= std::min(0.0, s.a1) && d <= std::max(0.0, s.a1);
+    };
+    const double my = inOpening(y - 4) ? y + kCurlOver : y - 4;
+    PutBox(loads.moment > 0 ? "momentplus" : "momentminus", x, my);
+    // The letters keep out of the curl: in it a letter reads as the moment's.
+    gMarks.Area(x - kCurlOver, my - kCurlOver, x + kCurlOver, my + kCurlOver);
     // M over its mark, or the nearest clear place round it where a hinge
     // or a bar stands there.
-    gMarks.LabelNear("$M$", x, y - 4, -3 * (std::sin(s.a1) > 0 ? 1 : -1) - 3, 8, 8);
+    gMarks.LabelNear("$M$", x, my, -3 * (std::sin(s.a1) > 0 ? 1 : -1) - 3, 8, 8);
     for (int k : {s.p[5], 3 - s.p[5]}) {
       if (loads.applied[k]) PutFourLinkForce(s, k);
     }

@@ -377,6 +377,9 @@ FixedHinges PlaceFixedHinges(int coupler) {
   return h;
 }
 
+// The gap (units) a letter keeps from a support's hatched ground.
+constexpr double kGroundGap = 1;
+
 // A rocker drawn longer or shorter than its length by more than this share
 // is out of scale, and the statement says so.
 constexpr double kRockerSlideMost = 0.05;
@@ -444,6 +447,14 @@ void DrawLinkMechanism() {
   }
   PutBoxAtPoint(O, support_grounds::kGroundBoxes[hinges.grounds[0]]);
   if (!hinges.shared) PutBoxAtPoint(C, support_grounds::kGroundBoxes[hinges.grounds[1]]);
+  // A letter keeps a clear gap from a support's hatching: the teeth just
+  // short of it read as touching it (M under O's ground).
+  for (std::size_t k = 0; k < (hinges.shared ? 1u : 2u); ++k) {
+    const int i = k == 0 ? O : C;
+    const support_grounds::Rect g =
+        support_grounds::InkOf(PointX[i], PointY[i], hinges.grounds[k]).ground;
+    marks.Area(g.x0 - kGroundGap, g.y0 - kGroundGap, g.x1 + kGroundGap, g.y1 + kGroundGap);
+  }
   marks.Flush();
   EndPicture();
   TexWrite("\\end{center}");

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -13,6 +14,7 @@
 #include "figures/geometry.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
+#include "figures/support_grounds.h"
 #include "problems/kinematics/label_placer.h"
 #include "problems/kinematics/plane_mechanism.h"
 #include "shell/error.h"
@@ -55,6 +57,27 @@ bool CrankMarkCrowded(int i, double a1, int p2) {
                           {X(A), Y(A), X(B), Y(B), X(B), Y(B), X(C), Y(C)});
 }
 
+// The grounds of O's and C's supports clear of the bars and the crank
+// angle mark's horizontal side (at A or at O); none where nothing fits.
+std::vector<int> SupportGroundsFor(int scheme, bool markAtA) {
+  namespace sg = support_grounds;
+  std::vector<sg::Segment> lines;
+  for (auto [a, b] : {std::pair{O, A}, {A, B}, {B, C}}) lines.push_back({X(a), Y(a), X(b), Y(b)});
+  auto away = [](int i, int j) {
+    const double dx = X(j) - X(i), dy = Y(j) - Y(i), d = std::hypot(dx, dy);
+    return std::pair{dx / d, dy / d};
+  };
+  std::vector<sg::Support> supports = {{O, sg::kBelow, {away(O, A)}},
+                                       {C, sg::kBelow, {away(C, B)}}};
+  if (!AbVertical(scheme)) {
+    const int vertex = markAtA ? A : O;
+    const double side = markAtA ? -1 : 1;
+    lines.push_back({X(vertex), Y(vertex), X(vertex) + 14 * side, Y(vertex)});
+    if (!markAtA) supports[0].away.push_back({side, 0});
+  }
+  return sg::FittingGrounds(supports, lines);
+}
+
 void DrawFourBar(int scheme, int p2) {
   FitPointsToPicture(4, 0);
   TexWrite("\\vskip1pt");
@@ -66,8 +89,18 @@ void DrawFourBar(int scheme, int p2) {
   // The crank's angle with the horizontal at O, or at A (the same angle)
   // where the coupler closes the opening at O; its value goes first, as it
   // stood in the mark's savebox before the letters.
-  const bool markAtA = !AbVertical(scheme) && CrankMarkCrowded(O, 0, p2) &&
-                       !CrankMarkCrowded(A, std::numbers::pi, p2);
+  bool markAtA = !AbVertical(scheme) && CrankMarkCrowded(O, 0, p2) &&
+                 !CrankMarkCrowded(A, std::numbers::pi, p2);
+  // The fitted B may bring BC across O's ground (or AB across C's): such a
+  // support turns to the nearest pose clear of the bars, away from its own;
+  // where the mark's side at O leaves it no such pose, the mark goes to A
+  // (its value, if crowded there, to the nearest free place).
+  std::vector<int> grounds = SupportGroundsFor(scheme, markAtA);
+  if (grounds.empty() && !markAtA && !AbVertical(scheme)) {
+    grounds = SupportGroundsFor(scheme, true);
+    markAtA = !grounds.empty();
+  }
+  if (grounds.empty()) grounds = {support_grounds::kBelow, support_grounds::kBelow};
   const int vertex = markAtA ? A : O;
   if (!AbVertical(scheme)) {
     const double a1 = markAtA ? std::numbers::pi : 0;
@@ -138,8 +171,8 @@ void DrawFourBar(int scheme, int p2) {
   }
   DrawJoint(A);
   DrawJoint(B);
-  PutFixedHingeAtPoint(O);
-  PutFixedHingeAtPoint(C);
+  for (std::size_t k = 0; k < 2; ++k)
+    PutBoxAtPoint(k == 0 ? O : C, support_grounds::kGroundBoxes[grounds[k]]);
   marks.Flush();
   EndPicture();
 }

@@ -2,6 +2,7 @@
 // rods, checked by solving the rods' constraints for the plate's motion.
 #include "problems/dynamics/plate_on_rods.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <regex>
@@ -12,6 +13,7 @@
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
 #include "tests/problems/dynamics/rigid_body_support.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
 
 namespace {
@@ -275,6 +277,65 @@ TEST_F(PlateOnRodsTest, FloorSupportsStandApart) {
   });
   EXPECT_GT(pairs, 100);
   EXPECT_GT(sharedGrounds, 10);
+}
+
+// No rod runs across a floor support it does not end at, nor by another
+// hinge's ring: there a rod reads as pinned to it. A rod from
+// vertex 3 ran across the middle hinge's triangle and hatching (2.2 off its
+// centre; P = 3 3 3 2 1 31 17), another through a ring (P = 2 3 3 3 3 25 8).
+// A variant whose rod only a new draw can clear is drawn again in new sets.
+TEST_F(PlateOnRodsTest, NoLineAcrossAnotherHingesSupport) {
+  static const std::regex rods(
+      R"(\\Blue\{((?:\\mt\{[-\d.]+\}\{[-\d.]+\}\\pp\{[-\d.]+\}\{[-\d.]+\})+)\})");
+  static const std::regex ends(R"(\{([-\d.]+)\}\{([-\d.]+)\})");
+  int drawn = 0, redrawn = 0;
+  ForEachDrawnShape([&](const VariantParams& vp) {
+    SCOPED_TRACE(::testing::Message() << vp.p1 << " " << vp.p2 << " " << vp.p3 << " " << vp.p4
+                                      << " " << vp.p5 << " " << vp.p6 << " " << vp.p7);
+    DrawRejected = false;
+    const std::string main = DynamicsVariant(25, vp).main;
+    if (DrawRejected) {
+      ++redrawn;
+      return;
+    }
+    ++drawn;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, rods));
+    const std::string group = m[1].str();
+    std::vector<double> xy;
+    for (std::sregex_iterator it(group.begin(), group.end(), ends), e; it != e; ++it) {
+      xy.push_back(std::stod((*it)[1].str()));
+      xy.push_back(std::stod((*it)[2].str()));
+    }
+    ASSERT_EQ(xy.size(), 12u);
+    for (const PutBox& b : PutBoxes(main)) {
+      if (!SupportBodies().count(b.name)) continue;
+      for (std::size_t r = 0; r < 12; r += 4) {
+        const double ax = xy[r], ay = xy[r + 1], bx = xy[r + 2], by = xy[r + 3];
+        if (std::hypot(bx - b.x, by - b.y) < 2) continue;  // its own hinge
+        const double dx = bx - ax, dy = by - ay;
+        const double t =
+            std::clamp(((b.x - ax) * dx + (b.y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        EXPECT_GE(std::hypot(ax + t * dx - b.x, ay + t * dy - b.y), 3)
+            << "rod to " << bx << "," << by;
+        // Nor across its triangle or its ground.
+        const InkBox& k = SupportBodies().at(b.name);
+        const InkBox& g = SupportGrounds().at(b.name);
+        for (double u = 0; u <= 1; u += 0.005) {
+          const double x = ax + u * dx - b.x, y = ay + u * dy - b.y;
+          const bool in = (x > k.x0 && x < k.x1 && y > k.y0 && y < k.y1) ||
+                          (x > g.x0 && x < g.x1 && y > g.y0 && y < g.y1);
+          if (in) {
+            ADD_FAILURE() << "rod to " << bx << "," << by << " across the " << b.name << " at "
+                          << b.x << "," << b.y;
+            break;
+          }
+        }
+      }
+    }
+  });
+  // New sets still draw most shapes at once.
+  EXPECT_LT(redrawn, drawn / 5);
 }
 
 TEST_F(PlateOnRodsTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {25}); }

@@ -366,6 +366,33 @@ TEST_F(TwoCylinderPulleysTest, LettersClearOfRimsAndEdges) {
     ASSERT_TRUE(cost.has_value());
     EXPECT_EQ(*cost, 0);
   }
+  // A letter right of a wheel, level with its centre, stands a unit clear
+  // of its rim: put at the rim, its stem touched it ("Колебания" 2, P = 4 4
+  // 4 1 4 52 30; 3, P = 2 4 1 1 1 19 32).
+  static const std::regex circle(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\circle\{\s*([\d.]+)\}\})");
+  static const std::regex letter(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\small \\Blue\{\$[A-C]\$\}\})");
+  int beside = 0;
+  for (int kind : {17, 18, 19}) {
+    Dynamics14Head(kind);
+    for (int p1 = 1; p1 <= 5; ++p1)
+      for (int p2 = 1; p2 <= 5; ++p2)
+        for (int p3 = 1; p3 <= 3; ++p3) {
+          const std::string main =
+              RunVariant(kind, {p1, p2, p3, 1 + (p1 + p2) % 4, 1 + p2 % 4, 7, 13}).main;
+          for (std::sregex_iterator c(main.begin(), main.end(), circle), e; c != e; ++c) {
+            const double cx = std::stod((*c)[1]), cy = std::stod((*c)[2]),
+                         r = std::stod((*c)[3]) / 2;
+            if (r < 4) continue;  // an axle
+            for (std::sregex_iterator l(main.begin(), main.end(), letter); l != e; ++l) {
+              const double x = std::stod((*l)[1]), y = std::stod((*l)[2]);
+              if (x <= cx || std::abs(y - cy) > r / 2 || x > cx + r + 4) continue;
+              ++beside;
+              EXPECT_GE(x - (cx + r), 1) << kind << " " << p1 << p2 << p3 << ": " << (*l)[0];
+            }
+          }
+        }
+  }
+  EXPECT_GT(beside, 20);
   Dynamics14Head(18);
   const std::string main = RunVariant(18, {3, 2, 3, 4, 4, 3, 62}).main;
   // The block from (89, 57) to (98, 65).

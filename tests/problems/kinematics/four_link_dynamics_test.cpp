@@ -204,6 +204,34 @@ TEST_F(FourLinkDynamicsTest, ReactionsEqualTheStaticSolution) {
   }
 }
 
+// No other text stands in the moment's curl (radius 6 about its mark) or
+// by its arrowhead: an angle's value there reads as the moment's ("30°"
+// in the curl's open quarter, P = 1 2 3 1 1 9 18).
+TEST_F(FourLinkDynamicsTest, NoTextInTheMomentsCurl) {
+  TabHead(7, 15, 1);
+  int checked = 0;
+  auto check = [&](const KinParams& p) {
+    const KinWritten w = TabVariant(7, 15, p);
+    const Vec2 c = ReadLoads(w.main).momentAt;
+    for (const PictureLabel& l : PictureLabels(w.main)) {
+      if (l.text.find("$M$") != std::string::npos) continue;
+      ++checked;
+      // A \scriptsize value or letter: 4.3 a digit or letter, 3 the degree sign, 5.5 high.
+      const double wide = l.text.find("circ") != std::string::npos ? 11.6 : 5;
+      const double dx = std::max({l.x - c.x, 0.0, c.x - l.x - wide}),
+                   dy = std::max({l.y - c.y, 0.0, c.y - l.y - 5.5});
+      EXPECT_GE(std::hypot(dx, dy), 6.5)
+          << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << " " << p.p6 << " " << p.p7 << ": " << l.text;
+    }
+  };
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 8; ++p4) check({p1, p2, p3, p4, 1, 7, 5});
+  check({1, 2, 3, 1, 1, 9, 18});
+  EXPECT_GT(checked, 1000);
+}
+
 TEST_F(FourLinkDynamicsTest, ReactionDataGiveTheForcesThatAct) {
   const KinWritten head = TabHead(7, 15, 1);
   EXPECT_EQ(VariantBoxWidth, 200);

@@ -273,9 +273,29 @@ TEST_F(LinkCompoundMotionTest, AngleMarksMatchTheDrawnBars) {
   EXPECT_GT(moved, 0);
 }
 
+// A point's letter (a \small capital: 8 wide, 7.5 high) that comes within
+// half a unit of a support's hatched ground, as "$M$ on the hatching of the
+// hing"; empty when none does.
+std::string LetterOnHatching(const std::string& main) {
+  for (const PutBox& b : PutBoxes(main)) {
+    const auto g = SupportGrounds().find(b.name);
+    if (g == SupportGrounds().end()) continue;
+    const InkBox ground{b.x + g->second.x0, b.y + g->second.y0, b.x + g->second.x1,
+                        b.y + g->second.y1};
+    for (const PictureLabel& l : PictureLabels(main)) {
+      if (l.small && BoxesMeet({l.x, l.y, l.x + 8, l.y + 7.5}, ground, 0.5)) {
+        return l.text + " on the hatching of the " + b.name;
+      }
+    }
+  }
+  return "";
+}
+
 // Every drawing: no two labels overprint (C met M's and O's letters and a
-// 60° text; the 45° and 30° texts met their own arcs and bars), and no bar
-// runs through an angle's value (a short crank's coupler crossed it).
+// 60° text; the 45° and 30° texts met their own arcs and bars), no bar
+// runs through an angle's value (a short crank's coupler crossed it), and
+// no letter stands on a support's hatching (M stood under O's with its top
+// on the teeth: ticket P = 1 8 1 4 2 30 8).
 TEST_F(LinkCompoundMotionTest, LabelsNeverOverprint) {
   KinHead(12);
   int faults = 0;
@@ -295,11 +315,13 @@ TEST_F(LinkCompoundMotionTest, LabelsNeverOverprint) {
                 }
               }
             }
+            if (fault.empty()) fault = LetterOnHatching(main);
             if (!fault.empty() && ++faults <= 10) {
               ADD_FAILURE() << p1 << " " << p2 << " " << p3 << p4 << p5 << ": " << fault;
             }
           }
   EXPECT_EQ(faults, 0);
+  EXPECT_EQ(LetterOnHatching(KinVariant(12, {1, 8, 1, 4, 2, 30, 8}).main), "");
 }
 
 // Every combination of the data, written as a run writes it (the settling

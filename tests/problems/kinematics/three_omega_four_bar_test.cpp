@@ -224,7 +224,9 @@ TEST_F(ThreeOmegaTest, LettersApart) {
 // proportion of the answer's lengths, the crank at the printed angle and AB
 // upright where the data say AB ⊥ OC.
 // The provisional mechanism was drawn before (scheme 5, P = 5 2 4 2 3: AB
-// drawn 7 times and BC 2.2 times their keyed lengths, BC 74° off).
+// drawn 7 times and BC 2.2 times their keyed lengths, BC 74° off). No line
+// runs across a support it does not end at (the fitted BC crossed O's
+// ground in scheme 5, P = 5 2 3 1 2 and 5 2 4 3 3).
 TEST_F(ThreeOmegaTest, DrawnAsKeyed) {
   KinHead(18);
   const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
@@ -237,7 +239,7 @@ TEST_F(ThreeOmegaTest, DrawnAsKeyed) {
       rings.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
     }
     for (const PutBox& b : PutBoxes(w.main)) {
-      if (b.name == "hing") hinges.push_back({b.x, b.y});
+      if (SupportBodies().count(b.name)) hinges.push_back({b.x, b.y});
     }
     ASSERT_EQ(rings.size(), 2u) << w.main;
     ASSERT_EQ(hinges.size(), 2u) << w.main;
@@ -260,6 +262,12 @@ TEST_F(ThreeOmegaTest, DrawnAsKeyed) {
       const double printed = w.main.find("$45^\\circ$") != std::string::npos ? 45 : 60;
       if (std::abs(crank * 180 / std::numbers::pi - printed) > 0.5) fault += " crank";
     }
+    // The dashed line O–C keeps 10 units off the hinges; its dashes are
+    // written as one repeated stroke, which the line reader takes whole.
+    static const std::regex dashes(
+        R"(\\multiput\([^)]*\)\([^)]*\)\{\d+\}\{\\mt\{0\}\{0\}\\pp\{[-\d.]+\}\{[-\d.]+\}\})");
+    const std::string across = LineAcrossSupport(std::regex_replace(w.main, dashes, ""));
+    if (!across.empty()) fault += " " + across;
     if (!fault.empty() && ++faults <= 10) {
       ADD_FAILURE() << p1 << " " << p2 << p3 << p4 << p5 << ":" << fault;
     }
