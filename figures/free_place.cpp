@@ -125,6 +125,31 @@ std::array<double, 2> SegmentPartInBox(double x1, double y1, double x2, double y
   return {t0, t1};
 }
 
+PlaceBox LetterInkBox(const PlaceBox& glyph, double ptPerUnit) {
+  const double side = kLetterSideBearingPt / ptPerUnit;
+  if (glyph.x1 - glyph.x0 <= 2 * side) {
+    const double mid = (glyph.x0 + glyph.x1) / 2;
+    return {mid, glyph.y0, mid, glyph.y1};
+  }
+  return {glyph.x0 + side, glyph.y0, glyph.x1 - side, glyph.y1};
+}
+
+double SegmentBoxDistance(double x1, double y1, double x2, double y2, const PlaceBox& b) {
+  const auto [t0, t1] = SegmentPartInBox(x1, y1, x2, y2, b);
+  if (t0 <= t1) return 0;
+  // Apart, the nearest points are an end of the segment and the box, or a
+  // corner of the box and the segment.
+  auto toBox = [&](double x, double y) {
+    return std::hypot(std::max({b.x0 - x, 0.0, x - b.x1}), std::max({b.y0 - y, 0.0, y - b.y1}));
+  };
+  double d = std::min(toBox(x1, y1), toBox(x2, y2));
+  for (const double cx : {b.x0, b.x1}) {
+    for (const double cy : {b.y0, b.y1})
+      d = std::min(d, PointSegmentDistance(cx, cy, x1, y1, x2, y2));
+  }
+  return d;
+}
+
 bool GlyphsRunTogether(const SetGlyph& a, const SetGlyph& b) {
   // b follows a on the right, closer than a word space.
   const double gap = b.box.x0 - a.box.x1;

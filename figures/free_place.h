@@ -22,6 +22,20 @@ struct PlaceBox {
 /// box b (Liang-Barsky); t0 > t1 when the segment misses it.
 std::array<double, 2> SegmentPartInBox(double x1, double y1, double x2, double y2, const PlaceBox& b);
 
+/// A letter as the eye reads it. Its glyph box is the font's: the height
+/// and depth are its ink's top and foot (a round letter's overshoot aside),
+/// the width holds a side bearing of about kLetterSideBearingPt on either
+/// side. A line whose edge passes nearer the ink than kLetterClearancePt,
+/// under, over or beside it, reads as touching the letter (underlined,
+/// struck over): a line 0.36pt under a letter's foot reads as its
+/// underline, one 0.6pt off as apart from it.
+constexpr double kLetterSideBearingPt = 0.5, kLetterClearancePt = 0.5;
+/// The ink of a glyph whose box is `glyph` (in units of ptPerUnit pt): the
+/// box less its side bearings; a glyph narrower than both is its middle line.
+PlaceBox LetterInkBox(const PlaceBox& glyph, double ptPerUnit = 1);
+/// The distance from the segment (x1, y1)-(x2, y2) to box b; 0 when they meet.
+double SegmentBoxDistance(double x1, double y1, double x2, double y2, const PlaceBox& b);
+
 /// A glyph as set, in pt with y up: its box, the height of its baseline
 /// and its font's size.
 struct SetGlyph {

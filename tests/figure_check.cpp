@@ -1273,29 +1273,45 @@ class Checker {
     return "линия к " + (o.innerPut >= 0 ? PutText(page.puts[std::size_t(o.innerPut)]) : std::string("?"));
   }
 
+  // The ink of a label's letters, as the free-place finder reads a glyph:
+  // ink nearer it than kLetterClearancePt touches the letter.
+  static std::vector<PlaceBox> LetterInks(const Put& label) {
+    std::vector<PlaceBox> inks;
+    for (const Box& g : label.glyphs) inks.push_back(LetterInkBox({g.x0, g.y0, g.x1, g.y1}));
+    return inks;
+  }
+  // Whether stroke s (its width included) touches one of the letters' inks.
+  static bool StrokeTouchesLetters(const Segment& s, const std::vector<PlaceBox>& inks) {
+    return std::any_of(inks.begin(), inks.end(), [&](const PlaceBox& ink) {
+      return SegmentBoxDistance(s.ax, s.ay, s.bx, s.by, ink) < s.half + kLetterClearancePt;
+    });
+  }
+  // Whether box b (a rule, a glyph) touches one of the letters' inks.
+  static bool BoxTouchesLetters(const Box& b, const std::vector<PlaceBox>& inks) {
+    return std::any_of(inks.begin(), inks.end(), [&](const PlaceBox& ink) {
+      const double dx = std::max({b.x0 - ink.x1, ink.x0 - b.x1, 0.0});
+      const double dy = std::max({b.y0 - ink.y1, ink.y0 - b.y1, 0.0});
+      return std::hypot(dx, dy) < kLetterClearancePt;
+    });
+  }
+
   // The first ink element on label li's letters (its name), or "".
   std::string LetterInk(const Page& page, const Picture& pic, int li) const {
     const Put& label = page.puts[std::size_t(li)];
-    std::vector<Box> cores;
-    for (const Box& g : label.glyphs) cores.push_back(g.Shrunk(kFigureLetterTolerancePt));
-    auto onLetter = [&](const Segment& s) {
-      return std::any_of(cores.begin(), cores.end(),
-                         [&](const Box& c) { return StrokeMeetsBox(s, c); });
-    };
+    const std::vector<PlaceBox> inks = LetterInks(label);
     const int leader = OwnLeader(page, pic, li);
     for (std::size_t k = 0; k < pic.strokes.size(); ++k) {
       const auto& [s, origin] = pic.strokes[k];
       // A stroke through a glyph's middle is said above.
-      if (origin.innerPut == li || int(k) == leader || !onLetter(s) || StrikesMiddle(s, label))
+      if (origin.innerPut == li || int(k) == leader || !StrokeTouchesLetters(s, inks) ||
+          StrikesMiddle(s, label))
         continue;
       if (DimensionLineOf(pic, k, label)) continue;
       return Name(page, s, origin);
     }
     for (const auto& [b, origin] : pic.letterInk) {
       if (origin.innerPut == li) continue;
-      for (const Box& c : cores) {
-        if (Overlap(b, c)) return NameOf(page, origin, "знак");
-      }
+      if (BoxTouchesLetters(b, inks)) return NameOf(page, origin, "знак");
     }
     for (const auto& [polygon, origin] : pic.fills) {
       if (origin.innerPut == li) continue;
@@ -2912,17 +2928,17 @@ class Checker {
       for (int li : page.pictures[qi].labels) {
         const Put& label = page.puts[std::size_t(li)];
         const Box b = Bounds(label);
-        std::vector<Box> cores;
-        for (const Box& g : label.glyphs) cores.push_back(g.Shrunk(kFigureLetterTolerancePt));
+        const std::vector<PlaceBox> inks = LetterInks(label);
+        const Box reach = b.Shrunk(-kLetterClearancePt);
         for (const auto& [seg, origin] : pic.strokes) {
-          if (!Overlap(seg.Bounds(), b)) continue;
-          if (std::any_of(cores.begin(), cores.end(), [&](const Box& c) { return StrokeMeetsBox(seg, c); })) {
+          if (!Overlap(seg.Bounds(), reach)) continue;
+          if (StrokeTouchesLetters(seg, inks)) {
             out.push_back(Name(page, seg, origin) + " и " + LabelName(page, li));
             break;
           }
         }
         for (const auto& [ink, origin] : pic.letterInk) {
-          if (std::any_of(cores.begin(), cores.end(), [&](const Box& c) { return Overlap(ink, c); })) {
+          if (BoxTouchesLetters(ink, inks)) {
             out.push_back(NameOf(page, origin, "знак") + " и " + LabelName(page, li));
             break;
           }

@@ -15,8 +15,10 @@
 //     of the sheet;
 //   - two labels of one picture overprint;
 //   - one point's name is written twice in one picture;
-//   - ink touches a label's letter: a line, rule or filled shape reaches
-//     into a glyph's box, or the glyph stands inside a filled shape; only
+//   - ink touches a label's letter: a line, rule or filled shape comes
+//     nearer a glyph's ink than kLetterClearancePt (free_place.h: the
+//     font's box less its side bearings; under, over or beside it), or the
+//     glyph stands inside a filled shape; only
 //     the label's own leader (one straight line ending at its edge) and a
 //     dimension line it numbers (ticks or arrowheads at both ends) may; a
 //     pale tint (a plate's face) is no ink, and a rule hides what it covers
@@ -71,11 +73,6 @@
 /// label's glyph before it counts, in pt. Glyph boxes are the fonts' own
 /// (side bearings included), so a touch of the box is not a touch of ink.
 constexpr double kFigureInkTolerancePt = 0.4;
-
-/// How far ink may reach into a label's glyph box before it touches the
-/// letter, in pt: a glyph's box is about its ink, side bearings of a few
-/// tenths of a point included.
-constexpr double kFigureLetterTolerancePt = 0.5;
 
 /// How far inside its variant's frame (the rule's inner edge) ink must stay,
 /// in pt: nearer, it reads as touching the frame. The frame's padding is 8pt.

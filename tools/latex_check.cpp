@@ -151,6 +151,20 @@ void HatchingUnderLetterVariant() {
 void LetterInFillVariant() {
   FigureVariant("\\put(23,12){\\circle*{18}}\n\\put(20,10){\\usebox{\\fixA}}%");
 }
+// A line close under a letter's foot or over its top reads as touching it
+// (underlined, struck over), though it misses the font's box: O 0.36pt over
+// a bar's edge, as on a rolling-disk mechanism's rod AK, and a line 0.3pt
+// over its top (\scriptsize O is 5.46pt tall); fine: a line a point clear
+// of its top.
+void LineUnderLetterFootVariant() {
+  FigureVariant("\\put(20,10){\\usebox{\\fixO}}\n\\mt{0}{9.44}\\pp{50}{9.44}%");
+}
+void LineOverLetterTopVariant() {
+  FigureVariant("\\put(20,10){\\usebox{\\fixO}}\n\\mt{0}{16}\\pp{50}{16}%");
+}
+void LineClearOverLetterVariant() {
+  FigureVariant("\\put(20,10){\\usebox{\\fixO}}\n\\mt{0}{16.7}\\pp{50}{16.7}%");
+}
 // The fine kinds, which must give nothing: a label beside its own line, a
 // label whose leader ends at its edge, a dimension number on its line.
 void LabelBesideLineVariant() {
@@ -346,13 +360,14 @@ void WheelVariant(const char* data) {
 }
 void WheelOffVariant() { WheelVariant("$R_B=30$~см, $r_B=10$~см"); }
 void WheelAsPrintedVariant() { WheelVariant("$R_B=30$~см, $r_B=15$~см"); }
-// A dimension line h of 24 beside the points B and C: against h = 3BC with
-// BC drawn 20 (found) and 8 (fine); data holds the printed relation.
+// A dimension line h of 24 beside the points B and C (their letters under
+// their rings, clear of them): against h = 3BC with BC drawn 20 (found) and
+// 8 (fine); data holds the printed relation.
 void LetterDimensionVariant(double c, const char* data) {
   const std::string x = FmtReal(c);
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
-  TexWriteLn("\\put(5,8){\\CR}\\put(" + x + ",8){\\CR}\\put(0,1){\\scriptsize \\Brown{$B$}}\\put(" + FmtReal(c + 2) +
-             ",1){\\scriptsize \\Brown{$C$}}%");
+  TexWriteLn("\\put(5,8){\\CR}\\put(" + x + ",8){\\CR}\\put(0,0){\\scriptsize \\Brown{$B$}}\\put(" +
+             FmtReal(c + 2) + ",0){\\scriptsize \\Brown{$C$}}%");
   TexWriteLn("\\mt{48}{2}\\pp{52}{2}\\mt{48}{26}\\pp{52}{26}\\mt{50}{2}\\pp{50}{26}\\put(53,12){\\scriptsize $h$}%");
   TexWriteLn("\\end{picture}");
   TexWriteLn(std::string("\\vskip2mm{\\small Данные: ") + data + ".}");
@@ -540,6 +555,9 @@ constexpr Fixture kFixtures[] = {
     {36, &ShortSegmentTooLongVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
     {1, &SegmentOffRingStatedVariant, "", &FixtureHead, 6},
     {2, &SegmentOffRingUnstatedVariant, "данные не совпадают с рисунком", &FixtureHead, 6},
+    {3, &LineUnderLetterFootVariant, "линия задевает метку", &SavedLabelsHead, 6},
+    {4, &LineOverLetterTopVariant, "линия задевает метку", &SavedLabelsHead, 6},
+    {5, &LineClearOverLetterVariant, "", &SavedLabelsHead, 6},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
