@@ -11,6 +11,8 @@ namespace {
 // count as covering each other (on one line, a word space: GlyphsRunTogether);
 // strokes this close count as close by.
 constexpr double kTextGapPt = 0.5, kClosePt = 1.0;
+// A picture's thin line (\thinlines).
+constexpr double kThinLinePt = 0.4;
 // How far (pt) a modelled glyph's side may lie from where latex sets it: a
 // 4-digit \scriptsize number is modelled 0.03pt narrower than cmr8 sets it,
 // and a \put is written to a hundredth of a unit.
@@ -459,7 +461,11 @@ PlaceCostParts FreePlaceFinder::CostParts(const TextShape& shape, double x, doub
 
   const PlaceBox near = Grown(bounds, close);
   for (const Item& s : strokes_) {
-    if (!Overlap(Grown(s.bounds, s.halfWidth), near)) continue;
+    // Nearer a glyph's ink than this, from its middle line, a stroke
+    // touches the letter; a stroke of no width given is a thin line.
+    const double touch = (kLetterClearancePt + std::max(s.widthPt, kThinLinePt) / 2) / unit_;
+    const PlaceBox reach = Grown(bounds, std::max(close, touch));
+    if (!Overlap(Grown(s.bounds, s.halfWidth), reach)) continue;
     if (s.halfWidth > 0) {
       // A thick stroke is a band of ink: a glyph on it is a glyph on a fill.
       const bool on = std::any_of(s.segments.begin(), s.segments.end(), [&](const Segment& seg) {
@@ -472,13 +478,17 @@ PlaceCostParts FreePlaceFinder::CostParts(const TextShape& shape, double x, doub
         continue;
       }
     }
-    // The worst of its segments: 1 close by, 2 through a glyph, 3 through a middle.
+    // The worst of its segments: 1 close by, 2 through a glyph or touching
+    // its ink, 3 through a middle.
     int worst = 0;
     for (const Segment& seg : s.segments) {
-      if (!SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, near)) continue;
-      worst = std::max(worst, 1);
+      if (!SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, reach)) continue;
+      if (SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, near)) worst = std::max(worst, 1);
       for (const PlaceBox& g : placed.glyphs) {
-        if (!SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, g)) continue;
+        if (!SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, g) &&
+            SegmentBoxDistance(seg.x1, seg.y1, seg.x2, seg.y2, LetterInkBox(g, unit_)) >= touch) {
+          continue;
+        }
         worst = std::max(worst, SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, Middle(g)) ? 3 : 2);
       }
       if (worst == 3) break;

@@ -107,13 +107,13 @@ struct PlaceCostParts {
   bool ambiguous = false;   // it stands nearer another anchor than its own
   int fills = 0;            // filled or hatched ink, thick strokes under it
   int middles = 0;          // strokes through a glyph's middle
-  int glyphs = 0;           // strokes through a glyph's edge
+  int glyphs = 0;           // strokes through a glyph's edge or touching its ink
   int close = 0;            // strokes close by
   double Total() const;
   /// Crossed out: a stroke through a glyph's middle, ink or a text under it.
   bool Crossed() const { return texts > 0 || fills > 0 || middles > 0; }
-  /// Crossed or touched: a stroke through a glyph's edge too. The figure
-  /// check's rule: a letter is clear only when no ink reaches its box.
+  /// Crossed or touched: a stroke through a glyph's edge, or nearer its
+  /// ink than kLetterClearancePt, too. The figure check's rule.
   bool Touched() const { return Crossed() || glyphs > 0; }
 };
 

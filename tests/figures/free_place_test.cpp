@@ -103,29 +103,41 @@ TEST(FreePlaceTest, TheCostRanksWhatALabelMeets) {
     void (*ink)(FreePlaceFinder&, double, double, const PlaceBox&);
     double cost;
   } const cases[] = {
-      {"a text over it", [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
+      {"a text over it",
+       [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
          f.TextBox(g.x0 + 1, g.y0, g.x1 + 1, g.y1);
-       }, FreePlaceFinder::kOverText},
-      {"a filled disk on it", [](FreePlaceFinder& f, double x, double y, const PlaceBox&) {
-         f.Disk(x, y, 1);
-       }, FreePlaceFinder::kOnFill},
-      {"a stroke through its middle", [](FreePlaceFinder& f, double, double y, const PlaceBox& g) {
+       },
+       FreePlaceFinder::kOverText},
+      {"a filled disk on it",
+       [](FreePlaceFinder& f, double x, double y, const PlaceBox&) { f.Disk(x, y, 1); },
+       FreePlaceFinder::kOnFill},
+      {"a stroke through its middle",
+       [](FreePlaceFinder& f, double, double y, const PlaceBox& g) {
          f.Stroke(g.x0 - 5, y, g.x1 + 5, y);
-       }, FreePlaceFinder::kThroughMiddle},
-      {"a stroke through its edge", [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
+       },
+       FreePlaceFinder::kThroughMiddle},
+      {"a stroke through its edge",
+       [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
          f.Stroke(g.x0 - 5, g.y1 - 0.3, g.x1 + 5, g.y1 - 0.3);
-       }, FreePlaceFinder::kThroughGlyph},
-      {"a stroke half a point above", [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
+       },
+       FreePlaceFinder::kThroughGlyph},
+      {"a stroke half a point above",
+       [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
          f.Stroke(g.x0 - 5, g.y1 + 0.5, g.x1 + 5, g.y1 + 0.5);
-       }, FreePlaceFinder::kCloseBy},
-      {"a stroke two points above", [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
+       },
+       FreePlaceFinder::kThroughGlyph},
+      {"a stroke two points above",
+       [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
          f.Stroke(g.x0 - 5, g.y1 + 2, g.x1 + 5, g.y1 + 2);
-       }, 0},
+       },
+       0},
       // A polyline is one item however many pieces cross the letter.
-      {"a zigzag through it", [](FreePlaceFinder& f, double x, double y, const PlaceBox&) {
+      {"a zigzag through it",
+       [](FreePlaceFinder& f, double x, double y, const PlaceBox&) {
          const double xy[] = {x - 3, y - 3, x - 1, y + 3, x + 1, y - 3, x + 3, y + 3};
          f.Path(xy);
-       }, FreePlaceFinder::kThroughMiddle},
+       },
+       FreePlaceFinder::kThroughMiddle},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -137,6 +149,35 @@ TEST(FreePlaceTest, TheCostRanksWhatALabelMeets) {
   EXPECT_GT(FreePlaceFinder::kOutside, FreePlaceFinder::kAmbiguous);
   EXPECT_GT(FreePlaceFinder::kAmbiguous, FreePlaceFinder::kOnFill);
   EXPECT_GT(FreePlaceFinder::kOnFill, FreePlaceFinder::kThroughMiddle);
+}
+
+// A thin line nearer a letter's ink than the clearance touches it though
+// it misses the font's box: the ink is the box less its side bearings.
+TEST(FreePlaceTest, ALineNearerALettersInkThanItsClearanceTouchesIt) {
+  const TextShape o = ShapeOfPutText("\\scriptsize$O$");
+  const PlaceBox b = o.Bounds();
+  struct Case {
+    const char* what;
+    bool level;  // a level line, else an upright one
+    double at;   // its middle line's place
+    bool touches;
+  } const cases[] = {
+      {"0.36pt under the foot (edge to ink)", true, b.y0 - 0.56, true},
+      {"0.3pt over the top", true, b.y1 + 0.5, true},
+      {"0.7pt over the top", true, b.y1 + 0.9, false},
+      {"a hair right of the box, in the side bearing's reach", false, b.x1 + 0.1, true},
+      {"a point right of the box", false, b.x1 + 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreePlaceFinder f;
+    if (c.level) {
+      f.Stroke(b.x0 - 5, c.at, b.x1 + 5, c.at);
+    } else {
+      f.Stroke(c.at, b.y0 - 5, c.at, b.y1 + 5);
+    }
+    EXPECT_EQ(f.CostParts(o, 0, 0).Touched(), c.touches);
+  }
 }
 
 TEST(FreePlaceTest, ALetterStaysNearerItsOwnPointThanAnother) {
