@@ -451,11 +451,18 @@ PlaceCostParts FreePlaceFinder::CostParts(const TextShape& shape, double x, doub
     cost.ambiguous = other_nearer;
   }
 
+  // A fill nearer a glyph's ink than the clearance touches the letter (a
+  // support's hatching just over its top).
+  const double fillTouch = kLetterClearancePt / unit_;
   for (const Item& f : fills_) {
-    if (!Overlap(f.bounds, bounds)) continue;
+    if (!Overlap(f.bounds, Grown(bounds, fillTouch))) continue;
     if (std::any_of(placed.glyphs.begin(), placed.glyphs.end(),
                     [&](const PlaceBox& g) { return PolygonMeetsBox(f.polygon, g); })) {
       ++cost.fills;
+    } else if (std::any_of(placed.glyphs.begin(), placed.glyphs.end(), [&](const PlaceBox& g) {
+                 return PolygonMeetsBox(f.polygon, Grown(LetterInkBox(g, unit_), fillTouch));
+               })) {
+      ++cost.glyphs;
     }
   }
 
