@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 #include "figures/free_place.h"
 #include "figures/picture_ink.h"
@@ -3069,8 +3070,23 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     std::string_view rule;
     int tab, problem, level;
   };
-  // None now; the table stays for the next rule's findings.
-  static const std::vector<Known> kKnown = {};
+  // Letters within half a point of a line (the letter rule's clearance):
+  // the types where a sweep over two fresh sets at every level found them,
+  // most of them letters written at fixed offsets from their marks.
+  static const std::vector<Known> kKnown = [] {
+    const std::pair<int, std::vector<int>> touching[] = {
+        {5, {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 16, 17, 18, 20,
+             21, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36, 37}},
+        {6, {7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 23, 25, 27, 28, 35}},
+        {7, {1, 2, 4, 7, 8, 9, 10, 11, 12, 13, 15, 16, 20, 21, 24, 25, 27, 30, 33}},
+        {11, {1, 2, 3, 5, 9}},
+    };
+    std::vector<Known> rows;
+    for (const auto& [tab, problems] : touching) {
+      for (const int problem : problems) rows.push_back({"линия задевает метку", tab, problem, 0});
+    }
+    return rows;
+  }();
   return std::any_of(kKnown.begin(), kKnown.end(), [&](const Known& k) {
     const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);
     return k.tab == tab && k.problem == problem && (k.level == 0 || k.level == level) &&
