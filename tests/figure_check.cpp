@@ -3072,10 +3072,11 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
   };
   // Letters within half a point of a line (the letter rule's clearance):
   // the types where a sweep over two fresh sets at every level found them
-  // (tabs 2, 5, 6, 7, 9, 10 and 11), most of them letters written at fixed
-  // offsets from their marks (tab 10: a vertex's number on its ring).
+  // (tabs 1, 2, 3, 5, 6, 7, 9, 10 and 11), most of them letters written at
+  // fixed offsets from their marks (tab 10: a vertex's number on its ring).
   static const std::vector<Known> kKnown = [] {
     const std::pair<int, std::vector<int>> touching[] = {
+        {1, {24}},
         {2, {3, 4, 5, 7, 8, 9, 10, 12, 13, 15, 16, 17, 20, 21, 22, 23, 24, 26, 29, 30, 37, 38, 39}},
         {5, {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 16, 17, 18, 20,
              21, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36, 37}},
