@@ -3072,7 +3072,7 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
   };
   // Letters within half a point of a line (the letter rule's clearance):
   // the types where a sweep over two fresh sets at every level found them
-  // (tabs 1, 2, 3, 5, 6, 7, 9, 10 and 11), most of them letters written at
+  // (every tab; none in tabs 3 and 4), most of them letters written at
   // fixed offsets from their marks (tab 10: a vertex's number on its ring).
   static const std::vector<Known> kKnown = [] {
     const std::pair<int, std::vector<int>> touching[] = {
@@ -3082,6 +3082,7 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
              21, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36, 37}},
         {6, {7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 23, 25, 27, 28, 35}},
         {7, {1, 2, 4, 7, 8, 9, 10, 11, 12, 13, 15, 16, 20, 21, 24, 25, 27, 30, 33}},
+        {8, {7}},
         {9, {15, 16, 17}},
         {10, {5, 6, 7, 13}},
         {11, {1, 2, 3, 5, 9}},
