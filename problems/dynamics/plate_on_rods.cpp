@@ -407,7 +407,10 @@ void Dynamics25Variant() {
   const int mass = pair[0], energy = pair[1];
   const double jx = mass * a * a / 12.0, jy = mass * b * b / 12.0;
 
-  TexTextNum2Ln("\\vskip2pt $m=", "$~кг, $v=", "$~м/с. ", mass, std::abs(p.v));
+  // Heights are drawn 1.3 times the sides' scale (at one scale the plate's
+  // near edge would run along the y axis), so the page says so.
+  TexTextNum2Ln("\\vskip2pt $m=", "$~кг, $v=", "$~м/с. Рисунок не в масштабе.", mass,
+                std::abs(p.v));
   std::string row = std::to_string(FirstVariantNo + VariantIndex - 1) + " & ";
   row += Str(wx, 8, 2);
   for (double x : {wy, wz, jx, jy, jx + jy}) row += "&" + Str(x, 8, 2);

@@ -36,11 +36,16 @@ void RouthMechanism1() {
   const int c = RouthCode(), k = RouthMassFactor();
   const std::string K = MassFactorText(k);
 
+  // The angle's box puts the tips of OA and OB at (21.2, 21.2) and
+  // (-25.5, 25.5). Each bar bears on its tip with the face its slide
+  // needs, the tip 1.5 from that face's end, and its guides stand clear of
+  // the arm: an upright bar (points 2, 4) over the tip, a level one
+  // (points 3, 5) beside it, away from O.
   SetPoint(1, 0, 0);
-  SetPoint(2, 14, 24);
-  SetPoint(3, 22, 14);
-  SetPoint(4, -27, 24);
-  SetPoint(5, -38.5, 13);
+  SetPoint(2, 18.7, 27.2);
+  SetPoint(3, 27.2, 18.7);
+  SetPoint(4, -23, 31.5);
+  SetPoint(5, -31.5, 23);
   BeginPicture(80, 80, -70, -30);
   SetLineWidth(10);
   if (p4 == 1) {
@@ -71,29 +76,30 @@ void RouthMechanism1() {
   DrawArc(1, 0, 0, 0, kPi / 4, 11);
   SetLineWidth(1);
   DrawSlopeLine(1.5, 0, 1, 0, 13);
+  // A force on a level bar pushes the face away from O.
   if (p2 == 1) {
     PutBoxAtPoint(2, "prsv");
   } else {
     PutBoxAtPoint(3, "prsh");
-    DrawRedForceLabeled(-1, 0, kForce, X(3) + 37, Y(3) + 8, 20, -2, 2);
+    DrawRedForceLabeled(-1, 0, kForce, X(3) + 26, Y(3), 20, -2, 2);
   }
   if (p3 == 1) {
     PutBoxAtPoint(4, "prsv");
   } else {
     PutBoxAtPoint(5, "prsh");
-    DrawRedForceLabeled(1, 0, kForce, X(5) - 21, Y(5) + 8, 20, 0, 2);
+    DrawRedForceLabeled(1, 0, kForce, X(5) - 26, Y(5), 20, 0, 2);
   }
-  PutLabel("$A$", X(4 - p2), Y(4 - p2));
-  PutLabel("1", X(p2 + 1) + 5, Y(p2 + 1) + 5);
-  PutLabel("2", X(p3 + 3) + 5, Y(p3 + 3) + 5);
-  // M, phi and B last, each at its place when no ink touches it, else at
-  // the nearest clear place: the angle's bar crosses phi's place, B's
-  // slider stands where B is written.
+  // The texts last, each at its place when no ink touches it, else at the
+  // nearest clear place: A and B by their tips, off the bars and guides,
+  // the numbers by their bars.
   FigureLabels labels;
+  labels.PutLabelClear("$A$", p2 == 1 ? 25 : 10.5, p2 == 1 ? 8.5 : 15.5);
+  labels.PutLabelClear("1", X(p2 + 1) + 8, Y(p2 + 1) + 6);
+  labels.PutLabelClear("2", X(p3 + 3) - 12, Y(p3 + 3) + 6);
   labels.PutLabelClear("$M$", -6, 20);
   labels.PutLabelClear(R"($\varphi$)", -1.5 + 14 * std::cos(kPi / 8),
                        0.5 + 14 * std::sin(kPi / 8));
-  labels.PutLabelClear("$B$", X(6 - p3) + 7 - 2 * (p3 - 2), Y(6 - p3) + 1 - 2 * (p3 - 2));
+  labels.PutLabelClear("$B$", p3 == 1 ? -34 : -22, p3 == 1 ? 17 : 26);
   EndPicture();
 
   TexWriteLn(

@@ -634,7 +634,11 @@ void Kinematics23Variant() {
       MakeFiveLinkMechanism(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
                             VariantParam5, VariantParam6, VariantParam7);
   WriteAnswerRow(m);
-  if (TicketMode) TexWriteLn(kStatement);
+  if (TicketMode) {
+    // A paragraph of its own: the picture would stand on its last line.
+    TexWrite(kStatement);
+    TexWriteLn("\\par");
+  }
 
   ClearPoints(7);
   for (int i = 1; i <= m.pointCount; ++i) {

@@ -137,6 +137,10 @@ void LabelPlacer::Line(double x1, double y1, double x2, double y2) {
   lines_.push_back({x1, y1, x2, y2});
 }
 
+void LabelPlacer::Member(double x1, double y1, double x2, double y2) {
+  members_.push_back({x1, y1, x2, y2});
+}
+
 void LabelPlacer::Area(double x0, double y0, double x1, double y1) {
   areas_.push_back({x0, y0, x1, y1});
 }
@@ -291,6 +295,23 @@ void LabelPlacer::Flush() {
       }
     }
     const PlaceAnchor own{p.x, p.y, p.x, p.y};
+    if (p.kind == Kind::kPoint) {
+      // A bar's half width, and the hair a letter keeps off even its own bar.
+      constexpr double kHalfWidth = 0.5, kHair = 0.5;
+      for (PlaceCandidate& c : places) {
+        const PlaceBox b{c.x + box.x0, c.y + box.y0, c.x + box.x1, c.y + box.y1};
+        const double mine = own.Distance(b);
+        for (const Stroke& m : members_) {
+          const PlaceAnchor bar{m.x1, m.y1, m.x2, m.y2};
+          const double ink = bar.Distance(b) - kHalfWidth;
+          // A bar that ends at the point or runs through it is the point's own.
+          if (ink < kHair || (bar.Distance(p.x, p.y) > 1 && ink < mine)) {
+            c.penalty += FreePlaceFinder::kAmbiguous;
+            break;
+          }
+        }
+      }
+    }
     const std::size_t index = finder.TextCount();
     const PlaceCandidate c =
         places[finder.Choose(shape, places, p.kind == Kind::kPoint ? &own : nullptr)];
@@ -338,6 +359,7 @@ void LabelPlacer::Flush() {
   pending_.clear();
   lines_.clear();
   areas_.clear();
+  members_.clear();
   disks_.clear();
   within_.reset();
 }

@@ -24,6 +24,10 @@ class LabelPlacer {
   /// A straight line that the figure will draw after the letters: they keep
   /// clear of it too.
   void Line(double x1, double y1, double x2, double y2);
+  /// A bar (drawn a point wide about this line) that a point's letter must
+  /// stand farther from than from its own point, unless the bar ends at that
+  /// point: a letter nearer a bar than its point reads as the bar's.
+  void Member(double x1, double y1, double x2, double y2);
   /// An area the letters keep off that the picture does not show: the
   /// heading over its top.
   void Area(double x0, double y0, double x1, double y1);
@@ -108,7 +112,7 @@ class LabelPlacer {
   bool valuesAfterLetters_ = false;
   double angleReach_ = 0;  // none
   std::optional<Stroke> within_;
-  std::vector<Stroke> lines_, areas_;
+  std::vector<Stroke> lines_, areas_, members_;
   std::vector<double> disks_;  // cx, cy, r of each disk
   std::vector<Pending> pending_;
 };

@@ -245,6 +245,11 @@ namespace {
 // The figure's letters, written last, clear of its drawing.
 LabelPlacer gMarks;
 
+// Six rings of places about a point: where a crowded layout leaves no clear
+// place by the point nearer it than the other bars, one a little farther
+// out still does, rather than one beside another letter.
+constexpr int kLetterRings = 6;
+
 /// A 45° mark at point i by code (1, 3, 6, 8; others none). Its value is
 /// queued before the point letters, so that they keep off it as they kept
 /// off the value written at once.
@@ -288,7 +293,7 @@ void NameCrankPoint(int i, int code, const std::string& name) {
   double ox = -10, oy = code == 3 ? 1 : -3;
   if (code == 6) ox = -1, oy = 3;
   if (code == 8) ox = 3, oy = -2;
-  gMarks.Label(name, i, ox, oy);
+  gMarks.Label(name, i, ox, oy, kLetterRings);
 }
 
 /// The force F at A along (dx, dy): leaving A for k = 0, ending at A for k = 1.
@@ -315,7 +320,7 @@ void DrawMomentMarkU(int i, int j, int moment, double ox, double oy, char digit)
   DrawMomentMark("umomentp", "umomentm", 8, 0, i, j, moment, ox, oy, digit);
 }
 
-void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, oy); }
+void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, oy, kLetterRings); }
 
 // A bar is a point wide, and the letters judge a line by its middle: they
 // keep off two lines a hair outside its edges, so that none stands against
@@ -327,6 +332,10 @@ void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, 
 bool gLettersOffBarEdges = true;
 
 void KeepLettersOffBar(int a, int b) {
+  // In every scheme a letter stands nearer its own point than a bar that
+  // does not end there: in crowded layouts O stood clear of the bars yet
+  // nearer rod AK than its hinge, and read as the rod's.
+  gMarks.Member(PointX[a], PointY[a], PointX[b], PointY[b]);
   if (!gLettersOffBarEdges) return;
   const double dx = PointX[b] - PointX[a], dy = PointY[b] - PointY[a];
   const double len = std::hypot(dx, dy);

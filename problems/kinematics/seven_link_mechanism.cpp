@@ -105,11 +105,30 @@ void DefineAngleBox(const char* name, double a1, double a2, bool left) {
 
 // ---- figure ----
 
-// A slider whose rod comes up to it from below has its guide over the
-// block: under it the rod would run through the guide.
-void PutSupport(int i, bool fixed, bool guideOver = false) {
-  if (fixed) {
+// A standing hinge whose bar to `other` leaves it downwards as steeply as
+// 45° would have the bar over its ground's end: its support leans away,
+// -1 to the left, 1 to the right, 0 standing upright.
+int Lean(int i, int other) {
+  const double dx = X(other) - X(i), dy = Y(other) - Y(i);
+  if (dy >= 0 || std::fabs(dx) > -1.2 * dy) return 0;
+  return dx > 0 ? -1 : 1;
+}
+
+void PutStandingHinge(int i, int other) {
+  const int lean = Lean(i, other);
+  if (lean == 0) {
     PutFixedHingeAtPoint(i);
+  } else {
+    PutBoxAtPoint(i, lean < 0 ? "leanhingl" : "leanhingr");
+  }
+}
+
+// A slider whose rod comes up to it from below has its guide over the
+// block: under it the rod would run through the guide. A fixed hinge's bar
+// goes to `other`.
+void PutSupport(int i, int other, bool fixed, bool guideOver = false) {
+  if (fixed) {
+    PutStandingHinge(i, other);
   } else if (guideOver) {
     PutBoxAtPoint(i, "upslblockh");
     TexWriteLn("%");
@@ -168,7 +187,9 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
   // the left; then the letter goes down on the right, beside the support.
   const bool barOverO = Y(B) == Y(F) && Y(B) > Y(O) && Y(B) < Y(O) + 12 &&
                         X(O) > std::min(X(B), X(F)) && X(O) < std::max(X(B), X(F));
-  if (p1 == 4) {
+  // A support leaning right (OA leaves down to the left) takes the place
+  // down on the right; the letter then stands level with O on the right.
+  if (p1 == 4 || (barOverO && Lean(O, A) > 0)) {
     PutText("\\sO", X(O) + 5, Y(O) - 3);
   } else if (barOverO) {
     PutText("\\sO", X(O) + 5, Y(O) - 8);
@@ -219,7 +240,7 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
     }
     PutText("\\sF", X(F) + 3, Y(F) - 4);
     PutHingeAtPoint(N, nHangs);
-    PutSupport(D, dFixed);
+    PutSupport(D, C, dFixed);
   } else {
     const bool lever = scheme <= 8;
     if (lever) {
@@ -241,6 +262,10 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
     if (!lever) TexWriteLn("%");
     if (p3 == 2 || p3 == 3) {
       PutText("\\sK", X(K) - 11, Y(K) - 2);
+    } else if (Lean(K, G) > 0) {
+      // Its support leans right, down where the letter stands otherwise:
+      // the letter goes right of the support's slope.
+      PutText("\\sK", X(K) + 7, Y(K) - 4);
     } else {
       PutText("\\sK", X(K) + 2, Y(K) - 3);
     }
@@ -251,11 +276,11 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
     }
     PutHingeAtPoint(N, nHangs);
     if (lever) TexWriteLn("%");
-    PutSupport(D, dFixed);
+    PutSupport(D, C, dFixed);
   }
-  PutSupport(H, hFixed, hGuideOver);
-  PutFixedHingeAtPoint(O);
-  PutFixedHingeAtPoint(K);
+  PutSupport(H, E, hFixed, hGuideOver);
+  PutStandingHinge(O, A);
+  PutStandingHinge(K, G);
   PutAngleMark(p1, A, O, letter);
   PutAngleMark(p3, G, K, letter);
   PutAngleMark(p4, E, H, letter);

@@ -348,7 +348,9 @@ void MechMat23AltVariant() {
   if (NearlyAMechanism(r)) DrawRejected = true;
 
   FitPointsToPicture(9, 1);
-  BeginPicture(100, 100, -40, -20);
+  // The chain of widths runs at -21, clear of the hatching of a fixed hinge
+  // at the lowest point (10.5 under it): at -18 its numbers touched it.
+  BeginPicture(100, 103, -40, -23);
   DrawPlate();
   for (int i = 1; i <= 4; ++i) DrawJoint(i);
   for (int i = 1; i <= 4; ++i) {
@@ -361,7 +363,7 @@ void MechMat23AltVariant() {
   SetLineWidth(6);
   for (int i = 1; i <= 4; ++i) DrawBarBetweenHinges(i, i + 4);
   SetLineWidth(1);
-  DrawDimensionChains(8, 100, -18, -3, 1, 1, 7);
+  DrawDimensionChains(8, 100, -21, -3, 1, 1, 7);
   PutBox(r.m > 0 ? "vmomentp" : "vmoment", PointX[9] + 20, PointY[9] + 11);
   // m in the middle of its arc (radius 6): from the centre on, it lay over
   // the arc's right end.

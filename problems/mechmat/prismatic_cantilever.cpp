@@ -186,12 +186,15 @@ void DrawPrism(const PrismDrawing& d, std::vector<Letter>& letters) {
 /// The letters, once the ink is drawn: each at the place it had on the bar
 /// of fixed size when that is clear, else at the clear place nearest what it
 /// names. On a small section the corners' letters stand close together, and
-/// the ink decides.
-void PutLetters(const std::vector<Letter>& letters) {
+/// the ink decides; none stands inside the wall's section, where the hidden
+/// corner's A went on the smallest ones and read as the section's name.
+void PutLetters(const PrismDrawing& d, const std::vector<Letter>& letters) {
   const std::string& text = TexFile.Text();
   const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
   FreePlaceFinder finder(UnitLengthAt(text, begin));
   ReadPictureInk(text, begin, text.size(), finder);
+  const double section[] = {0, 0, d.dx, d.dy, d.dx, d.height + d.dy, 0, d.height};
+  finder.Polygon(section);
   for (const Letter& l : letters) finder.Anchor(l.own);
   for (const Letter& l : letters) {
     const std::string content = "\\scriptsize " + LabelColor + "{" + l.text + "}";
@@ -339,7 +342,7 @@ void MechMat22Variant() {
   TexWrite(R"({\thicklines\Red{)");
   for (int i = 1; i <= 3; ++i) DrawForce(i, bar.force[i - 1], letters);
   TexWrite("}}");
-  PutLetters(letters);
+  PutLetters(drawing, letters);
   EndPicture();
 
   TexWriteLnAns(Str(FirstVariantNo + VariantIndex - 1, 3) + "&" + Str(bar.jx * 1e8, 6, 1) + "&" +

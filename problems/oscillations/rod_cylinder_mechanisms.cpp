@@ -58,6 +58,14 @@ void Axle(Pt c) {
   TexWriteLn();
 }
 
+// A fixed axle whose ground stands beside it, left or right: under a hub
+// or pulley narrower than the hinge is deep, a belt's run crossed the
+// hinge's legs and ground.
+void SideAxle(Pt c, bool left) {
+  PutBox(left ? "lefthing" : "righthing", c.x, c.y);
+  TexWriteLn();
+}
+
 // The axle of a body that moves: a ring at its centre.
 void MovingAxle(Pt c) {
   DrawCircle(c.x, c.y, 3);
@@ -222,10 +230,12 @@ void DrawOsc9Figure2(Osc9Mechanism& m) {
 void DrawOsc9Figure3(Osc9Mechanism& m) {
   m.coordinate = "путь точки обода цилиндра~1";
   const double r1 = 2 * m.p4 + 18, r2 = r1 - m.p3 - 5;
-  const Pt o{49, 22}, a{o.x - 2 * r1, o.y};
-  const Pt c2 = Rim(o, r1 + r2, 30);
-  // The floor of the spring at cylinder 2's rim reaches 110 right at the
-  // largest radii.
+  // Cylinder 2 level with cylinder 1: set up and to the right, its axle's
+  // support (deeper than the smallest cylinder 2 is wide) stood within a unit
+  // of cylinder 1's rim. The floor of the spring at cylinder 2's rim then
+  // reaches 110 right at the largest radii, and A's floor -10.
+  const Pt o{44, 28}, a{o.x - 2 * r1, o.y};
+  const Pt c2 = Rim(o, r1 + r2, 0);
   BeginPicture(kPictureWidth, 80, -10, -14);
   Cylinder(o, r1);
   Axle(o);
@@ -250,7 +260,8 @@ void DrawOsc9Figure3(Osc9Mechanism& m) {
   }
   // A steeper rim point would bring the large rim under the number.
   Number(1, Rim(o, r1, 225));
-  Number(2, Rim(c2, r2, 120));
+  // Over the top: up and to the left stands cylinder 1's rim.
+  Number(2, Rim(c2, r2, 90));
   Number(3, {o.x - 1.2 * r1, o.y + 0.75});
   EndPicture();
   m.m1 = 2 * m.p3;
@@ -351,13 +362,15 @@ void DrawOsc9Figure6(Osc9Mechanism& m) {
   const double r3 = 7, rodY = 50.75;
   BeginPicture(kPictureWidth, 80, -26, -15);
   Stepped(c2, 20, 10);
-  Axle(c2);
+  // The belt leaves the hub to the right and wraps cylinder 3's right side:
+  // the axles' grounds stand on the sides it leaves free.
+  SideAxle(c2, true);
   Cylinder(c3, r3);
-  Axle(c3);
+  SideAxle(c3, false);
   Belt(c2, 10, c3, r3);
-  // The roller's support stands past cylinder 3 and the belt: over them its
-  // ground and hatching lay on the belt's upper run.
-  const double roller = c3.x + r3 + 11;
+  // The roller's support stands past cylinder 3, its axle's ground and the
+  // belt: over them its ground and hatching lay on the belt's upper run.
+  const double roller = c3.x + r3 + 16;
   Rod({12, rodY}, {roller + 8, rodY});
   DrawCircle(roller, rodY - 2.75, 4);
   PutFixedHinge(roller, rodY - 2.75);
@@ -365,7 +378,8 @@ void DrawOsc9Figure6(Osc9Mechanism& m) {
   if (m.p2 == 1) {
     SpringFromWall(-20, {12, rodY});
   } else if (m.p2 == 2) {
-    SpringToFloor({c3.x + r3, c3.y}, c3.y - SpringReach(r3, r3));
+    // The coils start below the ground of cylinder 3's axle.
+    SpringToFloor({c3.x + r3, c3.y}, c3.y - 42);
   } else {
     SpringToFloor({c2.x - 20, c2.y}, c2.y - SpringReach(20, 20));
   }
@@ -391,7 +405,8 @@ void DrawOsc9Figure7(Osc9Mechanism& m) {
   // Low enough for the hatching of the rod's floor hinge.
   BeginPicture(kPictureWidth, 80, -20, -24);
   Stepped(c1, 16, 8);
-  Axle(c1);
+  // The belt leaves the hub to the right: the axle's ground stands left.
+  SideAxle(c1, true);
   Cylinder(c2, 16);
   Axle(c2);
   Belt(c1, 8, c2, 16);
@@ -441,7 +456,10 @@ void DrawOsc9Figure8(Osc9Mechanism& m) {
   Cylinder(c1, 10);
   MovingAxle(c1);
   Stepped(c2, 16, 8);
-  Axle(c2);
+  // The axle's foot leans left: under the hub the thread hanging from its
+  // right ran down the end of the ground.
+  PutBox("leanhingl", c2.x, c2.y);
+  TexWriteLn();
   Thread(c1, {c2.x, c2.y + 8});
   Thread({hang, c2.y}, {hang, 0});
   Rod({hang, 0}, {hang, -20});

@@ -2,6 +2,7 @@
 // the frame holds on the rough hinged support A.
 #include "problems/statics/frame_rough_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -73,6 +74,20 @@ void Configuration1() {
   OneSidedFrameDimensions(5, 23);
 }
 
+// A couple acts alike anywhere on its body. Its arc stands right of its
+// point, reaching 9 with the head, and A's hatching 10 either side of A: on a
+// short span the couple moves left along its bar, towards the bar's end
+// `from`, until the two keep clear; false where the bar is too short for that
+// (the couple then stays where it was).
+bool KeepCoupleOffSupport(int couple, int support, int from) {
+  const double gap = X(support) - X(couple);
+  if (gap <= 0 || gap >= 20 || std::fabs(Y(support) - Y(couple)) >= 12) return true;
+  const double place = X(support) - 20;
+  if (place < std::min(X(from), X(support)) + 3) return false;
+  PointX[couple] = place;
+  return true;
+}
+
 void Configuration2() {
   const auto& w = v.w;
   const int h = 2 * w[1] + 2 + w[2], a = VariantParam3 + 4;
@@ -114,6 +129,7 @@ void Configuration2() {
   SignedForce("$P$", X(1) - sx, Y(1), -sx, 0, v.p, 18, 9 * (1 - sx) - 11, 4);
   SetLineWidth(1);
   BoxBySign("lster", "rster", 2, sx);  // the rod leads away from the frame
+  KeepCoupleOffSupport(6, 3, 1);
   BoxBySign("rmomentm", "rmomentp", 6, sx * v.m * sy);
   FrameLabel("$M$", X(6) - 2, Y(6) + 12 * sy - 2);
   FrameLabel("$A$", X(3) + 11 * sx - 4, Y(3) - 2);
@@ -152,7 +168,12 @@ void Configuration3() {
   SignedForce("$P$", X(3), Y(3) + 9 * (sy + 1), 0, -sy, v.p, 18, 3, -8 - 9 * (sy - 1));
   SetLineWidth(1);
   PutBoxAtPoint(1, "upstz");
-  BoxBySign("rmomentm", "rmomentp", 6, sx * v.m * sy);
+  if (KeepCoupleOffSupport(6, 2, 1)) {
+    BoxBySign("rmomentm", "rmomentp", 6, sx * v.m * sy);
+  } else {
+    // Too short a bar: the arc turns to the side away from A's hatching.
+    BoxBySign(sy > 0 ? "umomentm" : "dmomentm", sy > 0 ? "umomentp" : "dmomentp", 6, sx * v.m * sy);
+  }
   FrameLabel("$M$", X(6) - 2, Y(6) + 12 * sy - 2);
   FrameLabel("$A$", X(2), Y(2) + 6 * sy - 3);
   BoxBySign("hingtr", "uphingtr", 2, sy);

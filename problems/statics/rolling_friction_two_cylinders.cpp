@@ -176,11 +176,18 @@ void Valley(double h, const char* left, const char* right) {
   const double xv = 60;
   const Vec n2 = Normal(v.a2 / kDegree), n1 = Normal(v.a1 / kDegree);
   SetPoint(2, xv + (kRadius - h * n2.y) / n2.x, h), SetPoint(1, xv + (kRadius - h * n1.y) / n1.x, h);
-  const double topLeft = h + 8, topRight = h;
+  // The left block's top 2 under axis 2: F, drawn level from that axis away
+  // from the bar, ran through the block's slope and out of its back face
+  // when the block stood higher than the axis. Its flat top keeps the back
+  // face clear of the slope's angle value.
+  const double topLeft = h - 2, topRight = h;
   SetPoint(5, xv, 0);
-  SetPoint(4, xv + topLeft / std::tan(v.a2), topLeft), SetPoint(3, X(4), 0);
+  SetPoint(4, xv + topLeft / std::tan(v.a2), topLeft), SetPoint(3, X(4) - 10, topLeft);
   SetPoint(6, xv + topRight / std::tan(v.a1), topRight), SetPoint(7, X(6), 0);
   Statics18AltDrawGround(3, 7);
+  SetLineWidth(4);
+  DrawLine(X(3), 0, X(3), Y(3));
+  SetLineWidth(1);
   PutHatchUD(-1, X(3) - 5, 0, X(7) - X(3) + 10);
   CounterClockwiseCouple();
   Arc(left, 2, 5, kPi + v.a2, kPi, 12);

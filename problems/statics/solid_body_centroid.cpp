@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/arcs.h"
@@ -211,6 +212,18 @@ void Statics20AltVariant() {
   TexWrite("\\\\ ");
   // The dimensions are in metres, so is the radius.
   if (halfCylinder) TexTextNumLn("\\par \\hskip12mm\\small$R=", "$~м.", g);
+  // The solid is sketched on one grid: d, a, b along y and the height e drawn
+  // 40.6, 29 and 29, the roof f 11.6 (the half cylinder's radius is half the
+  // height, as printed). Where two printed lengths are out of their drawn
+  // proportion by more than a quarter, the statement says so.
+  std::vector<std::pair<double, double>> lengths = {{a, 29}, {d, 40.6}, {e, 29}};
+  if (!halfCylinder) lengths.push_back({b, 29});
+  if (roof) lengths.push_back({f, 11.6});
+  bool notToScale = false;
+  for (const auto& [v1, l1] : lengths) {
+    for (const auto& [v2, l2] : lengths) notToScale |= (v1 / v2) / (l1 / l2) > 1.25;
+  }
+  if (notToScale) TexWriteLn("\\par\\small Рисунок не в масштабе.");
   TexWriteLn("\\vskip2mm\\rule{0pt}{1pt}");
   TexWriteAns(PrintedNumber() + " & " + Str(t.v, 8, 3) + " & " + Str(t.x, 8, 3) + " & " +
               Str(t.y, 8, 3) + " & " + Str(t.z, 8, 3));

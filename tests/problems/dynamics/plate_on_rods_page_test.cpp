@@ -54,22 +54,40 @@ struct Reading {
   std::string trouble;
 };
 
-Reading ReadAndSolve(const std::string& main) {
-  Reading r{};
+// The picture's printed sides and plate: A and B by their dimension lines,
+// C put last; the plate's corners 1..4 (1 closing the path again) and the
+// floor line's height.
+struct DrawnPlate {
+  std::string pic;
+  double a = 0, b = 0, c = 0;
+  std::vector<P2d> corner;
+  double fy = 0;
+};
+
+DrawnPlate ReadPlate(const std::string& main) {
+  DrawnPlate d;
   const std::size_t begin = main.find("\\begin{picture}(100,140)"),
                     end = main.find("\\end{picture}");
-  const std::string pic = main.substr(begin, end - begin);
-  // The printed sides: A and B by their dimension lines, C put last.
+  d.pic = main.substr(begin, end - begin);
   static const std::regex plain(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\scriptsize (-?[0-9]+)\})");
   std::vector<double> printed;
-  for (std::sregex_iterator it(pic.begin(), pic.end(), plain), e; it != e; ++it)
+  for (std::sregex_iterator it(d.pic.begin(), d.pic.end(), plain), e; it != e; ++it)
     printed.push_back(std::stod((*it)[3]));
-  const double a = printed[0], b = printed[1], c = printed.back();
+  d.a = printed[0], d.b = printed[1], d.c = printed.back();
   // The plate: the thick closed path 1, 2, 3, 4, 1 after "\spehh%".
-  const std::size_t at = pic.find("\\spehh%\n") + 8;
-  const std::vector<P2d> corner = Numbers(pic.substr(at, pic.find('\n', at) - at));
+  const std::size_t at = d.pic.find("\\spehh%\n") + 8;
+  d.corner = Numbers(d.pic.substr(at, d.pic.find('\n', at) - at));
   // The floor line (the y axis) is the first stroke.
-  const double fy = Numbers(pic.substr(pic.find("\\mt"), 40))[0].y;
+  d.fy = Numbers(d.pic.substr(d.pic.find("\\mt"), 40))[0].y;
+  return d;
+}
+
+Reading ReadAndSolve(const std::string& main) {
+  Reading r{};
+  const DrawnPlate d = ReadPlate(main);
+  const std::string& pic = d.pic;
+  const double a = d.a, b = d.b, c = d.c, fy = d.fy;
+  const std::vector<P2d>& corner = d.corner;
   const double ky = (corner[2].x - corner[1].x) / a, kx = (corner[1].x - corner[0].x) / b;
   const auto floorPoint = [&](P2d q) {
     const double x = -(q.y - fy) / kx;
@@ -158,6 +176,40 @@ TEST_F(PlateOnRodsPageTest, KeysAnswerTheDrawnPlateAndRods) {
                             << page.main;
             }
           }
+}
+
+// The plate's height over the floor and C's dimension line against the
+// scale of the sides along y: heights are drawn 1.3 times it (at one scale
+// the plate's near edge would run along the y axis), so wherever the drawn
+// C/A is more than 12 % off the printed one the page must say the picture is
+// not to scale. Over every kind, hinge place and the heights the digits give.
+TEST_F(PlateOnRodsPageTest, HeightOffScaleOnlyWhereThePageSaysSo) {
+  DynamicsHead(25);
+  int n = 0;
+  for (int kind = 1; kind <= 3; ++kind)
+    for (int p2 = 1; p2 <= 3; ++p2)
+      for (int p4 = 1; p4 <= 3; ++p4)
+        for (int p6 = 1; p6 <= 32; p6 += 5) {
+          const VariantParams vp{kind, p2, 1 + n % 3, p4, 1 + n % 5, p6, 1 + (11 * n) % 64};
+          ++n;
+          const std::string main = DynamicsVariant(25, vp).main;
+          const DrawnPlate d = ReadPlate(main);
+          const double ky = (d.corner[2].x - d.corner[1].x) / d.a;
+          // Corner 2 over its foot F on the floor line.
+          const double drawn = (d.corner[1].y - d.fy) / (d.c * ky);
+          // C's dimension: the vertical stroke just before its diagonal end.
+          static const std::regex dim(
+              R"(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}\\pp\{\1\}\{([-0-9.]+)\}\\mt\{[-0-9.]+\}\{[-0-9.]+\}\\pp\{[-0-9.]+\}\{[-0-9.]+\}\\spehh)");
+          std::smatch m;
+          ASSERT_TRUE(std::regex_search(d.pic, m, dim)) << d.pic;
+          const double line = (std::stod(m[3]) - std::stod(m[2])) / (d.c * ky);
+          EXPECT_NEAR(line, drawn, 0.02) << "P " << kind << p2 << " " << p4 << " " << p6;
+          const bool offScale = std::fabs(drawn - 1) > 0.12;
+          const std::size_t picture = main.find("\\end{picture}");
+          EXPECT_EQ(main.find("Рисунок не в масштабе.", picture) != std::string::npos, offScale)
+              << "P " << kind << p2 << " " << p4 << " " << p6 << " C/A drawn " << drawn
+              << " times the printed";
+        }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/tex_formula.h"
+#include "tests/problems/mechcatalogue/catalogue_test_support.h"
 #include "tests/problems/statics/figure_reader.h"
 
 namespace {
@@ -211,8 +212,10 @@ Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) 
       bodies.push_back(Bar(m, a, ox, 0, ax, ay));
       bodies.push_back(c.p2 == 1 ? Mass(K * m, ax, ay) : Mass(K * m, ax, 0));
       p.V = m * g * ay / 2 + (c.p2 == 1 ? K * m * g * ay : 0);
-      // CE turns by φ/2 (the triangle ACD is isosceles).
-      p.V += moment(phi / 2, "");  // the figure draws its arc beside CE
+      // The moment turns CE, which runs through C on AB at b right of A (as
+      // drawn) and the sleeve D on OA at b from A (AC = AD = b is printed).
+      const double cx = ax + d.b, dx = ax - d.b * co, dy = ay - d.b * s;
+      p.V += moment(std::atan2(ay - dy, cx - dx), "CE");
       break;
     }
     case 11: {  // O fixed, disk A (OA = 3r) on the cylinder R = 2r turned by ψ
@@ -251,11 +254,13 @@ struct RouthParts {
   double kin = 0, cross = 0, mom = 0, V = 0;
 };
 
-RouthParts ModelParts(int mechanism, Choice c, int k, const Dims& d, double phi, double q) {
+// place(φ, q) gives the Pose of a model.
+template <class Place>
+RouthParts PartsOf(const Place& place, double phi, double q) {
   const double h = 1e-6;
-  const Pose at = Model(mechanism, c, k, d, phi, q);
-  const Pose fp = Model(mechanism, c, k, d, phi + h, q), fm = Model(mechanism, c, k, d, phi - h, q);
-  const Pose qp = Model(mechanism, c, k, d, phi, q + h), qm = Model(mechanism, c, k, d, phi, q - h);
+  const Pose at = place(phi, q);
+  const Pose fp = place(phi + h, q), fm = place(phi - h, q);
+  const Pose qp = place(phi, q + h), qm = place(phi, q - h);
   // T = (A φ̇² + 2B φ̇ẋ + C ẋ²)/2 from the velocities of every body.
   double A = 0, B = 0, C = 0;
   for (std::size_t i = 0; i < at.bodies.size(); ++i) {
@@ -272,6 +277,10 @@ RouthParts ModelParts(int mechanism, Choice c, int k, const Dims& d, double phi,
   }
   // ẋ = (p - Bφ̇)/C; R = p·ẋ - T + V.
   return {-(A - B * B / C) / 2, -B / C, 1 / (2 * C), at.V};
+}
+
+RouthParts ModelParts(int mechanism, Choice c, int k, const Dims& d, double phi, double q) {
+  return PartsOf([&](double f, double x) { return Model(mechanism, c, k, d, f, x); }, phi, q);
 }
 
 // The Routh function of a model at (φ, φ̇, p), eliminating ẋ numerically.
@@ -513,12 +522,18 @@ struct PictureInk {
 
 // What a body's number ("1", "2") names in the written picture: the thing at
 // the far end of its leader, or, with no leader, the thing beside it.
-std::map<int, std::string> ReadBodies(const std::string& main) {
+// Where a body's number ("1", "2") points: the far end of its leader, or,
+// with no leader, the number's middle; and how near it the body must be.
+struct BodyMark {
+  eqcheck::Vec2 at;
+  double near = 0;
+};
+
+std::map<int, BodyMark> ReadBodyMarks(const std::string& main) {
   static const std::regex label(
       R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$([12])\$\}\}\s*)"
       R"((\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})?)");
-  const PictureInk ink(main);
-  std::map<int, std::string> out;
+  std::map<int, BodyMark> out;
   for (std::sregex_iterator it(main.begin(), main.end(), label), end; it != end; ++it) {
     const bool leader = (*it)[4].matched;
     // A bare number is set from its point up and right: its middle.
@@ -528,8 +543,15 @@ std::map<int, std::string> ReadBodies(const std::string& main) {
       const eqcheck::Vec2 b{std::stod((*it)[7]), std::stod((*it)[8])};
       p = std::hypot(a.x - p.x, a.y - p.y) > std::hypot(b.x - p.x, b.y - p.y) ? a : b;
     }
-    out[std::stoi((*it)[3])] = ink.KindAt(p, leader ? 1.5 : 6);
+    out[std::stoi((*it)[3])] = {p, leader ? 1.5 : 6};
   }
+  return out;
+}
+
+std::map<int, std::string> ReadBodies(const std::string& main) {
+  const PictureInk ink(main);
+  std::map<int, std::string> out;
+  for (const auto& [n, mark] : ReadBodyMarks(main)) out[n] = ink.KindAt(mark.at, mark.near);
   return out;
 }
 
@@ -571,6 +593,37 @@ std::vector<std::string> ReadMomentTargets(const std::string& main) {
   return out;
 }
 
+// Whether the drawn moment's arc is centred on the rod that leaves the
+// joint named by letter: of the picture's strokes longer than 6, the one
+// nearest the arc's centre, within its radius of 9, ends at that joint.
+bool MomentOnRodFrom(const std::string& main, const std::string& letter) {
+  static const std::regex moment(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\u?[Mm]omen[a-zA-Z]*\}\})");
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  const std::regex name(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$)" + letter +
+                        R"(\$\}\})");
+  std::smatch m, n;
+  if (!std::regex_search(main, m, moment) || !std::regex_search(main, n, name)) return false;
+  const eqcheck::Vec2 centre{std::stod(m[1]), std::stod(m[2])};
+  const eqcheck::Vec2 label{std::stod(n[1]) + 2, std::stod(n[2]) + 3};
+  eqcheck::Vec2 at{1e9, 1e9};
+  for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it) {
+    const eqcheck::Vec2 j{std::stod((*it)[1]), std::stod((*it)[2])};
+    if (statics_test::Length(j, label) < statics_test::Length(at, label)) at = j;
+  }
+  double best = 1e9;
+  bool fromJoint = false;
+  for (const statics_test::Stroke& s : statics_test::ReadStrokes(main)) {
+    if (statics_test::Length(s.from, s.to) <= 6) continue;
+    const double dist = statics_test::DistanceToSegment(centre, s.from, s.to);
+    if (dist < best) {
+      best = dist;
+      fromJoint = std::min(statics_test::Length(s.from, at), statics_test::Length(s.to, at)) < 2;
+    }
+  }
+  return best < 9 && fromJoint;
+}
+
 // Every force acts on the thing the model loads: the disk, block, or rod
 // (or hinge on one) its arrow's tip or tail touches in the written picture;
 // and the moment on the one its arc is centred on.
@@ -588,7 +641,10 @@ TEST_F(RouthModelTest, LoadsActWhereTheModelTakesThem) {
     ASSERT_EQ(drawn.size(), loaded.size());
     for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i], loaded[i]) << "force " << i;
     const Pose pose = Model(f.mechanism, c, f.k, d, 0.7, 0.4);
-    if (!pose.moment || !pose.turned.empty()) {
+    if (pose.turned == "CE") {
+      EXPECT_TRUE(MomentOnRodFrom(w.main, "C"));
+      EXPECT_NE(w.main.find("К стержню $CE$ приложен момент $M$"), std::string::npos);
+    } else if (!pose.moment || !pose.turned.empty()) {
       const std::vector<std::string> at = ReadMomentTargets(w.main);
       EXPECT_EQ(at.empty(), !pose.moment);
       if (pose.moment) {
@@ -620,6 +676,196 @@ TEST_F(RouthModelTest, BodiesDrawnAsTheModelTakesThem) {
                         : b.kind == Body::kBar ? k == "rod"
                                                : k == "block" || k == "rod";
       EXPECT_TRUE(fits) << "body " << n << " drawn as " << k;
+    }
+  });
+}
+
+// Mechanism 1 as its page draws it. The angle's box stands at O with its
+// arms' tips; the rod's guide says which way O slides (between upright
+// walls: along y); each bar's box says which way the bar slides (between
+// upright walls: along y, between a floor and a ceiling: along x), and the
+// bar bears on the tip nearest it.
+struct AngleOnBars {
+  eqcheck::Vec2 o, tipA, tipB;  // tipA: the arm the letter A names
+  bool rodAlongY = false;
+  eqcheck::Vec2 rodEnd;  // the far end of the rod from O
+  struct Bar {
+    eqcheck::Vec2 centre;
+    bool upright = false, onA = false;
+  };
+  std::map<int, Bar> bars;  // by the bar's number
+  // Each force's head and tail.
+  std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>> forces;
+};
+
+AngleOnBars ReadAngleOnBars(const std::string& main) {
+  static const std::regex box(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\(ugr|prsv|prsh|vnpr|hnpr)\}\})");
+  static const std::regex number(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{([12])\}\})");
+  static const std::regex letterA(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$A\$\}\})");
+  static const std::regex force(
+      R"(\\Red\{\\put\((-?[\d.]+),(-?[\d.]+)\)\{(?:\\thicklines)?\\vector\((-?\d+),(-?\d+)\)\{([\d.]+)\})");
+  AngleOnBars out;
+  std::vector<AngleOnBars::Bar> bars;
+  for (std::sregex_iterator it(main.begin(), main.end(), box), end; it != end; ++it) {
+    const eqcheck::Vec2 at{std::stod((*it)[1]), std::stod((*it)[2])};
+    const std::string name = (*it)[3];
+    if (name == "ugr") out.o = at;
+    if (name == "vnpr" || name == "hnpr") out.rodAlongY = name == "vnpr";
+    if (name == "prsv" || name == "prsh") bars.push_back({at, name == "prsv"});
+  }
+  // The macro file's angle: arms to (21.2, 21.2) and (-25.5, 25.5) from O.
+  const eqcheck::Vec2 right{out.o.x + 21.2, out.o.y + 21.2}, left{out.o.x - 25.5, out.o.y + 25.5};
+  std::smatch m;
+  EXPECT_TRUE(std::regex_search(main, m, letterA));
+  const eqcheck::Vec2 a{std::stod(m[1]) + 2, std::stod(m[2]) + 3};
+  const bool aRight = statics_test::Length(a, right) < statics_test::Length(a, left);
+  out.tipA = aRight ? right : left;
+  out.tipB = aRight ? left : right;
+  for (AngleOnBars::Bar& bar : bars)
+    bar.onA =
+        statics_test::Length(bar.centre, out.tipA) < statics_test::Length(bar.centre, out.tipB);
+  for (std::sregex_iterator it(main.begin(), main.end(), number), end; it != end; ++it) {
+    const eqcheck::Vec2 at{std::stod((*it)[1]) + 2, std::stod((*it)[2]) + 3};
+    const auto nearest =
+        std::min_element(bars.begin(), bars.end(), [&](const auto& x, const auto& y) {
+          return statics_test::Length(at, x.centre) < statics_test::Length(at, y.centre);
+        });
+    if (nearest != bars.end()) out.bars[std::stoi((*it)[3])] = *nearest;
+  }
+  // The rod: the longest stroke from O along its guide.
+  out.rodEnd = out.o;
+  for (const statics_test::Stroke& st : statics_test::ReadStrokes(main))
+    for (const auto& [near, far] : {std::pair{st.from, st.to}, std::pair{st.to, st.from}})
+      if (statics_test::Length(near, out.o) < 2.5 &&
+          std::fabs(out.rodAlongY ? far.x - out.o.x : far.y - out.o.y) < 0.01 &&
+          statics_test::Length(far, out.o) > statics_test::Length(out.rodEnd, out.o))
+        out.rodEnd = far;
+  for (std::sregex_iterator it(main.begin(), main.end(), force), end; it != end; ++it) {
+    const double dx = std::stod((*it)[3]), dy = std::stod((*it)[4]), len = std::stod((*it)[5]);
+    const double t = dx != 0 ? len / std::fabs(dx) : len / std::fabs(dy);
+    const eqcheck::Vec2 tail{std::stod((*it)[1]), std::stod((*it)[2])};
+    out.forces.push_back({{tail.x + dx * t, tail.y + dy * t}, tail});
+  }
+  return out;
+}
+
+// Where a bar takes its tip: an upright slider (a box of 8 by 12) on its
+// lower face, a level one (12 by 8) on its face towards O; the tip within
+// the face, off its corners.
+bool TipOnFace(const AngleOnBars::Bar& bar, eqcheck::Vec2 tip, eqcheck::Vec2 o) {
+  const eqcheck::Vec2 c = bar.centre;
+  if (bar.upright) return std::fabs(tip.y - (c.y - 6)) < 0.2 && std::fabs(tip.x - c.x) < 3.5;
+  const double face = c.x + (o.x < c.x ? -6 : 6);
+  return std::fabs(tip.x - face) < 0.2 && std::fabs(tip.y - c.y) < 3.5;
+}
+
+// The body a force's head (else its tail, a pull) touches: 0 the rod's
+// end, 1 or 2 a bar's face (its box, 12 by 8 or 8 by 12), -1 nothing.
+int ForceTarget(const AngleOnBars& page, std::pair<eqcheck::Vec2, eqcheck::Vec2> force) {
+  for (const eqcheck::Vec2 end : {force.first, force.second}) {
+    if (statics_test::Length(end, page.rodEnd) < 1.5) return 0;
+    for (const auto& [n, bar] : page.bars) {
+      const double hx = bar.upright ? 4 : 6, hy = bar.upright ? 6 : 4;
+      const double ox = std::fabs(end.x - bar.centre.x) - hx;
+      const double oy = std::fabs(end.y - bar.centre.y) - hy;
+      if (std::max(ox, oy) < 0.2 && std::max(ox, oy) > -1) return n;
+    }
+  }
+  return -1;
+}
+
+// The model of mechanism 1 from its page: OA at φ, OB at the drawn angle
+// from it (OA ⊥ OB is printed), O sliding along its guide; each bar follows
+// its tip across its own slide (the tip stays on its face); bar 1 of mass
+// m, bar 2 of k·m (as printed), the rod without mass; the moment on the
+// angle, each force on the body its head touches.
+Pose PageModelOne(const AngleOnBars& page, const DrawnLoads& loads, int k, const Dims& d,
+                  double phi, double q) {
+  Pose p;
+  const eqcheck::Vec2 o = page.rodAlongY ? eqcheck::Vec2{0, q} : eqcheck::Vec2{q, 0};
+  auto dir = [&](eqcheck::Vec2 tip) { return std::atan2(tip.y - page.o.y, tip.x - page.o.x); };
+  const double turnB = dir(page.tipB) - dir(page.tipA);
+  const eqcheck::Vec2 a{o.x + d.a * std::cos(phi), o.y + d.a * std::sin(phi)};
+  const eqcheck::Vec2 b{o.x + d.b * std::cos(phi + turnB), o.y + d.b * std::sin(phi + turnB)};
+  std::map<int, eqcheck::Vec2> at = {{0, o}};
+  for (const auto& [n, bar] : page.bars) {
+    const eqcheck::Vec2 tip = bar.onA ? a : b;
+    at[n] = bar.upright ? eqcheck::Vec2{0, tip.y} : eqcheck::Vec2{tip.x, 0};
+    p.bodies.push_back(Mass(n == 1 ? d.m : k * d.m, at[n].x, at[n].y));
+  }
+  p.V = -loads.moment * d.M * phi;
+  for (std::size_t i = 0; i < loads.forces.size(); ++i) {
+    const int on = ForceTarget(page, page.forces[i]);
+    const eqcheck::Vec2 r = at.count(on) ? at[on] : eqcheck::Vec2{};
+    p.V -= d.F * (loads.forces[i].first * r.x + loads.forces[i].second * r.y);
+  }
+  return p;
+}
+
+// Mechanism 1 read whole from its page: which way the rod and each bar
+// slide, which tip each bar bears on (on the face its slide needs), what
+// every force pushes; the printed function is that model's.
+TEST_F(RouthModelTest, MechanismOneAsItsPageDrawsIt) {
+  const Dims d;
+  DynamicsHead(16);
+  for (int code = 1; code <= 8; ++code)
+    for (int k = 1; k <= 3; ++k) {
+      const Choice c = ChoiceOf(code);
+      const DynWritten w =
+          DynamicsVariant(16, {1, c.p2, c.p3, c.p4, k == 3 ? 2 : 1, k == 1 ? 1 : 2, 1});
+      SCOPED_TRACE(::testing::Message() << "code " << code << " k " << k << "\n" << w.main);
+      const AngleOnBars page = ReadAngleOnBars(w.main);
+      const DrawnLoads loads = ReadLoads(w.main);
+      ASSERT_EQ(page.bars.size(), 2u);
+      ASSERT_EQ(page.forces.size(), loads.forces.size());
+      for (const auto& [n, bar] : page.bars)
+        EXPECT_TRUE(TipOnFace(bar, bar.onA ? page.tipA : page.tipB, page.o)) << "bar " << n;
+      for (const auto& force : page.forces)
+        EXPECT_GE(ForceTarget(page, force), 0)
+            << "a force's head at " << force.first.x << ", " << force.first.y;
+      std::string text = w.ans.substr(w.ans.find('&') + 1);
+      text = text.substr(0, text.rfind('%'));
+      const Parts off =
+          Differing([&](double phi) { return FormulaParts(text, d, phi); },
+                    [&](double phi) {
+                      return PartsOf(
+                          [&](double f, double x) { return PageModelOne(page, loads, k, d, f, x); },
+                          phi, 0.4);
+                    });
+      EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+    }
+}
+
+// Every disk the model turns with its own inertia is drawn as a ring that
+// touches what it rolls on, meshes with or winds its thread from (a line
+// or another ring at its rim); the head says the system has two degrees of
+// freedom, so no drawn contact slips.
+TEST_F(RouthModelTest, DisksTouchWhatTheyRollOn) {
+  const Dims d;
+  const std::string head = DynamicsHead(16).main;
+  EXPECT_NE(head.find("две степени свободы"), std::string::npos);
+  ForEachFormula([&](const RouthFormula& f, const Choice& c) {
+    if (f.k != 2) return;
+    const Choice ch = ChoiceOf(f.code);
+    const DynWritten w = DynamicsVariant(16, {f.mechanism, ch.p2, ch.p3, ch.p4, 1, 2, 1});
+    SCOPED_TRACE(::testing::Message() << "mechanism " << f.mechanism << " code " << f.code << "\n"
+                                      << w.main);
+    const Drawing drawing = ReadDrawing(FigureOf(w.main));
+    const std::map<int, BodyMark> marks = ReadBodyMarks(w.main);
+    for (const Body& b : Model(f.mechanism, c, f.k, d, 0.7, 0.4).bodies) {
+      if (b.kind != Body::kDisk || b.m == 0) continue;
+      const int n = b.m == d.m ? 1 : 2;
+      ASSERT_TRUE(marks.count(n)) << "body " << n << " has no number";
+      const BodyMark& mark = marks.at(n);
+      const auto ring = std::find_if(
+          drawing.circles.begin(), drawing.circles.end(), [&](const Drawing::Circle& r) {
+            return r.d >= 8 && Distance(r.x, r.y, mark.at.x, mark.at.y) < r.d / 2 + mark.near;
+          });
+      ASSERT_NE(ring, drawing.circles.end()) << "body " << n << " has no ring";
+      EXPECT_GE(Contacts(drawing, *ring), 1) << "body " << n << " touches nothing";
     }
   });
 }

@@ -384,6 +384,27 @@ TEST_F(CompoundMotionTest, WorkedFiguresOfTheAxisPerpendicularProblem) {
   EXPECT_EQ(w.main.find("$AD="), std::string::npos);
 }
 
+// The figures draw M at one place whatever the data: the statement says it
+// is an arbitrary place where σ > 0, not M at t1, and the printed law puts M
+// on that side at t1 in every variant (the drawn M's side is the sense of
+// growing σ, read against the key above).
+TEST_F(CompoundMotionTest, TheStatementSaysWhereMIsDrawn) {
+  for (int problem : {10, 11}) {
+    const std::string head = KinHead(problem).main;
+    EXPECT_NE(head.find("На рисунке точка $M$ показана в произвольном положении, где $"),
+              std::string::npos)
+        << head;
+    EXPECT_NE(head.find("а не в момент $t_1$."), std::string::npos) << head;
+    for (int k = 1; k <= 12; ++k)
+      for (int form = 1; form <= 4; ++form)
+        for (int t1 = 1; t1 <= 3; ++t1)
+          for (int n = 1; n <= 7; ++n) {
+            const std::string main = KinVariant(problem, {k, form, 1, t1, n, 1, 1}).main;
+            EXPECT_GT(ReadLaw(main)(t1), 0) << problem << " " << k << "\n" << main;
+          }
+  }
+}
+
 TEST_F(CompoundMotionTest, TransportNeverRoundsToZero) {
   for (int problem : {10, 11}) {
     KinHead(problem);

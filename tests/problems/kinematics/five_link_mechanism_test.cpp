@@ -20,12 +20,15 @@
 
 #include "figures/free_place.h"
 #include "shell/state.h"
+#include "shell/texout/answers.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/linkage_page.h"
 #include "tests/problems/kinematics/velocity_closure.h"
 #include "tests/problems/letter_ink.h"
+#include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/figure_reader.h"
-#include "shell/texout/answers.h"
+#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -237,6 +240,74 @@ TEST_F(FiveLinkMechanismTest, AnswersSatisfyTheVelocityClosure) {
   });
 }
 
+// One variant's key against the linkage its picture draws: the hinges,
+// letters and bars off the picture, every printed length drawn at one scale,
+// the crank's ω as printed. Each keyed link turns as one body under the
+// rigid bars (a three-letter link's sides alike), its |ω| is the cell, and
+// every drawn bar but the crank belongs to a keyed link.
+void ExpectKeyAsDrawn(const std::string& box, const std::vector<std::string>& cells,
+                      const std::vector<std::string>& header) {
+  DrawnLinkage l;
+  ASSERT_EQ(ReadDrawnLinkage(box, l), "") << box;
+  const std::string data = DataUnderPicture(box);
+  const double scale = DrawnScale(l, data, 0.01);
+  ASSERT_GT(scale, 0);
+  SnapToWholeUnits(l, scale);
+  std::smatch crank;
+  ASSERT_TRUE(std::regex_search(data, crank, std::regex(R"(\\omega_\{OA\}=([0-9]+))"))) << data;
+  const std::vector<Vec2> v = DrawnLinkageVelocities(l, {{"OA", std::stod(crank[1])}});
+  ASSERT_FALSE(v.empty()) << "the crank's ω does not fix the drawn linkage " << box;
+  ASSERT_EQ(cells.size(), header.size());
+  int i = 0, j = 0;
+  std::vector<bool> keyed(l.bars.size(), false);
+  for (std::size_t col = 0; col < header.size(); ++col) {
+    const PrintedCell cell = ReadPrintedCell(cells[col]);
+    if (!cell.found) continue;
+    const std::string& link = header[col];
+    const double omega = DrawnLinkOmega(l, v, link.substr(0, 2));
+    EXPECT_NEAR(cell.value, std::abs(omega), cell.half + 2e-3 * std::abs(omega)) << "ω_" << link;
+    for (std::size_t a = 0; a < link.size(); ++a) {
+      for (std::size_t b = a + 1; b < link.size(); ++b) {
+        ASSERT_TRUE(l.Ends({link[a], link[b]}, i, j)) << link;
+        EXPECT_NEAR(DrawnLinkOmega(l, v, {link[a], link[b]}), omega, 1e-6 * (1 + std::abs(omega)))
+            << link << " does not turn as one body";
+        for (std::size_t k = 0; k < l.bars.size(); ++k) {
+          if (HasBar({l.bars[k]}, i, j)) keyed[k] = true;
+        }
+      }
+    }
+  }
+  ASSERT_TRUE(l.Ends("OA", i, j));
+  for (std::size_t k = 0; k < l.bars.size(); ++k) {
+    EXPECT_TRUE(keyed[k] || HasBar({l.bars[k]}, i, j))
+        << "a drawn bar no key cell answers: " << l.bars[k].first << "-" << l.bars[k].second;
+  }
+}
+
+// Every scheme over a spread of its shapes and sizes, and fresh sets as a
+// teacher draws them.
+TEST_F(FiveLinkMechanismTest, KeysFollowTheDrawnLinkage) {
+  const std::vector<std::string> header = HeaderColumns(KinHead(23).ans);
+  ASSERT_EQ(header.size(), 8u);
+  int k = 0;
+  ForEachSet([&](int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
+    if (++k % 61 != 0) return;
+    SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4 << p5 << " " << p6 << " " << p7);
+    const KinWritten w = KinVariant(23, {p1, p2, p3, p4, p5, p6, p7}, 7);
+    ExpectKeyAsDrawn(w.main, RowCells(w.ans), header);
+  });
+  TempDir dir;
+  for (int level : {1, 5, 10}) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    const FreshSet set = ReadFreshSet(6, 23, level, 23300u + level, dir.path());
+    ASSERT_EQ(set.rows.size(), set.boxes.size());
+    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
+      SCOPED_TRACE("variant " + std::to_string(v + 1));
+      ExpectKeyAsDrawn(set.boxes[v], set.rows[v], header);
+    }
+  }
+}
+
 TEST_F(FiveLinkMechanismTest, FirstSchemeWorkedCase) {
   KinHead(23);
   const FiveLinkMechanism m = MakeFiveLinkMechanism(1, 3, 3, 3, 4, 1, 1);
@@ -338,6 +409,17 @@ TEST_F(FiveLinkMechanismTest, StatementPerVariantOnTickets) {
     const KinWritten variant = KinVariant(23, {1, 1, 1, 1, 1, 1, 5});
     EXPECT_EQ(variant.main.rfind(statement, 0) == 0, ticket) << variant.main;
     EXPECT_EQ(variant.main.find(statement) != std::string::npos, ticket);
+    if (ticket) {
+      // The picture opens a paragraph of its own: set inline after the
+      // statement, it stood on the statement's last line with «модулю, в
+      // рад/с).» at its foot.
+      const std::size_t end = variant.main.find("рад/с). ");
+      const std::size_t picture = variant.main.find("\\begin{picture}");
+      ASSERT_NE(end, std::string::npos);
+      ASSERT_NE(picture, std::string::npos);
+      EXPECT_NE(variant.main.substr(end, picture - end).find("\\par"), std::string::npos)
+          << variant.main.substr(end, picture - end);
+    }
   }
 }
 

@@ -7,15 +7,20 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "figures/free_place.h"
-#include "shell/textbooks.h"
 #include "shell/state.h"
+#include "shell/textbooks.h"
 #include "tests/problems/kinematics/four_link_test_support.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/linkage_page.h"
+#include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -267,12 +272,119 @@ TEST_F(FourLinkTest, SliderKeepsOffTheSupports) {
   });
 }
 
+// Whether the picture draws the link: a bar between its hinges or a straight
+// body through both.
+bool LinkDrawn(const DrawnLinkage& l, const std::string& link) {
+  int i = 0, j = 0;
+  if (!l.Ends(link, i, j)) return false;
+  if (HasBar(l.bars, i, j)) return true;
+  for (const std::vector<int>& body : l.straight) {
+    if (std::count(body.begin(), body.end(), i) && std::count(body.begin(), body.end(), j)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// One variant's key against the linkage its picture draws: hinges, the
+// slider on its drawn guide, letters and bars (the coupler drawn whole
+// through G) off the picture, the printed lengths at one scale; the given ω
+// (counter-clockwise positive) or the slider's speed along its drawn arrow,
+// constant as the statement says. Speeds and accelerations of the hinges in
+// m/s and m/s², the links' signed ω and ε; a dash where the picture has no
+// such hinge or link.
+void ExpectKeyAsDrawn(const std::string& box, const std::vector<std::string>& first,
+                      const std::vector<std::string>& second) {
+  DrawnLinkage l;
+  ASSERT_EQ(ReadDrawnLinkage(box, l), "") << box;
+  std::string data = box.substr(box.find("\\parbox[b]"));
+  std::erase(data, '$'), std::erase(data, ' '), std::erase(data, '\n');
+  const double scale = DrawnScale(l, data, 0.01);
+  ASSERT_GT(scale, 0) << box;
+  ASSERT_TRUE(HoldPrintedLengths(l, data, scale)) << box;
+  std::map<std::string, std::pair<double, double>> given;
+  std::smatch m;
+  if (std::regex_search(data, m, std::regex(R"(\\omega_\{([A-Z]{2})\}=([0-9.]+))"))) {
+    given[m[1]] = {std::stod(m[2]), 0};
+  } else {
+    ASSERT_TRUE(std::regex_search(data, m, std::regex(R"(v_c=([0-9.]+))"))) << data;
+    std::smatch arrow;
+    ASSERT_TRUE(std::regex_search(
+        box, arrow,
+        std::regex(
+            R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\thicklines\\vector\((-?[0-9]+),(-?[0-9]+)\))")))
+        << box;
+    const int c = l.mark.at('C');
+    EXPECT_LT(Norm(l.marks[c] - Vec2{std::stod(arrow[1]), std::stod(arrow[2])}), 0.1)
+        << "the speed's arrow not at C";
+    const double sense = Dot(l.guide[c], {std::stod(arrow[3]), std::stod(arrow[4])});
+    ASSERT_NE(sense, 0) << "the arrow not along C's guide";
+    given["C"] = {(sense > 0 ? 1 : -1) * std::stod(m[1]) * scale, 0};
+  }
+  const DrawnMotion motion = DrawnLinkageMotion(l, given);
+  ASSERT_FALSE(motion.v.empty()) << "the given motion does not fix the drawn linkage " << box;
+  std::vector<double> want1(8, std::nan("")), want2;
+  for (int k = 0; k < 4; ++k) {
+    const char point = "ABCG"[k];
+    if (!l.mark.count(point)) continue;
+    // Picture units to metres: scale units a centimetre.
+    want1[k] = Norm(motion.v[l.mark.at(point)]) / scale / 100;
+    want1[k + 4] = Norm(motion.a[l.mark.at(point)]) / scale / 100;
+  }
+  for (const char* link : {"OA", "DB", "DG", "AB", "BC"}) {
+    want2.push_back(LinkDrawn(l, link) ? DrawnLinkOmega(l, motion.v, link) : std::nan(""));
+  }
+  for (const char* link : {"AB", "BC"}) want2.push_back(DrawnLinkOmega(l, motion.a, link));
+  const auto compare = [](const std::vector<std::string>& cells, const std::vector<double>& want,
+                          const char* file) {
+    ASSERT_EQ(cells.size(), want.size()) << file;
+    for (std::size_t k = 0; k < want.size(); ++k) {
+      const PrintedCell cell = ReadPrintedCell(cells[k]);
+      EXPECT_EQ(cell.found, !std::isnan(want[k])) << file << " cell " << k + 1 << ": " << cells[k];
+      if (cell.found && !std::isnan(want[k])) {
+        EXPECT_NEAR(cell.value, want[k], cell.half + 2e-3 * std::abs(want[k]))
+            << file << " cell " << k + 1;
+      }
+    }
+  };
+  compare(first, want1, "first");
+  compare(second, want2, "second");
+}
+
+// Every scheme and guide over the table of shapes, and fresh sets as a
+// teacher draws them.
+TEST_F(FourLinkTest, KeysFollowTheDrawnLinkage) {
+  KinHead(7);
+  int k = 0;
+  ForEachShape([&](int p1, int p2, int p3, int p4) {
+    const KinParams p{p1, p2, p3, p4, 1 + k % 5, 1 + k % 33, 1};
+    ++k;
+    SCOPED_TRACE(::testing::Message() << "P " << p1 << p2 << p3 << p4 << p.p5 << " " << p.p6);
+    const KinWritten w = KinVariant(7, p);
+    ExpectKeyAsDrawn(w.main, RowCells(w.ans), RowCells(w.ans2));
+  });
+  TempDir dir;
+  for (int level : {1, 5, 10}) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    const FreshSet set = ReadFreshSet(6, 7, level, 7300u + level, dir.path());
+    ASSERT_EQ(set.rows.size(), set.boxes.size());
+    ASSERT_EQ(set.rows2.size(), set.boxes.size());
+    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
+      SCOPED_TRACE("variant " + std::to_string(v + 1));
+      ExpectKeyAsDrawn(set.boxes[v], set.rows[v], set.rows2[v]);
+    }
+  }
+}
+
 TEST_F(FourLinkTest, WorkedVariant) {
   // The statement names a textbook only when the teacher has named one.
   TakeTextbooks({"Книга.", "", "Сборник задач.", "7", "", "7"});
   const KinWritten head = KinHead(7);
   EXPECT_EQ(VariantBoxWidth, 205);  // two boxes a row
   EXPECT_EQ(head.main.rfind("Найти скорости (в м/с) и ускорения (в м/с$^2$) шарниров плоского механизма.", 0), 0u);
+  // The accelerations need the drive's: the statement says it is steady.
+  EXPECT_NE(head.main.find("Заданная угловая скорость звена (или скорость ползуна) постоянна."),
+            std::string::npos);
   EXPECT_NE(head.main.find("(с.7.)"), std::string::npos);
   EXPECT_EQ(head.ans2.substr(0, 63), "\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|}");
 

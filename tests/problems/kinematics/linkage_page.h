@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,3 +53,75 @@ void ForEachFreshVariant(
     int problem, std::initializer_list<int> levels, unsigned seed,
     const std::function<void(const std::string&, const std::vector<std::string>&,
                              const std::vector<std::string>&)>& check);
+
+/// A plane linkage as its picture draws it: the hinge marks (a fixed
+/// hinge's saved support, or a joint's ring \CR), the letters printed at
+/// them (each letter names the mark nearest to it; a support may carry two)
+/// and the bars drawn between the marks. Coordinates are picture units.
+struct DrawnLinkage {
+  std::vector<Vec2> marks;
+  std::vector<bool> fixed;
+  std::vector<Vec2> guide;   // a slider's guide direction; zero for a hinge
+  std::map<char, int> mark;  // by letter
+  std::vector<std::pair<int, int>> bars;
+  /// Bars drawn whole from mark i to mark j over the marks between them on
+  /// their line (no stroke ends near those): one rigid body, i, the middle
+  /// marks and j.
+  std::vector<std::vector<int>> straight;
+  /// The marks of a link named by two letters ("AB"); false when a letter
+  /// names no mark.
+  bool Ends(const std::string& link, int& i, int& j) const;
+};
+/// Moves every mark to the whole units (scale picture units each) nearest
+/// it, measured from the first mark; false, leaving the marks, when one
+/// stands more than a twentieth of a unit off them.
+bool SnapToWholeUnits(DrawnLinkage& l, double scale);
+/// Reads the linkage off a variant's box; an empty string when it reads,
+/// else what is missing.
+std::string ReadDrawnLinkage(const std::string& box, DrawnLinkage& l);
+
+/// The data printed under a variant's picture, its "$", blanks and line
+/// ends dropped (so "$OA=$ $BD=3\sqrt{2}$" reads as one list).
+std::string DataUnderPicture(const std::string& box);
+/// The picture units per printed unit at which the linkage draws the
+/// lengths printed in data (the first one's), each within a relative
+/// tolerance of it; fails the test and gives 0 where a length names no
+/// hinge, is drawn off or none is printed.
+double DrawnScale(const DrawnLinkage& l, const std::string& data, double tolerance);
+
+/// Moves the hinges and sliders the least way (sliders along their guides)
+/// to where every length printed in data is held
+/// exactly at scale, every straight body is straight and every bar drawn at
+/// a multiple of 15° (within 0.1°) stands at it: a picture's points
+/// are rounded to a hundredth of a unit, which a nearly stretched linkage
+/// turns into percents of an acceleration. False when that does not close.
+bool HoldPrintedLengths(DrawnLinkage& l, const std::string& data, double scale);
+/// Reads the linkage off a variant's box and sets its marks on the whole
+/// units of the lengths printed under the picture, each of which must then
+/// be drawn exactly; fails the test where the picture does not read so.
+void ReadLinkageOnWholeUnits(const std::string& box, DrawnLinkage& l);
+/// The links a key's column heads name, in order: "\mc{$\omega_{AB_z}$}",
+/// "\mc{$\omega_{ABz}$}" and "\mc{$\varepsilon_{AB}$}" each give "AB".
+std::vector<std::string> KeyColumnLinks(const std::string& answers);
+
+/// The velocities and accelerations of the marks (picture units per second
+/// and per second²) when the drawn bars keep their lengths, a straight body
+/// stays straight, a slider keeps to its guide, the fixed hinges rest and
+/// each link of `given` (named by two letters) turns at its ω and ε
+/// (counter-clockwise positive) and each slider of `given` (named by its
+/// letter) runs at its speed and acceleration along its guide's direction;
+/// empty when those do not fix every point.
+struct DrawnMotion {
+  std::vector<Vec2> v, a;
+};
+DrawnMotion DrawnLinkageMotion(const DrawnLinkage& l,
+                               const std::map<std::string, std::pair<double, double>>& given);
+/// The velocities of the marks (picture units per second) when the drawn
+/// bars keep their lengths, a straight body stays straight, the fixed hinges rest and each link of
+/// `given` (named by two letters) turns at its ω, counter-clockwise positive; empty when those
+/// conditions do not fix every joint.
+std::vector<Vec2> DrawnLinkageVelocities(const DrawnLinkage& l,
+                                         const std::map<std::string, double>& given);
+/// The ω of the link named by two letters under those velocities (under
+/// the accelerations, its ε).
+double DrawnLinkOmega(const DrawnLinkage& l, const std::vector<Vec2>& v, const std::string& link);

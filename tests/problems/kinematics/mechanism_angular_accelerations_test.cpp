@@ -4,6 +4,7 @@
 #include "problems/kinematics/mechanism_angular_accelerations.h"
 
 #include <cmath>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -12,8 +13,11 @@
 #include "figures/picture_ink.h"
 #include "shell/textbooks.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/linkage_page.h"
 #include "tests/problems/kinematics/velocity_closure.h"
+#include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -114,6 +118,63 @@ TEST_F(AccelerationMechanismTest, AnswersSatisfyVelocityAndAccelerationClosure) 
                 }
               }
             }
+}
+
+// One variant's key against the linkage its picture draws: hinges, sliders
+// (a level or upright block on its guide), letters and bars off the
+// picture, on the whole centimetres of the printed lengths, the crank
+// turning evenly at the printed ω, z toward the reader. The ω cells signed,
+// the ε cells as magnitudes (as asked); a link the picture does not draw
+// has dashes.
+void ExpectKeyAsDrawn(const std::string& box, const std::vector<std::string>& cells,
+                      const std::vector<std::string>& links) {
+  DrawnLinkage l;
+  ASSERT_NO_FATAL_FAILURE(ReadLinkageOnWholeUnits(box, l));
+  const std::string data = DataUnderPicture(box);
+  std::smatch crank;
+  ASSERT_TRUE(std::regex_search(data, crank, std::regex(R"(\\omega_\{OAz\}=(-?[0-9]+))"))) << data;
+  const DrawnMotion m = DrawnLinkageMotion(l, {{"OA", {std::stod(crank[1]), 0}}});
+  ASSERT_FALSE(m.v.empty()) << "the crank does not fix the drawn linkage " << box;
+  ASSERT_EQ(cells.size(), links.size());
+  for (std::size_t k = 0; k < links.size(); ++k) {
+    const PrintedCell cell = ReadPrintedCell(cells[k]);
+    int i = 0, j = 0;
+    const bool drawn = l.Ends(links[k], i, j) && HasBar(l.bars, i, j);
+    EXPECT_EQ(cell.found, drawn) << links[k] << ": " << cells[k];
+    if (!cell.found || !drawn) continue;
+    const bool omega = k < links.size() / 2;
+    const double want =
+        omega ? DrawnLinkOmega(l, m.v, links[k]) : std::abs(DrawnLinkOmega(l, m.a, links[k]));
+    EXPECT_NEAR(cell.value, want, cell.half + 1e-6) << (omega ? "ω_" : "ε_") << links[k];
+  }
+}
+
+// Every form and scheme over a spread of its sizes, angles and senses, and
+// fresh sets as a teacher draws them.
+TEST_F(AccelerationMechanismTest, KeysFollowTheDrawnLinkage) {
+  const std::vector<std::string> links = KeyColumnLinks(KinHead(24).ans);
+  ASSERT_EQ(links.size(), 6u);
+  int k = 0;
+  for (int p1 = 1; p1 <= 2; ++p1)
+    for (int p2 = 1; p2 <= 10; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4, ++k) {
+          const KinParams p{p1, p2, p3, p4, 1, 1 + k % 4, 1 + k / 4 % 4};
+          SCOPED_TRACE(::testing::Message()
+                       << "P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p6 << p.p7);
+          const KinWritten w = KinVariant(24, p);
+          ExpectKeyAsDrawn(w.main, RowCells(w.ans), links);
+        }
+  TempDir dir;
+  for (int level : {1, 5, 10}) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    const FreshSet set = ReadFreshSet(6, 24, level, 24300u + level, dir.path());
+    ASSERT_EQ(set.rows.size(), set.boxes.size());
+    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
+      SCOPED_TRACE("variant " + std::to_string(v + 1));
+      ExpectKeyAsDrawn(set.boxes[v], set.rows[v], links);
+    }
+  }
 }
 
 TEST_F(AccelerationMechanismTest, FirstFormOfTheFourBar) {

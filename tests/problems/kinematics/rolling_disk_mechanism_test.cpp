@@ -71,6 +71,46 @@ std::vector<double> Closure(const RollingDiskMechanism& m, const std::vector<dou
   return {rC.x, rC.y, rD.x, rD.y};
 }
 
+// The senses (+1 counterclockwise) of the moment arcs drawn for M_1 and M_2:
+// each label takes the arc that, of the two pairings, leaves the labels
+// nearer their arcs; 0 for a moment with no arc or no label.
+std::array<int, 2> DrawnMomentSenses(const std::string& main) {
+  static const std::regex arc(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\[ru]moment([pm])\}\})");
+  static const std::regex label(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$M_([12])\$\}\})");
+  std::vector<std::pair<Vec2, int>> arcs;
+  for (std::sregex_iterator it(main.begin(), main.end(), arc), end; it != end; ++it)
+    arcs.push_back({{std::stod((*it)[1]), std::stod((*it)[2])}, (*it)[3] == "p" ? 1 : -1});
+  std::array<Vec2, 2> at;
+  std::array<bool, 2> named = {false, false};
+  for (std::sregex_iterator it(main.begin(), main.end(), label), end; it != end; ++it) {
+    const int i = std::stoi((*it)[3]) - 1;
+    at[i] = {std::stod((*it)[1]), std::stod((*it)[2])}, named[i] = true;
+  }
+  if (arcs.size() == 1) {
+    const int i =
+        named[0] && (!named[1] || Norm(at[0] - arcs[0].first) < Norm(at[1] - arcs[0].first)) ? 0
+                                                                                             : 1;
+    std::array<int, 2> out = {0, 0};
+    out[i] = arcs[0].second;
+    return out;
+  }
+  if (arcs.size() != 2 || !named[0] || !named[1]) return {0, 0};
+  const bool straight = Norm(at[0] - arcs[0].first) + Norm(at[1] - arcs[1].first) <=
+                        Norm(at[0] - arcs[1].first) + Norm(at[1] - arcs[0].first);
+  return straight ? std::array<int, 2>{arcs[0].second, arcs[1].second}
+                  : std::array<int, 2>{arcs[1].second, arcs[0].second};
+}
+
+// |M_i| as the statement prints it: "$M_1=M_2=3$" or "$M_1=3$, $M_2=5$".
+double PrintedMoment(const std::string& main, int i) {
+  const std::size_t both = main.find("$M_1=M_2=");
+  if (both != std::string::npos) return std::strtod(main.c_str() + both + 9, nullptr);
+  const std::size_t at = main.find("$M_" + std::to_string(i) + "=");
+  return at == std::string::npos ? NAN : std::strtod(main.c_str() + at + 5, nullptr);
+}
+
 template <typename F>
 void ForEachSet(F f) {
   for (int p1 = 1; p1 <= 5; ++p1)
@@ -148,8 +188,10 @@ TEST_F(RollingDiskMechanismTest, VirtualPowerOfTheEquilibriumVanishes) {
     const Vec2 dir{std::stod(arrow[1]), std::stod(arrow[2])};
     const double along = Dot(Turn(m.w[0], P(m, 2) - P(m, 1)), dir);
     ASSERT_NE(along, 0);
-    const double power = m.force * along + m.moment1 * s.x[L.momentLink1] +
-                         m.moment2 * s.x[L.momentLink2];
+    // The moments as the page gives them: |M_i| printed, the sense of its arc.
+    const std::array<int, 2> sense = DrawnMomentSenses(w.main);
+    const double m1 = sense[0] * PrintedMoment(w.main, 1), m2 = sense[1] * PrintedMoment(w.main, 2);
+    const double power = m.force * along + m1 * s.x[L.momentLink1] + m2 * s.x[L.momentLink2];
     EXPECT_NEAR(power, 0, 1e-6);
     if (m.force == 0) ++zeroForce;
 
@@ -160,6 +202,7 @@ TEST_F(RollingDiskMechanismTest, VirtualPowerOfTheEquilibriumVanishes) {
     EXPECT_EQ(w.ans.substr(w.ans.size() - 2), "$\n");
     const int boxes = CountOf(w.main, "momentp}") + CountOf(w.main, "momentm}");
     EXPECT_EQ(boxes, (m.moment1 != 0) + (m.moment2 != 0));
+    EXPECT_EQ(std::abs(sense[0]) + std::abs(sense[1]), boxes);  // each arc read with its label
     EXPECT_EQ(CountOf(w.main, "$M_1$"), 1);
     EXPECT_EQ(CountOf(w.main, "$M_2$"), 1);
     const int a1 = std::abs(m.moment1), a2 = std::abs(m.moment2);

@@ -246,8 +246,9 @@ TEST_F(SevenLinkTest, BarSystemSupports) {
     };
     EXPECT_EQ(at("{\\sD}", -3, 6), p2 == 2 ? "hing" : "slbl");
     // H's rod comes up to it from E below: a slider there has its guide
-    // over the block and its letter under it.
-    EXPECT_EQ(p2 == 1 ? at("{\\sH}", -2, 6) : at("{\\sH}", 2, -12), p2 == 1 ? "hing" : "upsl");
+    // over the block and its letter under it, a fixed hinge (at 45°) leans
+    // its support away from the rod.
+    EXPECT_EQ(p2 == 1 ? at("{\\sH}", -2, 6) : at("{\\sH}", 2, -12), p2 == 1 ? "lean" : "upsl");
   }
 }
 
@@ -297,19 +298,39 @@ TEST_F(SevenLinkTest, BridgeArcsStandAtTheirHinges) {
 }
 
 // Every shape as a run writes it: no bar runs through a slider's block
-// past its ring (a bar the block holds ends on its ring or its side), and no
+// past its ring (a bar the block holds ends on its ring or its side), no
 // bar through a slider's guide (the rod coming up to H from below, the
-// guide under the block, ran through it).
-TEST_F(SevenLinkTest, NoBarThroughASliderOrItsGuide) {
+// guide under the block, ran through it), and no bar across the ground of a
+// standing fixed hinge (its line 8.5 under the hinge, the hatching 2 under
+// that: a bar leaving O, K or a fixed H downwards at 45° ran over the end of
+// its own support's ground).
+TEST_F(SevenLinkTest, NoBarThroughASliderItsGuideOrASupportsGround) {
+  static const std::map<std::string, std::pair<double, double>> kGround = {
+      {"hing", {-8, 8}}, {"leanhingl", {-13, 3}}, {"leanhingr", {-3, 13}}};
   for (const auto& [tab, index] : {std::pair{6, 9}, {7, 21}}) {
     TabHead(tab, index, 1);
-    int faults = 0, sliders = 0;
+    int faults = 0, sliders = 0, supports = 0;
     ForEachShape([&](int p1, int p2, int p3, int p4, int p5) {
       const KinWritten w = TabVariantAsRun(tab, index, {p1, p2, p3, p4, p5, 2, 1});
       if (w.main.find(kFailedVariantLine) != std::string::npos) return;
       std::string fault = StrokeInHatching(w.main);
       const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(w.main);
       for (const PutBox& b : PutBoxes(w.main)) {
+        if (const auto ground = kGround.find(b.name); ground != kGround.end()) {
+          ++supports;
+          // The ground line, a line's width wider each way, and its hatching.
+          const PlaceBox band{b.x + ground->second.first - 0.5, b.y - 11,
+                              b.x + ground->second.second + 0.5, b.y - 8};
+          for (const statics_test::Stroke& s : strokes) {
+            if (PlaceAnchor{s.from.x, s.from.y, s.to.x, s.to.y}.Distance(band) == 0) {
+              char text[120];
+              std::snprintf(text, sizeof text,
+                            " bar to (%.2f, %.2f) over the ground of (%.2f, %.2f)", s.to.x, s.to.y,
+                            b.x, b.y);
+              fault += text;
+            }
+          }
+        }
         if (b.name != "slblockh" && b.name != "upslblockh") continue;
         ++sliders;
         // The block's inside, a line's width in from its sides.
@@ -331,15 +352,17 @@ TEST_F(SevenLinkTest, NoBarThroughASliderOrItsGuide) {
     });
     EXPECT_EQ(faults, 0) << "tab " << tab;
     EXPECT_GT(sliders, 1200) << "tab " << tab;
+    EXPECT_GT(supports, 1000) << "tab " << tab;
   }
 }
 
 // Every shape as a run writes it: no two fixed hinges' supports (the
-// triangle and its hatched ground, 8 wide each way and 11 deep, standing or
-// hanging) overlap, as N's and K's did with K close under N; A's letter does
-// not read as one word with the alpha of O's angle at its lower right.
+// triangle and its hatched ground, 8 wide each way or leaning 13 to one side
+// and 3 to the other, and 11 deep, standing or hanging) overlap, as N's and K's did with K close
+// under N; A's letter does not read as one word with the alpha of O's angle at its lower right.
 TEST_F(SevenLinkTest, SupportsApartAndALetterAlone) {
-  const std::regex support(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\(up)?hing\}\})");
+  const std::regex support(
+      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\(up)?(lean)?hing([lr]?)\}\})");
   for (const auto& [tab, index] : {std::pair{6, 9}, {7, 21}}) {
     // The head defines the angle marks' saveboxes the pictures use.
     const std::string head = TabHead(tab, index, 1).main;
@@ -354,7 +377,9 @@ TEST_F(SevenLinkTest, SupportsApartAndALetterAlone) {
       for (std::sregex_iterator it(w.main.begin(), w.main.end(), support), end; it != end; ++it) {
         const double x = std::stod((*it)[1].str()), y = std::stod((*it)[2].str());
         const bool up = (*it)[3].matched;
-        boxes.push_back({x - 8, up ? y - 1.5 : y - 11, x + 8, up ? y + 11 : y + 1.5});
+        // A leaning support reaches 13 to its side, 3 to the other.
+        const double left = (*it)[5] == "l" ? 13 : (*it)[5] == "r" ? 3 : 8;
+        boxes.push_back({x - left, up ? y - 1.5 : y - 11, x + 16 - left, up ? y + 11 : y + 1.5});
       }
       std::string fault;
       for (std::size_t i = 0; i < boxes.size(); ++i) {

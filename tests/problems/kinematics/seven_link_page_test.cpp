@@ -170,7 +170,8 @@ std::string ReadSevenLink(const std::string& box, PageSevenLink& m) {
   std::vector<Vec2> joints, supports, sliders;
   for (const Drawn& d : statics_test::ReadPicture(box)) {
     if (d.kind == Drawn::kCircle) joints.push_back({d.x, d.y});
-    if (d.kind == Drawn::kBox && d.name.ends_with("hing")) supports.push_back({d.x, d.y});
+    if (d.kind == Drawn::kBox && (d.name.ends_with("hing") || d.name.starts_with("leanhing")))
+      supports.push_back({d.x, d.y});
     if (d.kind == Drawn::kBox && d.name.ends_with("slblockh")) sliders.push_back({d.x, d.y});
   }
   if (joints.size() != 6 || supports.size() != 3 || sliders.size() != 2) {

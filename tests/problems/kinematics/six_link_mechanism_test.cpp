@@ -132,7 +132,8 @@ TEST_F(SixLinkTest, AnswerRowsOfEverySet) {
 // Schemes 11 and 12 ask for a_C and give ε_AC, with G on A-C; the others
 // a_B and ε_AB, with G on A-B.
 TEST_F(SixLinkTest, AskedAccelerationAndDataLine) {
-  KinHead(8);
+  // The asked acceleration needs the crank's: the statement says it is steady.
+  EXPECT_NE(KinHead(8).main.find("Угловая скорость звена $OA$ постоянна."), std::string::npos);
   const KinWritten w1 = KinVariant(8, {1, 1, 1, 1, 1, 2, 1});
   EXPECT_NE(w1.main.find("$\\omega_{OA}=2$~рад/с,\\  $\\alpha=120^\\circ$, $AG=AB/2$, "
                          "\\\\  $OA=14$~см,\n$AB=20$~см, $BC=20$~см, \\\\ $AD=29$~см, "

@@ -5,6 +5,7 @@
 #include "problems/kinematics/three_omega_four_bar.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <regex>
 #include <string>
@@ -13,8 +14,11 @@
 #include "shell/error.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/linkage_page.h"
 #include "tests/problems/kinematics/mechanism_checks.h"
+#include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -97,6 +101,59 @@ TEST_F(ThreeOmegaTest, EverySetFitsTheStatedOmegas) {
     ++fitted;
   });
   EXPECT_EQ(fitted, 1280);
+}
+
+// One variant's key against its page: the picture draws the fitted
+// four-bar, the given link at its printed length; driven at the stated ω_OA its other links turn at
+// the stated ω_AB and ω_BC (counter-clockwise positive), and the keyed lengths are the drawn ones.
+void ExpectKeyAsDrawn(const std::string& box, const std::vector<std::string>& cells) {
+  DrawnLinkage l;
+  ASSERT_EQ(ReadDrawnLinkage(box, l), "") << box;
+  std::string data = std::regex_replace(DataUnderPicture(box), std::regex(R"(\{,\})"), ".");
+  const double scale = DrawnScale(l, data, 0.005);
+  ASSERT_GT(scale, 0) << box;
+  int i = 0, j = 0;
+  std::map<std::string, double> stated;
+  static const std::regex omega(R"(\\omega_\{([A-Z]{2})\}\{=\}(-?[0-9.]+))");
+  for (std::sregex_iterator it(data.begin(), data.end(), omega), end; it != end; ++it) {
+    stated[(*it)[1]] = std::stod((*it)[2]);
+  }
+  ASSERT_EQ(stated.size(), 3u) << data;
+  const std::vector<Vec2> v = DrawnLinkageVelocities(l, {{"OA", stated["OA"]}});
+  ASSERT_FALSE(v.empty()) << "the drawn four-bar does not move" << box;
+  for (const char* link : {"AB", "BC"}) {
+    EXPECT_NEAR(DrawnLinkOmega(l, v, link), stated[link], 0.01 * (1 + std::abs(stated[link])))
+        << "ω_" << link << " of the drawn four-bar";
+  }
+  ASSERT_EQ(cells.size(), 3u);
+  const char* links[3] = {"OA", "AB", "BC"};
+  for (int k = 0; k < 3; ++k) {
+    ASSERT_TRUE(l.Ends(links[k], i, j));
+    const PrintedCell cell = ReadPrintedCell(cells[k]);
+    ASSERT_TRUE(cell.found) << cells[k];
+    const double drawn = Norm(l.marks[j] - l.marks[i]) / scale;
+    EXPECT_NEAR(cell.value, drawn, cell.half + 0.002 * drawn) << links[k] << " as drawn";
+  }
+}
+
+// Every set, and fresh sets as a teacher draws them.
+TEST_F(ThreeOmegaTest, KeysFollowTheDrawnFourBar) {
+  KinHead(18);
+  ForEachSet([&](int p1, int p2, int p3, int p4, int p5) {
+    SCOPED_TRACE(::testing::Message() << "P1..P5 " << p1 << p2 << p3 << p4 << p5);
+    const KinWritten w = KinVariant(18, {p1, p2, p3, p4, p5, 1, 1});
+    ExpectKeyAsDrawn(w.main, RowCells(w.ans));
+  });
+  TempDir dir;
+  for (int level : {1, 5, 10}) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    const FreshSet set = ReadFreshSet(6, 18, level, 18300u + level, dir.path());
+    ASSERT_EQ(set.rows.size(), set.boxes.size());
+    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
+      SCOPED_TRACE("variant " + std::to_string(v + 1));
+      ExpectKeyAsDrawn(set.boxes[v], set.rows[v]);
+    }
+  }
 }
 
 TEST_F(ThreeOmegaTest, RoundingOfTheStatedOmegas) {

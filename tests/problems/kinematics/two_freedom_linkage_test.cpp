@@ -4,19 +4,25 @@
 #include "problems/kinematics/two_freedom_linkage.h"
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "figures/free_place.h"
-#include "shell/textbooks.h"
 #include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "shell/textbooks.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/linkage_page.h"
 #include "tests/problems/letter_ink.h"
+#include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/figure_reader.h"
+#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -235,6 +241,82 @@ TEST_F(TwoFreedomTest, SupportsStandApart) {
     return "";
   });
   EXPECT_GT(shared, 0);
+}
+
+// One variant's key against the linkage its picture draws: the hinges,
+// letters and bars off the picture, set on the whole centimetres of the
+// printed OA (every printed length must then be drawn exactly), the two
+// stated ω as printed, z toward the reader; every other link's signed ω
+// from the rigid bars, the stated links' cells dashes.
+void ExpectKeyAsDrawn(const std::string& box, const std::vector<std::string>& cells,
+                      const std::vector<std::string>& links) {
+  DrawnLinkage l;
+  ASSERT_NO_FATAL_FAILURE(ReadLinkageOnWholeUnits(box, l));
+  const std::string data = DataUnderPicture(box);
+  int i = 0, j = 0;
+  // Every key column's link is a drawn bar, and nothing else is.
+  EXPECT_EQ(l.bars.size(), links.size()) << box;
+  for (const std::string& link : links) {
+    ASSERT_TRUE(l.Ends(link, i, j)) << link;
+    EXPECT_TRUE(HasBar(l.bars, i, j)) << link << " not drawn";
+  }
+  // "\omega_{OA_z}=\omega_{DE_z}=-18" states both.
+  static const std::regex stated(R"(((?:\\omega_\{[A-Z]{2}_z\}=)+)(-?[0-9]+))");
+  static const std::regex name(R"(\\omega_\{([A-Z]{2})_z\}=)");
+  std::map<std::string, double> given;
+  for (std::sregex_iterator it(data.begin(), data.end(), stated), end; it != end; ++it) {
+    const std::string names = (*it)[1];
+    for (std::sregex_iterator n(names.begin(), names.end(), name); n != end; ++n) {
+      given[(*n)[1]] = std::stod((*it)[2]);
+    }
+  }
+  ASSERT_EQ(given.size(), 2u) << data;
+  const std::vector<Vec2> v = DrawnLinkageVelocities(l, given);
+  ASSERT_FALSE(v.empty()) << "the stated ω do not fix the drawn linkage";
+  ASSERT_EQ(cells.size(), links.size());
+  for (std::size_t k = 0; k < links.size(); ++k) {
+    const std::string reversed{links[k][1], links[k][0]};
+    const PrintedCell cell = ReadPrintedCell(cells[k]);
+    EXPECT_EQ(cell.found, !given.count(links[k]) && !given.count(reversed))
+        << "ω_" << links[k] << ": " << cells[k];
+    if (cell.found) {
+      EXPECT_NEAR(cell.value, DrawnLinkOmega(l, v, links[k]), cell.half + 1e-9) << "ω_" << links[k];
+    }
+  }
+}
+
+// Every drawn shape (the directions of AO and CF, AB's side and DE's, the
+// stated pair), the senses and sizes cycled along.
+TEST_F(TwoFreedomTest, EveryLayoutKeysTheDrawnLinkage) {
+  const std::vector<std::string> links = KeyColumnLinks(KinHead(25).ans);
+  ASSERT_EQ(links.size(), 6u);
+  int k = 0;
+  for (int p1 = 1; p1 <= 7; ++p1)
+    for (int p2 = 1; p2 <= 7; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4, ++k) {
+          const KinParams p{p1, p2, p3, p4, 1 + k % 4, 1 + k % 9, 1 + 4 * k % 9};
+          SCOPED_TRACE(::testing::Message()
+                       << "P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << p.p7);
+          const KinWritten w = KinVariant(25, p);
+          ExpectKeyAsDrawn(w.main, RowCells(w.ans), links);
+        }
+}
+
+// Fresh sets as a teacher draws them, at three levels.
+TEST_F(TwoFreedomTest, FreshSetsKeyTheDrawnLinkage) {
+  TempDir dir;
+  for (int level : {1, 5, 10}) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    const FreshSet set = ReadFreshSet(6, 25, level, 25300u + level, dir.path());
+    const std::vector<std::string> links = KeyColumnLinks(AnswersFile.Text());
+    ASSERT_EQ(links.size(), 6u);
+    ASSERT_EQ(set.rows.size(), set.boxes.size());
+    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
+      SCOPED_TRACE("variant " + std::to_string(v + 1));
+      ExpectKeyAsDrawn(set.boxes[v], set.rows[v], links);
+    }
+  }
 }
 
 TEST(TwoFreedomSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {25}); }

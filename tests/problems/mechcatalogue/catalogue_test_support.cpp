@@ -294,6 +294,8 @@ Drawing ReadDrawing(std::string_view figure) {
         d.circles.push_back({x, y, s * c.Number()});
       } else if (c.Eat("{\\usebox{\\hing}")) {
         d.hinges.push_back({x, y});
+      } else if (c.Eat("{\\usebox{\\hosnv}")) {
+        d.paths.push_back({{x, y, x + 70 * s, y}});  // the macro file's floor, 70 long
       } else if (c.Eat("{\\strich")) {
         const std::string side = c.Word();
         c.Braced(k);

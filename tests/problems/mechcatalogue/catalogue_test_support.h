@@ -48,8 +48,9 @@ Extent DrawnExtent(std::string_view figure, double unit = 1);
 /// The shapes of a written figure, in points: circles ("\circle{d}"), its
 /// paths (each "\mt" starts one: a bar, a block's side, a line, an arc as
 /// a polygon) and the base lines of its hatching (a path of one segment
-/// each), the joint circles and the fixed hinges. Dashed lines and the
-/// leader line drawn right after a label are left out: they are not bodies.
+/// each, and the floor box "hosnv"), the joint circles and the fixed
+/// hinges. Dashed lines and the leader line drawn right after a label are
+/// left out: they are not bodies.
 struct Drawing {
   struct Circle {
     double x, y, d;

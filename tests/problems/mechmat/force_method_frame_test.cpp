@@ -1,18 +1,29 @@
 // Frame by the force method: over every parameter tuple the reactions balance
 // the loads and the final moment diagram is compatible with both redundants;
-// the data rules and the answer rows.
+// the data rules and the answer rows; and the whole key read as written: a
+// stiffness model of the frame the picture draws (its path from A to B, the
+// supports by their symbols, P, F and q by their arrows, metres by the
+// dimension chains) gives the reactions, the primary system's displacements
+// and its moments at the nodes in the senses the statement prints.
 #include "problems/mechmat/force_method_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "shell/state.h"
 #include "tests/doc_checks.h"
+#include "tests/problems/mechmat/chain_ticks.h"
+#include "tests/problems/mechmat/frame_stiffness_model.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
+#include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/equilibrium_model.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -268,6 +279,316 @@ TEST_F(ForceMethodFrameTest, ALoadedBarTooShortForOneGapStillGetsItsArrows) {
   const std::string text = TexFile.Text().substr(mark);
   EXPECT_EQ(CountLoadArrows(text), 2);
   EXPECT_TRUE(FindNonFiniteTokens(text).empty());
+}
+
+// The frame a written variant draws: its nodes in metres from A to B along
+// the drawn path, the supports, and the loads.
+struct DrawnFrame5 {
+  std::vector<eqcheck::Vec2> node;  // in walking order, A first
+  bool clamped_a = false;
+  int roller = -1;  // the node on the roller D, or -1
+  struct Load {
+    int node;
+    double fx, fy;
+  };
+  std::vector<Load> loads;
+  int q_bar = -1;  // bar k runs from node k to node k + 1
+  double qx = 0, qy = 0;
+};
+
+// A picture coordinate in metres by the chain's ticks (the nodes stand on
+// them); NaN off every tick.
+double OnChain(const std::string& part, const std::vector<double>& numbers, bool horizontal,
+               double p) {
+  std::vector<double> ticks;
+  for (const statics_test::Stroke& s : statics_test::ReadStrokes(part)) {
+    const double along = horizontal ? s.to.x - s.from.x : s.to.y - s.from.y;
+    if (along == 0) ticks.push_back(horizontal ? s.from.x : s.from.y);
+  }
+  return AlongChain(ticks, numbers, p);
+}
+
+std::string ReadFrame5(const std::string& text, DrawnFrame5& f) {
+  using statics_test::Drawn;
+  const std::vector<Drawn> items = statics_test::ReadPicture(text);
+  std::vector<eqcheck::Vec2> supports;  // boxes and the clamp's hatching
+  const Drawn* roller = nullptr;
+  int pins = 0;
+  for (const Drawn& d : items) {
+    if (d.kind != Drawn::kBox) continue;
+    if (d.name == "hingmobil") {
+      roller = &d;
+    } else if (d.name == "hing" || d.name == "uphing") {
+      supports.push_back({d.x, d.y}), ++pins;
+    } else {
+      return "a box " + d.name;
+    }
+  }
+  // The frame's path: a bar stopping short of a support's pin ends there.
+  const std::size_t from = text.find("linewidth1.2pt}"), to = text.find("\\spe", from);
+  std::vector<statics_test::Stroke> bars = statics_test::ReadStrokes(text.substr(from, to - from));
+  for (statics_test::Stroke& b : bars) {
+    for (eqcheck::Vec2* end : {&b.from, &b.to}) {
+      for (const eqcheck::Vec2& s : supports) {
+        if (statics_test::Length(*end, s) < 2) *end = s;
+      }
+    }
+  }
+  // A is the support nearest its letter; walk from it bar by bar.
+  const std::vector<Drawn> letterA = statics_test::OfKind(items, Drawn::kLabel, "$A$");
+  if (letterA.size() != 1 || bars.size() != 5) return "not five bars and one A";
+  eqcheck::Vec2 at{};
+  double best = 1e9;
+  for (const statics_test::Stroke& b : bars) {
+    for (const eqcheck::Vec2 end : {b.from, b.to}) {
+      int uses = 0;
+      for (const statics_test::Stroke& c : bars)
+        uses +=
+            (statics_test::Length(c.from, end) < 1e-6) + (statics_test::Length(c.to, end) < 1e-6);
+      const double d = statics_test::Length(end, {letterA[0].x, letterA[0].y});
+      if (uses == 1 && d < best) best = d, at = end;
+    }
+  }
+  std::vector<eqcheck::Vec2> walk = {at};
+  std::vector<bool> used(bars.size());
+  for (std::size_t step = 0; step < bars.size(); ++step) {
+    for (std::size_t k = 0; k < bars.size(); ++k) {
+      if (used[k]) continue;
+      const bool forward = statics_test::Length(bars[k].from, walk.back()) < 1e-6;
+      if (!forward && statics_test::Length(bars[k].to, walk.back()) >= 1e-6) continue;
+      used[k] = true;
+      walk.push_back(forward ? bars[k].to : bars[k].from);
+      break;
+    }
+  }
+  if (walk.size() != 6) return "the bars do not run from A to B";
+  // The clamp: hatching drawn at A; else A and B are the two pins.
+  f.clamped_a = text.find("\\strich") != std::string::npos;
+  if (pins != (f.clamped_a ? 1 : 2)) return "supports";
+  auto nodeAt = [&](eqcheck::Vec2 p, double near) {
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+      if (statics_test::Length(walk[i], p) < near) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  if (roller != nullptr) {
+    // The roller's box stands 2.5 units under its node.
+    f.roller = nodeAt({roller->x, roller->y + 2.5}, 0.05);
+    if (f.roller < 0) return "the roller under no node";
+  }
+
+  const std::size_t h = text.find("%RAZMeR%begin%"), v = text.find("%RAZMeR Vert %begin%"),
+                    e = text.find("%RAZMeR End%");
+  const statics_test::DimensionChains chains = statics_test::ReadDimensionChains(text);
+  for (const eqcheck::Vec2& p : walk) {
+    f.node.push_back({OnChain(text.substr(h, v - h), chains.horizontal, true, p.x),
+                      OnChain(text.substr(v, e - v), chains.vertical, false, p.y)});
+    if (std::isnan(f.node.back().x) || std::isnan(f.node.back().y)) return "a node off the chains";
+  }
+
+  static const std::regex printed(R"(\$([PFq])=(\d+)\$)");
+  std::map<std::string, double> value;
+  for (std::sregex_iterator i(text.begin(), text.end(), printed), end; i != end; ++i)
+    value[(*i)[1]] = std::stod((*i)[2]);
+  if (value.size() != 3) return "P, F, q not printed";
+  std::vector<Drawn> forces, spread;
+  for (const Drawn& d : statics_test::OfKind(items, Drawn::kVector))
+    (d.len > 10 ? forces : spread).push_back(d);
+  for (const char* name : {"$P$", "$F$"}) {
+    const std::vector<Drawn> letter = statics_test::OfKind(items, Drawn::kLabel, name);
+    if (letter.size() != 1 || forces.empty()) return std::string(name) + " not drawn once";
+    const Drawn* a = nullptr;
+    double near = 1e9;
+    for (const Drawn& d : forces) {
+      const double r =
+          std::hypot(d.x + d.dx * d.len / 2 - letter[0].x, d.y + d.dy * d.len / 2 - letter[0].y);
+      if (r < near) near = r, a = &d;
+    }
+    // The arrow acts at the node its tail or its tip stands on.
+    int n = nodeAt({a->x, a->y}, 0.05);
+    if (n < 0) n = nodeAt({a->x + a->dx * a->len, a->y + a->dy * a->len}, 0.05);
+    if (n < 0) return std::string(name) + " at no node";
+    const double size = value[std::string(1, name[1])];
+    f.loads.push_back({n, a->dx * size, a->dy * size});
+  }
+  // q: its arrows end on one bar, along all of it (drawn to the rounded length).
+  if (spread.size() < 2) return "q not drawn";
+  const Drawn& mid = spread[spread.size() / 2];
+  const eqcheck::Vec2 tail{mid.x, mid.y}, tip{mid.x + mid.dx * mid.len, mid.y + mid.dy * mid.len};
+  for (std::size_t k = 0; k + 1 < walk.size(); ++k) {
+    for (const eqcheck::Vec2 p : {tail, tip}) {
+      if (statics_test::DistanceToSegment(p, walk[k], walk[k + 1]) < 0.05)
+        f.q_bar = static_cast<int>(k);
+    }
+  }
+  if (f.q_bar < 0) return "q on no bar";
+  f.qx = mid.dx * value["q"], f.qy = mid.dy * value["q"];
+  return "";
+}
+
+enum class Frame5Case { kLoads, kUnitX1, kUnitX2 };
+
+// The whole frame under its loads by the direct stiffness method.
+StiffnessModel WholeFrame5(const DrawnFrame5& f) {
+  StiffnessModel m;
+  for (const eqcheck::Vec2& n : f.node) m.AddNode(n.x, n.y);
+  for (int k = 0; k < 5; ++k) {
+    m.AddElement(k, k + 1, k == f.q_bar ? f.qx : 0, k == f.q_bar ? f.qy : 0);
+  }
+  for (const DrawnFrame5::Load& l : f.loads) m.Load(l.node, l.fx, l.fy, 0);
+  m.Fix(0, f.clamped_a);
+  if (f.roller >= 0) m.FixOne(f.roller, 1);
+  m.Fix(5, false);
+  m.Solve();
+  return m;
+}
+
+// The statement's primary system (A on its vertical link alone, D taken
+// away, B pinned) under one case, by statics: the forces on it, A's link
+// force found from the moments about B.
+struct Primary5 {
+  const DrawnFrame5& f;
+  Frame5Case c;
+  double ya = 0;
+
+  Primary5(const DrawnFrame5& frame, Frame5Case which) : f(frame), c(which) {
+    const eqcheck::Vec2 b = f.node[5], a = f.node[0];
+    ya = -MomentOfPart(5, statics_test::Length(f.node[4], b), b) / (a.x - b.x);
+  }
+  // The counter-clockwise moment about p of the given forces on the part of
+  // the frame from A to the point t along bar k (A's link force ya included).
+  double MomentOfPart(int k, double t, eqcheck::Vec2 p) const {
+    auto about = [&](eqcheck::Vec2 at, double fx, double fy) {
+      return (at.x - p.x) * fy - (at.y - p.y) * fx;
+    };
+    double m = about(f.node[0], 0, ya);
+    if (c == Frame5Case::kUnitX1) m += about(f.node[0], 1, 0);
+    if (c == Frame5Case::kUnitX2 && f.roller < 0) m += 1;
+    if (c == Frame5Case::kUnitX2 && f.roller >= 0 && f.roller <= k)
+      m += about(f.node[f.roller], 0, 1);
+    if (c != Frame5Case::kLoads) return m;
+    for (const DrawnFrame5::Load& l : f.loads) {
+      if (l.node <= k) m += about(f.node[l.node], l.fx, l.fy);
+    }
+    if (f.q_bar <= k) {
+      const eqcheck::Vec2 from = f.node[f.q_bar], to = f.node[f.q_bar + 1];
+      const double len = f.q_bar < k ? statics_test::Length(from, to) : t;
+      m += about(statics_test::Along(from, to, len / 2), f.qx * len, f.qy * len);
+    }
+    return m;
+  }
+  // The same about the cut itself: the node's printed moment.
+  double At(int k, double t) const {
+    return MomentOfPart(k - 1, t, statics_test::Along(f.node[k - 1], f.node[k], t));
+  }
+};
+
+// ∫ Ma·Mb ds over the frame (EJ = 1): Simpson's rule on every bar, exact for
+// the cubic a linear and a parabolic diagram give.
+double Mohr(const DrawnFrame5& f, const Primary5& a, const Primary5& b) {
+  double sum = 0;
+  for (int k = 1; k <= 5; ++k) {
+    const double len = statics_test::Length(f.node[k - 1], f.node[k]);
+    sum += len / 6 *
+           (a.At(k, 0) * b.At(k, 0) + 4 * a.At(k, len / 2) * b.At(k, len / 2) +
+            a.At(k, len) * b.At(k, len));
+  }
+  return sum;
+}
+// All printed numbers of a row, the variant's number first.
+std::vector<double> RowNumbers5(std::string row) {
+  for (std::size_t at = row.find("\\\\[-4pt]"); at != std::string::npos;
+       at = row.find("\\\\[-4pt]"))
+    row.replace(at, 8, " ");
+  for (char& ch : row) {
+    if (ch == '&' || ch == '$') ch = ' ';
+  }
+  std::istringstream in(row);
+  std::vector<double> out;
+  for (std::string word; in >> word;) out.push_back(word == "---" ? NAN : std::stod(word));
+  return out;
+}
+
+// Every scheme, both senses of P, F and q and every bar length: each cell of
+// both answer rows is the drawn frame's.
+TEST_F(ForceMethodFrameTest, EveryCellIsTheDrawnFramesInThePrintedSenses) {
+  const std::string head = MechHead(5).main;
+  for (const char* rule :
+       {"положительны, если направлены вправо или вверх",
+        "реактивные моменты --- против часовой стрелки", "положительный против часовой стрелки"}) {
+    ASSERT_NE(head.find(rule), std::string::npos) << rule;
+  }
+  int variants = 0;
+  for (int p7 = 1; p7 <= 14; ++p7)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int k = 0; k < 6; ++k) {
+            const MechParams p{1 + k, p2, p3, p4, 1 + (k + p3) % 6, 1 + (3 * k + p4 + p7) % 10, p7};
+            SCOPED_TRACE(::testing::Message() << "P = " << p.p1 << " " << p2 << " " << p3 << " "
+                                              << p4 << " " << p.p5 << " " << p.p6 << " " << p7);
+            const MechWritten w = MechVariant(5, p);
+            DrawnFrame5 f;
+            ASSERT_EQ(ReadFrame5(w.main, f), "") << w.main;
+            ++variants;
+            // The primary system's diagrams, and the redundants that make
+            // A's horizontal shift and its turn (or D's rise) vanish.
+            const Primary5 loads(f, Frame5Case::kLoads), x1(f, Frame5Case::kUnitX1),
+                x2(f, Frame5Case::kUnitX2);
+            const double d11 = Mohr(f, x1, x1), d12 = Mohr(f, x1, x2), d22 = Mohr(f, x2, x2);
+            const double l1 = Mohr(f, x1, loads), l2 = Mohr(f, x2, loads);
+            const double det = d11 * d22 - d12 * d12;
+            const double r1 = (-l1 * d22 + l2 * d12) / det, r2 = (-l2 * d11 + l1 * d12) / det;
+            double fx = r1, fy = loads.ya + r1 * x1.ya + r2 * x2.ya + (f.roller >= 0 ? r2 : 0);
+            for (const DrawnFrame5::Load& l : f.loads) fx += l.fx, fy += l.fy;
+            const double spread = statics_test::Length(f.node[f.q_bar], f.node[f.q_bar + 1]);
+            fx += f.qx * spread, fy += f.qy * spread;
+            const double none = NAN;
+            std::vector<double> want = {r1,
+                                        loads.ya + r1 * x1.ya + r2 * x2.ya,
+                                        f.roller >= 0 ? none : r2,
+                                        -fx,
+                                        -fy,
+                                        f.roller >= 0 ? r2 : none,
+                                        d11,
+                                        d12,
+                                        d22,
+                                        l1,
+                                        l2};
+            for (const Primary5* m : {&loads, &x1, &x2}) {
+              for (int i = 1; i <= 4; ++i) want.push_back(m->At(i + 1, 0));
+            }
+            // The stiffness model of the whole frame gives the same reactions
+            // (to its own rounding: its bars are stiff, not rigid, in tension).
+            const StiffnessModel whole = WholeFrame5(f);
+            const double stiff[6] = {whole.Reaction(0, 0),
+                                     whole.Reaction(0, 1),
+                                     f.roller >= 0 ? none : whole.Reaction(0, 2),
+                                     whole.Reaction(5, 0),
+                                     whole.Reaction(5, 1),
+                                     f.roller >= 0 ? whole.Reaction(f.roller, 1) : none};
+            for (std::size_t c = 0; c < 6; ++c) {
+              if (!std::isnan(stiff[c])) {
+                EXPECT_NEAR(stiff[c], want[c], 1e-3 + 1e-4 * std::fabs(want[c]))
+                    << "reaction " << c;
+              }
+            }
+            std::vector<double> key = RowNumbers5(w.ans);
+            const std::vector<double> key2 = RowNumbers5(w.ans2);
+            ASSERT_EQ(key.size(), 7u) << w.ans;
+            ASSERT_EQ(key2.size(), 18u) << w.ans2;
+            key.insert(key.end(), key2.begin() + 1, key2.end());
+            for (std::size_t c = 0; c < want.size(); ++c) {
+              SCOPED_TRACE(::testing::Message() << "cell " << c + 1);
+              if (std::isnan(want[c])) {
+                EXPECT_TRUE(std::isnan(key[c + 1]));
+                continue;
+              }
+              const double half = c < 6 ? 0.0005 : 0.005;
+              EXPECT_NEAR(key[c + 1], want[c], half + 1e-9 * std::fabs(want[c])) << w.main;
+            }
+          }
+  EXPECT_EQ(variants, 14 * 2 * 3 * 4 * 6);
 }
 
 }  // namespace

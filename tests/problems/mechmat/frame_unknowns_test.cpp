@@ -1,12 +1,14 @@
 // Unknowns of a multi-storey frame: both counts against an independent count
 // from the drawn members, over every parameter tuple; hinges and links that
-// fall outside the frame.
+// fall outside the frame; and the printed row against the same count of the
+// frame read off the written picture (members, hinges, ground, walls).
 #include "problems/mechmat/frame_unknowns.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -283,5 +285,111 @@ TEST_F(FrameUnknownsTest, ABeamOverAMissingColumnIsDrawnStraight) {
   EXPECT_GT(beam_points, 1000);
 }
 
-}  // namespace
+// Positions grouped into grid lines: a drawn node may stand off its line
+// (the drawing shifts some, a top node up to a fifth of a storey), never
+// within `gap` of the next line.
+std::vector<double> GridLines(std::vector<double> at, double gap) {
+  std::sort(at.begin(), at.end());
+  std::vector<double> lines;
+  for (const double v : at) {
+    if (lines.empty() || v - lines.back() > gap) lines.push_back(v);
+  }
+  return lines;
+}
 
+// The frame of a written variant: its members between grid nodes, the
+// ground row and the two wall points as supports, the hinges' rings.
+std::string ReadDrawnGrid(const std::string& text, Structure& s) {
+  using statics_test::Stroke;
+  std::vector<eqcheck::Vec2> rings;
+  static const std::regex ring(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  for (std::sregex_iterator i(text.begin(), text.end(), ring), end; i != end; ++i)
+    rings.push_back({std::stod((*i)[1]), std::stod((*i)[2])});
+  // The walls: a hatching's x beside the frame ("\strichl" left, "\strichr" right).
+  double wallLeft = NAN, wallRight = NAN;
+  static const std::regex wall(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\strich([lr])\{)");
+  for (std::sregex_iterator i(text.begin(), text.end(), wall), end; i != end; ++i)
+    ((*i)[3] == "l" ? wallLeft : wallRight) = std::stod((*i)[1]);
+  std::vector<Stroke> strokes = statics_test::ReadStrokes(text);
+  std::vector<double> xs, ys;
+  for (Stroke& st : strokes) {
+    for (eqcheck::Vec2* e : {&st.from, &st.to}) {
+      for (const eqcheck::Vec2& r : rings) {
+        if (statics_test::Length(*e, r) < 2) *e = r;  // a bar stopping short of its hinge
+      }
+      if (e->x != wallLeft && e->x != wallRight) xs.push_back(e->x);
+      ys.push_back(e->y);
+    }
+  }
+  const std::vector<double> columns = GridLines(xs, 5), rows = GridLines(ys, 10);
+  s.nx = static_cast<int>(columns.size()), s.ny = static_cast<int>(rows.size());
+  s.n = s.nx * s.ny;
+  auto index = [&](const std::vector<double>& lines, double v) {
+    int best = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      if (std::fabs(lines[i] - v) < std::fabs(lines[static_cast<std::size_t>(best)] - v))
+        best = static_cast<int>(i);
+    }
+    return std::fabs(lines[static_cast<std::size_t>(best)] - v) < 10 ? best : -1;
+  };
+  auto node = [&](eqcheck::Vec2 p) {
+    if (p.x == wallLeft) return s.n + 1;
+    if (p.x == wallRight) return s.n + 2;
+    const int c = index(columns, p.x), r = index(rows, p.y);
+    return c < 0 || r < 0 ? -1 : r * s.nx + c + 1;
+  };
+  for (const Stroke& st : strokes) {
+    const int a = node(st.from), b = node(st.to);
+    if (a < 0 || b < 0 || a == b) return "a member between no grid nodes";
+    // A link is written from its wall point, as Structure::At reads it.
+    const std::pair<int, int> m{std::max(a, b) > s.n ? std::max(a, b) : std::min(a, b),
+                                std::max(a, b) > s.n ? std::min(a, b) : std::max(a, b)};
+    if (std::find(s.members.begin(), s.members.end(), m) == s.members.end()) s.members.push_back(m);
+  }
+  s.hinge.assign(static_cast<std::size_t>(s.n + 3), false);
+  for (const eqcheck::Vec2& r : rings) {
+    const int h = node(r);
+    if (h < 1 || h > s.n) return "a hinge off the grid";
+    s.hinge[static_cast<std::size_t>(h)] = true;
+  }
+  // The ground: a hatching under the lowest row.
+  if (text.find("\\strichd{") == std::string::npos || rows.front() != 0)
+    return "no ground under the frame";
+  return "";
+}
+
+// Every grid, hinge, link and missing column (P1..P3 shifting nodes): the
+// printed row is the count of the frame the page draws.
+TEST_F(FrameUnknownsTest, PrintedRowIsTheCountOfTheDrawnFrame) {
+  std::map<std::string, FrameUnknowns> seen;
+  int variants = 0;
+  for (int p7 = 1; p7 <= 8; ++p7)
+    for (int p4 = 1; p4 <= 30; ++p4)
+      for (int p5 : {1, 5, 13, 30})
+        for (int p6 : {2, 17}) {
+          const MechParams p{1 + p4 % 5, 1 + p5 % 5, 1 + p6 % 5, p4, p5, p6, p7};
+          SCOPED_TRACE(::testing::Message() << "P = " << p.p1 << " " << p.p2 << " " << p.p3 << " "
+                                            << p4 << " " << p5 << " " << p6 << " " << p7);
+          ++variants;
+          const MechWritten v = MechVariant(14, p);
+          const std::string picture = v.main.substr(v.main.find("\\begin{picture}"));
+          Structure s;
+          ASSERT_EQ(ReadDrawnGrid(picture, s), "") << picture;
+          std::string key = std::to_string(s.nx) + "x" + std::to_string(s.ny) + ":";
+          for (const auto& [a, b] : s.members)
+            key += std::to_string(a) + "-" + std::to_string(b) + ",";
+          for (std::size_t h = 0; h < s.hinge.size(); ++h)
+            key += s.hinge[h] ? "h" + std::to_string(h) : "";
+          auto it = seen.find(key);
+          if (it == seen.end()) it = seen.emplace(key, DisplacementMethodCount(s)).first;
+          const FrameUnknowns& e = it->second;
+          const std::string want = std::to_string(e.linear) + "&" + std::to_string(e.rotations) +
+                                   "&" + std::to_string(e.total) + "&" +
+                                   std::to_string(ForceMethodCount(s));
+          const std::string row = v.ans.substr(v.ans.find('&') + 1);
+          EXPECT_EQ(row.rfind(want, 0), 0u) << "printed " << row << " drawn " << want;
+        }
+  EXPECT_EQ(variants, 8 * 30 * 4 * 2);
+}
+
+}  // namespace

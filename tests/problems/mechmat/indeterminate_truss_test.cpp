@@ -2,16 +2,23 @@
 // shape a truss, the redundants and reactions against a direct stiffness
 // solution of the whole truss, the final bar forces in balance at every node,
 // the compatibility equations, the loads placed by the kit's rules, and the
-// data rules.
+// data rules; and both answer files read as written: a stiffness model of the
+// truss the picture draws (joints, bars, supports and letters, the loads'
+// arrows, metres by the chains) gives every printed cell.
 #include "problems/mechmat/indeterminate_truss.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "figures/trussstate.h"
 #include "shell/state.h"
+#include "tests/problems/mechmat/chain_ticks.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/figure_reader.h"
@@ -403,6 +410,409 @@ TEST_F(IndeterminateTrussTest, NoLoadArrowCrossesTheHeightsDimension) {
           }
     }
   EXPECT_EQ(crossings, 0);
+}
+
+// The truss a written variant draws, in metres: joints, bars (the extra
+// diagonal apart), supports with their letters, loads at joints.
+struct PageTruss {
+  std::vector<eqcheck::Vec2> joint;
+  std::vector<std::array<int, 2>> bar;
+  std::array<int, 2> extra{-1, -1};
+  std::map<char, std::pair<int, bool>> support;  // letter: joint, pinned (else a roller)
+  std::vector<std::pair<int, eqcheck::Vec2>> load;
+};
+
+// The numbers after "\put(x,y){\scriptsize " whose x lies within near of
+// along (a vertical chain) or whose y does (a horizontal one), in order.
+std::vector<std::pair<double, double>> ChainNumbers(const std::string& text, bool horizontal,
+                                                    double along, double near) {
+  static const std::regex number(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize (\d+)\})");
+  std::vector<std::pair<double, double>> out;  // place along the chain, value
+  for (std::sregex_iterator i(text.begin(), text.end(), number), end; i != end; ++i) {
+    const double x = std::stod((*i)[1]), y = std::stod((*i)[2]);
+    if (std::fabs((horizontal ? y : x) - along) < near)
+      out.push_back({horizontal ? x : y, std::stod((*i)[3])});
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// A coordinate in metres by a chain's ticks and the numbers between them.
+double ByTicks(const std::vector<double>& ticks,
+               const std::vector<std::pair<double, double>>& numbers, double p) {
+  std::vector<double> values;
+  for (const auto& n : numbers) values.push_back(n.second);
+  return AlongChain(ticks, values, p);
+}
+
+std::string ReadTruss(const std::string& head, const std::string& text, PageTruss& t) {
+  using statics_test::Drawn;
+  std::smatch m;
+  if (!std::regex_search(text, m, std::regex(R"(\\usebox\{\\(basefrm[A-E])\})"))) return "no base";
+  const std::string open = "\\sbox{\\" + m[1].str() + "}{";
+  const std::size_t from = head.find(open), to = head.find("\n\\newsavebox", from);
+  if (from == std::string::npos) return "base " + m[1].str() + " not defined";
+  const std::string base = head.substr(from, to - from);
+  // The lower chord: its joints at the base's ticks, 10 units up.
+  std::vector<double> xTicks;
+  static const std::regex tick(R"(\\put\((-?[\d.]+),-20\)\{\\line\(0,1\)\{2\}\})");
+  for (std::sregex_iterator i(base.begin(), base.end(), tick), end; i != end; ++i)
+    xTicks.push_back(std::stod((*i)[1]));
+  const auto xNumbers = ChainNumbers(base, true, -17, 0.5);
+  std::sort(xTicks.begin(), xTicks.end());
+  for (const double x : xTicks) t.joint.push_back({x, 10});
+  for (std::size_t i = 0; i + 1 < xTicks.size(); ++i)
+    t.bar.push_back({static_cast<int>(i), static_cast<int>(i + 1)});
+  // The heights' chain: 4-unit strokes across a vertical line right of the truss.
+  std::vector<double> yTicks;
+  double chainX = NAN;
+  static const std::regex across(R"(\\mt\{([\d.]+)\}\{([\d.]+)\}\\pp\{([\d.]+)\}\{\2\})");
+  for (std::sregex_iterator i(text.begin(), text.end(), across), end; i != end; ++i) {
+    if (std::fabs(std::stod((*i)[3]) - std::stod((*i)[1]) - 4) > 1e-6) continue;
+    yTicks.push_back(std::stod((*i)[2]));
+    chainX = std::stod((*i)[1]) + 2;
+  }
+  const auto yNumbers = ChainNumbers(text, false, chainX - 5, 1);
+
+  const std::vector<Drawn> items = statics_test::ReadPicture(text);
+  auto nearest = [&](eqcheck::Vec2 p, double within) {
+    int best = -1;
+    for (std::size_t i = 0; i < t.joint.size(); ++i) {
+      if (statics_test::Length(t.joint[i], p) < within &&
+          (best < 0 || statics_test::Length(t.joint[i], p) <
+                           statics_test::Length(t.joint[static_cast<std::size_t>(best)], p)))
+        best = static_cast<int>(i);
+    }
+    return best;
+  };
+  for (const Drawn& c : statics_test::OfKind(items, Drawn::kCircle)) {
+    if (nearest({c.x, c.y}, 0.5) < 0) t.joint.push_back({c.x, c.y});
+  }
+  // The bars: the thick strokes after the supports, each end at its joint;
+  // the extra diagonal is the blue one.
+  const std::size_t bars = text.find("\\speh%", text.find("linewidth0.6pt}")),
+                    blue = text.find("\\spehh%\n\\Blue{");
+  auto addBars = [&](const std::string& part, bool extra) -> std::string {
+    for (const statics_test::Stroke& s : statics_test::ReadStrokes(part)) {
+      const int a = nearest(s.from, 2.5), b = nearest(s.to, 2.5);
+      if (a < 0 || b < 0 || a == b) return "a bar between no joints";
+      const std::array<int, 2> ab{std::min(a, b), std::max(a, b)};
+      if (extra) {
+        t.extra = ab;
+      } else if (std::find(t.bar.begin(), t.bar.end(), ab) == t.bar.end()) {
+        t.bar.push_back(ab);
+      }
+    }
+    return "";
+  };
+  if (bars == std::string::npos) return "no bars";
+  std::string thick = text.substr(bars, text.find("\\end{picture}", bars) - bars);
+  std::string why;
+  if (blue != std::string::npos) {
+    const std::size_t end = text.find("}\\speh", blue);
+    why = addBars(text.substr(blue, end - blue), true);
+    if (!why.empty()) return why;
+    thick.erase(blue - bars, end - blue);
+  }
+  why = addBars(thick, false);
+  if (!why.empty()) return why;
+  if ((blue != std::string::npos) != (t.extra[0] >= 0)) return "the extra diagonal unread";
+  // Supports at the joint nearest each box, named by the nearest letter.
+  std::vector<std::pair<int, bool>> boxes;
+  for (const Drawn& b : statics_test::OfKind(items, Drawn::kBox)) {
+    if (b.name != "hing" && b.name != "hingmobil") continue;
+    const int j = nearest({b.x, b.y}, 1.5);
+    if (j < 0) return "a support at no joint";
+    boxes.push_back({j, b.name == "hing"});
+  }
+  for (const Drawn& l : statics_test::OfKind(items, Drawn::kLabel)) {
+    if (l.name != "$A$" && l.name != "$B$" && l.name != "$C$") continue;
+    const std::pair<int, bool>* best = nullptr;
+    for (const auto& b : boxes) {
+      if (best == nullptr ||
+          statics_test::Length(t.joint[static_cast<std::size_t>(b.first)], {l.x, l.y}) <
+              statics_test::Length(t.joint[static_cast<std::size_t>(best->first)], {l.x, l.y}))
+        best = &b;
+    }
+    if (best == nullptr) return "letters without supports";
+    t.support[l.name[1]] = *best;
+  }
+  if (t.support.size() != boxes.size()) return "supports and letters do not pair";
+  // Loads: each thick arrow at the joint one of its ends stands by, valued
+  // by its letter; an inclined Q at the printed β in its drawn quadrant.
+  std::map<char, double> value;
+  static const std::regex printed(R"(\$([PQ])=(\d+)\$)");
+  for (std::sregex_iterator i(text.begin(), text.end(), printed), end; i != end; ++i)
+    value[(*i)[1].str()[0]] = std::stod((*i)[2]);
+  const double beta = statics_test::NumberAfter(text, "$\\beta=");
+  std::vector<Drawn> letters;
+  for (const Drawn& l : statics_test::OfKind(items, Drawn::kLabel)) {
+    if (l.name == "$\\vec P$" || l.name == "$\\vec Q$") letters.push_back(l);
+  }
+  for (const Drawn& a : statics_test::OfKind(items, Drawn::kVector)) {
+    const double scale = a.dx != 0 ? a.len / std::abs(a.dx) : a.len / std::abs(a.dy);
+    const eqcheck::Vec2 tail{a.x, a.y}, tip{a.x + a.dx * scale, a.y + a.dy * scale};
+    int j = nearest(tail, 3);
+    if (j < 0) j = nearest(tip, 3);
+    if (j < 0) return "a load at no joint";
+    const Drawn* name = nullptr;
+    for (const Drawn& l : letters) {
+      const eqcheck::Vec2 mid{(tail.x + tip.x) / 2, (tail.y + tip.y) / 2};
+      if (name == nullptr ||
+          statics_test::Length({l.x, l.y}, mid) < statics_test::Length({name->x, name->y}, mid))
+        name = &l;
+    }
+    if (name == nullptr || !value.count(name->name[6])) return "a load unnamed";
+    const double f = value[name->name[6]];
+    eqcheck::Vec2 u{static_cast<double>(a.dx), static_cast<double>(a.dy)};
+    if (a.dx != 0 && a.dy != 0) {
+      if (std::isnan(beta)) return "an inclined load without beta";
+      u = {std::copysign(std::cos(beta * statics_test::kDegree), a.dx),
+           std::copysign(std::sin(beta * statics_test::kDegree), a.dy)};
+      if (std::fabs(std::atan2(std::fabs(a.dy), std::fabs(a.dx)) / statics_test::kDegree - beta) >
+          0.5)
+        return "Q drawn off the printed beta";
+    }
+    const double n = std::hypot(u.x, u.y);
+    t.load.push_back({j, {f * u.x / n, f * u.y / n}});
+  }
+  for (eqcheck::Vec2& j : t.joint) {
+    j = {ByTicks(xTicks, xNumbers, j.x), ByTicks(yTicks, yNumbers, j.y)};
+    if (std::isnan(j.x) || std::isnan(j.y)) return "a joint off the chains";
+  }
+  return "";
+}
+
+// The pin-jointed truss (EA = 1) under the given joint forces, with the
+// given joints' directions held: bar forces and the held directions' reactions.
+struct TrussSolution {
+  std::vector<double> force, u;
+  std::map<int, double> reaction;  // dof (2·joint + 0/1): the support's force
+};
+
+TrussSolution SolveTruss(const PageTruss& t, const std::vector<std::array<int, 2>>& bars,
+                         const std::vector<int>& held, const std::vector<double>& f) {
+  const std::size_t n = 2 * t.joint.size();
+  std::vector<std::vector<double>> k(n, std::vector<double>(n));
+  auto unit = [&](const std::array<int, 2>& b) {
+    const eqcheck::Vec2 p = t.joint[static_cast<std::size_t>(b[0])],
+                        q = t.joint[static_cast<std::size_t>(b[1])];
+    const double len = statics_test::Length(p, q);
+    return std::array<double, 3>{(q.x - p.x) / len, (q.y - p.y) / len, len};
+  };
+  for (const auto& b : bars) {
+    const auto [c, s, len] = unit(b);
+    const double e[2] = {c, s};
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j)
+        for (int a = 0; a < 2; ++a)
+          for (int bb = 0; bb < 2; ++bb)
+            k[2 * static_cast<std::size_t>(b[a]) + i][2 * static_cast<std::size_t>(b[bb]) + j] +=
+                (a == bb ? 1 : -1) * e[i] * e[j] / len;
+  }
+  std::vector<std::vector<double>> a = k;
+  std::vector<double> rhs = f;
+  for (const int d : held) {
+    for (std::size_t j = 0; j < n; ++j)
+      a[static_cast<std::size_t>(d)][j] = a[j][static_cast<std::size_t>(d)] = 0;
+    a[static_cast<std::size_t>(d)][static_cast<std::size_t>(d)] = 1,
+    rhs[static_cast<std::size_t>(d)] = 0;
+  }
+  for (std::size_t c = 0; c < n; ++c) {
+    std::size_t pivot = c;
+    for (std::size_t r = c + 1; r < n; ++r) {
+      if (std::fabs(a[r][c]) > std::fabs(a[pivot][c])) pivot = r;
+    }
+    std::swap(a[c], a[pivot]), std::swap(rhs[c], rhs[pivot]);
+    for (std::size_t r = c + 1; r < n; ++r) {
+      const double g = a[r][c] / a[c][c];
+      for (std::size_t j = c; j < n; ++j) a[r][j] -= g * a[c][j];
+      rhs[r] -= g * rhs[c];
+    }
+  }
+  TrussSolution out;
+  out.u.assign(n, 0);
+  for (std::size_t r = n; r-- > 0;) {
+    double v = rhs[r];
+    for (std::size_t j = r + 1; j < n; ++j) v -= a[r][j] * out.u[j];
+    out.u[r] = v / a[r][r];
+  }
+  for (const auto& b : bars) {
+    const auto [c, s, len] = unit(b);
+    const std::size_t i = 2 * static_cast<std::size_t>(b[0]),
+                      j = 2 * static_cast<std::size_t>(b[1]);
+    out.force.push_back(((out.u[j] - out.u[i]) * c + (out.u[j + 1] - out.u[i + 1]) * s) / len);
+  }
+  for (const int d : held) {
+    double ku = 0;
+    for (std::size_t j = 0; j < n; ++j) ku += k[static_cast<std::size_t>(d)][j] * out.u[j];
+    out.reaction[d] = ku - f[static_cast<std::size_t>(d)];
+  }
+  return out;
+}
+
+// The 13 bars in the answers' order: lower chord, verticals, upper chord,
+// diagonals, each left to right (by its middle).
+std::vector<std::array<int, 2>> AnswerOrder(const PageTruss& t) {
+  std::vector<std::array<int, 2>> chord, vertical, upper, diagonal;
+  for (const auto& b : t.bar) {
+    const eqcheck::Vec2 p = t.joint[static_cast<std::size_t>(b[0])],
+                        q = t.joint[static_cast<std::size_t>(b[1])];
+    if (p.x == q.x) {
+      vertical.push_back(b);
+    } else if (p.y == 0 && q.y == 0) {
+      chord.push_back(b);
+    } else if ((p.y == 0) != (q.y == 0)) {
+      diagonal.push_back(b);
+    } else {
+      upper.push_back(b);
+    }
+  }
+  std::vector<std::array<int, 2>> out;
+  for (auto* group : {&chord, &vertical, &upper, &diagonal}) {
+    std::sort(group->begin(), group->end(), [&](const auto& a, const auto& b) {
+      return t.joint[static_cast<std::size_t>(a[0])].x + t.joint[static_cast<std::size_t>(a[1])].x <
+             t.joint[static_cast<std::size_t>(b[0])].x + t.joint[static_cast<std::size_t>(b[1])].x;
+    });
+    out.insert(out.end(), group->begin(), group->end());
+  }
+  return out;
+}
+
+std::vector<double> Numbers(std::string row) {
+  for (std::size_t at = row.find("\\\\[-3pt]"); at != std::string::npos;
+       at = row.find("\\\\[-3pt]"))
+    row.replace(at, 8, " ");
+  std::replace(row.begin(), row.end(), '&', ' ');
+  std::istringstream in(row);
+  std::vector<double> out;
+  for (double v = 0; in >> v;) out.push_back(v);
+  return out;
+}
+
+// Both kinds at both levels, a sample of every shape, support pair, load
+// sense and β: every cell of both answer files is the drawn truss's.
+TEST_F(IndeterminateTrussTest, EveryCellIsTheDrawnTrussesInThePrintedSenses) {
+  int variants = 0;
+  for (const int index : {8, 24}) {
+    for (const int level : {1, 2}) {
+      const std::string head = MechHead(index, level).main;
+      ASSERT_NE(head.find("Реакции положительны, если направлены вправо или вверх; растягивающие "
+                          "усилия положительны"),
+                std::string::npos);
+      for (int p6 = 1; p6 <= 6; ++p6)
+        for (int p2 = 1; p2 <= 18; p2 += 5)
+          for (int p1 : {1, 10, 16, 21})
+            for (int p7 = 1; p7 <= 5; p7 += 2) {
+              const MechParams p{p1, p2, 1 + (p1 + p7 + 3 * p6) % 14, 1 + p1 % 7, 1 + p6 % 9,
+                                 p6, p7};
+              SCOPED_TRACE(::testing::Message()
+                           << "problem " << index << " level " << level << " P = " << p.p1 << " "
+                           << p.p2 << " " << p.p3 << " " << p.p4 << " " << p.p5 << " " << p.p6
+                           << " " << p.p7);
+              const MechWritten w = MechVariant(index, p);
+              if (w.ans.find("*") != std::string::npos) continue;  // a singular draw says so
+              PageTruss t;
+              ASSERT_EQ(ReadTruss(head, w.main, t), "") << w.main;
+              ++variants;
+              const std::size_t n = 2 * t.joint.size();
+              std::vector<double> loads(n);
+              for (const auto& [j, f] : t.load) {
+                loads[2 * static_cast<std::size_t>(j)] += f.x,
+                    loads[2 * static_cast<std::size_t>(j) + 1] += f.y;
+              }
+              const std::vector<std::array<int, 2>> order = AnswerOrder(t);
+              ASSERT_EQ(order.size(), 13u);
+              const int a = t.support.at('A').first, b = t.support.at('B').first;
+              std::vector<double> want, want2;
+              const bool one = index == 8;
+              // The primary system: A pinned, B on its vertical link; C gone
+              // (one redundant: Y_C) or the extra diagonal cut (X_B and S).
+              const std::vector<int> held = {2 * a, 2 * a + 1, 2 * b + 1};
+              std::vector<double> x1(n), x2(n);
+              int c = -1;
+              if (one) {
+                c = t.support.at('C').first;
+                x1[2 * static_cast<std::size_t>(c) + 1] = 1;
+              } else {
+                x1[2 * static_cast<std::size_t>(b)] = 1;
+                const eqcheck::Vec2 p0 = t.joint[static_cast<std::size_t>(t.extra[0])],
+                                    p1j = t.joint[static_cast<std::size_t>(t.extra[1])];
+                const double len = statics_test::Length(p0, p1j);
+                const double ex = (p1j.x - p0.x) / len, ey = (p1j.y - p0.y) / len;
+                // A tension pulls the cut's two ends toward each other.
+                x2[2 * static_cast<std::size_t>(t.extra[0])] = ex,
+                       x2[2 * static_cast<std::size_t>(t.extra[0]) + 1] = ey;
+                x2[2 * static_cast<std::size_t>(t.extra[1])] = -ex,
+                       x2[2 * static_cast<std::size_t>(t.extra[1]) + 1] = -ey;
+              }
+              const TrussSolution sp = SolveTruss(t, order, held, loads),
+                                  s1 = SolveTruss(t, order, held, x1);
+              const TrussSolution s2 = one ? s1 : SolveTruss(t, order, held, x2);
+              // Work-conjugate displacements: along X1 (C's rise or B's shift)
+              // and along X2 (the approach of the cut's ends, plus the
+              // diagonal's own stretch under its unit pair).
+              auto along = [&](const TrussSolution& s, const std::vector<double>& unitLoad) {
+                double d = 0;
+                for (std::size_t i = 0; i < n; ++i) d += unitLoad[i] * s.u[i];
+                return d;
+              };
+              const double d11 = along(s1, x1), d1p = along(sp, x1);
+              if (one) {
+                const double r1 = -d1p / d11;
+                const TrussSolution whole =
+                    SolveTruss(t, order, {2 * a, 2 * a + 1, 2 * b + 1, 2 * c + 1}, loads);
+                want = {d11,
+                        d1p,
+                        whole.reaction.at(2 * a),
+                        whole.reaction.at(2 * a + 1),
+                        whole.reaction.at(2 * b + 1),
+                        r1};
+                EXPECT_NEAR(whole.reaction.at(2 * c + 1), r1, 1e-6);
+                for (const TrussSolution* s : {&sp, &s1})
+                  want2.insert(want2.end(), s->force.begin(), s->force.end());
+              } else {
+                const double extraLen =
+                    statics_test::Length(t.joint[static_cast<std::size_t>(t.extra[0])],
+                                         t.joint[static_cast<std::size_t>(t.extra[1])]);
+                const double d12 = along(s2, x1), d22 = along(s2, x2) + extraLen,
+                             d2p = along(sp, x2);
+                const double det = d11 * d22 - d12 * d12;
+                const double r1 = (-d1p * d22 + d2p * d12) / det,
+                             r2 = (-d2p * d11 + d1p * d12) / det;
+                std::vector<std::array<int, 2>> all = order;
+                all.push_back(t.extra);
+                const TrussSolution whole =
+                    SolveTruss(t, all, {2 * a, 2 * a + 1, 2 * b, 2 * b + 1}, loads);
+                EXPECT_NEAR(whole.reaction.at(2 * b), r1, 1e-6);
+                EXPECT_NEAR(whole.force.back(), r2, 1e-6);
+                want = {d11,
+                        d12,
+                        d22,
+                        d1p,
+                        d2p,
+                        r1,
+                        r2,
+                        whole.reaction.at(2 * a),
+                        whole.reaction.at(2 * a + 1),
+                        whole.reaction.at(2 * b + 1)};
+                for (const TrussSolution* s : {&sp, &s1, &s2})
+                  want2.insert(want2.end(), s->force.begin(), s->force.end());
+              }
+              std::vector<double> key = Numbers(w.ans), key2 = Numbers(w.ans2);
+              ASSERT_EQ(key.size(), want.size() + 1) << w.ans;
+              ASSERT_EQ(key2.size(), want2.size() + 1) << w.ans2;
+              for (std::size_t i = 0; i < want.size(); ++i)
+                EXPECT_NEAR(key[i + 1], want[i], 0.0005 + 1e-9 * std::fabs(want[i]))
+                    << "cell " << i + 1 << "\n"
+                    << w.main;
+              for (std::size_t i = 0; i < want2.size(); ++i)
+                EXPECT_NEAR(key2[i + 1], want2[i], 0.0005 + 1e-9 * std::fabs(want2[i]))
+                    << "bar cell " << i + 1;
+            }
+    }
+  }
+  EXPECT_GT(variants, 600);
 }
 
 }  // namespace

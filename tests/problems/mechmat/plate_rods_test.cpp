@@ -1,7 +1,11 @@
 // Plate held by rods: level 1 against the moment equation about A and the
-// compatibility of a plate turning about A over every tuple; above level 1
-// the four forces against the plate's equilibrium and a rigid motion that
-// gives the rods' elongations, for every tuple.
+// compatibility of a plate turning about A over every tuple, and its key read
+// as written (the plate, its hinge, each rod's corner, direction and number,
+// P's corner and m's sense off the picture, sizes and l₂/l₁ off the text);
+// above level 1 the four forces against the plate's equilibrium and a rigid
+// motion that gives the rods' elongations, for every tuple, and the key read
+// as written (corners, supports and rod numbers off the picture, centimetres
+// off the chains) against the plate's stiffness solution.
 #include "problems/mechmat/plate_rods.h"
 
 #include <cmath>
@@ -13,7 +17,9 @@
 #include "shell/state.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/mechmat/stability_test_support.h"
+#include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -244,6 +250,37 @@ TEST_F(PlateRodsTest, OtherLevelsDrawThePlateExactlyBetweenItsCornerHinges) {
   });
 }
 
+// Read as drawn: the numbers of the chain of widths (a \scriptsize digit
+// 4.5 high, 4.5 wide) stand 2 clear of the hatching of every fixed hinge
+// (the ground 8.5 under the hinge, its strokes 2 further, 10 to the left and
+// 8 to the right): at -18 a "13" under a hinge at the lowest point touched
+// it. The rods' places and the smallest offsets (P5, P6) make the layouts.
+TEST_F(PlateRodsTest, OtherLevelsKeepTheWidthsClearOfTheHatching) {
+  const std::regex chain(R"(%RAZMeR%begin%\s*\\mt\{[-0-9.]+\}\{([-0-9.]+)\})");
+  const std::regex hinge(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\hing\}\})");
+  const std::regex number(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\scriptsize (\d+)\})");
+  MechHead(23, 2);
+  ForEveryParamTuple({5, 5, 5, 5, 2, 2, 1}, [&](const ParamArray& p) -> std::string {
+    const MechWritten v = MechVariant(23, {p[1], p[2], p[3], p[4], p[5], p[6], p[7]});
+    std::smatch c;
+    if (!std::regex_search(v.main, c, chain)) return "no chain of widths";
+    const double chainY = std::stod(c[1]);
+    for (std::sregex_iterator h(v.main.begin(), v.main.end(), hinge), end; h != end; ++h) {
+      const double hx = std::stod((*h)[1]), hy = std::stod((*h)[2]);
+      for (std::sregex_iterator n(v.main.begin(), v.main.end(), number); n != end; ++n) {
+        const double x = std::stod((*n)[1]), y = std::stod((*n)[2]);
+        if (std::fabs(y - (chainY + 2)) > 0.01) continue;
+        const double w = 4.5 * (*n)[3].length();
+        if (x < hx + 8 && hx - 10 < x + w && y + 4.5 + 2 > hy - 10.5) {
+          return "width " + (*n)[3].str() + " under the hatching at (" + (*h)[1].str() + ", " +
+                 (*h)[2].str() + ")";
+        }
+      }
+    }
+    return "";
+  });
+}
+
 TEST_F(PlateRodsTest, OtherLevelsWriteCompatibilityAndForces) {
   MechHead(23, 2);
   const MechWritten v = MechVariant(23, {3, 2, 4, 1, 2, 3, 4}, 5);
@@ -254,6 +291,360 @@ TEST_F(PlateRodsTest, OtherLevelsWriteCompatibilityAndForces) {
   // The compatibility equation, coefficient first; two rods' terms vanish here.
   EXPECT_EQ(CountOf(v.ans2, "S_"), 2);
   EXPECT_NE(v.ans2.find("=0$"), std::string::npos);
+}
+
+// The level-1 plate as the page draws it, in metres from A.
+struct DrawnTwoRodPlate {
+  struct Rod {
+    eqcheck::Vec2 at, toward;  // the plate's corner, the unit vector to the support
+    double length = 1;         // in l₁
+  };
+  Rod rod[3];  // [1], [2] by their printed numbers
+  eqcheck::Vec2 p_at;
+  double p = 0, m = 0;  // P down; m counter-clockwise
+};
+
+std::string ReadTwoRodPlate(const std::string& text, DrawnTwoRodPlate& d) {
+  using statics_test::Drawn;
+  const std::vector<Drawn> items = statics_test::ReadPicture(text);
+  // The plate's outline: its corners' extent in picture units.
+  const std::size_t plate = text.find("\\OliveGreen{"), plateEnd = text.find("}\\spe", plate);
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const statics_test::Stroke& s :
+       statics_test::ReadStrokes(text.substr(plate, plateEnd - plate))) {
+    for (const eqcheck::Vec2 p : {s.from, s.to}) {
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x),
+      y1 = std::max(y1, p.y);
+    }
+  }
+  // A: the corner its hinge's box stands on.
+  eqcheck::Vec2 a{NAN, NAN};
+  for (const Drawn& b : statics_test::OfKind(items, Drawn::kBox)) {
+    for (const eqcheck::Vec2 c : {eqcheck::Vec2{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}}) {
+      if (statics_test::Length({b.x, b.y}, c) < 0.05) a = c;
+    }
+  }
+  if (std::isnan(a.x)) return "no hinge at a corner";
+  std::smatch m;
+  static const std::regex sizes(
+      R"(\$P=(\d+)\$~Н, \$m=(\d+)\$~Н\$\\cdot\$м,\s+\$AB=(\d+)\$~м, \\\\ \$AC=(\d+)\$~м)");
+  if (!std::regex_search(text, m, sizes)) return "no data line";
+  d.p = std::stod(m[1]);
+  const double sx = std::stod(m[3]) / (x1 - x0), sy = std::stod(m[4]) / (y1 - y0);
+  auto metres = [&](eqcheck::Vec2 p) { return eqcheck::Vec2{(p.x - a.x) * sx, (p.y - a.y) * sy}; };
+  const std::vector<Drawn> couple = statics_test::OfKind(items, Drawn::kBox, "vmomentp"),
+                           against = statics_test::OfKind(items, Drawn::kBox, "vmoment");
+  if (couple.size() + against.size() != 1) return "not one couple";
+  d.m = (couple.empty() ? -1 : 1) * std::stod(m[2]);
+  if (!std::regex_search(text, m, std::regex(R"(\$\\cos\\alpha=\\sin\\beta=([0-9.]+)\$)")))
+    return "no angles";
+  const double cosine = std::stod(m[1]), sine = std::sqrt(1 - cosine * cosine);
+  double share = 1;  // l₂ in l₁
+  if (std::regex_search(text, m, std::regex(R"(\$l_2=\((\d+)/5\)l_1\$)"))) {
+    share = std::stod(m[1]) / 5;
+  } else if (text.find("$l_1=l_2$") == std::string::npos) {
+    return "no lengths";
+  }
+
+  // The rods: the thin strokes from a corner's ring; each named by the
+  // number nearest its middle.
+  const std::vector<Drawn> rings = statics_test::OfKind(items, Drawn::kCircle);
+  const std::size_t rods = text.find("linewidth0.6pt}"), rodsEnd = text.find("\\spe", rods);
+  std::vector<Drawn> numbers;
+  for (const Drawn& l : statics_test::OfKind(items, Drawn::kLabel)) {
+    if (l.name == "1" || l.name == "2") numbers.push_back(l);
+  }
+  int found = 0;
+  for (const statics_test::Stroke& s :
+       statics_test::ReadStrokes(text.substr(rods, rodsEnd - rods))) {
+    const Drawn* ring = nullptr;
+    bool fromRing = true;
+    for (const Drawn& r : rings) {
+      if (statics_test::Length(s.from, {r.x, r.y}) < 2) ring = &r, fromRing = true;
+      if (statics_test::Length(s.to, {r.x, r.y}) < 2) ring = &r, fromRing = false;
+    }
+    if (ring == nullptr) return "a rod at no corner";
+    const eqcheck::Vec2 corner{ring->x, ring->y};
+    const eqcheck::Vec2 far = fromRing ? s.to : s.from, near = fromRing ? s.from : s.to;
+    const eqcheck::Vec2 along{(far.x - near.x) * sx, (far.y - near.y) * sy};
+    // The printed cos and sin give the direction; the drawing its quadrant
+    // and whether it is the steep or the flat one (within 2°).
+    const double len = std::hypot(along.x, along.y);
+    eqcheck::Vec2 toward{NAN, NAN};
+    for (const double c : {cosine, sine}) {
+      for (const double signX : {-1.0, 1.0}) {
+        for (const double signY : {-1.0, 1.0}) {
+          const eqcheck::Vec2 u{signX * c, signY * std::sqrt(1 - c * c)};
+          if ((u.x * along.x + u.y * along.y) / len > std::cos(2 * statics_test::kDegree))
+            toward = u;
+        }
+      }
+    }
+    if (std::isnan(toward.x)) return "a rod at neither printed angle";
+    const eqcheck::Vec2 mid{(s.from.x + s.to.x) / 2, (s.from.y + s.to.y) / 2};
+    const Drawn* name = nullptr;
+    for (const Drawn& n : numbers) {
+      if (name == nullptr ||
+          statics_test::Length({n.x, n.y}, mid) < statics_test::Length({name->x, name->y}, mid))
+        name = &n;
+    }
+    if (name == nullptr) return "rods without numbers";
+    const int i = std::stoi(name->name);
+    d.rod[i] = {metres(corner), toward, i == 2 ? share : 1};
+    found |= i;
+  }
+  if (found != 3) return "rods 1 and 2 not both drawn";
+  // P: down onto the corner its tip touches.
+  const std::vector<Drawn> arrows = statics_test::OfKind(items, Drawn::kVector);
+  if (arrows.size() != 1 || arrows[0].dx != 0 || arrows[0].dy != -1)
+    return "P not one downward arrow";
+  d.p_at = metres({arrows[0].x, arrows[0].y - arrows[0].len});
+  return "";
+}
+
+// The rods' forces of the drawn plate: it turns by θ about A; a rod's end
+// moves θ(−y, x), which stretches it by minus that along the unit vector to
+// its support; its force is that stretch over its length (equal EA), and the
+// turn balances P and m about A.
+std::array<double, 3> TwoRodForces(const DrawnTwoRodPlate& d) {
+  double stiffness = 0;
+  std::array<double, 3> perTurn{};
+  for (int i = 1; i <= 2; ++i) {
+    const DrawnTwoRodPlate::Rod& r = d.rod[i];
+    const double stretch = -(-r.at.y * r.toward.x + r.at.x * r.toward.y);
+    perTurn[static_cast<std::size_t>(i)] = stretch / r.length;
+    // A tension S pulls the corner along toward: its moment about A.
+    stiffness -= perTurn[static_cast<std::size_t>(i)] * statics_test::Cross(r.at, r.toward);
+  }
+  const double load = statics_test::Cross(d.p_at, {0, -d.p}) + d.m;
+  const double turn = load / stiffness;
+  return {0, perTurn[1] * turn, perTurn[2] * turn};
+}
+
+// Every direction row of both rods, every size of the plate, every l₂/l₁
+// and both senses of m: the printed S₁, S₂ are the drawn plate's.
+TEST_F(PlateRodsTest, LevelOneKeyIsTheDrawnPlates) {
+  const std::string head = MechHead(23, 1).main;
+  ASSERT_NE(head.find("одинаковой жесткости"), std::string::npos);
+  ASSERT_NE(head.find("растягивающие усилия положительны"), std::string::npos);
+  int variants = 0, clockwise = 0;
+  for (int p1 = 1; p1 <= 3; ++p1)
+    for (int p2 = 1; p2 <= 3; ++p2)
+      for (int p3 = 1; p3 <= 5; ++p3)
+        for (int p4 = 1; p4 <= 5; ++p4)
+          for (int p6 = 1; p6 <= 5; ++p6) {
+            const MechParams p{p1, p2, p3, p4, 1 + (p3 + p6) % 5, p6, 1 + (p1 + p2 * p4) % 5};
+            SCOPED_TRACE(::testing::Message() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4
+                                              << " " << p.p5 << " " << p6 << " " << p.p7);
+            const MechWritten v = MechVariant(23, p);
+            DrawnTwoRodPlate d;
+            ASSERT_EQ(ReadTwoRodPlate(v.main, d), "") << v.main;
+            ++variants, clockwise += d.m < 0;
+            const std::array<double, 3> s = TwoRodForces(d);
+            const std::vector<std::string> cells = RowCells(v.ans);
+            ASSERT_EQ(cells.size(), 2u) << v.ans;
+            for (int i = 1; i <= 2; ++i) {
+              const PrintedCell c = ReadPrintedCell(cells[static_cast<std::size_t>(i - 1)]);
+              ASSERT_TRUE(c.found);
+              EXPECT_NEAR(c.value, s[static_cast<std::size_t>(i)], 1e-6) << "S" << i << "\n"
+                                                                         << v.main;
+            }
+          }
+  EXPECT_EQ(variants, 3 * 3 * 5 * 5 * 5);
+  EXPECT_GT(clockwise, 0);
+}
+
+// The four-rod plate as the page draws it, in cm: each rod's corner and
+// support, the plate's middle (its weight), P and m (N·cm, counter-clockwise).
+struct DrawnFourRodPlate {
+  eqcheck::Vec2 corner[5], support[5], middle;
+  double p = 0, m = 0;
+};
+
+// Picture units to centimetres along a chain: the positions of its ticks
+// paired with the sums of its numbers up to them.
+std::vector<std::pair<double, double>> ChainTicks(const std::string& part, bool horizontal,
+                                                  const std::vector<double>& numbers) {
+  std::vector<double> at;
+  for (const statics_test::Stroke& s : statics_test::ReadStrokes(part)) {
+    if ((horizontal ? s.to.x - s.from.x : s.to.y - s.from.y) == 0)
+      at.push_back(horizontal ? s.from.x : s.from.y);
+  }
+  std::sort(at.begin(), at.end());
+  at.erase(std::unique(at.begin(), at.end()), at.end());
+  std::vector<std::pair<double, double>> ticks;
+  double sum = 0;
+  for (std::size_t i = 0; i < at.size() && i <= numbers.size(); ++i) {
+    ticks.push_back({at[i], sum});
+    if (i < numbers.size()) sum += numbers[i];
+  }
+  return at.size() == numbers.size() + 1 ? ticks : std::vector<std::pair<double, double>>{};
+}
+
+std::string ReadFourRodPlate(const std::string& text, DrawnFourRodPlate& d) {
+  using statics_test::Drawn;
+  const std::size_t h = text.find("%RAZMeR%begin%"), v = text.find("%RAZMeR Vert %begin%"),
+                    e = text.find("%RAZMeR End%");
+  const statics_test::DimensionChains chains = statics_test::ReadDimensionChains(text);
+  const auto xs = ChainTicks(text.substr(h, v - h), true, chains.horizontal);
+  const auto ys = ChainTicks(text.substr(v, e - v), false, chains.vertical);
+  bool off = xs.empty() || ys.empty();
+  auto cm = [&](eqcheck::Vec2 p) {
+    eqcheck::Vec2 out{NAN, NAN};
+    for (const auto& [at, sum] : xs) {
+      if (std::fabs(at - p.x) < 0.05) out.x = sum;
+    }
+    for (const auto& [at, sum] : ys) {
+      if (std::fabs(at - p.y) < 0.05) out.y = sum;
+    }
+    off = off || std::isnan(out.x) || std::isnan(out.y);
+    return out;
+  };
+  const std::vector<Drawn> items = statics_test::ReadPicture(text);
+  const std::vector<Drawn> rings = statics_test::OfKind(items, Drawn::kCircle);
+  std::vector<Drawn> supports;
+  for (const Drawn& b : statics_test::OfKind(items, Drawn::kBox)) {
+    if (b.name == "hing" || b.name == "uphing") supports.push_back(b);
+  }
+  if (rings.size() != 4 || supports.size() != 4) return "not four corners and four supports";
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const Drawn& r : rings) {
+    x0 = std::min(x0, r.x), y0 = std::min(y0, r.y), x1 = std::max(x1, r.x), y1 = std::max(y1, r.y);
+  }
+  d.middle = cm({x0, y0});
+  const eqcheck::Vec2 far = cm({x1, y1});
+  d.middle = {(d.middle.x + far.x) / 2, (d.middle.y + far.y) / 2};
+  // Each rod: a thin stroke from a corner's ring to a support's pin, named
+  // by the number printed in that corner.
+  const std::vector<Drawn> labels = statics_test::OfKind(items, Drawn::kLabel);
+  const std::size_t rods = text.find("linewidth0.6pt}"), rodsEnd = text.find("\\spe", rods);
+  int named = 0;
+  for (const statics_test::Stroke& s :
+       statics_test::ReadStrokes(text.substr(rods, rodsEnd - rods))) {
+    const Drawn *ring = nullptr, *pin = nullptr;
+    for (const eqcheck::Vec2 end : {s.from, s.to}) {
+      for (const Drawn& r : rings) {
+        if (statics_test::Length(end, {r.x, r.y}) < 2) ring = &r;
+      }
+      for (const Drawn& b : supports) {
+        if (statics_test::Length(end, {b.x, b.y}) < 2) pin = &b;
+      }
+    }
+    if (ring == nullptr || pin == nullptr) return "a rod between no corner and support";
+    const Drawn* number = nullptr;
+    for (const Drawn& l : labels) {
+      if (l.name.size() != 1 || l.name[0] < '1' || l.name[0] > '4') continue;
+      if (number == nullptr || statics_test::Length({l.x, l.y}, {ring->x, ring->y}) <
+                                   statics_test::Length({number->x, number->y}, {ring->x, ring->y}))
+        number = &l;
+    }
+    if (number == nullptr) return "no corner numbers";
+    const int i = number->name[0] - '0';
+    d.corner[i] = cm({ring->x, ring->y}), d.support[i] = cm({pin->x, pin->y});
+    named |= 1 << i;
+  }
+  if (named != 0x1e || off) return "rods 1..4 not all read off the chains";
+  std::smatch m;
+  if (!std::regex_search(text, m, std::regex(R"(\$P=(\d+)\$~Н, \s*\$m=([0-9.]+)\$~Н)")))
+    return "no data line";
+  const std::vector<Drawn> ccw = statics_test::OfKind(items, Drawn::kBox, "vmomentp"),
+                           cw = statics_test::OfKind(items, Drawn::kBox, "vmoment");
+  if (ccw.size() + cw.size() != 1) return "not one couple";
+  d.p = std::stod(m[1]);
+  d.m = (ccw.empty() ? -100 : 100) * std::stod(m[2]);  // N·m to N·cm
+  return "";
+}
+
+// The rods' forces by the plate's stiffness: a small motion (u, v, θ about
+// the middle) stretches rod i by its end's move along the unit vector n from
+// its support; S = stretch/L (equal EA); the plate balances S, P and m.
+std::array<double, 5> FourRodForces(const DrawnFourRodPlate& d) {
+  double k[3][4] = {};
+  std::array<double, 3> row[5];
+  for (int i = 1; i <= 4; ++i) {
+    const eqcheck::Vec2 c = d.corner[i], s = d.support[i];
+    const double len = statics_test::Length(c, s);
+    const eqcheck::Vec2 n{(c.x - s.x) / len, (c.y - s.y) / len};
+    const double rx = c.x - d.middle.x, ry = c.y - d.middle.y;
+    row[i] = {n.x, n.y, -ry * n.x + rx * n.y};  // stretch per u, v, θ
+    // The force on the plate, −S·n, in the same three components.
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b < 3; ++b)
+        k[a][b] += row[i][static_cast<std::size_t>(a)] * row[i][static_cast<std::size_t>(b)] / len;
+  }
+  k[1][3] = -d.p, k[2][3] = d.m;  // the loads the rods must take
+  for (int c = 0; c < 3; ++c) {
+    for (int r = c + 1; r < 3; ++r) {
+      const double f = k[r][c] / k[c][c];
+      for (int j = c; j < 4; ++j) k[r][j] -= f * k[c][j];
+    }
+  }
+  double q[3];
+  for (int r = 2; r >= 0; --r) {
+    q[r] = k[r][3];
+    for (int j = r + 1; j < 3; ++j) q[r] -= k[r][j] * q[j];
+    q[r] /= k[r][r];
+  }
+  std::array<double, 5> out{};
+  for (int i = 1; i <= 4; ++i) {
+    const double len = statics_test::Length(d.corner[i], d.support[i]);
+    out[static_cast<std::size_t>(i)] =
+        (row[i][0] * q[0] + row[i][1] * q[1] + row[i][2] * q[2]) / len;
+  }
+  return out;
+}
+
+// A sample of every ring place of each rod, both senses of m and the sizes:
+// the printed S₁..S₄ are the drawn plate's, and they satisfy the printed
+// compatibility equation.
+TEST_F(PlateRodsTest, OtherLevelsKeyIsTheDrawnPlates) {
+  const std::string head = MechHead(23, 2).main;
+  ASSERT_NE(head.find("Однородная пластина весом $P$"), std::string::npos);
+  ASSERT_NE(head.find("одинаковой"), std::string::npos);
+  ASSERT_NE(head.find("Размеры даны в см"), std::string::npos);
+  int variants = 0;
+  ForEveryParamTuple({5, 5, 5, 5, 1, 1, 1}, [&](const ParamArray& t) -> std::string {
+    const MechParams p{t[1],
+                       t[2],
+                       t[3],
+                       t[4],
+                       1 + (t[1] + t[3]) % 5,
+                       1 + (t[2] + t[4]) % 5,
+                       1 + (t[1] * t[2] + t[3]) % 5};
+    if (NearlyAMechanism(
+            MakeFourRodPlate({0, p.p1, p.p2, p.p3, p.p4}, p.p1, p.p2, p.p5, p.p6, p.p7)))
+      return "";  // redrawn from another set of parameters
+    const MechWritten v = MechVariant(23, p);
+    DrawnFourRodPlate d;
+    const std::string why = ReadFourRodPlate(v.main, d);
+    if (!why.empty()) return why;
+    ++variants;
+    const std::array<double, 5> s = FourRodForces(d);
+    const std::vector<std::string> cells = RowCells(v.ans);
+    if (cells.size() != 4) return "answer row " + v.ans;
+    std::string wrong;
+    for (int i = 1; i <= 4; ++i) {
+      const PrintedCell c = ReadPrintedCell(cells[static_cast<std::size_t>(i - 1)]);
+      if (!c.found || std::fabs(c.value - s[static_cast<std::size_t>(i)]) > c.half + 1e-9)
+        wrong += " S" + std::to_string(i) + " key " + cells[static_cast<std::size_t>(i - 1)] +
+                 " drawn " + std::to_string(s[static_cast<std::size_t>(i)]);
+    }
+    // The printed equation «c₁S_1+c₂S_2+…=0» holds for the drawn forces (to
+    // the size of its terms).
+    static const std::regex term(R"(([-+]?[0-9.]+)S_([1-4]))");
+    const std::size_t open = v.ans2.find('$'), close = v.ans2.find("=0$", open);
+    if (open == std::string::npos || close == std::string::npos) return "no equation " + v.ans2;
+    const std::string eq = v.ans2.substr(open + 1, close - open - 1);
+    double residual = 0, scale = 0;
+    int terms = 0;
+    for (std::sregex_iterator it(eq.begin(), eq.end(), term), end; it != end; ++it, ++terms) {
+      const double c = std::stod((*it)[1]) * s[static_cast<std::size_t>(std::stoi((*it)[2]))];
+      residual += c, scale += std::fabs(c);
+    }
+    if (terms == 0 || std::fabs(residual) > 1e-3 * scale + 1e-6) wrong += " compatibility " + eq;
+    return wrong;
+  });
+  EXPECT_GT(variants, 600);
 }
 
 }  // namespace

@@ -206,6 +206,17 @@ void ExpectBarOfThePage(const std::string& head, const std::string& box,
         << letters[k];
     const TextShape shape = ShapeOfPutText("\\scriptsize \\Brown{$" + std::string(1, letters[k]) + "$}");
     const PlaceBox lb = shape.Moved(std::stod(m[1]), std::stod(m[2])).Bounds();
+    // Not inside the wall's section (the parallelogram of its four corners):
+    // there a letter reads as the section's name, not a corner's.
+    bool inside = false;
+    for (int i = 0; i <= 10 && !inside; ++i) {
+      for (int j = 0; j <= 10 && !inside; ++j) {
+        const double x = lb.x0 + (lb.x1 - lb.x0) * i / 10, y = lb.y0 + (lb.y1 - lb.y0) * j / 10;
+        const double u = x / bar.dx, v = (y - u * bar.dy) / bar.height;
+        inside = u > 0.02 && u < 0.98 && v > 0.02 && v < 0.98;
+      }
+    }
+    EXPECT_FALSE(inside) << letters[k] << " inside the wall's section";
     double nearest = 1e9;
     for (int back = 0; back <= 1; ++back) {
       for (int top = 0; top <= 1; ++top) {

@@ -118,7 +118,7 @@ TEST_F(RodsAndVibrationGoldenTest, FourRodPlate) {
                 R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
 \No\ru & \mc{Уравнение совместности деформаций}\\\hline
 )TXT",
-                R"TXT(\noindent\begin{picture}(100,100)(-40,-20)%
+                R"TXT(\noindent\begin{picture}(100,103)(-40,-23)%
 \put(14,15){\textcolor{gren}{\rule{40\unitlength}{20\unitlength}}}\spe%
 \mt{14}{15}\pp{54}{15}\pp{54}{35}\pp{14}{35}\pp{14}{15}%
 \put(16.5,17){\scriptsize \Brown{4}}
@@ -128,7 +128,7 @@ TEST_F(RodsAndVibrationGoldenTest, FourRodPlate) {
 \BrickRed{\put(14,35){\CR}}\BrickRed{\put(54,35){\CR}}\BrickRed{\put(54,15){\CR}}\BrickRed{\put(14,15){\CR}}\put(0,50){\usebox{\uphing}}\put(70,35){\usebox{\uphing}}\put(14,0){\usebox{\hing}}\put(0,50){\usebox{\uphing}}\special{em:linewidth0.6pt}%
 \mt{12.98}{36.1}\pp{1.02}{48.9}\mt{55.5}{35}\pp{68.5}{35}\mt{52.6}{14.47}\pp{15.4}{0.53}\mt{13.44}{16.4}\pp{0.56}{48.6}\spe%
 %RAZMeR%begin%
-\mt{0}{-18}\pp{70}{-18}\mt{0}{-18}\pp{0}{-16}\mt{14}{-18}\pp{14}{-16}\mt{54}{-18}\pp{54}{-16}\mt{70}{-18}\pp{70}{-16}\put(5,-16){\scriptsize 14}\put(32,-16){\scriptsize 40}\put(60,-16){\scriptsize 16}%RAZMeR Vert %begin%
+\mt{0}{-21}\pp{70}{-21}\mt{0}{-21}\pp{0}{-19}\mt{14}{-21}\pp{14}{-19}\mt{54}{-21}\pp{54}{-19}\mt{70}{-21}\pp{70}{-19}\put(5,-19){\scriptsize 14}\put(32,-19){\scriptsize 40}\put(60,-19){\scriptsize 16}%RAZMeR Vert %begin%
 \mt{97}{0}\pp{97}{50}\mt{96}{0}\pp{98}{0}\mt{96}{15}\pp{98}{15}\mt{96}{35}\pp{98}{35}\mt{96}{50}\pp{98}{50}\put(98,5.5){\scriptsize 15}\put(98,23){\scriptsize 20}\put(98,40.5){\scriptsize 15}%RAZMeR End%
 \put(34,26){\usebox{\vmoment}}\put(30.6,24.3){\scriptsize \Brown{$m$}}
 \end{picture}

@@ -2,8 +2,9 @@
 // off the figure (circles, the triangle's letters, the dimension and wall
 // labels in b), the material with its allowed stress, l and P off the text,
 // μ off the scheme, and φ off the table the head prints. The printed b must
-// carry P: the stress P/A over φ(λ)·[σ] within the 5 % the statement allows
-// for φ, λ = μl/i of that b, μ the drawn scheme's.
+// carry P: the stress P/A over φ(λ)·[σ] within the precision the statement
+// prints for φ (and what b's printed decimals move), λ = μl/i of that b, μ the
+// drawn scheme's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,8 +105,18 @@ std::string ReadRod(const std::string& box, PageRod& rod) {
   return "";
 }
 
+// The precision of φ the head prints ("равной 0,5\%"), as a fraction.
+double PrintedPrecision(const std::string& head) {
+  std::smatch m;
+  if (!std::regex_search(
+          head, m,
+          std::regex(R"(точность вычисления \$\\varphi\$ равной ([0-9]+)(?:,([0-9]+))?\\%)")))
+    return NAN;
+  return std::stod(m[1].str() + "." + (m[2].matched ? m[2].str() : "0")) / 100;
+}
+
 void ExpectKeyOfThePage(const std::string& box, const std::vector<std::string>& cells,
-                        const PhiRows& table) {
+                        const PhiRows& table, double precision) {
   PageRod rod;
   ASSERT_EQ(ReadRod(box, rod), "") << box;
   ASSERT_EQ(cells.size(), 3u) << box;
@@ -120,12 +131,19 @@ void ExpectKeyOfThePage(const std::string& box, const std::vector<std::string>& 
   ASSERT_FALSE(std::isnan(phi)) << "λ = " << drawnLambda << " past the table\n" << box;
   // The stress the printed b takes, MPa, against the allowed φ·[σ].
   const double stress = rod.P * 10 / (rod.area * b.value * b.value);
-  EXPECT_NEAR(stress / (phi * rod.sigma), 1, 0.05) << "φ = " << phi << "\n" << box;
+  // φ within the precision of the last pass; b's last printed digit moves
+  // the stress by twice its share and φ(λ) by up to as much again.
+  const double slack = precision / (1 - precision) + 4 * b.half / b.value;
+  EXPECT_NEAR(stress / (phi * rod.sigma), 1, slack) << "φ = " << phi << "\n" << box;
 }
 
 TEST_F(SectionSelectionPageTest, EveryShapeSchemeAndMaterialKeysThePage) {
-  const PhiRows table = ReadPhiTable(MechHead(32).main);
+  const std::string head = MechHead(32).main;
+  const PhiRows table = ReadPhiTable(head);
   ASSERT_EQ(table.size(), 5u);
+  // The key is a section a student meets by iterating to the printed rule.
+  const double precision = PrintedPrecision(head);
+  ASSERT_LE(precision, 0.005) << head;
   int k = 0;
   for (int shape = 1; shape <= 7; ++shape)
     for (int scheme = 1; scheme <= 4; ++scheme)
@@ -137,12 +155,14 @@ TEST_F(SectionSelectionPageTest, EveryShapeSchemeAndMaterialKeysThePage) {
             SCOPED_TRACE(::testing::Message() << "P " << p.p1 << " " << p.p2 << " " << p.p3 << " "
                                               << p.p4 << " " << p.p5 << " " << p.p6);
             const MechWritten w = MechVariant(32, p);
-            ExpectKeyOfThePage(w.main, RowCells(w.ans), table);
+            ExpectKeyOfThePage(w.main, RowCells(w.ans), table, precision);
           }
 }
 
 TEST_F(SectionSelectionPageTest, FreshSetsKeyThePage) {
-  const PhiRows table = ReadPhiTable(MechHead(32).main);
+  const std::string head = MechHead(32).main;
+  const PhiRows table = ReadPhiTable(head);
+  const double precision = PrintedPrecision(head);
   TempDir dir;
   for (const int level : {1, 8}) {
     SCOPED_TRACE(::testing::Message() << "level " << level);
@@ -150,7 +170,7 @@ TEST_F(SectionSelectionPageTest, FreshSetsKeyThePage) {
     ASSERT_EQ(set.rows.size(), set.boxes.size());
     for (std::size_t v = 0; v < set.boxes.size(); ++v) {
       SCOPED_TRACE("variant " + std::to_string(v + 1));
-      ExpectKeyOfThePage(set.boxes[v], set.rows[v], table);
+      ExpectKeyOfThePage(set.boxes[v], set.rows[v], table, precision);
     }
   }
 }

@@ -1,4 +1,4 @@
-// Problems 1 (above level 1) and 2 read off the written page: the two
+// Problems 1 (above level 1), 2 and 3 read off the written page: the two
 // cylinders on fixed axles (a hinge at the centre), the thread from each
 // one's top to a roller (pulled at its axle or at its top) or a block, or
 // down from its outer side to a load; the middle body on the two inner
@@ -8,10 +8,13 @@
 // goes down), and every body's velocity follows from the threads as drawn;
 // the kinetic energy gives the inertia coefficients and the springs'
 // stretches the stiffness matrix, so the key's frequencies (and, in problem
-// 2, the stiffness sought) are re-derived from the drawing.
+// 2, the stiffness sought) are re-derived from the drawing. The same
+// system on the "Динамика" tab (problem 14 above level 1) moves under
+// gravity: its equations and W_A from the same reading.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
@@ -285,6 +288,36 @@ Matrix Stiffness(const Page& page, const std::map<std::string, double>& c) {
   return C;
 }
 
+// The inertia coefficients of the lettered bodies, masses as printed (the
+// others are weightless); own gets each body's share.
+Matrix Inertia(const Page& page, const std::string& box, std::vector<Matrix>& own) {
+  Matrix A;
+  for (const Body& b : page.bodies) {
+    if (b.letter.empty()) continue;
+    const double m = NumberAfter(box, "$m_" + b.letter + "=");
+    const double J = b.cylinder ? b.r * b.r / 2 : 0;
+    own.push_back({m * (b.vx[0] * b.vx[0] + b.vy[0] * b.vy[0] + J * b.w[0] * b.w[0]),
+                   m * (b.vx[0] * b.vx[1] + b.vy[0] * b.vy[1] + J * b.w[0] * b.w[1]),
+                   m * (b.vx[1] * b.vx[1] + b.vy[1] * b.vy[1] + J * b.w[1] * b.w[1])});
+    A.xx += own.back().xx, A.xs += own.back().xs, A.ss += own.back().ss;
+  }
+  return A;
+}
+
+// Each variant of a fresh set, with its answer row and its page as read.
+template <class Check>
+void ForEachPage(int tab, int problem, int level, unsigned seed, const std::filesystem::path& dir,
+                 const Check& check) {
+  const FreshSet set = ReadFreshSet(tab, problem, level, seed, dir);
+  ASSERT_EQ(set.rows.size(), set.boxes.size());
+  for (std::size_t v = 0; v < set.boxes.size(); ++v) {
+    SCOPED_TRACE(set.boxes[v]);
+    const Page page = ReadPage(set.boxes[v], TexFile.Text());
+    ASSERT_EQ(page.error, "");
+    check(set.boxes[v], set.rows[v], page);
+  }
+}
+
 double Value(const std::string& cell) { return ReadPrintedCell(cell).value; }
 
 void ExpectCell(const std::string& cell, double value, const char* what) {
@@ -296,7 +329,8 @@ TEST_F(PulleyOscillationsPageTest, KeysAnswerTheDrawnThreadsAndSprings) {
   struct Case {
     int problem, level;
   };
-  const Case cases[] = {{1, 2}, {1, 7}, {2, 1}, {2, 2}, {2, 7}};
+  // Problem 3 is the same at every level.
+  const Case cases[] = {{1, 2}, {1, 7}, {2, 1}, {2, 2}, {2, 7}, {3, 4}};
   // The model's assumptions are the statement's.
   for (const Case& c : cases) {
     const std::string head = OscHead(11, c.problem, c.level).main;
@@ -304,77 +338,127 @@ TEST_F(PulleyOscillationsPageTest, KeysAnswerTheDrawnThreadsAndSprings) {
                         "проскальзывания"),
               std::string::npos);
     EXPECT_EQ(head.find("(вторая частота равна нулю)") != std::string::npos, c.problem == 1);
+    if (c.problem == 3) {
+      EXPECT_NE(head.find("(те и другие в порядке возрастания)"), std::string::npos);
+    }
   }
   TempDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "problem " << c.problem << " level " << c.level);
-    const FreshSet set =
-        ReadFreshSet(11, c.problem, c.level, 14200u + 10 * c.problem + c.level, dir.path());
-    ASSERT_EQ(set.rows.size(), set.boxes.size());
-    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
-      const std::string& box = set.boxes[v];
-      const std::vector<std::string>& row = set.rows[v];
-      SCOPED_TRACE(box);
-      const Page page = ReadPage(box, TexFile.Text());
-      ASSERT_EQ(page.error, "");
-      Matrix A;
-      int massive = 0;
-      for (const Body& b : page.bodies) {
-        if (b.letter.empty()) continue;  // unlettered bodies are weightless
-        ++massive;
-        const double m = NumberAfter(box, "$m_" + b.letter + "=");
-        const double J = b.cylinder ? b.r * b.r / 2 : 0;
-        A.xx += m * (b.vx[0] * b.vx[0] + b.vy[0] * b.vy[0] + J * b.w[0] * b.w[0]);
-        A.xs += m * (b.vx[0] * b.vx[1] + b.vy[0] * b.vy[1] + J * b.w[0] * b.w[1]);
-        A.ss += m * (b.vx[1] * b.vx[1] + b.vy[1] * b.vy[1] + J * b.w[1] * b.w[1]);
-      }
-      ASSERT_EQ(massive, 3);
-      ExpectCell(row[0], A.xx, "a_xx");
-      ExpectCell(row[1], A.xs, "a_xs");
-      ExpectCell(row[2], A.ss, "a_ss");
-      if (c.problem == 1) {
-        // One spring, c; the other coordinate is free, so one frequency is 0.
-        ASSERT_EQ(page.springs.size(), 1u);
-        const std::string& letter = page.springs[0].first;
-        const Matrix C = Stiffness(page, {{letter, NumberAfter(box, "$" + letter + "=")}});
-        const auto w2 = SquaredFrequencies(A, C);
-        EXPECT_NEAR(w2.first, 0, 1e-9);
-        ExpectCell(row[3], std::sqrt(w2.second), "omega");
-        continue;
-      }
-      // Problem 2: c_j given, the other sought so that the squared
-      // frequencies come closest (a whole number at level 1); the key's
-      // value is at the scan's minimum, and its frequencies, lower first,
-      // are those of the system with it.
-      ASSERT_EQ(page.springs.size(), 2u);
-      const bool firstGiven = !std::isnan(NumberAfter(box, "$c_1="));
-      const std::string given = firstGiven ? "c_1" : "c_2", sought = firstGiven ? "c_2" : "c_1";
-      const double known = NumberAfter(box, "$" + given + "=");
-      std::size_t at = 3;  // the sought stiffness's cell
-      if (c.level > 1) {
-        ASSERT_EQ(row.size(), 7u);
-        ExpectCell(row[firstGiven ? 3 : 4], known, "the given stiffness");
-        at = firstGiven ? 4 : 3;
-      } else {
-        ASSERT_EQ(row.size(), 6u);
-        ASSERT_EQ(sought, "c_2");
-      }
-      const double answer = Value(row[at]);
-      auto roots = [&](double co) {
-        return SquaredFrequencies(A, Stiffness(page, {{given, known}, {sought, co}}));
-      };
-      double best = 0, bestGap = INFINITY;
-      for (int i = 0; i <= 2000; ++i) {
-        const double co = answer * (0.5 + i / 2000.0);
-        const auto w = roots(co);
-        if (w.second - w.first < bestGap) bestGap = w.second - w.first, best = co;
-      }
-      EXPECT_NEAR(best, answer, c.level == 1 ? 1 : 1e-3 * answer + 1e-3) << "the sought stiffness";
-      const auto w = roots(answer);
-      const std::size_t omega = c.level == 1 ? 4 : 5;
-      ExpectCell(row[omega], std::sqrt(w.first), "omega_1");
-      ExpectCell(row[omega + 1], std::sqrt(w.second), "omega_2");
-    }
+    ForEachPage(
+        11, c.problem, c.level, 14200u + 10 * c.problem + c.level, dir.path(),
+        [&](const std::string& box, const std::vector<std::string>& row, const Page& page) {
+          std::vector<Matrix> own;  // each massive body's share of A
+          const Matrix A = Inertia(page, box, own);
+          ASSERT_EQ(own.size(), 3u);
+          ExpectCell(row[0], A.xx, "a_xx");
+          ExpectCell(row[1], A.xs, "a_xs");
+          ExpectCell(row[2], A.ss, "a_ss");
+          if (c.problem == 1) {
+            // One spring, c; the other coordinate is free, so one frequency is 0.
+            ASSERT_EQ(page.springs.size(), 1u);
+            const std::string& letter = page.springs[0].first;
+            const Matrix C = Stiffness(page, {{letter, NumberAfter(box, "$" + letter + "=")}});
+            const auto w2 = SquaredFrequencies(A, C);
+            EXPECT_NEAR(w2.first, 0, 1e-9);
+            ExpectCell(row[3], std::sqrt(w2.second), "omega");
+            return;
+          }
+          if (c.problem == 3) {
+            // Both springs printed: the natural frequencies, lower first, then
+            // the three limit ones, each the higher frequency left when one
+            // body's mass grows without bound, in increasing order.
+            ASSERT_EQ(page.springs.size(), 2u);
+            ASSERT_EQ(row.size(), 8u);
+            std::map<std::string, double> springs;
+            for (const auto& [letter, g] : page.springs)
+              springs[letter] = NumberAfter(box, "$" + letter + "=");
+            const Matrix C = Stiffness(page, springs);
+            const auto w = SquaredFrequencies(A, C);
+            ExpectCell(row[3], std::sqrt(w.first), "omega_1");
+            ExpectCell(row[4], std::sqrt(w.second), "omega_2");
+            std::vector<double> limits;
+            for (const Matrix& m : own) {
+              const double huge = 1e9;
+              const Matrix H{A.xx + huge * m.xx, A.xs + huge * m.xs, A.ss + huge * m.ss};
+              limits.push_back(std::sqrt(std::max(0.0, SquaredFrequencies(H, C).second)));
+            }
+            std::sort(limits.begin(), limits.end());
+            for (int i = 0; i < 3; ++i) ExpectCell(row[5 + i], limits[i], "a limit frequency");
+            return;
+          }
+          // Problem 2: c_j given, the other sought so that the squared
+          // frequencies come closest (a whole number at level 1); the key's
+          // value is at the scan's minimum, and its frequencies, lower first,
+          // are those of the system with it.
+          ASSERT_EQ(page.springs.size(), 2u);
+          const bool firstGiven = !std::isnan(NumberAfter(box, "$c_1="));
+          const std::string given = firstGiven ? "c_1" : "c_2", sought = firstGiven ? "c_2" : "c_1";
+          const double known = NumberAfter(box, "$" + given + "=");
+          std::size_t at = 3;  // the sought stiffness's cell
+          if (c.level > 1) {
+            ASSERT_EQ(row.size(), 7u);
+            ExpectCell(row[firstGiven ? 3 : 4], known, "the given stiffness");
+            at = firstGiven ? 4 : 3;
+          } else {
+            ASSERT_EQ(row.size(), 6u);
+            ASSERT_EQ(sought, "c_2");
+          }
+          const double answer = Value(row[at]);
+          auto roots = [&](double co) {
+            return SquaredFrequencies(A, Stiffness(page, {{given, known}, {sought, co}}));
+          };
+          double best = 0, bestGap = INFINITY;
+          for (int i = 0; i <= 2000; ++i) {
+            const double co = answer * (0.5 + i / 2000.0);
+            const auto w = roots(co);
+            if (w.second - w.first < bestGap) bestGap = w.second - w.first, best = co;
+          }
+          EXPECT_NEAR(best, answer, c.level == 1 ? 1 : 1e-3 * answer + 1e-3)
+              << "the sought stiffness";
+          const auto w = roots(answer);
+          const std::size_t omega = c.level == 1 ? 4 : 5;
+          ExpectCell(row[omega], std::sqrt(w.first), "omega_1");
+          ExpectCell(row[omega + 1], std::sqrt(w.second), "omega_2");
+        });
+  }
+}
+
+// "Динамика" 14 above level 1 draws the same system under gravity, with no
+// springs: the coefficients from the drawn bodies' motion, Q_i = -g Σ m·∂y/∂x_i
+// (masses in m, as printed), and W_A the acceleration of A along the way it
+// moves when x_1 and x_2 grow, as the statement defines it.
+TEST_F(PulleyOscillationsPageTest, DynamicsFourteenKeysTheDrawnSystem) {
+  TempDir dir;
+  for (int level : {2, 6}) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    ForEachPage(
+        7, 14, level, 14270u + level, dir.path(),
+        [&](const std::string& box, const std::vector<std::string>& row, const Page& page) {
+          ASSERT_EQ(row.size(), 6u);
+          std::vector<Matrix> own;
+          const Matrix A = Inertia(page, box, own);
+          Lin Q{0, 0};
+          const Body* a = nullptr;
+          for (const Body& b : page.bodies) {
+            if (!b.letter.empty())
+              Q = Q + (-9.81 * NumberAfter(box, "$m_" + b.letter + "=")) * b.vy;
+            if (b.letter == "A") a = &b;
+          }
+          ASSERT_NE(a, nullptr);
+          ExpectCell(row[0], A.xx, "a_11");
+          ExpectCell(row[1], A.xs, "a_12");
+          ExpectCell(row[2], A.ss, "a_22");
+          ExpectCell(row[3], Q[0], "Q_1");
+          ExpectCell(row[4], Q[1], "Q_2");
+          const double det = A.xx * A.ss - A.xs * A.xs;
+          const double q1 = (A.ss * Q[0] - A.xs * Q[1]) / det,
+                       q2 = (A.xx * Q[1] - A.xs * Q[0]) / det;
+          const double ex = a->vx[0] + a->vx[1], ey = a->vy[0] + a->vy[1], e = std::hypot(ex, ey);
+          ASSERT_GT(e, 0);
+          const double wx = a->vx[0] * q1 + a->vx[1] * q2, wy = a->vy[0] * q1 + a->vy[1] * q2;
+          ExpectCell(row[5], (wx * ex + wy * ey) / e, "W_A");
+        });
   }
 }
 

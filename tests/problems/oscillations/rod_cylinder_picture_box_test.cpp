@@ -2,7 +2,9 @@
 // hatching, springs, numbers and their leaders) inside the box each picture
 // declares, and every support's hatching clear of the other bodies' lines.
 // A wall past the box's edge ran into the text beside the picture; a roller's
-// support whose strokes met wheel 3 and the belt read as one body with them.
+// support whose strokes met wheel 3 and the belt read as one body with them;
+// a belt's run across a hub's axle support, or a small wheel's support by
+// the wheel it drives, read as fixing that body too.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -66,6 +68,17 @@ Ink ReadInk(const std::string& main) {
       // Ring, legs, ground at 8.5 under the centre, strokes 2 back and down.
       ink.boxes.push_back({x - 10, y - 10.5, x + 8, y + 1.5});
       ink.hatching.push_back({{x - 10, y - 10.5, x + 8, y - 8.5}, 0, -1, x, y, true});
+    } else if (name == "leanhingl") {
+      // The same with its foot 5 to the left.
+      ink.boxes.push_back({x - 13, y - 10.5, x + 5, y + 1.5});
+      ink.hatching.push_back({{x - 13, y - 10.5, x + 5, y - 8.5}, 0, -1, x, y, true});
+    } else if (name == "lefthing" || name == "righthing") {
+      // The same turned a quarter: the ground 8.5 beside the centre.
+      const double side = name == "lefthing" ? -1 : 1;
+      const double ground = x + side * 8.5, outer = x + side * 10.5, ring = x - side * 1.5;
+      ink.boxes.push_back({std::min(outer, ring), y - 10, std::max(outer, ring), y + 8});
+      const Box strokes{std::min(outer, ground), y - 10, std::max(outer, ground), y + 8};
+      ink.hatching.push_back({strokes, side, 0, x, y, true});
     } else if (name == "pruzh") {
       ink.boxes.push_back({x, y - 3, x + 30, y + 3});
     } else if (name == "pruzv") {
@@ -169,11 +182,6 @@ TEST_F(RodCylinderPictureBoxTest, InkInsideTheBoxAndHatchingClear) {
             }
           }
           for (const Hatching& h : ink.hatching) {
-            // A wheel's axle support is read by the bodies it carries, not here.
-            if (h.hinge && std::ranges::any_of(DrawnCircles(main), [&h](const DrawnCircle& c) {
-                  return c.r > 2.5 && std::hypot(c.x - h.hubX, c.y - h.hubY) < 0.01;
-                }))
-              continue;
             for (std::size_t i = 0; i < points.size(); ++i) {
               if (OwnWheel(h, main, centres[i].first, centres[i].second)) continue;
               if (OnHatching(h, points[i].first, points[i].second, 1.5)) {

@@ -1,9 +1,12 @@
-// Problem 22 of the "Статика" tab (three forces on a box, their moments about
-// the axes) read as written: the box the head draws (origin, x to the lower
+// Problems 22 (three forces on a box, their moments about the axes) and 12
+// (the same forces reduced to the origin, with the central axis) of the
+// "Статика" tab read as written: the box the head draws (origin, x to the lower
 // left, y to the right, z up), its edges a, b, c off the numbers printed by
 // them, each force's point off its arrow's tail, its line off the dashed line
 // to the far vertex or, along an edge, off the arrow, its sense off the
-// arrow head, its size off the text. The moments are worked as r × F.
+// arrow head, its size off the text. The moments are worked as r × F; the
+// central axis's point in the plane xy as the one about which the moment of
+// the system has no part across R (least squares over x and y).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -149,30 +152,88 @@ void ExpectMomentsOfThePage(const std::string& box, const std::vector<std::strin
   }
 }
 
+V3 Cross(const V3& a, const V3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+double Dot(const V3& a, const V3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// The part of m across the unit vector u.
+V3 Across(const V3& m, const V3& u) {
+  const double along = Dot(m, u);
+  return {m[0] - along * u[0], m[1] - along * u[1], m[2] - along * u[2]};
+}
+
+void ExpectReductionOfThePage(const std::string& box, const std::vector<std::string>& cells) {
+  std::vector<Force> forces;
+  ASSERT_EQ(ReadForces(box, forces), "") << box;
+  ASSERT_EQ(cells.size(), 12u);
+  V3 r{}, mo{};
+  for (const Force& f : forces) {
+    const V3 m = Cross(f.at, f.f);
+    for (int e = 0; e < 3; ++e) r[e] += f.f[e], mo[e] += m[e];
+  }
+  const double rn = std::sqrt(Dot(r, r));
+  ASSERT_GT(rn, 1e-6) << "the forces cancel";
+  const V3 u{r[0] / rn, r[1] / rn, r[2] / rn};
+  // The moment about (x, y, 0) is mo - (x, y, 0) × r; its part across R is
+  // linear in x and y: a0 + x·ax + y·ay, made least by the normal equations.
+  const V3 a0 = Across(mo, u), ax = Across(Cross({-1, 0, 0}, r), u),
+           ay = Across(Cross({0, -1, 0}, r), u);
+  const double gxx = Dot(ax, ax), gxy = Dot(ax, ay), gyy = Dot(ay, ay), det = gxx * gyy - gxy * gxy;
+  ASSERT_GT(det, 1e-9 * rn * rn * rn * rn) << "the central axis runs along the plane xy";
+  const double bx = -Dot(ax, a0), by = -Dot(ay, a0);
+  const double x = (bx * gyy - by * gxy) / det, y = (gxx * by - gxy * bx) / det;
+  const double want[12] = {r[0],       r[1],
+                           r[2],       rn,
+                           mo[0],      mo[1],
+                           mo[2],      std::sqrt(Dot(mo, mo)),
+                           Dot(r, mo), Dot(r, mo) / rn,
+                           x,          y};
+  const char* names[12] = {"Rx", "Ry", "Rz", "R", "Mx", "My", "Mz", "M", "I", "Mmin", "xA", "yA"};
+  for (int k = 0; k < 12; ++k) {
+    const PrintedCell c = ReadPrintedCell(cells[k]);
+    ASSERT_TRUE(c.found) << names[k];
+    EXPECT_NEAR(c.value, want[k], c.half * (1 + 1e-9)) << names[k] << "\n" << box;
+  }
+}
+
 TEST_F(BoxForcesPageTest, EveryPlacingKeysThePage) {
-  StaticsHead(22);
-  for (int p1 = 1; p1 <= 4; ++p1)
-    for (int p2 = 1; p2 <= 4; ++p2)
-      for (int p3 = 1; p3 <= 2; ++p3)
-        for (int p4 = 1; p4 <= 3; ++p4) {
-          SCOPED_TRACE(::testing::Message() << "P " << p1 << " " << p2 << " " << p3 << " " << p4);
-          const StaticsWritten w = StaticsVariant(22, {p1, p2, p3, p4, 1, 1, 1});
-          ExpectMomentsOfThePage(w.main, RowCells(w.ans));
-        }
+  for (const int problem : {22, 12}) {
+    StaticsHead(problem);
+    for (int p1 = 1; p1 <= 4; ++p1)
+      for (int p2 = 1; p2 <= 4; ++p2)
+        for (int p3 = 1; p3 <= 2; ++p3)
+          for (int p4 = 1; p4 <= 3; ++p4) {
+            SCOPED_TRACE(::testing::Message()
+                         << problem << ": P " << p1 << " " << p2 << " " << p3 << " " << p4);
+            const StaticsWritten w = StaticsVariant(problem, {p1, p2, p3, p4, 1, 1, 1});
+            if (problem == 22) {
+              ExpectMomentsOfThePage(w.main, RowCells(w.ans));
+            } else {
+              ExpectReductionOfThePage(w.main, RowCells(w.ans));
+            }
+          }
+  }
 }
 
 TEST_F(BoxForcesPageTest, FreshSetsKeyThePage) {
   TempDir dir;
-  for (const int level : {1, 6}) {
-    SCOPED_TRACE(::testing::Message() << "level " << level);
-    const FreshSet set = ReadFreshSet(5, 22, level, 2200u + level, dir.path());
-    const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
-    ASSERT_EQ(rows.size(), set.boxes.size());
-    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
-      SCOPED_TRACE("variant " + std::to_string(v + 1));
-      ExpectMomentsOfThePage(set.boxes[v], rows[v]);
+  for (const int problem : {22, 12})
+    for (const int level : {1, 6}) {
+      SCOPED_TRACE(::testing::Message() << "problem " << problem << " level " << level);
+      const FreshSet set = ReadFreshSet(5, problem, level, 100u * problem + level, dir.path());
+      const std::vector<std::vector<std::string>> rows = AnswerTableRows(AnswersFile.Text());
+      ASSERT_EQ(rows.size(), set.boxes.size());
+      for (std::size_t v = 0; v < set.boxes.size(); ++v) {
+        SCOPED_TRACE("variant " + std::to_string(v + 1));
+        if (problem == 22) {
+          ExpectMomentsOfThePage(set.boxes[v], rows[v]);
+        } else {
+          ExpectReductionOfThePage(set.boxes[v], rows[v]);
+        }
+      }
     }
-  }
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ void ReadPlaced(const std::string& s, std::size_t pos, Drawn& d) {
     d.len = ReadNumber(s, pos);
     return;
   }
+  // A number set flush right of its point: "\makebox(0,0)[r]{\scriptsize 11}}".
+  if (StartsAt(s, pos, "\\makebox(0,0)[")) pos = s.find("]{", pos) + 2;
   if (StartsAt(s, pos, "\\scriptsize ") || StartsAt(s, pos, "\\small ")) {
     d.size = StartsAt(s, pos, "\\small ") ? 10.95 : 8;
     pos = s.find(' ', pos) + 1;
@@ -199,6 +201,58 @@ bool HasSlope(const std::vector<double>& slopes, double degrees) {
     if (std::fabs(s - degrees) < 0.1) return true;
   }
   return false;
+}
+
+std::vector<ArrowAtPoint> ArrowsAtPoints(const std::vector<Drawn>& items,
+                                         const std::vector<eqcheck::Vec2>& points, double near) {
+  std::vector<ArrowAtPoint> out;
+  for (const Drawn& d : OfKind(items, Drawn::kVector)) {
+    const double dx = d.dx, dy = d.dy, n = std::hypot(dx, dy);
+    // \vector's length is its horizontal extent, an upright one's its height.
+    const eqcheck::Vec2 tail{d.x, d.y};
+    const eqcheck::Vec2 tip = d.dx == 0 ? eqcheck::Vec2{d.x, d.y + (dy > 0 ? d.len : -d.len)}
+                                        : eqcheck::Vec2{d.x + (dx > 0 ? d.len : -d.len),
+                                                        d.y + d.len * dy / std::fabs(dx)};
+    ArrowAtPoint a{-1, {dx / n, dy / n}};
+    for (std::size_t k = 0; k < points.size() && a.point < 0; ++k) {
+      const eqcheck::Vec2 p = points[k];
+      const double across = std::fabs((p.x - tail.x) * dy - (p.y - tail.y) * dx) / n;
+      if (across < 1 && (Length(p, tail) < near || Length(p, tip) < near)) {
+        a.point = static_cast<int>(k);
+      }
+    }
+    out.push_back(a);
+  }
+  return out;
+}
+
+std::vector<DrawnNodeLoad> DrawnTrussLoads(const std::string& main, const std::vector<Drawn>& items,
+                                           const std::vector<eqcheck::Vec2>& nodes, int lower,
+                                           std::string& error) {
+  const double printedP = NumberAfter(main, "$P="), printedQ = NumberAfter(main, "$Q="),
+               printedF = NumberAfter(main, "$F="),
+               alpha = NumberAfter(main, "$\\alpha=") * kDegree,
+               beta = NumberAfter(main, "$\\beta=") * kDegree;
+  std::vector<DrawnNodeLoad> loads;
+  for (const ArrowAtPoint& a : ArrowsAtPoints(items, nodes, 2.5)) {
+    if (a.point < 0) {
+      error = "an arrow at no node";
+      return {};
+    }
+    const bool f = a.dir.x != 0 && a.point < lower && a.dir.y < 0;
+    const double size = a.dir.x == 0 ? printedP : f ? printedF : printedQ;
+    eqcheck::Vec2 dir = a.dir;
+    if (a.dir.x != 0 && a.dir.y != 0) {
+      const double printed = f ? alpha : beta;
+      if (!(std::fabs(std::atan2(std::fabs(dir.y), std::fabs(dir.x)) - printed) < 0.5 * kDegree)) {
+        error = "an arrow off its printed angle";
+        return {};
+      }
+      dir = {std::copysign(std::cos(printed), dir.x), std::copysign(std::sin(printed), dir.y)};
+    }
+    loads.push_back({a.point, {size * dir.x, size * dir.y}});
+  }
+  return loads;
 }
 
 bool LetterBeside(const std::vector<Drawn>& items, const std::string& letter,

@@ -133,6 +133,33 @@ DrawnLoad ReadDrawnLoad(const std::vector<Stroke>& strokes, eqcheck::Vec2 p);
 std::vector<double> ArrowSlopes(const std::vector<Drawn>& items);
 /// Whether one of slopes is degrees (within a tenth of a degree).
 bool HasSlope(const std::vector<double>& slopes, double degrees);
+/// A drawn arrow placed at a point: the point's index (-1 for none) and the
+/// arrow's unit direction, tail to tip.
+struct ArrowAtPoint {
+  int point = -1;
+  eqcheck::Vec2 dir;
+};
+/// Each \vector of items with the point of points whose line it runs along
+/// (within a unit) with its tail or its tip within near of it: a load drawn
+/// from its point or pointing at it.
+std::vector<ArrowAtPoint> ArrowsAtPoints(const std::vector<Drawn>& items,
+                                         const std::vector<eqcheck::Vec2>& points, double near);
+/// A load a truss picture draws: the index of its node in the nodes given
+/// and the force.
+struct DrawnNodeLoad {
+  int node = 0;
+  eqcheck::Vec2 force;
+};
+/// The loads main's truss picture (items, as read) draws at nodes (the first `lower` of them
+/// on the lower chord): each arrow at the node its tail or tip stands at, in
+/// its sense, sized by the printed P when upright, F when it points down
+/// from a lower node, Q otherwise. An inclined F runs at the printed α, an
+/// inclined Q at the printed β (the arrows' integer slopes only near them,
+/// within half a degree). error says why when an arrow has no node or an
+/// angle is off.
+std::vector<DrawnNodeLoad> DrawnTrussLoads(const std::string& main, const std::vector<Drawn>& items,
+                                           const std::vector<eqcheck::Vec2>& nodes, int lower,
+                                           std::string& error);
 /// Whether a label letter stands beside a box of that name: within 16 units
 /// of its point.
 bool LetterBeside(const std::vector<Drawn>& items, const std::string& letter,

@@ -5,6 +5,7 @@
 #include "problems/statics/frame_rough_support.h"
 
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,43 @@ TEST_F(RoughSupportTest, WorkedValues) {
   EXPECT_TRUE(HoldsInThePrintedRange(v));
   // No Cyrillic inside math: the subscript is text.
   EXPECT_EQ(v.main.find("$f_{тр}"), std::string::npos);
+}
+
+// Read as drawn: the couple's arc (radius 7 from -70 to 70 degrees, its head
+// out to 9) and the hatching of A's rough support (10 either side)
+// never meet; on a span of 3 m the couple at its middle ran through A's
+// hatching. Configurations 2 and 3 put the couple on A's bar, in every
+// mirror image; the right-hand arc's box reaches 7 up and down.
+TEST_F(RoughSupportTest, CoupleArcClearOfTheSupportsHatching) {
+  StaticsHead(10);
+  static const std::regex couple(
+      R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\usebox\{\\([rud])moment[mp]\}\})");
+  static const std::regex rough(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\usebox\{\\(up)?hingtr\}\})");
+  for (int config : {2, 3})
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p7 = 1; p7 <= 64; ++p7) {
+            SCOPED_TRACE(::testing::Message()
+                         << config << " " << p2 << " " << p3 << " " << p4 << " " << p7);
+            const StaticsWritten v = StaticsVariant(10, {config, p2, p3, p4, 1, 1, p7});
+            std::smatch c, r;
+            ASSERT_TRUE(std::regex_search(v.main, c, couple));
+            ASSERT_TRUE(std::regex_search(v.main, r, rough));
+            const double cx = std::stod(c[1]), cy = std::stod(c[2]);
+            const double rx = std::stod(r[1]), ry = std::stod(r[2]);
+            // The arc's box: right of its point, or over or under it (20 to 160
+            // degrees, 200 to 340) where a short bar turns it away from A.
+            const std::string side = c[3];
+            const double x0 = side == "r" ? cx + 2.4 : cx - 9, x1 = cx + 9;
+            const double y0 = side == "u" ? cy + 2.4 : cy - 9, y1 = side == "d" ? cy - 2.4 : cy + 9;
+            // The hatching: a line 1.5 from A's hinge, strokes 3.5 beyond it.
+            const bool up = r[3].matched;
+            const double h0 = up ? ry + 1 : ry - 5, h1 = up ? ry + 5 : ry - 1;
+            const bool meet = x0 < rx + 8 && rx - 10 < x1 && y0 < h1 && h0 < y1;
+            EXPECT_FALSE(meet) << "couple at (" << cx << ", " << cy << "), A at (" << rx << ", "
+                               << ry << ")";
+          }
 }
 
 // Every configuration in every mirror image with every P3, P4 and P5; P7

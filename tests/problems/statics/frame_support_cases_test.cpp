@@ -28,17 +28,32 @@ class FrameSupportCasesTest : public StaticsTest {};
   const eqcheck::BodyId frame = m.AddBody("frame");
   const Vec2 p1 = DrawnPoint(1), p4 = DrawnPoint(4), p5 = DrawnPoint(5);
   std::vector<std::string> names(7);
+  // The support boxes the model's supports need on the page: a level link
+  // ends in "rster" left of its point, an upright one is a roller.
+  struct Support {
+    Vec2 at;
+    std::vector<std::string> boxes;
+  };
+  std::vector<Support> supports;
   auto rod = [&](Vec2 at, Vec2 dir, int cell, const char* name) {
     m.Roller(frame, at, dir, name);
     names[cell] = name;
+    supports.push_back(dir.x != 0 ? Support{{at.x - 1 / DimScale, at.y}, {"rster"}}
+                                  : Support{at, {"hingmobil", "uphingmobil"}});
   };
   auto hingeA = [&] {
     m.Hinge(frame, kGround, p1, "XA", "YA");
     names[0] = "XA", names[1] = "YA";
+    supports.push_back({p1, {"hing", "uphing"}});
   };
+  // B's couple comes from a sliding clamp, drawn as hatching (no box) in
+  // place of the link or roller the model puts at B.
   auto coupleB = [&] {
     m.UnknownCouple(frame, kGround, "MB");
     names[5] = "MB";
+    std::erase_if(supports, [&](const Support& s) {
+      return Length(s.at, p4) < 2 / DimScale || Length(s.at, p5) < 2 / DimScale;
+    });
   };
   switch (kase) {
     case 1: hingeA(); rod(p4, {1, 0}, 3, "XB"); break;
@@ -51,6 +66,7 @@ class FrameSupportCasesTest : public StaticsTest {};
     case 4:
       m.Clamp(frame, kGround, p1, "XA", "YA", "MA");
       names[0] = "XA", names[1] = "YA", names[2] = "MA";
+      supports.push_back({p1, {"zadelka", "upzadelka"}});
       break;
     case 5:
       rod(p1, {1, 0}, 0, "XA");
@@ -78,6 +94,27 @@ class FrameSupportCasesTest : public StaticsTest {};
       rod(p5, {0, 1}, 4, "YB");
       coupleB();
       break;
+  }
+  // Every support the model takes is drawn at its point, and no other
+  // (the upright roller at point 5 stands 1.5 over it).
+  const std::vector<Drawn> items = ReadPicture(w.main);
+  std::vector<std::string> supportBoxes;
+  for (const Support& s : supports) {
+    supportBoxes.insert(supportBoxes.end(), s.boxes.begin(), s.boxes.end());
+    const Drawn* box = BoxNear(items, s.at.x * DimScale, s.at.y * DimScale, 2, s.boxes);
+    if (box == nullptr) {
+      return ::testing::AssertionFailure()
+             << s.boxes[0] << " not drawn at " << s.at.x << ", " << s.at.y;
+    }
+  }
+  std::size_t drawnSupports = 0;
+  for (const Drawn& d : OfKind(items, Drawn::kBox)) {
+    drawnSupports +=
+        std::find(supportBoxes.begin(), supportBoxes.end(), d.name) != supportBoxes.end();
+  }
+  if (drawnSupports != supports.size()) {
+    return ::testing::AssertionFailure()
+           << drawnSupports << " support boxes for " << supports.size();
   }
   const double F = NumberAfter(w.main, "$F="), P = NumberAfter(w.main, "$P="),
                M = NumberAfter(w.main, "$M=");

@@ -204,6 +204,19 @@ TEST_F(HeavyCompositeFrameTest, EveryLengthSetIsDetermined) {
 }
 
 // Where F acts, its size and the mirror image, over every combination.
+// F acts where the model puts it by P4: its arrow's tail or tip at that
+// point, on its line.
+::testing::AssertionResult FDrawnAtItsPoint(const StaticsParams& p, const StaticsWritten& w) {
+  const int at = p[3] == 1 ? 3 : p[3] == 2 ? 6 : 4;
+  const Vec2 point = Pt36(at);
+  const std::vector<ArrowAtPoint> placed =
+      ArrowsAtPoints(ReadPicture(w.main), {{point.x * DimScale, point.y * DimScale}}, 3);
+  if (placed.size() != 1 || placed[0].point != 0) {
+    return ::testing::AssertionFailure() << "F not drawn at point " << at;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 TEST_F(HeavyCompositeFrameTest, EveryLoadCaseBalances) {
   StaticsHead(36);
   for (int p1 = 1; p1 <= 4; ++p1)
@@ -213,7 +226,9 @@ TEST_F(HeavyCompositeFrameTest, EveryLoadCaseBalances) {
           for (int p5 = 1; p5 <= 3; ++p5) {
             const StaticsParams p = {p1, p2, p3, p4, p5, 1 + 13 * (p1 + p5) % 64,
                                      1 + 29 * (p2 + p4) % 64};
-            ASSERT_TRUE(Balances(p, StaticsVariant(36, p))) << p1 << p2 << p3 << p4 << p5;
+            const StaticsWritten w = StaticsVariant(36, p);
+            ASSERT_TRUE(Balances(p, w)) << p1 << p2 << p3 << p4 << p5;
+            ASSERT_TRUE(FDrawnAtItsPoint(p, w)) << p1 << p2 << p3 << p4 << p5;
           }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -84,6 +85,40 @@ int BoxSenseAtPoint(const std::string& text, int i, const std::string& neg,
 eqcheck::Vec2 Scaled(eqcheck::Vec2 v, double len) {
   const double l = std::hypot(v.x, v.y);
   return {v.x * len / l, v.y * len / l};
+}
+
+SupportKind SupportKindOf(const std::string& box) {
+  const auto has = [&box](const char* part) { return box.find(part) != std::string::npos; };
+  if (has("mobil") || box.starts_with("upst") || box.starts_with("dnst")) {
+    return SupportKind::kVertical;
+  }
+  if (has("ster")) return SupportKind::kHorizontal;
+  return has("hing") ? SupportKind::kHinge : SupportKind::kNone;
+}
+
+::testing::AssertionResult SupportsDrawn(const std::string& text,
+                                         const std::vector<ModelSupport>& supports,
+                                         bool onTheLine) {
+  const std::vector<Drawn> boxes = OfKind(ReadPicture(text), Drawn::kBox);
+  std::size_t drawn = 0;
+  for (const Drawn& d : boxes) drawn += SupportKindOf(d.name) != SupportKind::kNone;
+  for (const ModelSupport& s : supports) {
+    const bool found = std::any_of(boxes.begin(), boxes.end(), [&](const Drawn& d) {
+      const double dx = std::fabs(d.x - s.at.x * DimScale), dy = std::fabs(d.y - s.at.y * DimScale);
+      if (SupportKindOf(d.name) != s.kind) return false;
+      if (onTheLine && s.kind == SupportKind::kVertical) return dx < 2.5;
+      if (onTheLine && s.kind == SupportKind::kHorizontal) return dy < 2.5;
+      return std::hypot(dx, dy) < 2.5;
+    });
+    if (!found) {
+      return ::testing::AssertionFailure() << "support of kind " << static_cast<int>(s.kind)
+                                           << " not drawn at " << s.at.x << ", " << s.at.y;
+    }
+  }
+  if (drawn != supports.size()) {
+    return ::testing::AssertionFailure() << drawn << " support boxes for " << supports.size();
+  }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace statics_test

@@ -46,6 +46,27 @@ std::vector<double> RowNumbers(const std::string& row);
 /// +1 for pos, -1 for neg, 0 when neither stands there.
 int BoxSenseAtPoint(const std::string& text, int i, const std::string& neg, const std::string& pos);
 
+/// What a support box of the macro file holds the body by: a hinge, a
+/// vertical reaction (a roller or an upright strut, "upst..", "dnst.."), a
+/// horizontal one (a level link, "..ster.."); kNone for a box that is no
+/// support.
+enum class SupportKind { kNone, kHinge, kVertical, kHorizontal };
+SupportKind SupportKindOf(const std::string& box);
+
+/// A ground support of a model, at a point in metres.
+struct ModelSupport {
+  eqcheck::Vec2 at;
+  SupportKind kind;
+};
+
+/// Success when every support of the model stands in text's picture as a
+/// box of its kind at its point (DimScale units a metre, within 2.5) and no
+/// other support box is drawn. With onTheLine a roller or link may stand
+/// anywhere on its reaction's line through the point (the same force).
+::testing::AssertionResult SupportsDrawn(const std::string& text,
+                                         const std::vector<ModelSupport>& supports,
+                                         bool onTheLine = false);
+
 /// v scaled to length len.
 eqcheck::Vec2 Scaled(eqcheck::Vec2 v, double len);
 

@@ -74,6 +74,43 @@ TEST_F(PlateSixBarsTest, WorkedRows) {
   EXPECT_NE(w.main.find("~м,\n\\\\ $F=3$~кН, $G=8$~кН.}"), std::string::npos);
 }
 
+// The picture draws what the model of layout, p2 and p4 takes: each of its
+// six bars a stroke along the segment from its corner to its ground point
+// (1..4 and 5..8 as drawn) reaching the ground point (a bar behind the plate
+// is dashed above its front edge, its solid foot may be short), and F the one arrow along the drawn
+// edge of its axis (x from corner 2 to 1, y from 2 to 3), pointing its way.
+void ExpectDrawnAsModelled(const StaticsWritten& w, int layout, int p2, int p4) {
+  const std::vector<Stroke> strokes = ReadStrokes(w.main);
+  for (int j = 0; j < 6; ++j) {
+    int cr = Relabelled(kBars[layout - 1][j][0], p2), gr = Relabelled(kBars[layout - 1][j][1], p2);
+    if (p2 >= 6) std::swap(cr, gr);
+    const eqcheck::Vec2 a = Pt(cr), b = Pt(gr + 4);
+    EXPECT_TRUE(std::any_of(strokes.begin(), strokes.end(),
+                            [&](const Stroke& s) {
+                              return DistanceToSegment(s.from, a, b) < 0.5 &&
+                                     DistanceToSegment(s.to, a, b) < 0.5 &&
+                                     std::min(Length(s.from, b), Length(s.to, b)) < 4 &&
+                                     Length(s.from, s.to) > 0.3;
+                            }))
+        << "bar " << j + 1 << " from corner " << cr << " to ground point " << gr;
+  }
+  const int start[9] = {0, 2, 2, 3, 3, 1, 2, 2, 1};
+  const eqcheck::Vec2 from = Pt(2), to = Pt(p4 <= 4 ? 1 : 3);
+  const double len = Length(from, to);
+  const eqcheck::Vec2 axis{(to.x - from.x) / len, (to.y - from.y) / len};
+  // F's line (along an edge of the plate, so the moment is the same from any
+  // of its points) runs through the model's corner: the arrow is drawn just
+  // beside the edge, up to 3 units off it.
+  const std::vector<Drawn> arrows = OfKind(ReadPicture(w.main), Drawn::kVector);
+  ASSERT_EQ(arrows.size(), 1u);
+  const Drawn& f = arrows[0];
+  const double n = std::hypot(f.dx, f.dy);
+  EXPECT_NEAR((f.dx * axis.x + f.dy * axis.y) / n, 1, 1e-3) << "F's line and sense";
+  const eqcheck::Vec2 corner = Pt(start[p4]);
+  EXPECT_LT(std::fabs((corner.x - f.x) * f.dy - (corner.y - f.y) * f.dx) / n, 3.5)
+      << "F's line off corner " << start[p4];
+}
+
 // Above level 1: every layout, relabelling and size (F's edge and value
 // cycled) balances the plate; the solver never meets a singular system.
 TEST_F(PlateSixBarsTest, UpperLevelsBalanceThePlate) {
@@ -86,7 +123,9 @@ TEST_F(PlateSixBarsTest, UpperLevelsBalanceThePlate) {
         const int p4 = n % 8 + 1, p5 = n / 8 % 4 + 1;
         ++n;
         SCOPED_TRACE(testing::Message() << p1 << ',' << p2 << ',' << p3 << ',' << p4 << ',' << p5);
-        const std::vector<double> s = CellNumbers(StaticsVariant(13, {p1, p2, p3, p4, p5, 1, 1}, 3).ans);
+        const StaticsWritten w = StaticsVariant(13, {p1, p2, p3, p4, p5, 1, 1}, 3);
+        ExpectDrawnAsModelled(w, p1, p2, p4);
+        const std::vector<double> s = CellNumbers(w.ans);
         ASSERT_EQ(s.size(), 6u);
         const double load = p5 + (p5 + p2);
         EXPECT_LT(Imbalance(p1, p2, p4, sa[p3 - 1], sb[p3 - 1], sc[p3 - 1], p5, p5 + p2, s),
@@ -153,6 +192,7 @@ TEST_F(PlateSixBarsTest, LevelOneIntegersBalanceThePlate) {
           const int p4 = (p1 + p2 + p3) % 8 + 1, p6 = p67 % 2 + 1, p7 = p67 / 2 + 1;
           SCOPED_TRACE(testing::Message() << p1 << ',' << p2 << ',' << p3 << ',' << p4 << ',' << p6 << p7);
           const StaticsWritten w = StaticsVariant(13, {p1, p2, p3, p4, 1, p6, p7}, 1);
+          ExpectDrawnAsModelled(w, layoutOf[p1], p2, p4);
           EXPECT_EQ(w.ans.find("*******"), std::string::npos);
           const std::vector<double> s = CellNumbers(w.ans);
           ASSERT_EQ(s.size(), 6u);

@@ -1,9 +1,12 @@
 // Problem 18 of the "Статика" tab at levels 2 to 10: the couple on cylinder
 // 1 as written, in every configuration: its arc and its head keep off every
-// line that leaves axis 1 (the bar to cylinder 2, an angle mark's side).
+// line that leaves axis 1 (the bar to cylinder 2, an angle mark's side);
+// the force F's arrow keeps off every line but those at its own axle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,41 @@ TEST_F(TwoCylindersCoupleTest, TheCoupleKeepsOffTheLinesAtItsAxle) {
       }
     }
     EXPECT_EQ(couples, 1);
+  }
+}
+
+// F acts at axis 2 and is drawn level from it or onto it: its arrow crossed a
+// block's slope and back face where the block stood higher than the axis.
+TEST_F(TwoCylindersCoupleTest, TheForceKeepsOffTheGround) {
+  StaticsHead(18, 10);
+  for (int p1 = 1; p1 <= 10; ++p1) {
+    SCOPED_TRACE("configuration " + std::to_string(p1));
+    const StaticsWritten v = StaticsVariant(18, {p1, 1, 1, 1, 1, 1, 1}, 10);
+    // The cylinders' rims, 24 across, about their axles.
+    static const std::regex rim(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{ *24\}\})");
+    std::vector<Vec2> axles;
+    for (std::sregex_iterator i(v.main.begin(), v.main.end(), rim), e; i != e; ++i)
+      axles.push_back({std::stod((*i)[1]), std::stod((*i)[2])});
+    ASSERT_EQ(axles.size(), 2u);
+    const std::vector<Drawn> arrows = OfKind(ReadPicture(v.main), Drawn::kVector);
+    ASSERT_EQ(arrows.size(), 1u);
+    const Drawn& f = arrows[0];
+    const Vec2 tail{f.x, f.y}, head{f.x + f.dx * f.len, f.y + f.dy * f.len};
+    // The lines that meet an axle (the bar, an angle mark's side) are not
+    // in the way of a force applied there.
+    const auto atAxle = [&axles](Vec2 p) {
+      return std::ranges::any_of(axles, [&p](Vec2 a) { return Length(a, p) < 3; });
+    };
+    for (const Stroke& s : ReadStrokes(v.main)) {
+      if (atAxle(s.from) || atAxle(s.to)) continue;
+      for (int i = 0; i <= 40; ++i) {
+        const Vec2 p = Along(tail, head, i / 40.0 * Length(tail, head));
+        const double d = DistanceToSegment(p, s.from, s.to);
+        EXPECT_GT(d, 1.5) << "F at " << p.x << "," << p.y << " on the line from " << s.from.x << ","
+                          << s.from.y << " to " << s.to.x << "," << s.to.y;
+        if (d <= 1.5) break;
+      }
+    }
   }
 }
 

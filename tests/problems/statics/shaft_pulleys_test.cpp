@@ -120,8 +120,14 @@ TEST_F(ShaftPulleysTest, EverySetBalancesTheShaft) {
             ASSERT_EQ(placed.size(), 5u);
             double y[5] = {0};
             for (int j = 1; j < 5; ++j) y[j] = y[j - 1] + gaps[j - 1];
-            // The bearing labels are not read: the printed reactions must
-            // balance with A at one of the two bearings.
+            // A is the bearing its letter stands nearest to.
+            const std::vector<Drawn> letterA = OfKind(items, Drawn::kLabel, "$A$");
+            ASSERT_EQ(letterA.size(), 1u);
+            double nearestA = 1e9, xA = 0;
+            for (const Drawn& d : OfKind(items, Drawn::kBox, "axhing")) {
+              const double dist = std::hypot(d.x - letterA[0].x, d.y - letterA[0].y);
+              if (dist < nearestA) nearestA = dist, xA = d.x;
+            }
             std::vector<int> bearings;
             double yBelts = 0, yPress = 0, yDrum = 0;
             for (int j = 0; j < 5; ++j) {
@@ -145,8 +151,10 @@ TEST_F(ShaftPulleysTest, EverySetBalancesTheShaft) {
             lz[1] = s == 1 ? -n - P1 : fr - P1;
             lx[2] = 0;
             lz[2] = -q - P3;
+            ASSERT_EQ(bearings.size(), 2u);
+            const int swap = placed[bearings[0]].first == xA ? 0 : 1;
             double best = 1e9;
-            for (int swap = 0; swap < 2; ++swap) {
+            {
               const double ya = y[bearings[swap]], yb = y[bearings[1 - swap]];
               double sx = r[1] + r[3], sz = r[2] + r[4] - g;
               double mx = (yb - ya) * r[4] - (y[4] / 2 - ya) * g, mz = (yb - ya) * r[3];

@@ -55,6 +55,46 @@ void ExpectBalanced(const Shelf& s, const std::vector<double>& cells, double tol
   EXPECT_LT(m.MaxResidual(scaled).value, tol);
 }
 
+// The picture draws the shelf the model takes: the spherical hinge under
+// its point, bar 1 (the level one, along x) and bar 2 (the upright one) by
+// their boxes at theirs, the strut a stroke from under B to C, and F an
+// arrow at its corner along the drawn x axis (down to the left) or y axis
+// (to the right), pointing its way.
+void ExpectDrawnAsModelled(const StaticsWritten& w, const Shelf& s) {
+  const std::vector<Drawn> items = ReadPicture(w.main);
+  const auto boxAt = [&](const char* name, int point, double rise) {
+    for (const Drawn& d : OfKind(items, Drawn::kBox, name)) {
+      if (Length({d.x, d.y}, {Pt(point).x, Pt(point).y + rise}) < 0.5) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(boxAt("uphing", s.hinge, 1)) << "hinge A at " << s.hinge;
+  if (s.bar1 == s.bar2) {
+    EXPECT_TRUE(boxAt("upnstt", s.bar1, 0)) << "both bars at " << s.bar1;
+  } else {
+    EXPECT_TRUE(boxAt("nstt", s.bar1, 0)) << "bar 1 at " << s.bar1;
+    EXPECT_TRUE(boxAt("upstt", s.bar2, 0)) << "bar 2 at " << s.bar2;
+  }
+  const eqcheck::Vec2 b{Pt(s.strutB).x, Pt(s.strutB).y - 1.5}, c = Pt(s.strutC);
+  const std::vector<Stroke> strokes = ReadStrokes(w.main);
+  EXPECT_TRUE(std::any_of(strokes.begin(), strokes.end(),
+                          [&](const Stroke& k) {
+                            return DistanceToSegment(k.from, b, c) < 0.5 &&
+                                   DistanceToSegment(k.to, b, c) < 0.5 &&
+                                   Length(k.from, k.to) > 0.6 * Length(b, c);
+                          }))
+      << "the strut from " << s.strutB << " to " << s.strutC;
+  // The axes' arrows stand off the shelf: the one arrow at the corner is F.
+  std::vector<ArrowAtPoint> f;
+  for (const ArrowAtPoint& a : ArrowsAtPoints(items, {Pt(s.corner)}, 2.5)) {
+    if (a.point == 0) f.push_back(a);
+  }
+  ASSERT_EQ(f.size(), 1u) << "F at corner " << s.corner;
+  const eqcheck::Vec2 axis =
+      s.alongX ? eqcheck::Vec2{-std::sqrt(0.5), -std::sqrt(0.5)} : eqcheck::Vec2{1, 0};
+  EXPECT_NEAR(f[0].dir.x * axis.x + f[0].dir.y * axis.y, 1, 1e-3) << "F's line and sense";
+}
+
 TEST_F(ShelfHingeStrutTest, WorkedRows) {
   StaticsHead(14, 2);
   const std::vector<double> row = CellNumbers(StaticsVariant(14, {1, 1, 1, 1, 1, 1, 1}, 2).ans);
@@ -83,8 +123,8 @@ TEST_F(ShelfHingeStrutTest, UpperLevelsBalanceTheShelf) {
               const int k = p2 + p3 + p5 - 2;
               if (k > 6) continue;
               SCOPED_TRACE(testing::Message() << p1 << p2 << p3 << p4 << p5 << p6);
-              const std::vector<double> cells =
-                  CellNumbers(StaticsVariant(14, {p1, p2, p3, p4, p5, p6, 1}, 4).ans);
+              const StaticsWritten w = StaticsVariant(14, {p1, p2, p3, p4, p5, p6, 1}, 4);
+              const std::vector<double> cells = CellNumbers(w.ans);
               ASSERT_EQ(cells.size(), 6u);
               const int a9[4] = {0, 2, 3, 9};
               std::vector<int> rest;
@@ -94,6 +134,7 @@ TEST_F(ShelfHingeStrutTest, UpperLevelsBalanceTheShelf) {
                                rest[p2 - 1], rest[p3 - 1], a9[p1], p4 <= 3 ? 4 : 1,
                                p4 <= 3 ? 4 + p4 : 2 + p4, p5 <= 2 ? 1 : 4, p5 % 2 == 1,
                                double(p6), double(p6 + p4)};
+              ExpectDrawnAsModelled(w, s);
               ExpectBalanced(s, cells, 3e-3 * (1 + s.f + s.g));
             }
 }
@@ -128,6 +169,7 @@ TEST_F(ShelfHingeStrutTest, LevelOneClosedFormsBalanceTheShelf) {
               const int* k = cfg[p4 - 1];
               const Shelf s = {a, b, c, k[2] == 2 ? h : b - h, k[0], k[1], k[2], k[3], k[4], 1,
                                p7 == 1, f, g};
+              ExpectDrawnAsModelled(w, s);
               ExpectBalanced(s, cells, 1e-9);
             }
 }

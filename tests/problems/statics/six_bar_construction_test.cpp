@@ -7,6 +7,7 @@
 
 #include "shell/state.h"
 #include "tests/problems/statics/equilibrium_model.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
 
 namespace {
@@ -118,6 +119,21 @@ TEST_F(SixBarTest, TheLoadIsHorizontalOnlyForItsConfigurations) {
   }
 }
 
+// Whether the picture draws a bar between joints i and j: a stroke along
+// their segment from near one to near the other (the bars stop short of the
+// hinges).
+bool BarDrawn(const std::vector<Stroke>& strokes, int i, int j) {
+  const eqcheck::Vec2 a = Drawn(i), b = Drawn(j);
+  const auto near = [](eqcheck::Vec2 p, eqcheck::Vec2 q) { return Length(p, q) < 4; };
+  for (const Stroke& s : strokes) {
+    if (DistanceToSegment(s.from, a, b) < 0.3 && DistanceToSegment(s.to, a, b) < 0.3 &&
+        ((near(s.from, a) && near(s.to, b)) || (near(s.from, b) && near(s.to, a)))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Every configuration and angle set: the drawn figure carries the printed
 // angles, the printed forces hold joints A, B and C in equilibrium in the
 // drawn geometry, and the absent bar's cell is a dash.
@@ -141,17 +157,48 @@ TEST_F(SixBarTest, EveryAngleSetBalancesTheJointsAsDrawn) {
           EXPECT_NEAR(c.toC ? DrawnAngle(3, 1, 2) : DrawnAngle(2, 1, 4), a[6], 1e-9);
           for (int j = 1; j <= 3; ++j) EXPECT_GT(PointY[j], PointY[4] + 1) << j;
 
+          // The page: A's second bar as drawn, P along its arrow with the
+          // printed size, and every printed angle the drawn one.
+          const std::vector<Stroke> strokes = ReadStrokes(v.main);
+          const bool toC = BarDrawn(strokes, 1, 3);
+          ASSERT_NE(toC, BarDrawn(strokes, 1, 4)) << "A's second bar to C or to D";
+          for (const auto& [i, j] : {std::pair{4, 2}, {2, 3}, {4, 3}, {3, 5}, {2, 1}}) {
+            EXPECT_TRUE(BarDrawn(strokes, i, j)) << i << j;
+          }
+          const std::vector<statics_test::Drawn> arrows =
+              OfKind(ReadPicture(v.main), statics_test::Drawn::kVector);
+          ASSERT_EQ(arrows.size(), 1u);
+          ASSERT_TRUE(arrows[0].dx == 0 || arrows[0].dy == 0);
+          ASSERT_EQ(NumberAfter(v.main, " $P="), load);
+          const struct {
+            const char* name;
+            int v, p, q;
+          } printed[] = {{"$\\angle CED=", 5, 4, 3}, {"$\\angle CDE=", 4, 5, 3},
+                         {"$\\angle BCD=", 3, 4, 2}, {"$\\angle BDC=", 4, 3, 2},
+                         {"$\\angle ABC=", 2, 1, 3}, {"$\\angle ACB=", 3, 1, 2},
+                         {"$\\angle ADB=", 4, 1, 2}, {"$\\angle ABD=", 2, 1, 4}};
+          int angles = 0;
+          for (const auto& pa : printed) {
+            const double deg = NumberAfter(v.main, pa.name);
+            if (std::isnan(deg)) continue;
+            EXPECT_NEAR(DrawnAngle(pa.v, pa.p, pa.q), deg, 1e-9) << pa.name;
+            ++angles;
+          }
+          EXPECT_EQ(angles, 6);
+
           PlaneModel m;
-          BuildModel(m, c.toC, c.horizontal, load);
+          BuildModel(m, toC, arrows[0].dy == 0, load);
+          EXPECT_EQ(arrows[0].dx, arrows[0].dy == 0 ? 1 : 0);
+          EXPECT_EQ(arrows[0].dy, arrows[0].dy == 0 ? 0 : -1);
           const eqcheck::Solution s = m.Solve();
           ASSERT_TRUE(s.ok()) << s.error();
-          EXPECT_LT(m.MaxResidual(Named(Statics01Solve(c), c.toC)).value, 1e-9 * load);
+          EXPECT_LT(m.MaxResidual(Named(Statics01Solve(c), toC)).value, 1e-9 * load);
 
           const std::vector<std::string> cells = SplitCells(v.ans);
           ASSERT_EQ(cells.size(), 8u);
           const char* names[] = {"AB", "AC", "AD", "BC", "BD", "CD", "CE"};
           for (int k = 0; k < 7; ++k) {
-            const bool absent = names[k] == std::string(c.toC ? "AD" : "AC");
+            const bool absent = names[k] == std::string(toC ? "AD" : "AC");
             const double printed = CellNumber(cells[static_cast<std::size_t>(k + 1)]);
             if (absent) {
               EXPECT_NE(cells[static_cast<std::size_t>(k + 1)].find("---"), std::string::npos);

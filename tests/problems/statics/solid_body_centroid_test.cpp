@@ -2,7 +2,10 @@
 // checked by voxels of the body as the statement describes it.
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/centroid_check.h"
@@ -104,6 +107,71 @@ TEST_F(SolidBodyTest, EveryParametricBodyMatchesItsVoxels) {
           ExpectSolid(Cells(StaticsVariant(20, {p1, p2, p3, p4, 1, 1, 1}, 5).ans),
                       AltBody(p1, p2, p3, p4), 0.002);
         }
+}
+
+// Read as drawn: the lengths the dimension chains print against the spans
+// between their ticks. Where two of them are out of proportion by more than a
+// quarter (11 : 10 : 7 drawn 40.6 : 29 : 29), the statement says the figure
+// is not to scale; where none is, it does not.
+TEST_F(SolidBodyTest, ParametricSketchToScaleOrSaidNotToBe) {
+  StaticsHead(20, 5);
+  static const std::regex segment(R"(\\mt\{([\d.]+)\}\{([\d.]+)\}\\pp\{([\d.]+)\}\{([\d.]+)\})");
+  static const std::regex number(R"(\\put\(([\d.]+),([\d.]+)\)\{\\scriptsize (\d+)\})");
+  int stated = 0, toScale = 0;
+  for (int p1 = 1; p1 <= 3; ++p1)
+    for (int p2 = 1; p2 <= 3; ++p2)
+      for (int p3 = 1; p3 <= 5; ++p3)
+        for (int p4 = 1; p4 <= 4; p4 += 3) {
+          SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4);
+          const std::string page = StaticsVariant(20, {p1, p2, p3, p4, 1, 1, 1}, 5).main;
+          // Ticks: short strokes across the chains, 2 long.
+          std::vector<double> across,
+              up;  // x of the ticks on the y chain, y of those on the z chain
+          double chainY = 0, chainX = 0;
+          for (std::sregex_iterator m(page.begin(), page.end(), segment), end; m != end; ++m) {
+            const double x0 = std::stod((*m)[1]), y0 = std::stod((*m)[2]);
+            const double x1 = std::stod((*m)[3]), y1 = std::stod((*m)[4]);
+            if (x0 == 17.4 && y0 == y1 && y0 > 50) chainY = y0;
+            if (x0 == x1 && y0 == 17.4 && y1 == 46.4) chainX = x0;
+          }
+          ASSERT_GT(chainY, 0);
+          ASSERT_GT(chainX, 0);
+          for (std::sregex_iterator m(page.begin(), page.end(), segment), end; m != end; ++m) {
+            const double x0 = std::stod((*m)[1]), y0 = std::stod((*m)[2]);
+            const double x1 = std::stod((*m)[3]), y1 = std::stod((*m)[4]);
+            if (x0 == x1 && std::abs(y0 - (chainY - 1)) < 1e-9 &&
+                std::abs(y1 - (chainY + 1)) < 1e-9)
+              across.push_back(x0);
+            if (y0 == y1 && std::abs(x0 - (chainX - 1)) < 1e-9 &&
+                std::abs(x1 - (chainX + 1)) < 1e-9)
+              up.push_back(y0);
+          }
+          std::sort(across.begin(), across.end());
+          std::sort(up.begin(), up.end());
+          up.erase(std::unique(up.begin(), up.end()), up.end());
+          // Each printed length with the span its number stands in.
+          std::vector<std::pair<double, double>> lengths;
+          for (std::sregex_iterator m(page.begin(), page.end(), number), end; m != end; ++m) {
+            const double u = std::stod((*m)[1]), v = std::stod((*m)[2]), n = std::stod((*m)[3]);
+            const std::vector<double>& ticks = std::abs(v - chainY - 2) < 1e-9 ? across : up;
+            const double at = &ticks == &across ? u : v;
+            if (&ticks == &up && std::abs(u - (chainX - 6)) > 1e-9) continue;
+            for (std::size_t i = 0; i + 1 < ticks.size(); ++i) {
+              if (ticks[i] < at && at < ticks[i + 1])
+                lengths.push_back({n, ticks[i + 1] - ticks[i]});
+            }
+          }
+          ASSERT_GE(lengths.size(), 3u);
+          double worst = 1;
+          for (const auto& [v1, l1] : lengths) {
+            for (const auto& [v2, l2] : lengths) worst = std::max(worst, (v1 / v2) / (l1 / l2));
+          }
+          const bool says = page.find("Рисунок не в масштабе.") != std::string::npos;
+          EXPECT_EQ(says, worst > 1.25) << "worst ratio " << worst;
+          ++(says ? stated : toScale);
+        }
+  EXPECT_GT(stated, 0);
+  EXPECT_GT(toScale, 0);
 }
 
 // The catalogue of prepared solids, each by the statement's own extents.

@@ -61,6 +61,17 @@ int CoupleSense(int config, int m7, const std::string& main) {
   const std::vector<Vec2> arrows = DrawnVectors(w.main);
   const size_t wantArrows = config == 1 || config == 5 ? 1 : 2;
   if (arrows.size() != wantArrows) return ::testing::AssertionFailure() << arrows.size() << " arrows";
+  // The ground supports as drawn: A's hinge, and B's rod (its ground hinge
+  // at 7), level link at 8, roller at 4, upright strut at 3 or level link at
+  // 5 by the configuration; no other support box.
+  const ModelSupport b[] = {{P(7), SupportKind::kHinge},
+                            {P(8), SupportKind::kHorizontal},
+                            {P(4), SupportKind::kVertical},
+                            {P(3), SupportKind::kVertical},
+                            {P(5), SupportKind::kHorizontal}};
+  const ::testing::AssertionResult supportsDrawn =
+      SupportsDrawn(w.main, {{P(1), SupportKind::kHinge}, b[config - 1]});
+  if (!supportsDrawn) return supportsDrawn;
   int centre = 2;
   switch (config) {
     case 1:  // one: column with the arm; two: the beam on the rod

@@ -33,6 +33,15 @@ class ThreeBodyBarConstructionTest : public StaticsTest {};
   const bool bVertical = p1 <= 2, cVertical = p1 == 1 || p1 == 3;
   m.Roller(b, DrawnPoint(5), bVertical ? Vec2{0, 1} : Vec2{1, 0}, "RB");
   m.Roller(c, DrawnPoint(6), cVertical ? Vec2{0, 1} : Vec2{1, 0}, "RC");
+  // The page draws those supports: A's hinge, B's and C's rods as they hold.
+  const auto rod = [](bool vertical) {
+    return vertical ? SupportKind::kVertical : SupportKind::kHorizontal;
+  };
+  const ::testing::AssertionResult drawn =
+      SupportsDrawn(w.main, {{DrawnPoint(1), SupportKind::kHinge},
+                             {DrawnPoint(5), rod(bVertical)},
+                             {DrawnPoint(6), rod(cVertical)}});
+  if (!drawn) return drawn;
   m.Rod(b, DrawnPoint(3), c, DrawnPoint(4), "S");
   const double F = NumberAfter(w.main, "$F="), M = NumberAfter(w.main, "$M=");
   const std::vector<Vec2> arrows = DrawnVectors(w.main);  // F on B, then F on A

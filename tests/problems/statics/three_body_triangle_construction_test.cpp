@@ -33,7 +33,19 @@ class ThreeBodyTriangleConstructionTest : public StaticsTest {};
   m.Hinge(ab, t, DrawnPoint(2), "H2x", "H2y");
   m.Hinge(bb, kGround, DrawnPoint(4), "XB", "YB");
   m.Hinge(ab, kGround, DrawnPoint(5), "XA", "YA");
-  m.UnknownForce(t, kGround, DrawnPoint(3), {1, 0}, "XC");
+  // The link from C's hinge (point 8) to joint 3 is drawn level, so X_C is
+  // its whole force; the three ground hinges drawn at B, A and C and no
+  // other support.
+  const Vec2 link{DrawnPoint(3).x - DrawnPoint(8).x, DrawnPoint(3).y - DrawnPoint(8).y};
+  if (std::fabs(link.y) > 1e-9 || link.x == 0) {
+    return ::testing::AssertionFailure() << "link C3 not level";
+  }
+  m.UnknownForce(t, kGround, DrawnPoint(3), {1, 0}, "XC");  // X_C along x
+  const ::testing::AssertionResult drawn =
+      SupportsDrawn(w.main, {{DrawnPoint(4), SupportKind::kHinge},
+                             {DrawnPoint(5), SupportKind::kHinge},
+                             {DrawnPoint(8), SupportKind::kHinge}});
+  if (!drawn) return drawn;
   const double M = NumberAfter(w.main, "$M="), F = NumberAfter(w.main, "$F="),
                P = NumberAfter(w.main, "$P=");
   const std::vector<Vec2> arrows = DrawnVectors(w.main);  // F on B's, F on A's, P

@@ -48,9 +48,15 @@ Vec2 DrawnSupportLine(const std::string& text) {
   return StrokeAwayFrom(ReadStrokes(text), node, 1.6, 12);
 }
 
-// The truss of the last variant as the statement shows it, with the loads of
-// the parameters p; the inclined support reacts along supportLine.
-void BuildModel(PlaneModel& m, const StaticsParams& p, Vec2 supportLine) {
+// A load on a node of the model: lower node i (1..4) or upper node i + 4.
+struct AppliedLoad {
+  int node = 0;
+  Vec2 force;
+};
+
+// The truss of the last variant as the statement shows it, with loads; the
+// inclined support reacts along supportLine.
+void BuildModel(PlaneModel& m, const std::vector<AppliedLoad>& loads, Vec2 supportLine) {
   Vec2 at[8];
   eqcheck::BodyId node[8];
   for (int i = 1; i <= 4; ++i) at[i] = {static_cast<double>(TrussNodeX[i]), 0};
@@ -70,15 +76,36 @@ void BuildModel(PlaneModel& m, const StaticsParams& p, Vec2 supportLine) {
   rod(6, 2, "D_2");
   rod(6, 3, "D_3");
   rod(7, 3, "D_4");
-  const double deg = std::numbers::pi / 180;
-  const double alpha = (5 * p[4] + 30) * deg;
   m.Hinge(node[TrussSupportB], kGround, at[TrussSupportB], "X_A", "Y_A");
   m.Roller(node[TrussSupportA], at[TrussSupportA], supportLine, "R_B");
-  const int nq = TrussLoadNodeQ + 4;
-  m.Force(node[nq], at[nq], {10.0 * p[3], 0});
-  m.Force(node[TrussLoadNodeP], at[TrussLoadNodeP], {0, -5.0 * p[4]});
-  m.Force(node[TrussLoadNodeF], at[TrussLoadNodeF],
-          {p[5] * std::cos(alpha), -p[5] * std::sin(alpha)});
+  for (const AppliedLoad& l : loads) m.Force(node[l.node], at[l.node], l.force);
+}
+
+// The loads of the parameters p.
+std::vector<AppliedLoad> StatedLoads(const StaticsParams& p) {
+  const double alpha = (5 * p[4] + 30) * kDegree;
+  return {{TrussLoadNodeQ + 4, {10.0 * p[3], 0}},
+          {TrussLoadNodeP, {0, -5.0 * p[4]}},
+          {TrussLoadNodeF, {p[5] * std::cos(alpha), -p[5] * std::sin(alpha)}}};
+}
+
+// The loads as the page draws them at the nodes (lower ones on the chord 10
+// up, upper ones over the panels' middles, DimScale units a metre).
+std::vector<AppliedLoad> DrawnLoads(const std::string& main, const std::vector<Drawn>& items,
+                                    std::string& error) {
+  const double chord = 10;
+  std::vector<Vec2> nodes;
+  for (int i = 1; i <= 4; ++i) nodes.push_back({DimScale * TrussNodeX[i], chord});
+  for (int i = 1; i <= 3; ++i) {
+    nodes.push_back(
+        {DimScale * (TrussNodeX[i] + TrussNodeX[i + 1]) / 2, DimScale * TrussNodeY[i] + chord});
+  }
+  std::vector<AppliedLoad> loads;
+  for (const DrawnNodeLoad& l : DrawnTrussLoads(main, items, nodes, 4, error)) {
+    loads.push_back({l.node + 1, l.force});
+  }
+  if (error.empty() && loads.size() != 3) error = std::to_string(loads.size()) + " loads drawn";
+  return loads;
 }
 
 std::map<std::string, double> SolvedValues() {
@@ -147,17 +174,26 @@ TEST_F(TriangularTrussTest, EveryGeometryBalancesEveryNode) {
             ASSERT_GT(drawn.x, 0) << "no link rising to the right at the support";
             ASSERT_NEAR(std::atan2(drawn.y, drawn.x), beta, 0.3 * kDegree);
             // beta's arc spans beta about a point of the link's line.
+            const std::vector<Drawn> items = ReadPicture(v.main);
             const std::optional<DrawnArc> arc =
-                ArcNamed(ReadPicture(v.main), ReadArcs(ReadStrokes(v.main)), "\\beta");
+                ArcNamed(items, ReadArcs(ReadStrokes(v.main)), "\\beta");
             ASSERT_TRUE(arc);
             ASSERT_NEAR(arc->span, beta / kDegree, 1);
             const Vec2 node{DimScale * TrussNodeX[TrussSupportA], 10};
             ASSERT_NEAR((arc->centre.x - node.x) * drawn.y - (arc->centre.y - node.y) * drawn.x, 0, 0.3);
             PlaneModel m;
-            BuildModel(m, p, {std::cos(beta), std::sin(beta)});
+            BuildModel(m, StatedLoads(p), {std::cos(beta), std::sin(beta)});
             const eqcheck::Residual r = m.MaxResidual(SolvedValues());
             ASSERT_LT(r.value, 1e-9) << r.where;
             ASSERT_TRUE(CellsMatch(m.Solve(), CellNumbers(v.ans),
+                                   {std::begin(kColumns), std::end(kColumns)}, 0.0005));
+            // The same truss under the loads its picture draws.
+            std::string error;
+            const std::vector<AppliedLoad> drawnLoads = DrawnLoads(v.main, items, error);
+            ASSERT_EQ(error, "");
+            PlaneModel asDrawn;
+            BuildModel(asDrawn, drawnLoads, {std::cos(beta), std::sin(beta)});
+            ASSERT_TRUE(CellsMatch(asDrawn.Solve(), CellNumbers(v.ans),
                                    {std::begin(kColumns), std::end(kColumns)}, 0.0005));
             ++checked;
           }
@@ -173,8 +209,9 @@ TEST_F(TriangularTrussTest, ASupportAtTheWrongAngleIsCaught) {
   StaticsVariant(6, p);
   const double at45 = std::numbers::pi / 4, at30 = std::numbers::pi / 6;
   PlaneModel right, wrong;
-  BuildModel(right, p, {std::cos(at45), std::sin(at45)});
-  BuildModel(wrong, p, {std::cos(at30), std::sin(at30)});  // read at 30 degrees, not 45
+  BuildModel(right, StatedLoads(p), {std::cos(at45), std::sin(at45)});
+  BuildModel(wrong, StatedLoads(p),
+             {std::cos(at30), std::sin(at30)});  // read at 30 degrees, not 45
   EXPECT_LT(right.MaxResidual(SolvedValues()).value, 1e-9);
   EXPECT_GT(wrong.MaxResidual(SolvedValues()).value, 1e-2);
 }

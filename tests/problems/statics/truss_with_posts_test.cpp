@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "figures/trussstate.h"
 #include "shell/state.h"
@@ -27,12 +28,17 @@ class TrussWithPostsTest : public StaticsTest {
   }
 };
 
-// The truss left in the truss state by the last variant, with the loads of
-// the parameters p: lower node i at (x_i, 0), upper node i + 5 above it.
-// Unknowns are named by the numbers of the answer key: members 1..17 (lower
-// chord, verticals, upper chord, diagonals), 18, 19 the fixed support, 20
-// the movable one.
-void BuildModel(PlaneModel& m, const StaticsParams& p) {
+// A load on a node of the model: lower node i (1..5) or upper node i + 5.
+struct AppliedLoad {
+  int node = 0;
+  Vec2 force;
+};
+
+// The truss left in the truss state by the last variant, with loads: lower
+// node i at (x_i, 0), upper node i + 5 above it. Unknowns are named by the
+// numbers of the answer key: members 1..17 (lower chord, verticals, upper
+// chord, diagonals), 18, 19 the fixed support, 20 the movable one.
+void BuildModel(PlaneModel& m, const std::vector<AppliedLoad>& loads) {
   Vec2 at[11];
   eqcheck::BodyId node[11];
   for (int i = 1; i <= 5; ++i) {
@@ -53,23 +59,43 @@ void BuildModel(PlaneModel& m, const StaticsParams& p) {
   }
   m.Hinge(node[TrussSupportB], kGround, at[TrussSupportB], "18", "19");
   m.Roller(node[TrussSupportA], at[TrussSupportA], {0, 1}, "20");
+  for (const AppliedLoad& l : loads) m.Force(node[l.node], at[l.node], l.force);
+}
 
-  // The loads as the statement gives them.
+// The loads as the statement gives them by the parameters p.
+std::vector<AppliedLoad> StatedLoads(const StaticsParams& p) {
   const double deg = std::numbers::pi / 180;
   const double sigma = p[0] % 2 == 0 ? 1 : -1;
   const double q = 10 * p[3] + 20, alpha = (5 * p[4] + 30) * deg;
   const double beta = 15 * (p[1] % 6 / 2 + 1) * deg;
   const double pp = 10 * p[4] + 40 > 99 ? 10 * p[4] - 50 : 10 * p[4] + 40;
   const double f = 10 * p[5] + p[0];
-  const int nq = TrussLoadNodeQ + 5;
   // Inclined Q points along (cos β, sin β) by its sense; a horizontal Q
   // points along -σ.
-  m.Force(node[nq], at[nq],
-          TrussQStyle == 1 ? Vec2{sigma * q * std::cos(beta), sigma * q * std::sin(beta)}
-                           : Vec2{-sigma * q, 0});
-  m.Force(node[TrussLoadNodeP], at[TrussLoadNodeP], {0, -pp});
-  m.Force(node[TrussLoadNodeP2], at[TrussLoadNodeP2], {0, -pp});
-  m.Force(node[TrussLoadNodeF], at[TrussLoadNodeF], {f * std::cos(alpha), -f * std::sin(alpha)});
+  return {{TrussLoadNodeQ + 5, TrussQStyle == 1
+                                   ? Vec2{sigma * q * std::cos(beta), sigma * q * std::sin(beta)}
+                                   : Vec2{-sigma * q, 0}},
+          {TrussLoadNodeP, {0, -pp}},
+          {TrussLoadNodeP2, {0, -pp}},
+          {TrussLoadNodeF, {f * std::cos(alpha), -f * std::sin(alpha)}}};
+}
+
+// The loads as the page draws them at the nodes (14 units a metre, the
+// lower chord 10 up).
+std::vector<AppliedLoad> DrawnLoads(const std::string& main, const std::vector<Drawn>& items,
+                                    std::string& error) {
+  const double scale = 14, chord = 10;
+  std::vector<Vec2> nodes;
+  for (int k = 1; k <= 10; ++k) {
+    const int i = k > 5 ? k - 5 : k;
+    nodes.push_back({scale * TrussNodeX[i], k > 5 ? scale * TrussNodeY[i] + chord : chord});
+  }
+  std::vector<AppliedLoad> loads;
+  for (const DrawnNodeLoad& l : DrawnTrussLoads(main, items, nodes, 5, error)) {
+    loads.push_back({l.node + 1, l.force});
+  }
+  if (error.empty() && loads.size() != 4) error = std::to_string(loads.size()) + " loads drawn";
+  return loads;
 }
 
 std::map<std::string, double> SolvedValues() {
@@ -156,7 +182,7 @@ TEST_F(TrussWithPostsTest, EveryGeometryBalancesEveryNode) {
         const StaticsParams p = {p1, p2, p3, 1 + p3 % 7, 1 + p2 % 9, 1 + p1 % 3, 1};
         const StaticsWritten v = StaticsVariant(5, p);
         PlaneModel m;
-        BuildModel(m, p);
+        BuildModel(m, StatedLoads(p));
         const eqcheck::Residual r = m.MaxResidual(SolvedValues());
         ASSERT_LT(r.value, 1e-9) << r.where;
         const int panel = p[4] == 1 || p[4] == 9 ? 1 : 2;
@@ -165,6 +191,13 @@ TEST_F(TrussWithPostsTest, EveryGeometryBalancesEveryNode) {
           asked.push_back(std::to_string(k));
         }
         ASSERT_TRUE(CellsMatch(m.Solve(), CellNumbers(v.ans), asked, 0.0005));
+        // The same truss under the loads its picture draws.
+        std::string error;
+        const std::vector<AppliedLoad> drawn = DrawnLoads(v.main, ReadPicture(v.main), error);
+        ASSERT_EQ(error, "");
+        PlaneModel asDrawn;
+        BuildModel(asDrawn, drawn);
+        ASSERT_TRUE(CellsMatch(asDrawn.Solve(), CellNumbers(v.ans), asked, 0.0005));
         ++checked;
       }
     }
@@ -176,7 +209,7 @@ TEST_F(TrussWithPostsTest, ABrokenDiagonalIsCaught) {
   const StaticsParams p = {12, 5, 9, 2, 3, 2, 1};
   StaticsVariant(5, p);
   PlaneModel m;
-  BuildModel(m, p);
+  BuildModel(m, StatedLoads(p));
   std::map<std::string, double> v = SolvedValues();
   v["15"] *= 1.01;  // one diagonal off by one per cent
   EXPECT_GT(m.MaxResidual(v).value, 1e-3);

@@ -52,11 +52,21 @@ double Load(const std::string& main, const char* key) {
     }
   }
   std::vector<std::string> names(7);
+  // The support box each ground connection of the model needs drawn at its point.
+  std::vector<ModelSupport> supports;
+  auto hinge = [&](BodyId b, Vec2 at, const char* x, const char* y) {
+    m.Hinge(b, kGround, at, x, y);
+    supports.push_back({at, SupportKind::kHinge});
+  };
+  auto roller = [&](BodyId b, Vec2 at, Vec2 dir, const char* name) {
+    m.Roller(b, at, dir, name);
+    supports.push_back({at, dir.x == 0 ? SupportKind::kVertical : SupportKind::kHorizontal});
+  };
   switch (config) {
     case 1:
       m.Hinge(b1, b2, P(1), "Cx", "Cy");
-      m.Hinge(b2, kGround, P(5), "XA", "YA");
-      m.Hinge(b1, kGround, P(3), "XB", "YB");
+      hinge(b2, P(5), "XA", "YA");
+      hinge(b1, P(3), "XB", "YB");
       m.Force(b2, P(6), f);
       m.Couple(b1, BoxSense(w.main, "umomentm", "umomentp") * M);
       names = {"XA", "YA", "XB", "YB", "", "", ""};
@@ -64,13 +74,13 @@ double Load(const std::string& main, const char* key) {
     case 2:
     case 3:
       m.Hinge(b1, b2, P(5), "Cx", "Cy");
-      m.Roller(b1, P(1), {0, 1}, "YC");
+      roller(b1, P(1), {0, 1}, "YC");
       if (config == 2) {
-        m.Roller(b1, P(3), {1, 0}, "XA");
+        roller(b1, P(3), {1, 0}, "XA");
       } else {
-        m.Roller(b1, P(3), {0, 1}, "YA");
+        roller(b1, P(3), {0, 1}, "YA");
       }
-      m.Hinge(b2, kGround, P(7), "XB", "YB");
+      hinge(b2, P(7), "XB", "YB");
       m.Force(b1, P(2), f);
       m.Couple(b2, (config == 2 ? BoxSense(w.main, "umomentm", "umomentp")
                                 : BoxSense(w.main, "vmoment", "vmomentp")) *
@@ -86,25 +96,25 @@ double Load(const std::string& main, const char* key) {
         // The sliding clamp at point 3 passes no horizontal force.
         m.UnknownForce(b1, b2, P(3), {0, 1}, "V");
         m.UnknownCouple(b1, b2, "Mc");
-        m.Hinge(b1, kGround, P(1), "XA", "YA");
-        m.Hinge(b2, kGround, P(6), "XB", "YB");
+        hinge(b1, P(1), "XA", "YA");
+        hinge(b2, P(6), "XB", "YB");
         names = {"XA", "YA", "XB", "YB", "", "", ""};
       } else {
         m.Hinge(b1, b2, P(3), "Cx", "Cy");
-        m.Clamp(b2, kGround, P(6), "XB", "YB", "MB");
+        m.Clamp(b2, kGround, P(6), "XB", "YB", "MB");  // drawn as hatching, no box
         if (p7 < 2) {
-          m.Roller(b1, P(1), {0, 1}, "YA");
+          roller(b1, P(1), {0, 1}, "YA");
           names = {"", "YA", "XB", "YB", "", "MB", ""};
         } else {
-          m.Roller(b1, P(1), {1, 0}, "XA");
+          roller(b1, P(1), {1, 0}, "XA");
           names = {"XA", "", "XB", "YB", "", "MB", ""};
         }
       }
       break;
     case 6:
       m.Hinge(b1, b2, P(4), "Cx", "Cy");
-      m.Hinge(b1, kGround, P(1), "XA", "YA");
-      m.Hinge(b2, kGround, P(8), "XB", "YB");
+      hinge(b1, P(1), "XA", "YA");
+      hinge(b2, P(8), "XB", "YB");
       m.Force(b1, P(3), f);
       m.Force(b2, P(6), Scaled(arrows[1], Load(w.main, "$P=")));
       m.Couple(b2, BoxSense(w.main, "umomentm", "umomentp") * M);
@@ -112,16 +122,19 @@ double Load(const std::string& main, const char* key) {
       break;
     default:
       m.Hinge(b1, b2, P(5), "Cx", "Cy");
-      m.Roller(b1, P(2), {1, 0}, "XA");
-      m.Roller(b1, P(1), {1, 0}, "XB");
-      m.Roller(b2, P(3), {0, 1}, "YC");
-      m.Roller(b2, P(4), {0, 1}, "YD");
+      roller(b1, P(2), {1, 0}, "XA");
+      roller(b1, P(1), {1, 0}, "XB");
+      roller(b2, P(3), {0, 1}, "YC");
+      roller(b2, P(4), {0, 1}, "YD");
       m.Force(b1, P(5), f);
       m.Couple(b1, BoxSense(w.main, "umomentm", "umomentp") * Load(w.main, "$M_1="));
       m.Couple(b2, BoxSense(w.main, "rmomentm", "rmomentp") * Load(w.main, "$M_2="));
       names = {"XA", "", "XB", "", "YC", "", "YD"};
       break;
   }
+  // Each is drawn at its point, by a box of its kind, and no other support is.
+  const ::testing::AssertionResult drawn = SupportsDrawn(w.main, supports);
+  if (!drawn) return drawn;
   const std::vector<double> cells = CellNumbers(w.ans);
   std::vector<long> all = {std::lround(F), std::lround(M), std::lround(Load(w.main, "$P=")),
                            std::lround(Load(w.main, "$M_1=")), std::lround(Load(w.main, "$M_2="))};

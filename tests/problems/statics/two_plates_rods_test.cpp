@@ -64,6 +64,17 @@ Layout LayoutOf(int config) {
     m.Roller(two, DrawnPoint(l.b), {0, 1}, "YB");
     m.Roller(two, DrawnPoint(l.c), {0, 1}, "YC");
   }
+  // Those supports are the ones drawn and no other: the hinges at their
+  // points, each upright roller or strut on its reaction's line.
+  const ::testing::AssertionResult supportsDrawn =
+      l.c == 0 ? SupportsDrawn(w.main, {{DrawnPoint(l.a), SupportKind::kHinge},
+                                        {DrawnPoint(l.b), SupportKind::kHinge}})
+               : SupportsDrawn(w.main,
+                               {{DrawnPoint(l.a), SupportKind::kHinge},
+                                {DrawnPoint(l.b), SupportKind::kVertical},
+                                {DrawnPoint(l.c), SupportKind::kVertical}},
+                               true);
+  if (!supportsDrawn) return supportsDrawn;
   m.Rod(one, DrawnPoint(l.rod1a), two, DrawnPoint(l.rod1b), "S1");
   m.Rod(one, DrawnPoint(l.rod2a), two, DrawnPoint(l.rod2b), "S2");
   const double F = NumberAfter(w.main, "$F="), P = NumberAfter(w.main, "$P="),
