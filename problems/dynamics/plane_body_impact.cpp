@@ -622,7 +622,8 @@ void LogicProb15Variant() {
   double alpha2 = 0, mean = 0;
   if (ActiveTab == 9) {
     const double h = std::fabs(st.omega) * st.J / st.S;
-    TexWrite("$S=[");
+    // The series is kept whole on a ragged line: latex broke "S =" from it.
+    TexWrite("\\raggedright\\relpenalty=10000\\relax$S=[");
     int s = st.S;
     for (int i = 1; i <= 4; ++i) {
       if (i >= 2) s += (i - 1) + st.StepDigits[i];

@@ -560,17 +560,20 @@ void Dynamics04VariantLv1() {
   } else if (p2 != 3) {
     TexTextNumLn(" ${S=", std::string("}$, ") + kCosAlpha[p1], s.S);
   } else if (p1 == p5) {
-    static const char* const kBoth[] = {"", "$\\cos\\alpha=\\cos\\beta=0.8$. ",
-                                        "$\\cos\\alpha=\\cos\\beta=0.6$. ",
-                                        "$\\alpha=\\beta=\\pi/3$."};
+    // Each angle's value is kept in a box with its name: latex broke a line
+    // after "β =".
+    static const char* const kBoth[] = {"", "\\mbox{$\\cos\\alpha=\\cos\\beta=0.8$}. ",
+                                        "\\mbox{$\\cos\\alpha=\\cos\\beta=0.6$}. ",
+                                        "\\mbox{$\\alpha=\\beta=\\pi/3$}."};
     TexTextNumLn(" ${S=", std::string("}$, ") + kBoth[p5], s.S);
   } else {
-    static const char* const kAlpha[] = {"", "$\\cos\\alpha=0.8$, ", "$\\cos\\alpha=0.6$, ",
-                                         "$\\alpha=\\pi/3$,"};
+    static const char* const kAlpha[] = {"", "\\mbox{$\\cos\\alpha=0.8$}, ",
+                                         "\\mbox{$\\cos\\alpha=0.6$}, ",
+                                         "\\mbox{$\\alpha=\\pi/3$},"};
     TexTextNumLn(" ${S=", std::string("}$, ") + kAlpha[p1], s.S);
-    TexWrite(p5 == 1   ? " $\\cos\\beta=0.8$. "
-             : p5 == 2 ? " $\\cos\\beta=0.6$. "
-                       : "$\\beta=\\pi/3$.");
+    TexWrite(p5 == 1   ? " \\mbox{$\\cos\\beta=0.8$}. "
+             : p5 == 2 ? " \\mbox{$\\cos\\beta=0.6$}. "
+                       : " \\mbox{$\\beta=\\pi/3$}.");
   }
   TexWrite("\\vskip3pt");
   TexWriteAns(" " + std::to_string(FirstVariantNo + VariantIndex - 1) + "& $" + Str(s.shift, 8) +

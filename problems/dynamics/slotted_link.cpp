@@ -144,7 +144,8 @@ void DefineSlottedLinkBoxes() {
   PutLabel("5", -15, 4);
   DrawLine(-15, 3, -15, 1);
   DrawRedThickVector(1, 0, -29, 0, 11);
-  PutLabel("$F_n$", -27, 3);
+  // Under the arrow: above it the force's letter ran into the rod's number.
+  PutLabel("$F_n$", -28, -8);
   SetLineWidth(5);
   DrawSlopeLine(-17, 0, 1, 0, 67);
   DrawSlopeLine(-17, -2, 0, 1, 4);

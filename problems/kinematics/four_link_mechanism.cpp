@@ -331,6 +331,7 @@ struct SupportPose {
 struct SupportBoxes {
   PlaceBox legs, ground;
   PlaceBox feet;  // the legs short of the ring, where no own bar runs
+  bool slider = false;  // a slider's block on its guide, not a hinge's
   PlaceBox Whole() const {
     return {std::min(legs.x0, ground.x0), std::min(legs.y0, ground.y0), std::max(legs.x1, ground.x1),
             std::max(legs.y1, ground.y1)};
@@ -489,11 +490,17 @@ void BarPast(int a, int b, std::span<const std::pair<int, SupportBoxes>> support
   for (const auto& [i, boxes] : supports) {
     if (i == a || i == b) continue;
     const PlaceAnchor bar{ax, ay, bx, by};
-    if (bar.Distance(boxes.legs) >= 0.5 && bar.Distance(boxes.ground) >= 0.5) continue;
-    // A bar through the ring itself (the data put the point on it) stays
-    // whole: broken there it would read as two bars jointed at the point.
-    if (bar.Distance(PointX[i], PointY[i]) < 3) continue;
-    for (const PlaceBox& box : {boxes.legs, boxes.ground}) {
+    // A bar through a support's ring itself (the data put the point on it)
+    // stays whole: broken there it would read as two bars jointed at the
+    // point. Through a slider's ring and block it is broken at both, as
+    // running behind: drawn whole it read as hinged to the slider.
+    const bool throughRing = bar.Distance(PointX[i], PointY[i]) < 3;
+    if (throughRing && !boxes.slider) continue;
+    if (!throughRing && bar.Distance(boxes.legs) >= 0.5 && bar.Distance(boxes.ground) >= 0.5) {
+      continue;
+    }
+    const PlaceBox ring{PointX[i] - 1.5, PointY[i] - 1.5, PointX[i] + 1.5, PointY[i] + 1.5};
+    for (const PlaceBox& box : {boxes.legs, boxes.ground, throughRing ? ring : boxes.legs}) {
       const auto t = SegmentPartInBox(ax, ay, bx, by, {box.x0 - 1.5, box.y0 - 1.5, box.x1 + 1.5, box.y1 + 1.5});
       if (t[0] <= t[1]) gaps.push_back(t);
     }
@@ -555,7 +562,7 @@ SupportBoxes SliderBoxes(int guide, double slide, bool over) {
   } else {
     ground = {mx + 5.5, my + from, mx + 7.5, my + to};
   }
-  return {block, ground, block};
+  return {block, ground, block, true};
 }
 
 void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, double top) {

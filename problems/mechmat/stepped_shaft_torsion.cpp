@@ -157,9 +157,11 @@ void MechMat28Variant() {
   }
   EndPicture();
 
+  // Three moments overrun the 204pt box at 12pt: latex broke "M_3 =" from its
+  // value, so M_3 takes a line of its own.
   TexWriteLn("\\\\ {");
   TexTextNumLn("$M_1=", "$~кН$\\cdot$м, ", std::abs(shaft.moment[1]));
-  TexTextNumLn("$M_2=", "$~кН$\\cdot$м, ", std::abs(shaft.moment[2]));
+  TexTextNumLn("$M_2=", "$~кН$\\cdot$м,\\\\ ", std::abs(shaft.moment[2]));
   TexTextNumLn("$M_3=", "$~кН$\\cdot$м,\\\\ ", std::abs(shaft.moment[3]));
   TexTextNumLn("$l_1=", "$~м, ", shaft.length[1]);
   TexTextNumLn("$l_2=", "$~м, ", shaft.length[2]);

@@ -426,7 +426,9 @@ void Statics31Variant() {
     default: Statics31BuildAssembly1(); break;
   }
   ReduceIntVectorKeepSign(vals);
-  TexTextNum3Ln("\\vskip5mm\\small $F=", "$~кН, $P=", "$~кН, $M=", "$~кН$\\cdot$м, $\\cos\\alpha=0.8$.",
-                std::abs(vals[4]), std::abs(vals[5]), std::abs(vals[6]));
+  // Unbreakable relations and a ragged line keep "cos α =" with its value.
+  TexTextNum3Ln("\\vskip5mm\\small\\raggedright\\relpenalty=10000 $F=", "$~кН, $P=", "$~кН, $M=",
+                "$~кН$\\cdot$м, $\\cos\\alpha=0.8$.", std::abs(vals[4]), std::abs(vals[5]),
+                std::abs(vals[6]));
   WriteIntReactionRow(std::span<const int>(vals.data(), 4));
 }

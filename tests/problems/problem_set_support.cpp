@@ -113,14 +113,36 @@ int CompiledLinesEndingAtEquals(int tab, int problem, int level, unsigned seed) 
   TempDir dir;
   const ProblemSetResult result = RunSetToFiles(tab, problem, level, seed, dir.path());
   EXPECT_EQ(result.message, "");
+  // A line broken after "=" that latex filled well draws no warning; with
+  // \hbadness below zero every justified line is logged with its content.
+  const std::filesystem::path tex = dir.path() / (result.baseName + ".tex");
+  std::ifstream in(tex, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  in.close();
+  const std::string begin = "\\begin{document}";
+  const auto at = text.find(begin);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) text.insert(at + begin.size(), "\\hbadness=-1 ");
+  std::ofstream(tex, std::ios::binary) << text;
   ExpectCompiles(dir.path(), result.baseName);
-  std::ifstream log(dir.path() / (result.baseName + ".log"));
+  std::ifstream log(dir.path() / (result.baseName + ".log"), std::ios::binary);
   EXPECT_TRUE(log.good());
-  std::string line, content;
+  std::string line;
   int found = 0;
   while (std::getline(log, line)) {
-    if (line.rfind("Underfull \\hbox", 0) != 0 || !std::getline(log, content)) continue;
-    const auto last = content.find_last_not_of(" \r");
+    if (line.find(" \\hbox (badness ") == std::string::npos ||
+        line.find("in paragraph") == std::string::npos) {
+      continue;
+    }
+    // The line's content follows, wrapped at 79 columns, up to the box's own
+    // display " []" (or an empty line).
+    std::string content;
+    while (std::getline(log, line)) {
+      line = line.substr(0, line.find_last_not_of("\r") + 1);
+      if (line == " []" || line.find_first_not_of(' ') == std::string::npos) break;
+      content += line;
+    }
+    const auto last = content.find_last_not_of(" ");
     if (last != std::string::npos && content[last] == '=') ++found;
   }
   return found;
@@ -185,6 +207,22 @@ int CountOf(const std::string& text, const std::string& what) {
   int n = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
+}
+
+void ForEachFreshVariant(
+    int tab, int problem, std::initializer_list<int> levels, unsigned seedBase,
+    const std::function<void(const std::string& box, const std::vector<std::string>& row)>& check) {
+  TempDir dir;
+  for (const int level : levels) {
+    SCOPED_TRACE("problem " + std::to_string(problem) + ", level " + std::to_string(level));
+    const FreshSet set =
+        ReadFreshSet(tab, problem, level, seedBase + static_cast<unsigned>(level), dir.path());
+    ASSERT_EQ(set.rows.size(), set.boxes.size());
+    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
+      SCOPED_TRACE("variant " + std::to_string(v + 1));
+      check(set.boxes[v], set.rows[v]);
+    }
+  }
 }
 
 void CheckFreshVariants(int tab, int problem, int level, unsigned seed, const std::filesystem::path& dir,

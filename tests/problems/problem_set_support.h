@@ -48,6 +48,13 @@ FreshSet ReadFreshSet(int tab, int problem, int level, unsigned seed,
 void CheckFreshVariants(int tab, int problem, int level, unsigned seed, const std::filesystem::path& dir,
                         const std::function<int(const std::string& box, const std::vector<std::string>& row)>& check);
 
+/// Runs a fresh 34-variant set of a problem at each of the levels (seed
+/// seedBase + level, set files in a temporary folder) and calls check with
+/// each variant's box and the row of the first answer table.
+void ForEachFreshVariant(
+    int tab, int problem, std::initializer_list<int> levels, unsigned seedBase,
+    const std::function<void(const std::string& box, const std::vector<std::string>& row)>& check);
+
 /// Runs all 32 exam tickets of a problem at a level, each with its variant
 /// ("Задача в билете", set number = level), from a fresh state, documents in
 /// memory (set files in dir); every ticket asks question 1 of two one-line lists.

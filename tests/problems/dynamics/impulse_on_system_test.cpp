@@ -5,6 +5,7 @@
 #include "problems/dynamics/impulse_on_system.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -179,10 +180,94 @@ Model Describe(int system, int p2, const std::string& t) {
   return {};
 }
 
+// The path points of text in order, each with whether a line leads to it.
+std::vector<std::pair<bool, std::pair<double, double>>> PathPoints(const std::string& text) {
+  static const std::regex point(R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  std::vector<std::pair<bool, std::pair<double, double>>> points;
+  for (std::sregex_iterator m(text.begin(), text.end(), point), end; m != end; ++m) {
+    points.push_back({(*m)[1] == "pp", {std::stod((*m)[2]), std::stod((*m)[3])}});
+  }
+  return points;
+}
+
+// The generalised velocity the impulse's arrow strikes, read off the
+// picture (its tip, or its tail where it pulls off a face): a plank's or
+// slider's face, a wheel's centre, the rod on wheel 2's axle (system 7), body
+// 1 struck from above (system 8). -1 when the arrow strikes nothing the
+// system's coordinates name.
+int StruckCoordinate(int system, const std::string& t) {
+  static const std::regex arrow(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\thicklines\\vector\((-?\d+),(-?\d+)\)\{([\d.]+)\})");
+  static const std::regex circle(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{ *(\d+)\})");
+  std::smatch a;
+  if (!std::regex_search(t, a, arrow)) return -1;
+  const double tx = std::stod(a[1]), ty = std::stod(a[2]), dx = std::stod(a[3]),
+               dy = std::stod(a[4]);
+  const double hx = tx + dx * std::stod(a[5]), hy = ty + dy * std::stod(a[5]);
+  if (system == 8) return dy != 0 ? 1 : 0;  // body 1 from above; plank 3 (its face read apart)
+  // The wheels' centres and radii, the bodies' outlines as boxes.
+  std::vector<std::array<double, 3>> wheels;
+  for (std::sregex_iterator i(t.begin(), t.end(), circle), end; i != end; ++i) {
+    if (std::stod((*i)[3]) > 4)
+      wheels.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]) / 2});
+  }
+  std::vector<std::array<double, 4>> boxes;  // x0, y0, x1, y1
+  for (std::size_t at = t.find("\\OliveGreen{\\speh"); at != std::string::npos;
+       at = t.find("\\OliveGreen{\\speh", at + 1)) {
+    std::array<double, 4> b{1e9, 1e9, -1e9, -1e9};
+    for (const auto& [lineTo, p] : PathPoints(t.substr(at, t.find("\\spe%", at) - at))) {
+      b = {std::min(b[0], p.first), std::min(b[1], p.second), std::max(b[2], p.first),
+           std::max(b[3], p.second)};
+    }
+    boxes.push_back(b);
+  }
+  for (const auto& [x, y] : {std::pair{hx, hy}, std::pair{tx, ty}}) {
+    for (const auto& [cx, cy, r] : wheels) {
+      if (std::hypot(x - cx, y - cy) > 2) continue;
+      // A wheel's centre: the disk's (1), the axle's (5), O (6), disk 1 on
+      // the plank (3, not the roller under it).
+      if (system == 1 || system == 5 || system == 6) return 1;
+      if (system == 3)
+        return std::any_of(boxes.begin(), boxes.end(),
+                           [&](const auto& b) { return std::fabs(b[3] - (cy - r)) < 1; })
+                   ? 1
+                   : -1;
+      return -1;
+    }
+    for (const auto& b : boxes) {
+      if ((std::fabs(x - b[0]) > 0.6 && std::fabs(x - b[2]) > 0.6) || y < b[1] || y > b[3])
+        continue;
+      const bool lowest =
+          std::all_of(boxes.begin(), boxes.end(), [&](const auto& o) { return o[1] >= b[1]; });
+      switch (system) {
+        case 2:
+        case 4:  // plate 3 (plank 1) the lower, plate 1 (plank 3) the upper
+          return lowest ? 0 : 1;
+        case 9:
+        case 10:
+        case 11:  // the slider, the leftmost body
+          return std::all_of(boxes.begin(), boxes.end(),
+                             [&](const auto& o) { return o[0] >= b[0]; })
+                     ? 0
+                     : -1;
+        default:  // 1, 3, 5, 6, 7: the plank (slab) lies lowest
+          return lowest ? 0 : -1;
+      }
+    }
+    // System 7's rod: a level stroke from wheel 2's axle to the arrow.
+    if (system == 7 && !wheels.empty() && std::fabs(y - wheels[0][1]) < 0.01) {
+      for (const auto& [lineTo, p] : PathPoints(t)) {
+        if (lineTo && std::fabs(p.first - x) < 0.6 && std::fabs(p.second - y) < 0.01) return 1;
+      }
+    }
+  }
+  return -1;
+}
+
 // Every system, every selector and digit pattern (P6, P7 follow the others).
 TEST_F(ImpulseOnSystemTest, SpeedsAgreeWithTheImpulseMomentumEquations) {
   for (int sys = 1; sys <= 11; ++sys) {
-    int failures = 0;
+    int failures = 0, struck = -1;
     for (int p2 = 1; p2 <= 2; ++p2)
       for (int p3 = 1; p3 <= 5; ++p3)
         for (int p5 = 1; p5 <= 16; ++p5)
@@ -191,7 +276,16 @@ TEST_F(ImpulseOnSystemTest, SpeedsAgreeWithTheImpulseMomentumEquations) {
             const VariantParams p{sys, p2, p3, p4, p5, (p4 + p5) % 5 + 1, (p3 + p5) % 5 + 1};
             const DynWritten w = Variant(p);
             const double S = NumberAfter(w.main, " $S=");
-            const Model m = Describe(sys, p2, w.main);
+            Model m = Describe(sys, p2, w.main);
+            // The struck body as drawn (read on a sample: the arrow follows
+            // P2 alone); 9..11 strike the slider.
+            if (p4 == 1 && p5 % 4 == 1) struck = StruckCoordinate(sys, w.main);
+            if (sys >= 9) {
+              EXPECT_EQ(struck, 0) << "system " << sys << " P2 " << p2;
+            } else {
+              EXPECT_NE(struck, -1) << "system " << sys << " P2 " << p2;
+              m.impact = [struck](const Q& q) { return q[std::max(struck, 0)]; };
+            }
             const Q q = Solve(m, S);
             const int k = sys >= 9 ? 1 : p3 > 3 ? 1 : p3;  // 9..11 answer the first place
             const double expected = std::fabs(m.speed(k, q));
@@ -289,16 +383,6 @@ TEST_F(ImpulseOnSystemTest, ALetterOutOfTheBlocksOfSystemTwo) {
       }
     }
   }
-}
-
-// The path points of text in order, each with whether a line leads to it.
-std::vector<std::pair<bool, std::pair<double, double>>> PathPoints(const std::string& text) {
-  static const std::regex point(R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
-  std::vector<std::pair<bool, std::pair<double, double>>> points;
-  for (std::sregex_iterator m(text.begin(), text.end(), point), end; m != end; ++m) {
-    points.push_back({(*m)[1] == "pp", {std::stod((*m)[2]), std::stod((*m)[3])}});
-  }
-  return points;
 }
 
 TEST_F(ImpulseOnSystemTest, TheRodOfSystemSixRisesAtThePrintedAlpha) {

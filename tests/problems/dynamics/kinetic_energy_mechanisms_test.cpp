@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/state.h"
+#include "tests/problems/aigraphs/ai_test_support.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
 #include "tests/problems/problem_set_support.h"
@@ -38,10 +39,51 @@ struct Expected {
   double work = 0;  // work of the external forces per cm of S, N
 };
 
+// Mechanism 14's drum as drawn: its centre's distance from the fixed cord
+// over the distance between the cords, each cord tangent to one of its rims.
+double DrumLever(const std::string& t) {
+  const double xc = NumberMatching(t, R"(\\put\(([-0-9.]+),[-0-9.]+\)\{\\circle\{48\}\})");
+  const double hatch = NumberMatching(t, R"(\\put\(([-0-9.]+),[-0-9.]+\)\{\\strichu)");
+  static const std::regex cord(R"(\\mt\{([-0-9.]+)\}\{0\}\\pp\{\1\}\{40\})");
+  double fixed = NAN, other = NAN;
+  for (std::sregex_iterator i(t.begin(), t.end(), cord), end; i != end; ++i) {
+    const double x = std::stod((*i)[1]);
+    EXPECT_TRUE(std::fabs(std::fabs(x - xc) - 24) < 0.01 || std::fabs(std::fabs(x - xc) - 8) < 0.01)
+        << "a cord off the drum's rims at " << x;
+    (x >= hatch && x <= hatch + 20 ? fixed : other) = x;
+  }
+  EXPECT_FALSE(std::isnan(fixed) || std::isnan(other)) << "the drum's cords not read";
+  return (xc - fixed) / (other - fixed);
+}
+
+// Mechanism 10's pulley 2 as drawn: how far from its centre the belt (the
+// first blue line) leaves it and the cord to the block (the third, level,
+// starting over the centre) runs, in picture units.
+std::pair<double, double> PulleyTwoRims(const std::string& t) {
+  const std::size_t blue = t.find("\\Blue{\\mt");
+  const std::vector<ai_test::Segment> lines =
+      ai_test::Segments(t.substr(blue, t.find("}%", blue) - blue));
+  EXPECT_EQ(lines.size(), 3u);
+  if (lines.size() != 3) return {1, 1};
+  const ai_test::Segment belt = lines[0], cord = lines[2];
+  // The centre under the cord's start: a circle put at the same abscissa.
+  const double cx = cord.x1;
+  static const std::regex circle(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\circle\{)");
+  double cy = NAN;
+  for (std::sregex_iterator i(t.begin(), t.end(), circle), end; i != end; ++i) {
+    if (std::fabs(std::stod((*i)[1]) - cx) < 0.01) cy = std::stod((*i)[2]);
+  }
+  EXPECT_FALSE(std::isnan(cy)) << "no pulley under the cord's start";
+  const double toBelt =
+      std::min(std::hypot(belt.x1 - cx, belt.y1 - cy), std::hypot(belt.x2 - cx, belt.y2 - cy));
+  return {toBelt, std::fabs(cord.y1 - cy)};
+}
+
 // The model of mechanism k from the printed data, for a block speed of 1.
-// o is the orientation, e the side, a the slot choice, cls the class of P5.
+// a is the slot choice, cls the class of P5; the side of
+// mechanisms 1 and 14 and mechanism 10's belt rim are read off the picture.
 Expected Model(int k, const std::string& t, const VariantParams& p) {
-  const int o = std::min(p.p2, 4), e = p.p3 <= 5 ? 1 : 2, a = p.p4 <= 2 ? 1 : p.p4 <= 4 ? 2 : 3;
+  const int a = p.p4 <= 2 ? 1 : p.p4 <= 4 ? 2 : 3;
   const int cls = p.p5 <= 2 ? 1 : p.p5 <= 4 ? 2 : p.p5 <= 6 ? 3 : 4;
   const double m1 = Num(t, "$m_1="), m2 = Num(t, "$m_2="), F = Num(t, "$F="), P = Num(t, "$P=");
   const double M = Num(t, "$M=");
@@ -49,10 +91,17 @@ Expected Model(int k, const std::string& t, const VariantParams& p) {
   switch (k) {
     case 1: {
       // The drum rolls on the fixed guide above it, its bottom moving with
-      // the block: centre at v/2, ω = v/(2R).
+      // the block: centre at v/2, ω = v/(2R). F acts where its arrow is
+      // drawn: at the drum's centre height or on the block.
       const double R = Num(t, "$R=") / 100;
+      const double drumY = NumberMatching(t, R"(\\put\([-0-9.]+,([-0-9.]+)\)\{\\circle\{50\}\})");
+      const double forceY =
+          NumberMatching(t, R"(\\Red\{\\put\([-0-9.]+,([-0-9.]+)\)\{\\thicklines\\vector)");
       x.mu = m1 + m2 * (0.25 + 0.125);
-      x.work = F * (e == 1 ? 0.5 : 1) + M / (2 * R);
+      // F's arrow along the block's displacement S (both drawn level) or against it.
+      const double forceDir = NumberMatching(t, R"(\\thicklines\\vector\((-?1),0\))");
+      const double blockDir = NumberMatching(t, R"(\)\{\\vector\((-?1),0\))");
+      x.work = forceDir * blockDir * F * (std::fabs(forceY - drumY) < 0.5 ? 0.5 : 1) + M / (2 * R);
       break;
     }
     case 2: {
@@ -154,7 +203,12 @@ Expected Model(int k, const std::string& t, const VariantParams& p) {
       const double R2 = sameR ? Num(t, "$R_1=R_2=") : Num(t, "$R_2=");
       const double R1 = sameR ? R2 : Num(t, "$R_1="), r2 = samer ? Num(t, "$r_1=r_2=") : Num(t, "$r_2=");
       const double r1 = samer ? r2 : Num(t, "$r_1="), rho1 = Num(t, "$\\rho_1="), rho2 = Num(t, "$\\rho_2=");
-      const double rb = o == 1 || o == 3 ? r2 : R2, rc = r2 + R2 - rb;
+      // The belt's rim of pulley 2 as drawn (the drawn radius at the scale
+      // r2 + R2 sets, to the nearer printed rim); the cord on the other.
+      const auto [db, dc] = PulleyTwoRims(t);
+      const double drawn = db * (r2 + R2) / (db + dc);
+      EXPECT_LT(std::min(std::fabs(drawn - r2), std::fabs(drawn - R2)), 0.05) << drawn;
+      const double rb = std::fabs(drawn - r2) < std::fabs(drawn - R2) ? r2 : R2, rc = r2 + R2 - rb;
       const double w1 = rb / (rc * R1);  // pulley 1's angular speed per unit speed (1/cm)
       x.mu = Num(t, "$m_3=") + m2 * rho2 * rho2 / (rc * rc) + m1 * rho1 * rho1 * w1 * w1;
       x.work = P - F * r1 * w1 - M * 100 * w1;
@@ -181,9 +235,10 @@ Expected Model(int k, const std::string& t, const VariantParams& p) {
       break;
     }
     default: {
-      // The drum turns about the tangent point of the fixed cord (x = 0); the
-      // cord to the block leaves at x = 32, the centre is at 8 or 24, ρ = 16.
-      const double m3 = Num(t, "$m_3="), c = (e == 1 ? 8.0 : 24.0) / 32;
+      // The drum turns about the tangent point of the fixed cord (the one
+      // under the ceiling's hatching); the other cord goes to the block; ρ
+      // is 2/3 of the drum's outer radius. All read off the picture.
+      const double m3 = Num(t, "$m_3="), c = DrumLever(t);
       x.mu = m3 + m1 * (c * c + 0.25) + 0.5 * m2;
       x.work = F + kG * (m3 - m1 * c);
     }

@@ -771,4 +771,10 @@ TEST_F(PlaneBodyImpactTest, ProbabilityFormAnswersTheDrawnBody) {
   EXPECT_EQ(read, 15 * 2 * 5 * 5 * 6);
 }
 
+// Compiled by latex, no data line of the probability form ends at an equals
+// sign (the series of impulses was set apart from "S =" on a stretched line).
+TEST_F(PlaneBodyImpactTest, NoSeriesLineEndsAtItsSign) {
+  EXPECT_EQ(CompiledLinesEndingAtEquals(9, 15, 6, 4645u), 0);
+}
+
 }  // namespace

@@ -389,6 +389,33 @@ TEST_F(SlottedLinkTest, MomentNamesKeepTheirSubscriptsApart) {
   }
 }
 
+// Rod 5's box: the force's letter F_n and the rod's number 5 stand a word
+// space apart (side by side they crowded at the rod's end), the letter
+// clear of its arrow.
+TEST_F(SlottedLinkTest, RodsForceLetterStandsApartFromItsNumber) {
+  const std::string head = DynamicsHead(31).main;
+  const std::size_t from = head.find("\\sbox{\\prsn}");
+  ASSERT_NE(from, std::string::npos);
+  const std::string box = head.substr(from, head.find("\\end{picture}", from) - from);
+  const auto shape = [&](const std::string& content) {
+    const std::size_t at = box.find("){" + content + "}");
+    EXPECT_NE(at, std::string::npos) << content;
+    const std::size_t open = box.rfind("\\put(", at);
+    const std::size_t comma = box.find(',', open);
+    return ShapeOfPutText(content)
+        .Moved(std::stod(box.substr(open + 5)), std::stod(box.substr(comma + 1)))
+        .Bounds();
+  };
+  const PlaceBox force = shape("\\scriptsize \\Brown{$F_n$}"),
+                 number = shape("\\scriptsize \\Brown{5}");
+  const double dx = std::max({force.x0 - number.x1, 0.0, number.x0 - force.x1});
+  const double dy = std::max({force.y0 - number.y1, 0.0, number.y0 - force.y1});
+  EXPECT_GE(std::hypot(dx, dy), kWordGapPt);
+  // The arrow runs level along y = 0 from x = -29 to -18.
+  const PlaceAnchor arrow{-29, 0, -18, 0};
+  EXPECT_GT(arrow.Distance(force), 1);
+}
+
 TEST_F(SlottedLinkTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {31}); }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // Problem 14 of the "Динамика" tab at level 1: the block's acceleration
 // checked against a model of the drawn mechanism, and the worked facts.
+#include "problems/dynamics/two_cylinders_block.h"
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "problems/dynamics/two_cylinders_block.h"
 #include "tests/problems/aigraphs/ai_test_support.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
@@ -20,6 +24,8 @@ struct Drawn {
   double fx, fy, flen;            // the force arrow: from fx along fdir, head or tail at fx
   int fdir;
   std::vector<ai_test::Segment> lines;
+  std::vector<ai_test::Segment> block;   // the block's outline
+  std::vector<ai_test::Segment> ground;  // hatched ground lines, left to right
 };
 
 Drawn ReadFigure(const std::string& main) {
@@ -36,7 +42,17 @@ Drawn ReadFigure(const std::string& main) {
   std::smatch v;
   EXPECT_TRUE(std::regex_search(main, v, vector));
   d.fx = std::stod(v[1]), d.fy = std::stod(v[2]), d.fdir = std::stoi(v[3]), d.flen = std::stod(v[4]);
-  d.lines = ai_test::Segments(main);
+  const std::size_t block = main.find("\\OliveGreen{");
+  EXPECT_NE(block, std::string::npos);
+  const std::size_t blockLen = main.find("\\spe%", block) - block;
+  d.block = ai_test::Segments(main.substr(block, blockLen));
+  d.lines = ai_test::Segments(std::string(main).erase(block, blockLen));
+  static const std::regex hatch(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\strichd\{(\d+)\}\})");
+  for (auto it = std::sregex_iterator(main.begin(), main.end(), hatch);
+       it != std::sregex_iterator(); ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+    d.ground.push_back({x, y, x + 2 * std::stod((*it)[3]), y});  // a stroke every 2 units
+  }
   return d;
 }
 
@@ -53,27 +69,63 @@ struct Mechanism {
   int forceDir = 1;      // +1 along the scheme's positive direction
 };
 
-Mechanism MechanismOf(int scheme, int p5, const Drawn& d) {
-  Mechanism m{};
-  const bool low = p5 <= 2;
-  switch (scheme) {
-    case 1: m.cyl1 = Support::kGround, m.cyl2 = Support::kBlock; break;
-    case 2: m.cyl1 = Support::kBlock, m.cyl2 = Support::kBlock; break;
-    case 3: m.cyl1 = Support::kBlock, m.cyl2 = Support::kAxle; break;
-    case 4: m.cyl1 = Support::kBracket, m.cyl2 = Support::kGround; break;
-    case 5: m.cyl1 = Support::kBlock, m.cyl2 = Support::kGround; break;
-    default: m.cyl1 = Support::kBlock, m.cyl2 = low ? Support::kAxle : Support::kGround; break;
-  }
-  m.threadFromBlock = scheme >= 5;
-  // The thread: the horizontal line that ends at cylinder 2's abscissa.
-  double threadY = NAN;
+// Whether (x, y) lies on one of the horizontal lines, within half a unit
+// (the drawing keeps a body's outline that far off the line it rests on).
+bool OnLevel(const std::vector<ai_test::Segment>& lines, double x, double y) {
+  return std::any_of(lines.begin(), lines.end(), [&](const ai_test::Segment& s) {
+    return s.y1 == s.y2 && std::abs(s.y1 - y) <= 0.6 && x >= std::min(s.x1, s.x2) - 0.01 &&
+           x <= std::max(s.x1, s.x2) + 0.01;
+  });
+}
+
+// What carries the cylinder centred at (x, y), read off the picture: legs
+// from under its centre standing on the block (a bracket) or on the ground
+// (a fixed axle); else what its lowest point rests on.
+Support SupportAsDrawn(const Drawn& d, double x, double y, double r) {
   for (const ai_test::Segment& s : d.lines) {
-    if (s.y1 == s.y2 && (std::abs(s.x2 - d.x2) < 0.02 || std::abs(s.x1 - d.x2) < 0.02)) threadY = s.y1;
+    for (const auto& [hx, hy, fx, fy] :
+         {std::array{s.x1, s.y1, s.x2, s.y2}, std::array{s.x2, s.y2, s.x1, s.y1}}) {
+      if (std::abs(std::abs(hx - x) - 1) > 0.01 || std::abs(hy - (y - 1)) > 0.01 || fy > hy - 5)
+        continue;
+      if (OnLevel(d.block, fx, fy)) return Support::kBracket;
+      if (OnLevel(d.ground, fx, fy)) return Support::kAxle;
+      ADD_FAILURE() << "the legs under (" << x << ", " << y << ") stand on nothing drawn";
+    }
   }
-  if (scheme == 6) {
-    m.h2 = d.r2;  // the block lies on cylinder 2's top
+  if (OnLevel(d.block, x, y - r)) return Support::kBlock;
+  if (OnLevel(d.ground, x, y - r)) return Support::kGround;
+  ADD_FAILURE() << "the cylinder at (" << x << ", " << y << ") rests on nothing drawn";
+  return Support::kGround;
+}
+
+// The mechanism as drawn: each cylinder's support, the thread (from cylinder
+// 1's centre line or from the block) or the block lying on cylinder 2.
+Mechanism MechanismOf(const Drawn& d) {
+  Mechanism m{};
+  m.cyl1 = SupportAsDrawn(d, d.x1, d.y1, d.r1);
+  m.cyl2 = SupportAsDrawn(d, d.x2, d.y2, d.r2);
+  // The thread: the horizontal line that ends at cylinder 2's abscissa.
+  double threadY = NAN, threadFrom = NAN;
+  for (const ai_test::Segment& s : d.lines) {
+    if (s.y1 != s.y2) continue;
+    if (std::abs(s.x2 - d.x2) < 0.02) threadY = s.y1, threadFrom = s.x1;
+    if (std::abs(s.x1 - d.x2) < 0.02) threadY = s.y1, threadFrom = s.x2;
+  }
+  if (std::isnan(threadY)) {
+    // No thread: the block lies on cylinder 2's top.
+    EXPECT_TRUE(OnLevel(d.block, d.x2, d.y2 + d.r2)) << "no thread drawn";
+    m.threadFromBlock = true;
+    m.h2 = d.r2;
   } else {
-    EXPECT_FALSE(std::isnan(threadY)) << "no thread drawn";
+    m.threadFromBlock = std::abs(threadFrom - d.x1) > 0.02;
+    // From the block: it leaves one of the block's upright sides.
+    const bool fromSide =
+        std::any_of(d.block.begin(), d.block.end(), [&](const ai_test::Segment& s) {
+          return s.x1 == s.x2 && std::abs(s.x1 - threadFrom) < 0.02 &&
+                 threadY >= std::min(s.y1, s.y2) && threadY <= std::max(s.y1, s.y2);
+        });
+    EXPECT_TRUE(!m.threadFromBlock || fromSide)
+        << "the thread starts at neither cylinder 1 nor the block";
     m.h1 = threadY - d.y1;
     m.h2 = threadY - d.y2;
   }
@@ -141,9 +193,10 @@ Printed ReadPrinted(const DynWritten& w) {
 
 // Every scheme, sub-layout, force place, mirror and a spread of masses: the
 // printed acceleration is the model's for the printed force and masses, with
-// the force where the figure draws it.
+// the force, the thread and each cylinder's support where the figure draws them.
 TEST_F(TwoCylindersBlockTest, AccelerationIsTheDrawnMechanisms) {
   int checked = 0;
+  std::set<int> supports;
   for (int scheme = 1; scheme <= 6; ++scheme) {
     for (int p5 = 1; p5 <= 4; ++p5) {
       for (int s = 1; s <= 2; ++s) {
@@ -154,7 +207,8 @@ TEST_F(TwoCylindersBlockTest, AccelerationIsTheDrawnMechanisms) {
                                                 << " P2 " << p2 << " P6 " << p6 << " P7 " << p7);
               const DynWritten w = DynamicsVariant(14, {scheme, p2, s, 1, p5, p6, p7}, 1);
               const Drawn d = ReadFigure(w.main);
-              const Mechanism m = MechanismOf(scheme, p5, d);
+              const Mechanism m = MechanismOf(d);
+              supports.insert(static_cast<int>(m.cyl1)), supports.insert(static_cast<int>(m.cyl2));
               const Printed p = ReadPrinted(w);
               EXPECT_GT(p.F, 0);
               EXPECT_NEAR(ModelAcceleration(m, d, p.F, p.m1, p.m2, p.m3), p.a, 1e-7 * (1 + std::abs(p.a)));
@@ -166,6 +220,7 @@ TEST_F(TwoCylindersBlockTest, AccelerationIsTheDrawnMechanisms) {
     }
   }
   EXPECT_EQ(checked, 768);
+  EXPECT_EQ(supports.size(), 4u);  // ground, block, bracket and axle all read
 }
 
 TEST_F(TwoCylindersBlockTest, WorkedFacts) {

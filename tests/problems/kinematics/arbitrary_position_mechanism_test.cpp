@@ -16,9 +16,12 @@
 #include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/linkage_page.h"
 #include "tests/problems/kinematics/velocity_closure.h"
+#include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/figure_reader.h"
+#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -405,5 +408,121 @@ TEST_F(ArbitraryPositionTest, ReplacementsOfP2) {
 namespace {
 
 TEST(ArbitraryPositionSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {27}); }
+
+}  // namespace
+
+namespace {
+
+// One variant's key against the linkage its picture draws: hinges, letters
+// and bars off the picture (the disk's axle is the small ring at its
+// centre, a hinge hung from a hatched ceiling is fixed), the disk's centre
+// kept level by the floor drawn under its rim, every printed length drawn at
+// one scale, C and the axis where the printed coordinates put them, and the
+// given quantity as printed. Each column's link turns, and the centre runs,
+// as the drawn linkage moves; a link not drawn wants "--".
+void ExpectArbitraryKeyAsDrawn(const std::string& main, const std::vector<std::string>& cells) {
+  const std::string box = std::regex_replace(main, std::regex(R"(\\circle\{ 2\})"), "\\CR");
+  DrawnLinkage l;
+  ASSERT_EQ(ReadDrawnLinkage(box, l), "") << box;
+  static const std::regex ceiling(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\strichu\{([0-9.]+)\}\})");
+  for (std::sregex_iterator it(box.begin(), box.end(), ceiling), end; it != end; ++it) {
+    const Vec2 at{std::stod((*it)[1]), std::stod((*it)[2])};
+    for (std::size_t k = 0; k < l.marks.size(); ++k) {
+      const Vec2 d = at - l.marks[k];
+      if (d.y > 5 && d.y < 12 && -d.x >= 0 && -d.x <= std::stod((*it)[3])) {
+        l.fixed[k] = true, l.guide[k] = {0, 0};
+      }
+    }
+  }
+  const bool schemeB = l.mark.count('E') > 0;
+  const char centreLetter = schemeB ? 'E' : 'D';
+  ASSERT_TRUE(l.mark.count(centreLetter) && l.mark.count('O') && l.mark.count('C'));
+  const int centre = l.mark.at(centreLetter);
+  std::smatch disk, floor;
+  ASSERT_TRUE(std::regex_search(
+      box, disk, std::regex(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\circle\{([1-9][0-9]+)\}\})")));
+  const double diameter = std::stod(disk[3]);
+  EXPECT_LT(Norm(Vec2{std::stod(disk[1]), std::stod(disk[2])} - l.marks[centre]), 0.05)
+      << "the disk not about " << centreLetter;
+  ASSERT_TRUE(std::regex_search(
+      box, floor, std::regex(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\osnclndrsml\}\})")));
+  const Vec2 ground{std::stod(floor[1]), std::stod(floor[2])};
+  EXPECT_TRUE(ground.x < l.marks[centre].x && l.marks[centre].x < ground.x + 24)
+      << "the floor not under the disk";
+  l.guide[centre] = {1, 0};
+  const std::string data = DataUnderPicture(box);
+  const double scale = DrawnScale(l, data, 0.01);
+  ASSERT_GT(scale, 0);
+  // A circle is drawn at a whole diameter: the printed radius within a unit
+  // and a half of it, the floor under the drawn rim.
+  EXPECT_NEAR(diameter, 10 * scale, 1.5) << "the printed radius";
+  EXPECT_NEAR(l.marks[centre].y - ground.y, diameter / 2, 0.6) << "the floor not under the rim";
+  std::smatch place;
+  const std::string where =
+      std::string(R"(x_C=(-?[0-9]+),y_C=(-?[0-9]+),y_)") + centreLetter + "=(-?[0-9]+)";
+  ASSERT_TRUE(std::regex_search(data, place, std::regex(where))) << data;
+  const Vec2 o = l.marks[l.mark.at('O')];
+  const Vec2 c{std::stod(place[1]), std::stod(place[2])};
+  Vec2& drawnC = l.marks[l.mark.at('C')];
+  EXPECT_NEAR((drawnC.x - o.x) / scale, c.x, 0.05);
+  EXPECT_NEAR((drawnC.y - o.y) / scale, c.y, 0.05);
+  EXPECT_NEAR((l.marks[centre].y - o.y) / scale, std::stod(place[3]), 0.05);
+  // The picture's points are rounded to a hundredth: C and the axis are
+  // taken where the printed coordinates put them, the rest held to the
+  // printed lengths.
+  drawnC = o + scale * c;
+  l.marks[centre].y = o.y + scale * std::stod(place[3]);
+  ASSERT_TRUE(HoldPrintedLengths(l, data, scale)) << box;
+  // The given quantity, one of ω_OA, ω_BC or the centre's velocity.
+  std::smatch given;
+  ASSERT_TRUE(std::regex_search(
+      data, given, std::regex(R"(\\omega_\{(OA|BC)_z\}=(-?[0-9]+)|v_\{([DE])x\}=(-?[0-9]+))")))
+      << data;
+  const DrawnMotion motion =
+      given[1].matched
+          ? DrawnLinkageMotion(l, {{given[1].str(), {std::stod(given[2]), 0}}})
+          : DrawnLinkageMotion(l, {{given[3].str(), {std::stod(given[4]) * scale, 0}}});
+  ASSERT_FALSE(motion.v.empty()) << "the given quantity does not fix the drawn linkage";
+  const std::string links[5] = {"OA", "AB", "BC", "AD", "BD"};
+  ASSERT_EQ(cells.size(), 7u);
+  for (int c = 0; c < 7; ++c) {
+    const PrintedCell cell = ReadPrintedCell(cells[c]);
+    int i = 0, j = 0;
+    const bool drawn =
+        c < 5 ? l.Ends(links[c], i, j) && (HasBar(l.bars, i, j) ||
+                                           std::any_of(l.straight.begin(), l.straight.end(),
+                                                       [&](const std::vector<int>& s) {
+                                                         return std::count(s.begin(), s.end(), i) &&
+                                                                std::count(s.begin(), s.end(), j);
+                                                       }))
+              : (c == 5) != schemeB;
+    const bool isGiven = given[1].matched ? given[1].str() == links[c] : c == (schemeB ? 6 : 5);
+    SCOPED_TRACE(c < 5 ? "ω_" + links[c] : c == 5 ? std::string("v_D") : std::string("v_E"));
+    if (!drawn || isGiven) {
+      EXPECT_FALSE(cell.found) << cells[c];
+      continue;
+    }
+    ASSERT_TRUE(cell.found) << cells[c];
+    const double want = c < 5 ? DrawnLinkOmega(l, motion.v, links[c]) : motion.v[centre].x / scale;
+    EXPECT_NEAR(cell.value, want, cell.half + 0.02 + 2e-3 * std::abs(want));
+  }
+}
+
+// A spread of every scheme, size and given quantity, and fresh sets.
+TEST_F(ArbitraryPositionTest, KeysFollowTheDrawnLinkage) {
+  KinHead(27);
+  int k = 0;
+  ForEachSet([&](int p1, int p2, int p3, int p4, int p5, int p6) {
+    if (++k % 7 != 0) return;
+    const int p7 = 1 + k / 7 % 3;
+    SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4 << p5 << p6 << p7);
+    const KinWritten w = KinVariant(27, {p1, p2, p3, p4, p5, p6, p7}, 12);
+    ExpectArbitraryKeyAsDrawn(w.main, RowCells(w.ans));
+  });
+  ForEachFreshVariant(6, 27, {1, 5, 10}, 2700u,
+                      [&](const std::string& box, const std::vector<std::string>& row) {
+                        ExpectArbitraryKeyAsDrawn(box, row);
+                      });
+}
 
 }  // namespace

@@ -296,16 +296,10 @@ TEST_F(FiveLinkMechanismTest, KeysFollowTheDrawnLinkage) {
     const KinWritten w = KinVariant(23, {p1, p2, p3, p4, p5, p6, p7}, 7);
     ExpectKeyAsDrawn(w.main, RowCells(w.ans), header);
   });
-  TempDir dir;
-  for (int level : {1, 5, 10}) {
-    SCOPED_TRACE(::testing::Message() << "level " << level);
-    const FreshSet set = ReadFreshSet(6, 23, level, 23300u + level, dir.path());
-    ASSERT_EQ(set.rows.size(), set.boxes.size());
-    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
-      SCOPED_TRACE("variant " + std::to_string(v + 1));
-      ExpectKeyAsDrawn(set.boxes[v], set.rows[v], header);
-    }
-  }
+  ForEachFreshVariant(6, 23, {1, 5, 10}, 23300u,
+                      [&](const std::string& box, const std::vector<std::string>& row) {
+                        ExpectKeyAsDrawn(box, row, header);
+                      });
 }
 
 TEST_F(FiveLinkMechanismTest, FirstSchemeWorkedCase) {

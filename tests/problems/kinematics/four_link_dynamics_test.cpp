@@ -2,8 +2,6 @@
 // "Логика и вероятность" tab (problem 17): the reactions against a direct
 // static solution of the four bars, the power balance against finite
 // differences, the friction series and its mean and variance.
-#include "problems/kinematics/four_link_mechanism.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,11 +16,13 @@
 #include "figures/free_place.h"
 #include "figures/geometry.h"
 #include "figures/picture_ink.h"
+#include "problems/kinematics/four_link_mechanism.h"
 #include "shell/catalogue.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/problems/kinematics/four_link_test_support.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/linkage_page.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/equilibrium_model.h"
 
@@ -45,7 +45,9 @@ double NumberAfter(const std::string& text, const std::string& marker) {
 // line, the moment's sign and the forces' directions from the figure.
 struct StatedLoads {
   double rho = 0, moment = 0;
-  Vec2 force[3];  // [1] at A, [2] at point 2
+  Vec2 force[3];          // [1] F, [2] P
+  Vec2 tail[3], head[3];  // their arrows' ends on the picture
+  Vec2 momentAt;          // where its mark is put
   int lengths[4] = {};  // OA, DB, AB, BC as printed
 };
 
@@ -54,6 +56,12 @@ StatedLoads ReadLoads(const std::string& main) {
   l.rho = NumberAfter(main, "$\\rho=");
   l.moment = NumberAfter(main, "$M=");
   if (main.find("\\usebox{\\momentminus}") != std::string::npos) l.moment = -l.moment;
+  const std::size_t mark = main.rfind("\\put(", main.find("{\\usebox{\\moment"));
+  if (mark != std::string::npos) {
+    char* end = nullptr;
+    l.momentAt.x = std::strtod(main.c_str() + mark + 5, &end);
+    l.momentAt.y = std::strtod(end + 1, nullptr);
+  }
   const char* names[4] = {"$OA=", "$DB=", "$AB=", "$BC="};
   for (int k = 0; k < 4; ++k) l.lengths[k] = static_cast<int>(NumberAfter(main, names[k]));
   // The red arrows "\vector(dx,dy)" and their labels $\vec F$ or $\vec P$,
@@ -68,39 +76,93 @@ StatedLoads ReadLoads(const std::string& main) {
     const int k = main[label + 6] == 'F' ? 1 : 2;
     const double value = NumberAfter(main, k == 1 ? "$F=" : "$P=");
     l.force[k] = value * Vec2{dx, dy};
+    // "\put(x,y){\thicklines\vector(dx,dy){len}}" before it.
+    const std::size_t put = main.rfind("\\put(", at);
+    char* yEnd = nullptr;
+    const double x = std::strtod(main.c_str() + put + 5, &end), y = std::strtod(end + 1, &yEnd);
+    const double len = std::strtod(main.c_str() + main.find('{', main.find(')', at)) + 1, nullptr);
+    l.tail[k] = {x, y}, l.head[k] = Vec2{x, y} + len * Vec2{dx, dy};
   }
   return l;
 }
 
-// The six reactions X_O, Y_O, X_C, Y_C, X_D, Y_D of the four bars O-A, A-2,
-// D-2, 2-C hinged to each other and to the ground at O, D and C, in
+// The six reactions X_O, Y_O, X_C, Y_C, X_D, Y_D of the four bars O-A, A-B,
+// D-B, B-C hinged to each other and to the ground at O, D and C, in
 // equilibrium under the stated loads and their own weight (ρ along each
-// bar): the equilibrium model of the statics tests. Positions in metres.
-std::array<double, 6> StaticReactions(const StatedLoads& l) {
+// bar): the equilibrium model of the statics tests. The hinges where the
+// picture draws them (picture units, `scale` a centimetre), each force at
+// the hinge its arrow starts or ends at, the moment on AB.
+std::array<double, 6> StaticReactions(const StatedLoads& l, const DrawnLinkage& d, double scale) {
   using eqcheck::kGround;
-  auto at = [](int i) { return eqcheck::Vec2{0.01 * PointX[i], 0.01 * PointY[i]}; };
+  const auto at = [&](char letter) {
+    const Vec2 p = d.marks.at(d.mark.at(letter));
+    return eqcheck::Vec2{0.01 * p.x / scale, 0.01 * p.y / scale};
+  };
   auto vec = [](Vec2 v) { return eqcheck::Vec2{v.x, v.y}; };
   eqcheck::PlaneModel m;
   const eqcheck::BodyId oa = m.AddBody("OA"), ab = m.AddBody("AB"), db = m.AddBody("DB"),
                         bc = m.AddBody("BC");
-  m.Hinge(oa, kGround, at(O), "XO", "YO");
-  m.Hinge(oa, ab, at(A), "XA", "YA");
-  m.Hinge(ab, db, at(B2), "XB1", "YB1");
-  m.Hinge(ab, bc, at(B2), "XB2", "YB2");
-  m.Hinge(db, kGround, at(D), "XD", "YD");
-  m.Hinge(bc, kGround, at(C), "XC", "YC");
-  m.Force(oa, at(A), vec(l.force[1]));
-  m.Force(ab, at(B2), vec(l.force[2]));
+  m.Hinge(oa, kGround, at('O'), "XO", "YO");
+  m.Hinge(oa, ab, at('A'), "XA", "YA");
+  m.Hinge(ab, db, at('B'), "XB1", "YB1");
+  m.Hinge(ab, bc, at('B'), "XB2", "YB2");
+  m.Hinge(db, kGround, at('D'), "XD", "YD");
+  m.Hinge(bc, kGround, at('C'), "XC", "YC");
+  for (int k = 1; k <= 2; ++k) {
+    if (Norm(l.force[k]) == 0) continue;
+    char point = 0;
+    for (const char c : {'A', 'B'}) {
+      const Vec2 p = d.marks.at(d.mark.at(c));
+      if (Norm(p - l.tail[k]) < 0.1 || Norm(p - l.head[k]) < 0.1) point = c;
+    }
+    EXPECT_NE(point, 0) << "force " << k << "'s arrow at neither A nor B";
+    if (point != 0) m.Force(ab, at(point), vec(l.force[k]));
+  }
   m.Couple(ab, l.moment);
-  const std::pair<eqcheck::BodyId, std::pair<int, int>> bars[4] = {
-      {oa, {O, A}}, {ab, {A, B2}}, {db, {D, B2}}, {bc, {B2, C}}};
+  const std::pair<eqcheck::BodyId, std::pair<char, char>> bars[4] = {
+      {oa, {'O', 'A'}}, {ab, {'A', 'B'}}, {db, {'D', 'B'}}, {bc, {'B', 'C'}}};
+  // The moment's mark nearest the middle of AB, the bar it turns.
+  double nearest = 1e9;
+  eqcheck::BodyId turned = oa;
   for (const auto& [body, ends] : bars) {
+    const Vec2 middle =
+        0.5 * (d.marks.at(d.mark.at(ends.first)) + d.marks.at(d.mark.at(ends.second)));
+    if (Norm(middle - l.momentAt) < nearest) nearest = Norm(middle - l.momentAt), turned = body;
+  }
+  EXPECT_EQ(turned, ab) << "the moment's mark off bar AB";
+  for (const auto& [body, ends] : bars) {
+    EXPECT_TRUE(HasBar(d.bars, d.mark.at(ends.first), d.mark.at(ends.second)))
+        << ends.first << ends.second << " not drawn";
     m.LinearLoad(body, at(ends.first), at(ends.second), l.rho, l.rho, {0, -1});
   }
   const eqcheck::Solution x = m.Solve();
   EXPECT_TRUE(x.ok()) << x.error();
   if (!x.ok()) return {};
   return {x["XO"], x["YO"], x["XC"], x["YC"], x["XD"], x["YD"]};
+}
+
+// A bar broken where it passes behind another hinge's support may lose the
+// piece at one of its hinges: a stroke on the line between two marks of the
+// four bars, from 1.5 short of one of them, still draws that bar.
+void AddBarsBrokenBehindSupports(const std::string& main, DrawnLinkage& d) {
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
+  for (const auto& [i, j] : {std::pair{'O', 'A'}, {'A', 'B'}, {'D', 'B'}, {'B', 'C'}}) {
+    const int a = d.mark.at(i), b = d.mark.at(j);
+    if (HasBar(d.bars, a, b)) continue;
+    const Vec2 p = d.marks[a], q = d.marks[b], u = (1 / Norm(q - p)) * (q - p);
+    for (const statics_test::Stroke& s : strokes) {
+      const Vec2 f{s.from.x, s.from.y}, t{s.to.x, s.to.y};
+      const auto off = [&](Vec2 x) { return std::abs(Cross(u, x - p)); };
+      const auto along = [&](Vec2 x) { return Dot(u, x - p); };
+      const double len = Norm(q - p), lo = std::min(along(f), along(t)),
+                   hi = std::max(along(f), along(t));
+      if (off(f) < 0.05 && off(t) < 0.05 && lo > 0 && hi < len &&
+          (std::abs(lo - 1.5) < 0.05 || std::abs(hi - (len - 1.5)) < 0.05)) {
+        d.bars.push_back({std::min(a, b), std::max(a, b)});
+        break;
+      }
+    }
+  }
 }
 
 TEST_F(FourLinkDynamicsTest, ReactionsEqualTheStaticSolution) {
@@ -116,14 +178,16 @@ TEST_F(FourLinkDynamicsTest, ReactionsEqualTheStaticSolution) {
               const KinWritten w = TabVariant(7, 15, {p1, p2, p3, p4, p5, 7, 5}, 4);
               const StatedLoads loads = ReadLoads(w.main);
               EXPECT_EQ(CountOf(w.main, "\\vector("), level == 1 ? 2 : 1);
-              BuildFourLinkPoints(MakeFourLinkSetup(9, p1, p2, p3, p4, p5, 7, 5));
-              // The weights act on the bars of the lengths the data give.
-              const int ends[4][2] = {{O, A}, {D, B2}, {A, B2}, {B2, C}};
-              for (int k = 0; k < 4; ++k) {
-                EXPECT_NEAR(Norm(PositionOf(ends[k][0]) - PositionOf(ends[k][1])),
-                            loads.lengths[k], 1e-9);
-              }
-              const std::array<double, 6> expected = StaticReactions(loads);
+              // The linkage off the picture, its printed lengths held at one scale.
+              DrawnLinkage d;
+              ASSERT_EQ(ReadDrawnLinkage(w.main, d), "") << w.main;
+              AddBarsBrokenBehindSupports(w.main, d);
+              std::string data = w.main.substr(w.main.find("\\parbox[b]"));
+              std::erase(data, '$'), std::erase(data, ' '), std::erase(data, '\n');
+              const double scale = DrawnScale(d, data, 0.01);
+              ASSERT_GT(scale, 0) << w.main;
+              ASSERT_TRUE(HoldPrintedLengths(d, data, scale)) << w.main;
+              const std::array<double, 6> expected = StaticReactions(loads, d, scale);
               const std::vector<double> got = RowNumbers(w.ans);
               ASSERT_EQ(got.size(), 7u) << w.ans;
               EXPECT_EQ(got[0], 4);

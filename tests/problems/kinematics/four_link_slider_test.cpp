@@ -2,6 +2,7 @@
 // written picture but C's own runs across the slider's guide.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
@@ -51,8 +52,9 @@ std::vector<std::array<double, 2>> Rings(const std::string& main) {
 // Every shape and scheme of the kinematics tab's mechanism, and the
 // dynamics tab's (kind 12, the crank driving): a bar that crosses the guide
 // and ends off the slider reads as held by it, but for a bar through the
-// slider's pin (where the data put C on it). DG of schemes 4 and 5 ran level
-// through a vertical guide just under C (20 of the 2560 shapes).
+// slider's pin (where the data put C on it), which is broken at the pin and
+// the block as running behind them. DG of schemes 4 and 5 ran level through
+// a vertical guide just under C (20 of the 2560 shapes), or whole through C.
 TEST_F(FourLinkSliderTest, NoOtherBarAcrossTheGuide) {
   int faults = 0;
   for (const auto& [tab, index] : {std::array{6, 7}, std::array{7, 12}}) {
@@ -81,6 +83,27 @@ TEST_F(FourLinkSliderTest, NoOtherBarAcrossTheGuide) {
                     ADD_FAILURE() << "tab " << tab << " problem " << index << " P = " << p1 << " " << p2 << " "
                                   << p3 << " " << p4 << " " << scheme << ": the bar (" << b[0] << ", " << b[1]
                                   << ")-(" << b[2] << ", " << b[3] << ")";
+                  }
+                }
+              }
+              // A bar drawn on through the slider's pin reads as hinged to
+              // the slider: only C's own bar ends there.
+              for (const auto& r : Rings(main)) {
+                if (std::ranges::none_of(guides, [&](const PlaceBox& g) {
+                      return PlaceAnchor{r[0], r[1], r[0], r[1]}.Distance(g) < 9;
+                    })) {
+                  continue;
+                }
+                for (const auto& b : BarStrokes(main)) {
+                  const bool endsThere = std::min(std::hypot(b[0] - r[0], b[1] - r[1]),
+                                                  std::hypot(b[2] - r[0], b[3] - r[1])) < 4;
+                  if (endsThere || PlaceAnchor{b[0], b[1], b[2], b[3]}.Distance(r[0], r[1]) >= 3)
+                    continue;
+                  if (++faults <= 10) {
+                    ADD_FAILURE() << "tab " << tab << " problem " << index << " P = " << p1 << " "
+                                  << p2 << " " << p3 << " " << p4 << " " << scheme << ": the bar ("
+                                  << b[0] << ", " << b[1] << ")-(" << b[2] << ", " << b[3]
+                                  << ") through the slider's pin";
                   }
                 }
               }

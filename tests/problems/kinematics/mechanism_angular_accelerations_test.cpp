@@ -165,16 +165,10 @@ TEST_F(AccelerationMechanismTest, KeysFollowTheDrawnLinkage) {
           const KinWritten w = KinVariant(24, p);
           ExpectKeyAsDrawn(w.main, RowCells(w.ans), links);
         }
-  TempDir dir;
-  for (int level : {1, 5, 10}) {
-    SCOPED_TRACE(::testing::Message() << "level " << level);
-    const FreshSet set = ReadFreshSet(6, 24, level, 24300u + level, dir.path());
-    ASSERT_EQ(set.rows.size(), set.boxes.size());
-    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
-      SCOPED_TRACE("variant " + std::to_string(v + 1));
-      ExpectKeyAsDrawn(set.boxes[v], set.rows[v], links);
-    }
-  }
+  ForEachFreshVariant(6, 24, {1, 5, 10}, 24300u,
+                      [&](const std::string& box, const std::vector<std::string>& row) {
+                        ExpectKeyAsDrawn(box, row, links);
+                      });
 }
 
 TEST_F(AccelerationMechanismTest, FirstFormOfTheFourBar) {

@@ -6,9 +6,12 @@
 #include "problems/kinematics/rolling_disk_mechanism.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,8 +22,11 @@
 #include "shell/state.h"
 #include "shell/textbooks.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/linkage_page.h"
 #include "tests/problems/kinematics/velocity_closure.h"
+#include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -378,6 +384,205 @@ namespace {
 TEST(RollingDiskMechanismSets, EveryLevelMakesSoundSets) {
   ExpectEverySetSound(6, {26});
   ExpectEverySetSound(7, {24});
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the drawn linkage holds marks i and j on one body: a bar between
+// them or one straight body through both.
+bool OnOneBody(const DrawnLinkage& l, int i, int j) {
+  return HasBar(l.bars, i, j) ||
+         std::any_of(l.straight.begin(), l.straight.end(), [&](const std::vector<int>& s) {
+           return std::count(s.begin(), s.end(), i) && std::count(s.begin(), s.end(), j);
+         });
+}
+
+// One variant's key against the linkage its picture draws: hinges, letters
+// and bars off the picture held to the printed lengths, the disk (its
+// centre's ring and rim) on the floor drawn under it at the printed R, the
+// hinges on its rim or centre carried by it, and the given ω as printed.
+// Rolling without slip holds the disk's point on the floor at rest, so it
+// turns about that point; each column's link (or the disk) turns as the
+// drawn linkage then moves, and a link no bar draws wants a dash.
+void ExpectRollingKeyAsDrawn(const std::string& box, const std::vector<std::string>& cells) {
+  // A figure stated not to scale is held to its printed lengths elsewhere.
+  if (box.find("не в масштабе") != std::string::npos) return;
+  // K joins AK to the bar through it without a ring: read as a ring there,
+  // the piece then held rigid by a bar AB.
+  const bool joinedAtK = DataUnderPicture(box).find("AK=") != std::string::npos;
+  std::string read = box;
+  if (joinedAtK) {
+    const std::vector<statics_test::Stroke> all = statics_test::ReadStrokes(box);
+    std::optional<Vec2> k;
+    const auto bar = [](const statics_test::Stroke& s) {
+      return std::hypot(s.to.x - s.from.x, s.to.y - s.from.y) > 10;
+    };
+    for (const statics_test::Stroke& s : all) {
+      for (const statics_test::Stroke& t : all) {
+        if (!bar(s) || !bar(t)) continue;
+        for (const eqcheck::Vec2 end : {s.from, s.to}) {
+          const Vec2 e{end.x, end.y}, a{t.from.x, t.from.y}, b{t.to.x, t.to.y};
+          const double along = Dot(e - a, b - a) / Dot(b - a, b - a);
+          if (along > 0.1 && along < 0.9 && std::abs(Cross(b - a, e - a)) / Norm(b - a) < 1.6) {
+            k = a + along * (b - a);
+          }
+        }
+      }
+    }
+    ASSERT_TRUE(k) << "no joint K";
+    std::ostringstream ring;
+    ring << "\\put(" << k->x << "," << k->y << "){\\CR}";
+    read = std::regex_replace(box, std::regex(R"(\\end\{picture\})"), ring.str() + "$&");
+  }
+  DrawnLinkage l;
+  ASSERT_EQ(ReadDrawnLinkage(read, l), "") << read;
+  if (joinedAtK) {
+    int a = 0, b = 0, k = 0;
+    ASSERT_TRUE(l.Ends("AB", a, b) && l.Ends("AK", a, k));
+    l.bars.push_back({a, b});
+    if (!HasBar(l.bars, a, k)) l.bars.push_back({a, k});  // drawn right up to K
+  }
+  // A link bent at a right angle: two strokes meeting at a corner with no
+  // hinge, each from within 2 of a hinge.
+  std::vector<std::array<Vec2, 2>> strokes;
+  for (const statics_test::Stroke& s : statics_test::ReadStrokes(box)) {
+    strokes.push_back({Vec2{s.from.x, s.from.y}, Vec2{s.to.x, s.to.y}});
+  }
+  const auto hingeNear = [&](Vec2 p) {
+    for (std::size_t k = 0; k < l.marks.size(); ++k) {
+      if (Norm(l.marks[k] - p) < 2) return static_cast<int>(k);
+    }
+    return -1;
+  };
+  for (std::size_t s = 0; s < strokes.size(); ++s) {
+    for (std::size_t t = s + 1; t < strokes.size(); ++t) {
+      for (int e = 0; e < 4; ++e) {
+        const Vec2 corner = strokes[s][e % 2], far1 = strokes[s][1 - e % 2];
+        const Vec2 meet = strokes[t][e / 2], far2 = strokes[t][1 - e / 2];
+        const int i = hingeNear(far1), j = hingeNear(far2);
+        if (Norm(meet - corner) > 0.05 || hingeNear(corner) >= 0 || i < 0 || j < 0 || i == j ||
+            std::abs(Dot(far1 - corner, far2 - corner)) > 1e-6 || HasBar(l.bars, i, j)) {
+          continue;
+        }
+        l.bars.push_back({std::min(i, j), std::max(i, j)});
+      }
+    }
+  }
+  // A hinge with no bar of its own drawn within a ring's width of a bar's
+  // line, off its ends, rides on that bar.
+  for (int k = 0; k < static_cast<int>(l.marks.size()); ++k) {
+    if (std::any_of(l.bars.begin(), l.bars.end(),
+                    [&](std::pair<int, int> b) { return b.first == k || b.second == k; })) {
+      continue;
+    }
+    for (std::size_t b = 0; b < l.bars.size(); ++b) {
+      const auto [i, j] = l.bars[b];
+      const Vec2 along = l.marks[j] - l.marks[i], off = l.marks[k] - l.marks[i];
+      const double t = Dot(off, along) / Dot(along, along);
+      if (t > 0.05 && t < 0.95 && std::abs(Cross(along, off)) / Norm(along) < 1.6) {
+        l.marks[k] = l.marks[i] + t * along;  // its ring drawn clear of the bar
+        l.straight.push_back({i, k, j});
+        l.bars.erase(l.bars.begin() + static_cast<std::ptrdiff_t>(b));
+        break;
+      }
+    }
+  }
+  std::smatch disk, floor, radius, given;
+  ASSERT_TRUE(std::regex_search(
+      box, disk,
+      std::regex(
+          R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\circle\{ 2\}\}\\put\(\1,\2\)\{\\circle\{([0-9]+)\}\})")))
+      << "no disk";
+  Vec2 centre{std::stod(disk[1]), std::stod(disk[2])};
+  const double diameter = std::stod(disk[3]);
+  ASSERT_TRUE(std::regex_search(
+      box, floor, std::regex(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\osnclndr\}\})")));
+  const Vec2 ground{std::stod(floor[1]), std::stod(floor[2])};
+  EXPECT_TRUE(ground.x < centre.x && centre.x < ground.x + 30) << "the floor not under the disk";
+  EXPECT_NEAR(centre.y - ground.y, diameter / 2, 0.6) << "the floor not under the rim";
+  const std::string data = DataUnderPicture(box);
+  ASSERT_TRUE(std::regex_search(data, radius, std::regex(R"(R=([0-9]+))"))) << data;
+  const double scale = DrawnScale(l, data, 0.01);
+  ASSERT_GT(scale, 0);
+  const double r = std::stod(radius[1]) * scale;
+  EXPECT_NEAR(diameter, 2 * r, 1.5) << "the printed radius";
+  const std::vector<Vec2> drawn = l.marks;
+  ASSERT_TRUE(HoldPrintedLengths(l, data, scale)) << box;
+  // A hinge at the centre is the centre held to the printed lengths.
+  for (std::size_t k = 0; k < drawn.size(); ++k) {
+    if (Norm(drawn[k] - centre) < 0.3) centre = l.marks[k];
+  }
+  // The disk as one body: its centre, its point on the floor (at rest) and
+  // the hinges it carries.
+  // The disk as one body: its centre, its point on the floor (at rest) and
+  // a point of its rim beside the centre, each hinge it carries held to the
+  // two of those it stands least in line with.
+  const int n = static_cast<int>(l.marks.size());
+  const int frame[3] = {n, n + 1, n + 2};
+  for (const Vec2 p : {centre, centre - Vec2{0, r}, centre + Vec2{r, 0}}) {
+    l.marks.push_back(p), l.fixed.push_back(false), l.guide.push_back({0, 0});
+  }
+  l.fixed[n + 1] = true;
+  l.bars.push_back({n, n + 1}), l.bars.push_back({n, n + 2}), l.bars.push_back({n + 1, n + 2});
+  int carried = 0;
+  for (int k = 0; k < n; ++k) {
+    const double d = Norm(l.marks[k] - centre);
+    if (std::abs(d - r) > 0.3 + 0.03 * r && d > 0.3) continue;
+    ++carried;
+    std::pair<int, int> best{frame[0], frame[1]};
+    double most = -1;
+    for (int a = 0; a < 3; ++a) {
+      for (int b = a + 1; b < 3; ++b) {
+        const double area =
+            std::abs(Cross(l.marks[frame[a]] - l.marks[k], l.marks[frame[b]] - l.marks[k]));
+        if (area > most) most = area, best = {frame[a], frame[b]};
+      }
+    }
+    l.bars.push_back({k, best.first}), l.bars.push_back({k, best.second});
+  }
+  ASSERT_GT(carried, 0) << "no hinge on the disk";
+  const int middle = n, contact = n + 1;
+  ASSERT_TRUE(std::regex_search(data, given, std::regex(R"(\\omega_\{([A-Z]{2})_z\}=(-?[0-9]+))")))
+      << data;
+  const std::vector<Vec2> v = DrawnLinkageVelocities(l, {{given[1].str(), std::stod(given[2])}});
+  ASSERT_FALSE(v.empty()) << "the given ω does not fix the drawn linkage";
+  ASSERT_EQ(cells.size(), 5u);
+  const std::string heads[4] = {"AB", "BC", "CD", "DA"};
+  for (int c = 0; c < 5; ++c) {
+    SCOPED_TRACE(c < 4 ? "ω_" + heads[c] : std::string("ω of the disk"));
+    const PrintedCell cell = ReadPrintedCell(cells[c]);
+    int i = 0, j = 0;
+    const bool drawn = c == 4 || (l.Ends(heads[c], i, j) && OnOneBody(l, i, j));
+    if (!drawn) {
+      EXPECT_FALSE(cell.found) << cells[c];
+      continue;
+    }
+    ASSERT_TRUE(cell.found) << cells[c];
+    const Vec2 arm = l.marks[middle] - l.marks[contact];
+    const double want =
+        c < 4 ? DrawnLinkOmega(l, v, heads[c]) : Cross(arm, v[middle]) / Dot(arm, arm);
+    // The picture's points rounded to a hundredth, and a ring drawn clear of
+    // the bar it rides on, move a large ω by up to a percent and a half.
+    EXPECT_NEAR(cell.value, want, cell.half + 0.02 + 0.015 * std::abs(want));
+  }
+}
+
+// A spread of the five schemes and their sizes, and fresh sets.
+TEST_F(RollingDiskMechanismTest, KeysFollowTheDrawnLinkage) {
+  KinHead(26);
+  int k = 0;
+  ForEachSet([&](const KinParams& p) {
+    if (++k % 97 != 0) return;
+    SCOPED_TRACE(::testing::Message() << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << p.p7);
+    const KinWritten w = KinVariant(26, p, 7);
+    ExpectRollingKeyAsDrawn(w.main, RowCells(w.ans));
+  });
+  ForEachFreshVariant(6, 26, {1, 5, 10}, 2600u,
+                      [&](const std::string& box, const std::vector<std::string>& row) {
+                        ExpectRollingKeyAsDrawn(box, row);
+                      });
 }
 
 }  // namespace

@@ -21,9 +21,11 @@
 #include "shell/state.h"
 #include "shell/variant_guard.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/linkage_page.h"
 #include "tests/problems/kinematics/velocity_closure.h"
 #include "tests/problems/mechcatalogue/catalogue_test_support.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/shell/temp_dir.h"
 
 namespace {
@@ -206,6 +208,95 @@ double ReactionFromMechanism(const SevenLinkSetup& setup) {
   return -power / speed(setup.p[2] == 2 ? 'D' : 'H').x;
 }
 
+// The figure writes its letters by the saved macros \sA..\sZ: as the
+// \scriptsize letters the linkage reader names the hinges by; a slider
+// hanging under its level guide as the one standing on it.
+std::string LettersAsText(const std::string& main) {
+  static const std::regex letter(R"(\{\\s([A-Z])\})");
+  std::string text = std::regex_replace(main, letter, "{\\scriptsize $$$1$$}");
+  for (std::size_t at = text.find("{\\upslblockh}"); at != std::string::npos;
+       at = text.find("{\\upslblockh}", at)) {
+    text.replace(at, std::string_view("{\\upslblockh}").size(), "{\\slblockh}");
+  }
+  return text;
+}
+
+// A bar drawn whole from marks[0] to marks[2] through the slider block or
+// round the ring's bump at marks[1]: one stroke on their line from 1.5 past
+// each end, each stopping within 8 of the middle hinge.
+bool ThroughMiddleHinge(const DrawnLinkage& d, const std::vector<int>& marks,
+                        const std::string& main) {
+  if (std::ranges::find(marks, -1) != marks.end()) return false;
+  const auto at = [&](int i) { return d.marks[static_cast<std::size_t>(i)]; };
+  const Vec2 p = at(marks[0]), q = at(marks[2]), m = at(marks[1]);
+  const std::vector<Vec2> ovals = OvalCentres(main);
+  const bool bump = std::ranges::any_of(ovals, [&](Vec2 o) { return Norm(o - m) < 1; });
+  if (Norm(d.guide[static_cast<std::size_t>(marks[1])]) == 0 && !bump) return false;
+  const double len = Norm(q - p);
+  const Vec2 u = (1 / len) * (q - p);
+  const double mid = Dot(u, m - p);
+  if (std::abs(Cross(u, m - p)) > 0.05) return false;
+  bool first = false, second = false;
+  for (const statics_test::Stroke& s : statics_test::ReadStrokes(main)) {
+    const Vec2 f{s.from.x, s.from.y}, t{s.to.x, s.to.y};
+    if (std::abs(Cross(u, f - p)) > 0.05 || std::abs(Cross(u, t - p)) > 0.05) continue;
+    const double lo = std::min(Dot(u, f - p), Dot(u, t - p)),
+                 hi = std::max(Dot(u, f - p), Dot(u, t - p));
+    first = first || (std::abs(lo - 1.5) < 0.05 && hi < mid && hi > mid - 8);
+    second = second || (std::abs(hi - (len - 1.5)) < 0.05 && lo > mid && lo < mid + 8);
+  }
+  return first && second;
+}
+
+// The picture holds the system the reactions are taken for: a fixed hinge
+// at each point held both ways, a slider on a level guide at the point held
+// upright only, no other support; each bar of the scheme drawn between its
+// end hinges, a three-hinge bar drawn whole through its middle one.
+void ExpectDrawnSupportsAndBars(const DrawnLinkage& d, int scheme, int p2,
+                                const std::string& main) {
+  std::map<char, int> held;  // 1 upright only, 2 both ways
+  for (const Held& h : SupportsOf(p2)) held[h.point] += 1;
+  for (const auto& [c, i] : d.mark) {
+    const auto k = static_cast<std::size_t>(i);
+    const int ways = held.count(c) ? held.at(c) : 0;
+    EXPECT_EQ(d.fixed[k], ways == 2) << c << " " << main;
+    EXPECT_EQ(d.guide[k].x != 0 && d.guide[k].y == 0, ways == 1) << c << " " << main;
+  }
+  for (const std::string& bar : BarsOfScheme(scheme)) {
+    std::vector<int> marks;
+    for (char c : bar) marks.push_back(d.mark.count(c) ? d.mark.at(c) : -1);
+    if (marks.size() == 2) {
+      EXPECT_TRUE(HasBar(d.bars, marks[0], marks[1])) << bar << " not drawn " << main;
+      continue;
+    }
+    const bool whole = std::ranges::any_of(d.straight, [&](const std::vector<int>& body) {
+      return body.size() == 3 && body[1] == marks[1] &&
+             ((body.front() == marks[0] && body.back() == marks[2]) ||
+              (body.front() == marks[2] && body.back() == marks[0]));
+    });
+    EXPECT_TRUE(whole || ThroughMiddleHinge(d, marks, main)) << bar << " not drawn whole " << main;
+  }
+}
+
+// The hinges where the picture draws them, by their letters, stand where
+// the printed data put them at one scale; supports and bars as the model has them.
+void ExpectPictureDrawsThePrinted(const std::string& main, const Points& printed, int scheme,
+                                  int p2) {
+  DrawnLinkage d;
+  ASSERT_EQ(ReadDrawnLinkage(LettersAsText(main), d), "") << main;
+  Points picture;
+  for (const auto& [c, i] : d.mark) picture[c] = d.marks[static_cast<std::size_t>(i)];
+  ASSERT_TRUE(picture.count('F') && picture.count('B')) << main;
+  const double scale =
+      Norm(picture.at('F') - picture.at('B')) / Norm(printed.at('F') - printed.at('B'));
+  for (const auto& [c, at] : printed) {
+    ASSERT_EQ(picture.count(c), 1u) << c << " not drawn";
+    const Vec2 shown = picture.at(c) - picture.at('B');
+    EXPECT_NEAR(Norm(shown - scale * at), 0, 0.06) << c;  // points to hundredths
+  }
+  ExpectDrawnSupportsAndBars(d, scheme, p2, main);
+}
+
 // Every draw of P1..P5 (ω and P7 are not read). A draw is refused, writing
 // nothing, exactly when some release leaves the system free or a reaction
 // exceeds the bound. Otherwise the printed data rebuild the hinges, the
@@ -251,14 +342,10 @@ TEST_F(SevenLinkReactionsTest, KeyDoesTheWorkOfTheWeightsInEveryDraw) {
 
             const std::string data = main.substr(main.find("\\par{\\small"));
             const Points printed = RebuildFromStatement(data, p1, p2, p3, p4, scheme);
-            const Points picture = PointsNow();
-            const double scale =
-                Norm(picture.at('F') - picture.at('B')) / Norm(printed.at('F') - printed.at('B'));
-            for (const auto& [c, at] : printed) {
-              EXPECT_NEAR(Norm(at - drawn.at(c)), 0, 1e-9) << c;
-              const Vec2 shown = picture.at(c) - picture.at('B');
-              EXPECT_NEAR(Norm(shown - scale * at), 0, 1e-6 * scale * 100) << c;
-            }
+            for (const auto& [c, at] : printed) EXPECT_NEAR(Norm(at - drawn.at(c)), 0, 1e-9) << c;
+            // The picture read on the draws with P3 = P4 (every scheme,
+            // support and quadrant; reading all of them costs a second).
+            if (p3 == p4) ExpectPictureDrawsThePrinted(main, printed, scheme, p2);
 
             double w = 0;
             const auto expected = VirtualWorkReactions(printed, scheme, p2, &w);

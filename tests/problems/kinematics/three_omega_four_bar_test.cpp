@@ -144,16 +144,10 @@ TEST_F(ThreeOmegaTest, KeysFollowTheDrawnFourBar) {
     const KinWritten w = KinVariant(18, {p1, p2, p3, p4, p5, 1, 1});
     ExpectKeyAsDrawn(w.main, RowCells(w.ans));
   });
-  TempDir dir;
-  for (int level : {1, 5, 10}) {
-    SCOPED_TRACE(::testing::Message() << "level " << level);
-    const FreshSet set = ReadFreshSet(6, 18, level, 18300u + level, dir.path());
-    ASSERT_EQ(set.rows.size(), set.boxes.size());
-    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
-      SCOPED_TRACE("variant " + std::to_string(v + 1));
-      ExpectKeyAsDrawn(set.boxes[v], set.rows[v]);
-    }
-  }
+  ForEachFreshVariant(6, 18, {1, 5, 10}, 18300u,
+                      [&](const std::string& box, const std::vector<std::string>& row) {
+                        ExpectKeyAsDrawn(box, row);
+                      });
 }
 
 TEST_F(ThreeOmegaTest, RoundingOfTheStatedOmegas) {

@@ -12,11 +12,12 @@ class BeamsAndJointFrameGoldenTest : public StateTest {};
 // A force on bar 1, couples on bars 2 and 3, a link at node 3, the column clamped below;
 // the beam at the top of the picture, which grows to hold the force.
 TEST_F(BeamsAndJointFrameGoldenTest, OneJointFrame) {
-  ExpectMechGolden(13, 1, {1, 2, 1, 3, 2, 2, 25},
-                   {R"TXT(Построить эпюру моментов в раме. Моменты от нагрузки ($R_p$, $M_{pi}$, эпюра) в ответах --- в кН$\cdot$м. \vskip2mm\noindent 
+  ExpectMechGolden(
+      13, 1, {1, 2, 1, 3, 2, 2, 25},
+      {R"TXT(Построить эпюру моментов в раме. Моменты от нагрузки ($R_p$, $M_{pi}$, эпюра) в ответах --- в кН$\cdot$м. Жесткость $EJ=1$~кН$\cdot$м$^2$. Стержни 1 и 2 --- левый и правый горизонтальные, 3 --- вертикальный; $Z_1$ --- угол поворота жесткого узла, положительный по часовой стрелке; $m_{1i}$ и $M_{pi}$ --- моменты, действующие на конец стержня $i$ в жестком узле от $Z_1=1$ и от нагрузки, положительные по часовой стрелке; $r_1$ и $R_p$ --- реактивные моменты (по часовой стрелке) во введенной связи: $r_1Z_1+R_p=0$. \vskip2mm\noindent 
 )TXT",
-                    R"TXT(\tabcolsep=2pt)TXT",
-                    R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
+       R"TXT(\tabcolsep=2pt)TXT",
+       R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
 &\mc{$r_1$}
 &\mc{$m_{11}$}
 &\mc{$m_{12}$}
@@ -27,7 +28,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, OneJointFrame) {
 &\mc{$M_{p3}$}
 & $Z_1$ \\\hline 
 )TXT",
-                    R"TXT(\noindent\begin{picture}(150,132)(-20,-20)%
+       R"TXT(\noindent\begin{picture}(150,132)(-20,-20)%
 \special{em:linewidth1.2pt}%
 \mt{0}{84}\pp{140}{84}\mt{74.67}{84}\pp{74.67}{0}\spe%
 {\thicklines\put(37.33,84){\vector(0,1){20}}
@@ -43,9 +44,10 @@ TEST_F(BeamsAndJointFrameGoldenTest, OneJointFrame) {
 \put(75.67,0.5){\scriptsize \Brown{  2J}}
 \end{picture}
 \vfill\parbox[b]{190pt}{\small$P=9$~кН, 
-$m=30$~кН$\cdot$м.\ )TXT" R"TXT(
+$m=30$~кН$\cdot$м.\ )TXT"
+       R"TXT(
 })TXT",
-                    R"TXT( \noindent\fbox{\parbox{380pt}{{\bf 7.} \\ \noindent\begin{picture}(160,152)(-10,-25)%
+       R"TXT( \noindent\fbox{\parbox{380pt}{{\bf 7.} \\ \noindent\begin{picture}(160,152)(-10,-25)%
 \special{em:linewidth1.2pt}%
 \mt{-1.2}{84}\pp{141.5}{84}\mt{74.67}{84}\pp{74.67}{-1.5}\spe\Blue{\mt{-1.2}{84}\pp{-1.2}{94.55}\mt{1.76}{84}\pp{1.76}{92.96}\mt{4.73}{84}\pp{4.73}{91.36}\mt{7.7}{84}\pp{7.7}{89.77}\mt{10.66}{84}\pp{10.66}{88.18}\mt{13.62}{84}\pp{13.62}{86.59}\mt{16.58}{84}\pp{16.58}{85}\mt{19.55}{84}\pp{19.55}{83.4}\mt{22.51}{84}\pp{22.51}{81.81}\mt{25.48}{84}\pp{25.48}{80.22}\mt{28.44}{84}\pp{28.44}{78.63}\mt{31.4}{84}\pp{31.4}{77.03}\mt{34.37}{84}\pp{34.37}{75.44}\mt{37.33}{84}\pp{37.33}{73.85}\special{em:linewidth0.4pt}%
 \mt{-1.2}{94.55}\pp{37.33}{73.85}\spe\mt{37.33}{84}\pp{37.33}{73.85}\mt{40.44}{84}\pp{40.44}{75.38}\mt{43.56}{84}\pp{43.56}{76.9}\mt{46.67}{84}\pp{46.67}{78.43}\mt{49.78}{84}\pp{49.78}{79.96}\mt{52.89}{84}\pp{52.89}{81.48}\mt{56}{84}\pp{56}{83}\mt{59.11}{84}\pp{59.11}{84.54}\mt{62.22}{84}\pp{62.22}{86.06}\mt{65.33}{84}\pp{65.33}{87.59}\mt{68.44}{84}\pp{68.44}{89.12}\mt{71.56}{84}\pp{71.56}{90.64}\mt{74.67}{84}\pp{74.67}{92.17}\special{em:linewidth0.4pt}%
@@ -54,7 +56,7 @@ $m=30$~кН$\cdot$м.\ )TXT" R"TXT(
 \mt{112}{102.81}\pp{141.5}{84}\spe}\OliveGreen{\mt{74.67}{84}\pp{71.46}{84}\mt{74.67}{80.89}\pp{73.09}{80.89}\mt{74.67}{77.78}\pp{74.72}{77.78}\mt{74.67}{74.67}\pp{76.35}{74.67}\mt{74.67}{71.56}\pp{77.97}{71.56}\mt{74.67}{68.44}\pp{79.6}{68.44}\mt{74.67}{65.33}\pp{81.23}{65.33}\mt{74.67}{62.22}\pp{82.86}{62.22}\mt{74.67}{59.11}\pp{84.48}{59.11}\mt{74.67}{56}\pp{86.11}{56}\mt{74.67}{52.89}\pp{87.74}{52.89}\mt{74.67}{49.78}\pp{89.37}{49.78}\mt{74.67}{46.67}\pp{91}{46.67}\special{em:linewidth0.4pt}%
 \mt{71.46}{84}\pp{91}{46.67}\spe\mt{74.67}{46.67}\pp{58.48}{46.67}\mt{74.67}{43.66}\pp{60}{43.66}\mt{74.67}{40.65}\pp{61.53}{40.65}\mt{74.67}{37.64}\pp{63.06}{37.64}\mt{74.67}{34.63}\pp{64.58}{34.63}\mt{74.67}{31.61}\pp{66.1}{31.61}\mt{74.67}{28.6}\pp{67.63}{28.6}\mt{74.67}{25.6}\pp{69.16}{25.6}\mt{74.67}{22.58}\pp{70.69}{22.58}\mt{74.67}{19.57}\pp{72.21}{19.57}\mt{74.67}{16.56}\pp{73.74}{16.56}\mt{74.67}{13.55}\pp{75.26}{13.55}\mt{74.67}{10.54}\pp{76.79}{10.54}\mt{74.67}{7.53}\pp{78.31}{7.53}\mt{74.67}{4.52}\pp{79.84}{4.52}\mt{74.67}{1.51}\pp{81.37}{1.51}\mt{74.67}{-1.5}\pp{82.9}{-1.5}\special{em:linewidth0.4pt}%
 \mt{58.48}{46.67}\pp{82.9}{-1.5}\spe}\Blue{\put(-0.2,97.26){\scriptsize 9.73}}\Blue{\put(26.33,66.57){\scriptsize 9.37}}\Blue{\put(56.13,93.17){\scriptsize 7.54}}\Red{\put(75.67,99.81){\scriptsize 10.49}}\Red{\put(91.34,63.01){\scriptsize 12.65}}\Red{\put(113,103.81){\scriptsize 17.35}}\Red{\put(143.56,80){\scriptsize 0}}\OliveGreen{\put(56.7,73.7){\scriptsize 2.96}}\OliveGreen{\put(92,48.38){\scriptsize 15.06}}\OliveGreen{\put(37.82,41.51){\scriptsize 14.94}}\OliveGreen{\put(83.9,0.22){\scriptsize 7.59}}\end{picture}}})TXT",
-                    R"TXT(7& 2.675& 0.500& 1.286& 0.889&-7.821&-9.000& 6.735&-5.556& 2.924)TXT"});
+       R"TXT(7& 2.675& 0.500& 1.286& 0.889&-7.821&-9.000& 6.735&-5.556& 2.924)TXT"});
 }
 
 // Level 5: supports at points 2 and 4, P pushing up at point 1, the couple at 3, q over spans 2-3.

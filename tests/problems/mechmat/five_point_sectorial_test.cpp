@@ -1,15 +1,18 @@
 // Sectorial properties of the five-point section: the printed answers
 // against integration along the centre lines as drawn, every shape and mirror.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "shell/state.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"  // RowNumbers
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/problem_set_support.h"
-#include "tests/problems/kinematics/kinematics_test_support.h"  // RowNumbers
 
 namespace {
 
@@ -19,9 +22,59 @@ struct Seg {
   double x0, y0, x1, y1;
 };
 
-/// The thick centre-line path of the figure, in cm (picture units / DimScale),
+/// One axis of the picture in cm, read from the printed dimension chain:
+/// picture units per cm and the picture coordinate of the axes' origin.
+struct ChainScale {
+  double per_cm = 0, origin = 0;
+  double Cm(double v) const { return (v - origin) / per_cm; }
+};
+
+/// The chain between `from` and `to` marks: its ticks are the short strokes
+/// across the chain line, its numbers the printed lengths between them. Each
+/// gap must hold its own number at the one scale, or the chain misleads.
+ChainScale ReadChain(const std::string& main, const std::string& from, const std::string& to,
+                     bool horizontal, double origin) {
+  const std::size_t a = main.find(from), b = main.find(to, a);
+  if (a == std::string::npos || b == std::string::npos) return {};
+  const std::string part = main.substr(a, b - a);
+  std::vector<double> ticks, numbers;
+  for (std::size_t i = part.find("\\mt{"); i != std::string::npos; i = part.find("\\mt{", i + 1)) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (std::sscanf(part.c_str() + i, "\\mt{%lf}{%lf}\\pp{%lf}{%lf}", &x0, &y0, &x1, &y1) != 4)
+      continue;
+    if (horizontal && x0 == x1) ticks.push_back(x0);
+    if (!horizontal && y0 == y1) ticks.push_back(y0);
+  }
+  for (std::size_t i = part.find("\\scriptsize "); i != std::string::npos;
+       i = part.find("\\scriptsize ", i + 1)) {
+    numbers.push_back(std::atof(part.c_str() + i + 12));
+  }
+  std::sort(ticks.begin(), ticks.end());
+  ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
+  if (ticks.size() != numbers.size() + 1 || numbers.empty()) return {};
+  double sum = 0;
+  for (double n : numbers) sum += n;
+  const ChainScale s{(ticks.back() - ticks.front()) / sum, origin};
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (std::abs(ticks[i + 1] - ticks[i] - numbers[i] * s.per_cm) > 0.02) return {};
+  }
+  return s;
+}
+
+/// The thick centre-line path of the figure, in cm by the printed chains,
 /// its vertices numbered in the order they are first drawn.
-std::vector<Seg> DrawnWalls(const std::string& main, std::vector<std::pair<double, double>>& nodes) {
+std::vector<Seg> DrawnWalls(const std::string& main, std::vector<std::pair<double, double>>& nodes,
+                            ChainScale& sx, ChainScale& sy) {
+  // The dashed axes start at the origin of x and y.
+  double ox = 0, oy = 0;
+  std::sscanf(main.c_str() + main.find("\\multiput(") + 10, "%lf,%lf", &ox, &oy);
+  sx = ReadChain(main, "%RAZMeR%begin%", "%RAZMeR Vert", true, ox);
+  sy = ReadChain(main, "%RAZMeR Vert", "%RAZMeR End", false, oy);
+  EXPECT_GT(sx.per_cm, 0) << "horizontal chain";
+  EXPECT_GT(sy.per_cm, 0) << "vertical chain";
+  // One scale both ways: a stretched picture would mislead the eye.
+  EXPECT_NEAR(sx.per_cm, sy.per_cm, 0.01 * sx.per_cm);
+  if (sx.per_cm <= 0 || sy.per_cm <= 0) return {};
   const std::size_t from = main.find("linewidth1.5pt}%");
   const std::size_t to = main.find("\\spe", from);
   const std::string path = main.substr(from, to - from);
@@ -32,7 +85,7 @@ std::vector<Seg> DrawnWalls(const std::string& main, std::vector<std::pair<doubl
     if (!move && !line) continue;
     double x = 0, y = 0;
     std::sscanf(path.c_str() + i + 3, "{%lf}{%lf}", &x, &y);
-    x /= DimScale, y /= DimScale;
+    x = sx.Cm(x), y = sy.Cm(y);
     bool known = false;
     for (const auto& n : nodes) known = known || (std::abs(n.first - x) + std::abs(n.second - y) < 1e-6);
     if (!known) nodes.push_back({x, y});
@@ -56,7 +109,8 @@ TEST_F(FivePointSectorialTest, AnswersMatchIntegrationAlongTheDrawnWalls) {
         ASSERT_EQ(row.size(), 10u);
         ASSERT_EQ(omega.size(), 6u);
         std::vector<std::pair<double, double>> nodes;
-        const std::vector<Seg> walls = DrawnWalls(v.main, nodes);
+        ChainScale cx, cy;
+        const std::vector<Seg> walls = DrawnWalls(v.main, nodes, cx, cy);
         ASSERT_EQ(walls.size(), 4u);
         ASSERT_EQ(nodes.size(), 5u);
         // Walk every wall in small pieces (midpoints), in the drawn order: each
@@ -124,7 +178,7 @@ TEST_F(FivePointSectorialTest, AnswersMatchIntegrationAlongTheDrawnWalls) {
           int nearest = 0;
           for (int j = 1; j < 5; ++j) {
             const auto d = [&](int n) {
-              return std::hypot(nodes[n].first * DimScale - x, nodes[n].second * DimScale - y);
+              return std::hypot(nodes[n].first - cx.Cm(x), nodes[n].second - cy.Cm(y));
             };
             if (d(j) < d(nearest)) nearest = j;
           }

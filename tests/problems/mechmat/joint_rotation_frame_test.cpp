@@ -16,6 +16,8 @@
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/doc_checks.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"  // RowNumbers
+#include "tests/problems/mechmat/frame_page_reader.h"
 #include "tests/problems/mechmat/frame_stiffness_model.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/problem_set_support.h"
@@ -263,6 +265,75 @@ TEST_F(JointRotationFrameTest, AnUnbalancedSolutionWritesTheMarkerAndTheDocument
   const std::string main = TexFile.Text();
   EXPECT_EQ(CountOf(main, "*************"), 34);
   ExpectCompiles(dir.path(), result.baseName);
+}
+
+}  // namespace
+
+namespace {
+
+class JointRotationFramePageTest : public StateTest {};
+
+// Every cell of both answer rows by a stiffness model of the frame the written
+// picture draws (bars, clamps and pins, the arrows of P and q, the moment
+// boxes, metres off the chains, values off the data line, A, B, C by their
+// letters), in the senses the statement prints: Z1 the left joint, Z2 the
+// right one, both and the links' moments clockwise; reactions right, up and
+// counter-clockwise.
+TEST_F(JointRotationFramePageTest, EveryCellIsTheDrawnFrame) {
+  MechHead(12);
+  const char* names[] = {"r11", "r12", "r22", "R1p", "R2p", "Z1",  "Z2",  "M_A",
+                         "X_A", "Y_A", "M_B", "X_B", "Y_B", "M_C", "X_C", "Y_C"};
+  // Every layout with each support pair and load kind; the remaining choices
+  // walk through their values with these.
+  const int variants = ForEveryParamTuple({8, 1, 3, 3, 4, 1, 1}, [&](const ParamArray& t) {
+    const MechParams p{t[1],
+                       1 + (7 * t[1] + 5 * t[3] + 3 * t[4] + 11 * t[5]) % 62,
+                       t[3],
+                       t[4],
+                       t[5],
+                       1 + (t[1] + t[3] + t[5]) % 4,
+                       1 + (t[1] + 2 * t[4] + t[5]) % 4};
+    const MechWritten w = MechVariant(12, p);
+    const frame_page::PageFrame f = frame_page::ReadPage(w.main);
+    if (!f.problem.empty()) return f.problem;
+    if (f.joints.size() != 2) return std::string("not two rigid joints");
+    // turn: 0 both joints free, 1 both held, 2 and 3 the left or right one
+    // turned clockwise by 1 with the other held; loads only on 0 and 1.
+    auto build = [&](int turn) {
+      StiffnessModel model = frame_page::PageModel(f, turn < 2);
+      if (turn > 0) {
+        model.Prescribe(f.joints[0], 2, turn == 2 ? -1 : 0);
+        model.Prescribe(f.joints[1], 2, turn == 3 ? -1 : 0);
+      }
+      model.Solve();
+      return model;
+    };
+    const StiffnessModel free = build(0), held = build(1), left = build(2), right = build(3);
+    const int j1 = f.joints[0], j2 = f.joints[1];
+    std::vector<double> model = {-left.Reaction(j1, 2),    -right.Reaction(j1, 2),
+                                 -right.Reaction(j2, 2),   -held.Reaction(j1, 2),
+                                 -held.Reaction(j2, 2),    -free.Displacement(j1, 2),
+                                 -free.Displacement(j2, 2)};
+    for (int node : f.support_of) {
+      if (node < 0) return std::string("a support letter off every support");
+      for (int which : {2, 0, 1}) model.push_back(free.Reaction(node, which));
+    }
+    // The cross terms agree both ways (a check on the model, not the key).
+    if (std::fabs(left.Reaction(j2, 2) - right.Reaction(j1, 2)) > 1e-6) return std::string("r21");
+    // A pinned support's moment cell prints "$-$": no moment, 0 to compare.
+    std::string printed = w.ans2;
+    for (std::size_t at = printed.find("$-$"); at != std::string::npos; at = printed.find("$-$"))
+      printed.replace(at, 3, "0");
+    std::vector<double> key = RowNumbers(w.ans), second = RowNumbers(printed);
+    if (key.size() != 8 || second.size() != 10) {
+      return "the key has " + std::to_string(key.size()) + " and " + std::to_string(second.size()) +
+             " numbers";
+    }
+    key.erase(key.begin());  // the variant's number
+    key.insert(key.end(), second.begin() + 1, second.end());
+    return frame_page::CellsOffTheKey(key, model, names);
+  });
+  EXPECT_EQ(variants, 8 * 3 * 3 * 4);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "shell/dispatch.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"  // RowNumbers
+#include "tests/problems/mechmat/frame_page_reader.h"
 #include "tests/problems/mechmat/frame_stiffness_model.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
 
@@ -288,6 +290,87 @@ TEST_F(OneJointFrameTest, OddCardsCloseAndEvenOnesEndTheLine) {
     EXPECT_EQ(card.substr(card.size() - end.size()), end);
     EXPECT_EQ(card.rfind(" \\noindent\\fbox{\\parbox{380pt}{", 0), 0u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class OneJointFramePageTest : public StateTest {};
+
+// Every cell of the answer row by a stiffness model of the frame the written
+// picture draws (bars and their stiffness labels, supports, the loads' arrows
+// and moment boxes, metres from the chains, values from the data line): bar 1
+// left of the joint, 2 right of it, 3 the column; Z1 and the moments the bars
+// take at the joint counted clockwise.
+TEST_F(OneJointFramePageTest, EveryCellIsTheDrawnFrame) {
+  // The statement prints the numbering and senses the model below counts in.
+  const std::string head = MechHead(13).main;
+  for (const char* rule : {"Стержни 1 и 2 --- левый и правый горизонтальные, 3 --- вертикальный",
+                           "$Z_1$ --- угол поворота жесткого узла, положительный по часовой",
+                           "на конец стержня $i$ в жестком узле от $Z_1=1$ и от нагрузки, "
+                           "положительные по часовой стрелке"}) {
+    EXPECT_NE(head.find(rule), std::string::npos) << rule;
+  }
+  const char* names[] = {"r1", "m11", "m12", "m13", "Rp", "Mp1", "Mp2", "Mp3", "Z1"};
+  // Every scheme, far-end kind and load kind of each bar; the third
+  // parameter and the load signs walk through theirs with the others.
+  const int variants = ForEveryParamTuple({3, 3, 1, 3, 3, 4, 1}, [&](const ParamArray& t) {
+    const int p3 = 1 + (t[1] + t[2] + t[4]) % 4;
+    const MechParams p{
+        t[1], t[2], p3, t[4], t[5], t[6], 1 + (7 * t[1] + 11 * p3 + 13 * t[6] + 5 * t[5]) % 60};
+    const MechWritten w = MechVariant(13, p);
+    const frame_page::PageFrame f = frame_page::ReadPage(w.main);
+    if (!f.problem.empty()) return f.problem;
+    if (f.joints.size() != 1) return std::string("not one rigid joint");
+    // The joint's element of each bar, and whether the joint is its start.
+    int element[4] = {-1, -1, -1, -1};
+    bool starts[4] = {};
+    for (std::size_t k = 0; k < f.members.size(); ++k) {
+      const frame_page::PageMember& mb = f.members[k];
+      if (mb.a != f.joint && mb.b != f.joint) continue;
+      const double dx = f.nodes[mb.a == f.joint ? mb.b : mb.a].x - f.nodes[f.joint].x;
+      const int bar = dx < -0.05 ? 1 : dx > 0.05 ? 2 : 3;
+      element[bar] = static_cast<int>(k), starts[bar] = mb.a == f.joint;
+    }
+    if (element[1] < 0 || element[2] < 0 || element[3] < 0) {
+      std::string d = "a bar off the joint " + std::to_string(f.joint);
+      for (auto& mb : f.members)
+        d += " (" + std::to_string(f.nodes[mb.a].x) + "," + std::to_string(f.nodes[mb.a].y) +
+             ")-(" + std::to_string(f.nodes[mb.b].x) + "," + std::to_string(f.nodes[mb.b].y) + ")";
+      return d;
+    }
+    // rotation: none (loaded, free), held (loaded) or turned clockwise by 1.
+    auto build = [&](int links) {
+      StiffnessModel model = frame_page::PageModel(f, links != 2);
+      if (links > 0) model.Prescribe(f.joint, 2, links == 2 ? -1 : 0);
+      model.Solve();
+      return model;
+    };
+    const StiffnessModel free = build(0), held = build(1), turned = build(2);
+    // The moment the joint puts on a bar's end, clockwise.
+    auto at_joint = [&](const StiffnessModel& m, int bar) {
+      const frame_page::PageMember& mb = f.members[static_cast<std::size_t>(element[bar])];
+      const double len = std::hypot(f.x_axis(f.nodes[mb.b].x) - f.x_axis(f.nodes[mb.a].x),
+                                    f.y_axis(f.nodes[mb.b].y) - f.y_axis(f.nodes[mb.a].y));
+      return starts[bar] ? m.Moment(element[bar], 0) : -m.Moment(element[bar], len);
+    };
+    const std::vector<double> model = {-turned.Reaction(f.joint, 2),
+                                       at_joint(turned, 1),
+                                       at_joint(turned, 2),
+                                       at_joint(turned, 3),
+                                       -held.Reaction(f.joint, 2),
+                                       at_joint(held, 1),
+                                       at_joint(held, 2),
+                                       at_joint(held, 3),
+                                       -free.Displacement(f.joint, 2)};
+    std::vector<double> key = RowNumbers(w.ans2);
+    if (key.size() != model.size() + 1)
+      return "the key has " + std::to_string(key.size()) + " numbers";
+    key.erase(key.begin());  // the variant's number
+    return frame_page::CellsOffTheKey(key, model, names);
+  });
+  EXPECT_EQ(variants, 3 * 3 * 3 * 3 * 4);
 }
 
 }  // namespace

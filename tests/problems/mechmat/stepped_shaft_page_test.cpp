@@ -189,4 +189,10 @@ TEST_F(SteppedShaftPageTest, FreshSetsKeyThePage) {
   }
 }
 
+// Compiled by latex, no data line ends at an equals sign: three moments did
+// not fit one line and latex set "M_3 =" apart from its value in every variant.
+TEST_F(SteppedShaftPageTest, NoDataLineEndsAtItsSign) {
+  EXPECT_EQ(CompiledLinesEndingAtEquals(2, 28, 6, 1848u), 0);
+}
+
 }  // namespace

@@ -135,17 +135,11 @@ TEST_F(ForceMomentPointTest, EveryQuadrantAndSenseKeysThePage) {
 }
 
 TEST_F(ForceMomentPointTest, FreshSetsKeyThePage) {
-  TempDir dir;
   const PageAxes axes = AxesOfTheHead(StaticsHead(23).main);
-  for (const int level : {1, 7}) {
-    SCOPED_TRACE(::testing::Message() << "level " << level);
-    const FreshSet set = ReadFreshSet(5, 23, level, 2300u + level, dir.path());
-    ASSERT_EQ(set.rows.size(), set.boxes.size());
-    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
-      SCOPED_TRACE("variant " + std::to_string(v + 1));
-      ExpectMomentsOfThePage(axes, set.boxes[v], set.rows[v]);
-    }
-  }
+  ForEachFreshVariant(5, 23, {1, 7}, 2300u,
+                      [&](const std::string& box, const std::vector<std::string>& row) {
+                        ExpectMomentsOfThePage(axes, box, row);
+                      });
 }
 
 // Read as drawn: the point's ticks stand at its printed coordinates to one

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <regex>
 
 #include "shell/state.h"
@@ -119,6 +120,80 @@ SupportKind SupportKindOf(const std::string& box) {
     return ::testing::AssertionFailure() << drawn << " support boxes for " << supports.size();
   }
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult RodsDrawn(
+    const std::string& text, const std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>>& rods) {
+  std::vector<Stroke> drawn;
+  const std::string open = "\\OliveGreen{";
+  for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+    // The group runs to its matching brace (its paths' arguments are braced).
+    std::size_t end = at + open.size();
+    for (int depth = 1; end < text.size() && depth > 0; ++end) {
+      depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
+    }
+    for (const Stroke& s : ReadStrokes(text.substr(at + open.size(), end - at - open.size() - 1))) {
+      drawn.push_back(s);
+    }
+    at = end;
+  }
+  if (drawn.size() != rods.size()) {
+    return ::testing::AssertionFailure() << drawn.size() << " rods drawn for " << rods.size();
+  }
+  const auto near = [](eqcheck::Vec2 drawnEnd, eqcheck::Vec2 metres) {
+    return std::hypot(drawnEnd.x - metres.x * DimScale, drawnEnd.y - metres.y * DimScale) < 2.5;
+  };
+  for (const auto& [a, b] : rods) {
+    const bool found = std::any_of(drawn.begin(), drawn.end(), [&](const Stroke& s) {
+      // The hinges' centres: the stroke's ends moved out by the ring's radius.
+      const double len = Length(s.from, s.to), ux = (s.to.x - s.from.x) / len,
+                   uy = (s.to.y - s.from.y) / len;
+      const eqcheck::Vec2 from{s.from.x - 1.5 * ux, s.from.y - 1.5 * uy},
+          to{s.to.x + 1.5 * ux, s.to.y + 1.5 * uy};
+      return (near(from, a) && near(to, b)) || (near(from, b) && near(to, a));
+    });
+    if (!found) {
+      return ::testing::AssertionFailure()
+             << "no rod drawn from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::vector<std::vector<Stroke>> DrawnBodies(const std::string& text) {
+  const std::size_t from = text.find("\\spehh%");
+  if (from == std::string::npos) return {};
+  const std::vector<Stroke> strokes =
+      ReadStrokes(text.substr(from, text.find("\\spe", from + 1) - from));
+  std::vector<int> body(strokes.size());
+  for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<int>(i);
+  const auto meet = [](const Stroke& p, const Stroke& q) {
+    for (eqcheck::Vec2 u : {p.from, p.to})
+      for (eqcheck::Vec2 v : {q.from, q.to})
+        if (Length(u, v) < 3.2) return true;
+    return false;
+  };
+  // Until every two strokes that meet carry one label.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < body.size(); ++i)
+      for (std::size_t j = 0; j < body.size(); ++j)
+        if (body[i] != body[j] && meet(strokes[i], strokes[j])) {
+          body[i] = body[j] = std::min(body[i], body[j]);
+          merged = true;
+        }
+  }
+  std::map<int, std::vector<Stroke>> groups;
+  for (std::size_t i = 0; i < body.size(); ++i) groups[body[i]].push_back(strokes[i]);
+  std::vector<std::vector<Stroke>> out;
+  for (auto& [label, group] : groups) out.push_back(group);
+  return out;
+}
+
+bool OnBody(const std::vector<Stroke>& body, eqcheck::Vec2 p) {
+  const eqcheck::Vec2 at{p.x * DimScale, p.y * DimScale};
+  return std::any_of(body.begin(), body.end(),
+                     [&](const Stroke& s) { return DistanceToSegment(at, s.from, s.to) < 2.5; });
 }
 
 }  // namespace statics_test

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/problems/statics/equilibrium_model.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace statics_test {
 
@@ -66,6 +67,22 @@ struct ModelSupport {
 ::testing::AssertionResult SupportsDrawn(const std::string& text,
                                          const std::vector<ModelSupport>& supports,
                                          bool onTheLine = false);
+
+/// Success when the rods joining the bodies (the strokes of the picture's
+/// \OliveGreen groups, each stopping a joint ring's radius short of its
+/// hinges) are exactly the model's rods: each runs between the two points
+/// of one of rods (in metres, DimScale units a metre, within 2.5), either
+/// way round.
+::testing::AssertionResult RodsDrawn(
+    const std::string& text, const std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>>& rods);
+
+/// The bodies as the thick strokes (from the first "\\spehh" to the next
+/// change of width) draw them: strokes whose ends meet, a joint ring's gap apart at
+/// most, belong to one body.
+std::vector<std::vector<Stroke>> DrawnBodies(const std::string& text);
+/// Whether p (in metres, DimScale units a metre) lies on one of body's
+/// strokes, within a joint ring's reach.
+bool OnBody(const std::vector<Stroke>& body, eqcheck::Vec2 p);
 
 /// v scaled to length len.
 eqcheck::Vec2 Scaled(eqcheck::Vec2 v, double len);

@@ -2,7 +2,9 @@
 #include "problems/statics/plate_angle_rods.h"
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/state.h"
@@ -52,8 +54,9 @@ Layout LayoutOf(int config) {
   }
 }
 
-// The plate and the angle as drawn (shifts of the symbols taken back), each
-// rod along its own line; F and P along their drawn arrows with the printed
+// The plate and the angle as drawn (shifts of the symbols taken back), the
+// hinge, the support rods and each rod between the bodies where the picture
+// draws them, each rod along its own line; F and P along their drawn arrows with the printed
 // sizes, M by its box. The printed row must be the model's X_A, Y_A, R_B,
 // R_C and the printed values share no factor.
 ::testing::AssertionResult Balances(const StaticsParams& p, const StaticsWritten& w) {
@@ -83,6 +86,33 @@ Layout LayoutOf(int config) {
   }
   m.Roller(bBody, pt[l.b], {0, double(bUp)}, "RB");
   m.Roller(bBody, pt[l.c], {double(cRight), 0}, "RC");
+  // The table's hinge, support rods and rods between the bodies are the
+  // ones the picture draws, and no other.
+  const ::testing::AssertionResult supports =
+      SupportsDrawn(w.main, {{pt[l.a], SupportKind::kHinge},
+                             {pt[l.b], SupportKind::kVertical},
+                             {pt[l.c], SupportKind::kHorizontal}});
+  if (!supports) return supports;
+  const ::testing::AssertionResult rods =
+      RodsDrawn(w.main, {{pt[l.rod1Plate], pt[l.rod1Angle]}, {pt[l.rod2Plate], pt[l.rod2Angle]}});
+  if (!rods) return rods;
+  // Each end on the body the table puts it on, as the outlines are drawn.
+  // The plate is the body of more strokes (its closed outline).
+  std::vector<std::vector<Stroke>> bodies = DrawnBodies(w.main);
+  if (bodies.size() != 2) return ::testing::AssertionFailure() << "not two bodies drawn";
+  if (bodies[0].size() < bodies[1].size()) std::swap(bodies[0], bodies[1]);
+  const std::vector<Stroke>&plateDrawn = bodies[0], &angleDrawn = bodies[1];
+  if (!OnBody(l.aOnPlate ? plateDrawn : angleDrawn, pt[l.a]) ||
+      !OnBody(bBody == plate ? plateDrawn : angleDrawn, pt[l.b]) ||
+      !OnBody(bBody == plate ? plateDrawn : angleDrawn, pt[l.c])) {
+    return ::testing::AssertionFailure() << "a support off the body the table names";
+  }
+  for (const auto& [onPlate, onAngle] :
+       {std::pair{l.rod1Plate, l.rod1Angle}, {l.rod2Plate, l.rod2Angle}}) {
+    if (!OnBody(plateDrawn, pt[onPlate]) || !OnBody(angleDrawn, pt[onAngle])) {
+      return ::testing::AssertionFailure() << "a rod's end off the body the table names";
+    }
+  }
   m.Rod(plate, pt[l.rod1Plate], angle, pt[l.rod1Angle], "S1");
   m.Rod(plate, pt[l.rod2Plate], angle, pt[l.rod2Angle], "S2");
   const double F = NumberAfter(w.main, "$F="), P = NumberAfter(w.main, "$P="),
@@ -93,6 +123,10 @@ Layout LayoutOf(int config) {
   m.Force(fOnPlate ? plate : angle, pt[l.f], Scaled(arrows[0], F));
   // Configuration 3 puts P on the angle at (0, -u): x of point 1, y of point 9.
   const Vec2 pAt = l.p == 0 ? Vec2{pt[1].x, pt[9].y} : pt[l.p];
+  if (!OnBody(fOnPlate ? plateDrawn : angleDrawn, pt[l.f]) ||
+      !OnBody(l.pOnPlate ? plateDrawn : angleDrawn, pAt)) {
+    return ::testing::AssertionFailure() << "a load off the body the table names";
+  }
   m.Force(l.pOnPlate ? plate : angle, pAt, Scaled(arrows[1], P));
   m.Couple(plate, BoxSenseAtPoint(w.main, l.m, "rmomentm", "rmomentp") * M);
   const std::vector<double> cells = RowNumbers(w.ans);
@@ -129,7 +163,8 @@ TEST_F(PlateAngleRodsTest, HeadAndWorkedVariants) {
     const StaticsWritten w = StaticsVariant(31, c.p);
     EXPECT_EQ(w.ans, c.row);
     EXPECT_EQ(w.main.substr(w.main.find("\\end{picture}") + 14),
-              std::string("\\vskip5mm\\small ") + c.data + ", $\\cos\\alpha=0.8$.\n");
+              std::string("\\vskip5mm\\small\\raggedright\\relpenalty=10000 ") + c.data +
+                  ", $\\cos\\alpha=0.8$.\n");
     EXPECT_TRUE(Balances(c.p, w));
   }
 }

@@ -65,6 +65,87 @@ std::vector<DrawnPulley> ReadPulleys(const std::string& text) {
   return out;
 }
 
+// A load the picture draws on a pulley: its components along the drawn x
+// and z axes and its torque about the shaft, with the lengths of the
+// picture scaled to the printed radius of its pulley.
+struct PageLoad {
+  std::string pulley;
+  double fx = 0, fz = 0, torque = 0;
+};
+
+// The belts' tensions (on pulley 2), the press's N and F (on pulley 1) and
+// the drum's weight Q (on pulley 3) as drawn: an arrow by the label nearest
+// to its segment, sized by the printed T_1, T_2, the key's N and F = fN;
+// Q hangs down from the rope's point on the drum's rim. Each arrow's line
+// must touch its pulley (N's must pass through the centre).
+std::vector<PageLoad> ReadLoads(const std::string& t, const std::vector<Drawn>& items,
+                                const std::vector<DrawnPulley>& pulleys, double n) {
+  const auto pulley = [&](const std::string& number) {
+    return *std::find_if(pulleys.begin(), pulleys.end(),
+                         [&](const DrawnPulley& d) { return d.number == number; });
+  };
+  const auto printedR = [&](const std::string& number) { return Data(t, "$ R_" + number + "="); };
+  struct Named {
+    const char* label;
+    const char* pulley;
+    double size;
+  };
+  const Named named[4] = {{"$\\vec T_1$", "2", Data(t, "$ T_1=")},
+                          {"$\\vec T_2$", "2", Data(t, "$ T_2=")},
+                          {"$\\vec N$", "1", n},
+                          {"$\\vec F$", "1", Data(t, "$F=") * n}};
+  std::vector<Drawn> arrows;
+  for (const Drawn& d : OfKind(items, Drawn::kVector)) {
+    if (d.len >= 2) arrows.push_back(d);  // not an axis's head
+  }
+  const auto segment = [](const Drawn& d) {
+    const eqcheck::Vec2 tail{d.x, d.y};
+    const eqcheck::Vec2 tip = d.dx == 0 ? eqcheck::Vec2{d.x, d.y + (d.dy > 0 ? d.len : -d.len)}
+                                        : eqcheck::Vec2{d.x + (d.dx > 0 ? d.len : -d.len),
+                                                        d.y + d.len * d.dy / std::fabs(d.dx)};
+    return std::pair{tail, tip};
+  };
+  std::vector<PageLoad> out;
+  std::vector<int> taken(arrows.size(), 0);
+  for (const Named& nm : named) {
+    const std::vector<Drawn> label = OfKind(items, Drawn::kLabel, nm.label);
+    if (label.size() != 1) continue;
+    const eqcheck::Vec2 middle{label[0].x + 3, label[0].y + 2.5};
+    int best = -1;
+    double nearest = 1e9;
+    for (std::size_t k = 0; k < arrows.size(); ++k) {
+      const auto [tail, tip] = segment(arrows[k]);
+      const double dist = DistanceToSegment(middle, tail, tip);
+      if (dist < nearest) nearest = dist, best = static_cast<int>(k);
+    }
+    if (best < 0) continue;
+    ++taken[best];
+    const Drawn& a = arrows[best];
+    const DrawnPulley p = pulley(nm.pulley);
+    const double norm = std::hypot(a.dx, a.dy), ux = a.dx / norm, uz = a.dy / norm;
+    // The arm about the centre, positive counterclockwise on the page.
+    const double arm = (a.x - p.x) * uz - (a.y - p.y) * ux;
+    if (std::string(nm.label) == "$\\vec N$")
+      EXPECT_NEAR(arm, 0, 0.05) << "N is normal to the rim";
+    else
+      EXPECT_NEAR(std::fabs(arm), p.r, 0.05) << nm.label << " runs along the rim";
+    out.push_back(
+        {nm.pulley, nm.size * ux, nm.size * uz, nm.size * arm * printedR(nm.pulley) / p.r});
+  }
+  for (int k : taken) EXPECT_EQ(k, 1) << "one arrow per load";
+  // The drum's rope: the stroke going down from its rim.
+  const DrawnPulley drum = pulley("3");
+  for (const Stroke& s : ReadStrokes(t)) {
+    const double arm = s.from.x - drum.x;
+    if (std::fabs(std::fabs(arm) - drum.r) < 1e-6 && std::fabs(s.from.y - drum.y) < 1e-6 &&
+        std::fabs(s.to.x - s.from.x) < 1e-6 && s.to.y < s.from.y - 10) {
+      const double q = Data(t, "$ Q=");
+      out.push_back({"3", 0, -q, -q * arm * printedR("3") / drum.r});
+    }
+  }
+  return out;
+}
+
 TEST_F(ShaftPulleysTest, WorkedRows) {
   StaticsHead(17);
   struct Case {
@@ -91,8 +172,9 @@ TEST_F(ShaftPulleysTest, WorkedRows) {
 
 // Every parameter set: with the printed data and answers the loads on the
 // shaft balance (forces along x and z, moments about the x and z axes
-// through bearing A), with element positions from the order the figure
-// places them in.
+// through bearing A, the torque about the shaft, which decides N), with
+// element positions from the order the figure places them in and every
+// load's line and sense read off its arrow (or the drum's rope).
 TEST_F(ShaftPulleysTest, EverySetBalancesTheShaft) {
   StaticsHead(17);
   for (int p1 = 1; p1 <= 5; ++p1)
@@ -105,9 +187,8 @@ TEST_F(ShaftPulleysTest, EverySetBalancesTheShaft) {
             const std::vector<double> r = CellNumbers(w.ans);
             ASSERT_EQ(r.size(), 5u);
             const std::string& t = w.main;
-            const double f = Data(t, "$F="), t1 = Data(t, "$ T_1="), t2 = Data(t, "$ T_2="),
-                         P1 = Data(t, "$ P_1="), P2 = Data(t, "$ P_2="), P3 = Data(t, "$ P_3="),
-                         q = Data(t, "$ Q="), g = Data(t, "$ G="), al = Data(t, "$ \\alpha=") * M_PI / 180;
+            const double P1 = Data(t, "$ P_1="), P2 = Data(t, "$ P_2="), P3 = Data(t, "$ P_3="),
+                         g = Data(t, "$ G="), al = Data(t, "$ \\alpha=") * M_PI / 180;
             const double gaps[4] = {Data(t, "$a="), Data(t, "$b="), Data(t, "$c="), Data(t, "$d=")};
             // Element of each slot, left to right: the bearings' boxes and
             // the pulleys by the numbers they carry.
@@ -137,20 +218,29 @@ TEST_F(ShaftPulleysTest, EverySetBalancesTheShaft) {
               if (placed[j].second == "3") yDrum = y[j];
             }
             const double n = r[0];
-            const int s = p5 == 1 || p5 == 5 ? 1 : -1;
-            const double fr = f * n;
-            double lx[3], lz[3], ly[3] = {yBelts, yPress, yDrum};
-            if (p2 <= 2) {
-              lx[0] = -t2 * std::cos(al);
-              lz[0] = t2 * std::sin(al) - t1 - P2;
-            } else {
-              lx[0] = t1 * std::sin(al) + t2;
-              lz[0] = t1 * std::cos(al) - P2;
+            // The loads in the plane of the page (x right, z up, as the axes
+            // are drawn), each on the pulley its label names, in the sense
+            // its arrow or the hanging weight gives: forces along x and z
+            // and the torque about the shaft.
+            int axes = 0;
+            for (const Drawn& d : OfKind(items, Drawn::kVector)) {
+              if (d.len < 2 && ((d.dx == 1 && d.dy == 0) || (d.dx == 0 && d.dy == 1))) ++axes;
             }
-            lx[1] = s == 1 ? -fr : n;
-            lz[1] = s == 1 ? -n - P1 : fr - P1;
-            lx[2] = 0;
-            lz[2] = -q - P3;
+            ASSERT_EQ(axes, 2) << "x drawn rightward, z upward";
+            const std::vector<PageLoad> loads = ReadLoads(t, items, pulleys, n);
+            ASSERT_EQ(loads.size(), 5u) << "T_1, T_2, F, N and Q";
+            double lx[3] = {}, lz[3] = {-P2, -P1, -P3}, ly[3] = {yBelts, yPress, yDrum};
+            double torque = 0, torqueScale = 0;
+            for (const PageLoad& l : loads) {
+              const int k = l.pulley == "2" ? 0 : l.pulley == "1" ? 1 : 2;
+              lx[k] += l.fx;
+              lz[k] += l.fz;
+              torque += l.torque;
+              torqueScale += std::fabs(l.torque);
+            }
+            // The torque about the axis decides N: it vanishes with the
+            // printed N, and the press pushes.
+            EXPECT_LT(std::fabs(torque), 1e-3 * torqueScale + 1e-2) << "torque about the shaft";
             ASSERT_EQ(bearings.size(), 2u);
             const int swap = placed[bearings[0]].first == xA ? 0 : 1;
             double best = 1e9;

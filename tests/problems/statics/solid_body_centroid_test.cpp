@@ -4,6 +4,7 @@
 #include <cmath>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,10 +34,43 @@ void ExpectSolid(const std::vector<double>& cells, const Solid& s, double rel) {
 
 bool In(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
-// The parametric body, part by part as the statement tells it.
-Solid AltBody(int p1, int p2, int p3, int p4) {
-  const double a = p1 + 2 * p2 + p3, b = 2 * p2 + p3, c = p2 + p4 + 2, d = a + p2, e = 2 * p1 + 2;
-  const double f = p3, g = p1 + 1, y3 = d + a;
+// The lengths the page prints: along y the chain over the body (first
+// part, middle part, last part unless it is the half cylinder), up z the
+// chain beside it (height, then the roof's rise when there is one), across
+// x the slanted line under it; the half cylinder's radius in the data line.
+struct PrintedSizes {
+  double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;
+};
+PrintedSizes ReadPrintedSizes(const std::string& page) {
+  static const std::regex number(R"(\\put\(([\d.]+),([\d.]+)\)\{\\scriptsize (\d+)\})");
+  std::vector<std::tuple<double, double, double>> along, up, across;  // x, y, value
+  double top = 0;
+  for (std::sregex_iterator m(page.begin(), page.end(), number), end; m != end; ++m) {
+    const double x = std::stod((*m)[1]), y = std::stod((*m)[2]);
+    top = std::max(top, y);
+    (y > 50 && x < 100 ? along : y < 10 ? across : up).push_back({x, y, std::stod((*m)[3])});
+  }
+  // The y chain's numbers stand level, over the highest part of the picture.
+  std::erase_if(along, [&](const auto& n) { return std::get<1>(n) != top; });
+  std::sort(along.begin(), along.end());
+  std::sort(up.begin(), up.end(),
+            [](const auto& l, const auto& r) { return std::get<1>(l) < std::get<1>(r); });
+  PrintedSizes s;
+  if (along.size() >= 2) s.d = std::get<2>(along[0]), s.a = std::get<2>(along[1]);
+  if (along.size() == 3) s.b = std::get<2>(along[2]);
+  if (!up.empty()) s.e = std::get<2>(up[0]);
+  if (up.size() == 2) s.f = std::get<2>(up[1]);
+  if (across.size() == 1) s.c = std::get<2>(across[0]);
+  const std::size_t r = page.find("$R=");
+  if (r != std::string::npos) s.g = std::stod(page.substr(r + 3));
+  return s;
+}
+
+// The parametric body, part by part as the statement tells it, of the
+// printed sizes.
+Solid AltBody(int p1, int p2, int p3, const PrintedSizes& sizes) {
+  const double a = sizes.a, b = sizes.b, c = sizes.c, d = sizes.d, e = sizes.e, f = sizes.f,
+               g = sizes.g, y3 = d + a;
   const bool roof = p2 != 1;
   auto inside = [=](double x, double y, double z) {
     if (!In(x, 0, c) || z < 0) return false;
@@ -96,7 +130,8 @@ TEST_F(SolidBodyTest, ParametricWorkedRows) {
   }
 }
 
-// Every parameter set: volume and centre of the body by voxels.
+// Every parameter set: volume and centre by voxels of the body the
+// statement describes, of the sizes the page prints.
 TEST_F(SolidBodyTest, EveryParametricBodyMatchesItsVoxels) {
   StaticsHead(20, 5);
   for (int p1 = 1; p1 <= 3; ++p1)
@@ -104,8 +139,17 @@ TEST_F(SolidBodyTest, EveryParametricBodyMatchesItsVoxels) {
       for (int p3 = 1; p3 <= 5; ++p3)
         for (int p4 = 1; p4 <= 4; p4 += 3) {  // P4 only widens the body: both ends suffice
           SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4);
-          ExpectSolid(Cells(StaticsVariant(20, {p1, p2, p3, p4, 1, 1, 1}, 5).ans),
-                      AltBody(p1, p2, p3, p4), 0.002);
+          const StaticsWritten w = StaticsVariant(20, {p1, p2, p3, p4, 1, 1, 1}, 5);
+          const PrintedSizes sizes = ReadPrintedSizes(w.main);
+          // Every size the body's parts use is printed (a roof's rise only
+          // with a roof, the last part's length only without the half
+          // cylinder, its radius only with it).
+          const bool roof = p2 != 1, halfCylinder = p2 != 2 && p3 == 3;
+          ASSERT_TRUE(sizes.a > 0 && sizes.c > 0 && sizes.d > 0 && sizes.e > 0);
+          ASSERT_EQ(sizes.f > 0, roof);
+          ASSERT_EQ(sizes.b > 0, !halfCylinder);
+          ASSERT_EQ(sizes.g > 0, halfCylinder);
+          ExpectSolid(Cells(w.ans), AltBody(p1, p2, p3, sizes), 0.002);
         }
 }
 

@@ -86,7 +86,8 @@ double LabelX(const std::vector<Drawn>& items, const std::string& letter) {
 bool ReadRod(const std::vector<Drawn>& items, Vec2& dir) {
   const std::vector<Drawn> circles = OfKind(items, Drawn::kCircle);
   if (circles.size() != 1) return false;
-  const std::vector<Drawn> hinges = OfKind(items, Drawn::kBox, "hing");
+  std::vector<Drawn> hinges = OfKind(items, Drawn::kBox, "hing");
+  for (const Drawn& d : OfKind(items, Drawn::kBox, "uphing")) hinges.push_back(d);
   const Drawn* base = Nearest(hinges, circles[0].x, circles[0].y);
   if (!base) return false;
   const double drawn =
@@ -291,6 +292,76 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
   return ::testing::AssertionSuccess();
 }
 
+// The body held by a rod or resting on a smooth support, as the picture
+// lays it out: A is the hinge box by the letter A (standing or hanging) or
+// the ring there, B the rod's ring or where its letter stands, a drawn
+// load's line its arrow's. The printed ratios size the body (the picture need not be to
+// scale), but on the page B must lie on the model's side of A and the load
+// turn the body about A the model's way, or the model is another body's.
+::testing::AssertionResult LaidOutAsDrawn(const BodySetup& s, const std::string& main) {
+  const std::vector<Drawn> items = ReadPicture(main);
+  const std::vector<Drawn> circles = OfKind(items, Drawn::kCircle),
+                           vectors = OfKind(items, Drawn::kVector),
+                           letterA = OfKind(items, Drawn::kLabel, "$A$"),
+                           letterB = OfKind(items, Drawn::kLabel, "$B$");
+  if (vectors.size() > 1 || letterA.size() != 1 || letterB.size() != 1) {
+    return ::testing::AssertionFailure() << "no single load arrow and letters A, B";
+  }
+  // A: the hinge box by its letter, else the ring there (a bar on the floor).
+  std::vector<Drawn> hinges = OfKind(items, Drawn::kBox, "hing");
+  for (const Drawn& d : OfKind(items, Drawn::kBox, "uphing")) hinges.push_back(d);
+  const Drawn* hinge = Nearest(hinges, letterA[0].x, letterA[0].y);
+  if (!hinge || std::hypot(hinge->x - letterA[0].x, hinge->y - letterA[0].y) > 12) {
+    hinge = Nearest(circles, letterA[0].x, letterA[0].y);
+  }
+  if (!hinge) return ::testing::AssertionFailure() << "no hinge by A";
+  const Vec2 a{hinge->x, hinge->y};
+  // B: a rod's ring, or where the letter names a smooth contact.
+  Vec2 b{letterB[0].x + 2, letterB[0].y};
+  if (s.kind == BodySetup::kRod) {
+    std::vector<Drawn> rings;
+    for (const Drawn& d : circles) {
+      if (&d != hinge) rings.push_back(d);
+    }
+    if (rings.size() == 2) {
+      // A rod between two rings (its ground end D): B is the ring by B's
+      // letter, and the rod runs from D towards B the way the model's
+      // reaction does.
+      const Drawn* atB = Nearest(rings, letterB[0].x, letterB[0].y);
+      const Drawn& atD = &rings[0] == atB ? rings[1] : rings[0];
+      b = {atB->x, atB->y};
+      const Vec2 rod = Unit({b.x - atD.x, b.y - atD.y});
+      if (std::hypot(rod.x - s.dir.x, rod.y - s.dir.y) > 0.2) {
+        return ::testing::AssertionFailure() << "the rod drawn along " << rod.x << ", " << rod.y
+                                             << ", modelled along " << s.dir.x << ", " << s.dir.y;
+      }
+    } else if (rings.size() == 1) {
+      b = {rings[0].x, rings[0].y};
+    } else {
+      return ::testing::AssertionFailure() << "no ring at B";
+    }
+  }
+  const Vec2 ab{b.x - a.x, b.y - a.y}, model{s.b.x - s.a.x, s.b.y - s.a.y};
+  const double size = std::hypot(model.x, model.y), drawnSize = std::hypot(ab.x, ab.y);
+  const auto sign = [](double v, double scale) {
+    return std::fabs(v) < 0.1 * scale ? 0 : v > 0 ? 1 : -1;
+  };
+  if (sign(ab.x, drawnSize) != sign(model.x, size) ||
+      sign(ab.y, drawnSize) != sign(model.y, size)) {
+    return ::testing::AssertionFailure() << "B drawn at " << ab.x << ", " << ab.y
+                                         << " from A, modelled at " << model.x << ", " << model.y;
+  }
+  if (vectors.empty()) return ::testing::AssertionSuccess();  // a weight, at the centre
+  const Vec2 u = Unit({double(vectors[0].dx), double(vectors[0].dy)});
+  const double drawnTurn = Cross({vectors[0].x - a.x, vectors[0].y - a.y}, u) / drawnSize,
+               modelTurn = Cross({s.loadAt.x - s.a.x, s.loadAt.y - s.a.y}, Unit(s.load)) / size;
+  if (sign(drawnTurn, 1) != sign(modelTurn, 1)) {
+    return ::testing::AssertionFailure()
+           << "the load turns the drawn body " << drawnTurn << ", the model " << modelTurn;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 StaticsWritten Variant(const StaticsParams& p, int number = 1) {
   TexFile.Rollback(0);
   AnswersFile.Rollback(0);
@@ -327,7 +398,11 @@ TEST_F(ThreeForceTest, EveryShapeBalances) {
           SCOPED_TRACE(::testing::Message()
                        << "shape " << shape << " " << v2 << v3 << v4 << " P=" << load);
           const StaticsWritten v = Variant({shape, v2, v3, v4, 1, load, 1});
-          EXPECT_TRUE(BodyBalances(BodySetupOf(shape, v), v.ans));
+          const BodySetup setup = BodySetupOf(shape, v);
+          EXPECT_TRUE(BodyBalances(setup, v.ans));
+          if (setup.kind != BodySetup::kThread) {
+            EXPECT_TRUE(LaidOutAsDrawn(setup, v.main));
+          }
           EXPECT_EQ(CountOf(v.ans, "&"), 2);
           EXPECT_EQ(HatchSlopeFlag, 0);
         }

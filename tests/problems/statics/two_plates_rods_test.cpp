@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/state.h"
@@ -41,10 +42,10 @@ Layout LayoutOf(int config) {
 }
 
 // The plates as drawn (the lowered support points taken back), the rods
-// along their own lines; in configuration 3 plate 1 is the right one on A
-// and plate 2 rests on the vertical support rods B and C. F and P along
-// their drawn arrows with the printed sizes, M by its box. The printed row
-// must be the model's reactions and the printed values share no factor.
+// where the picture draws them, along their own lines; in configuration 3 plate 1 is the right one
+// on A and plate 2 rests on the vertical support rods B and C. F and P along their drawn arrows
+// with the printed sizes, M by its box. The printed row must be the model's reactions and the
+// printed values share no factor.
 ::testing::AssertionResult Balances(const StaticsParams& p, const StaticsWritten& w) {
   const int config = ConfigOf(p);
   const int sy = p[6] >= 3 ? -1 : 1;
@@ -75,6 +76,54 @@ Layout LayoutOf(int config) {
                                 {DrawnPoint(l.c), SupportKind::kVertical}},
                                true);
   if (!supportsDrawn) return supportsDrawn;
+  const ::testing::AssertionResult rods = RodsDrawn(
+      w.main,
+      {{DrawnPoint(l.rod1a), DrawnPoint(l.rod1b)}, {DrawnPoint(l.rod2a), DrawnPoint(l.rod2b)}});
+  if (!rods) return rods;
+  // Each support, rod end and load on the plate the table puts it on, as
+  // the outlines are drawn: plate 1 is the one A holds.
+  std::vector<std::vector<Stroke>> bodies = DrawnBodies(w.main);
+  if (bodies.size() != 2) return ::testing::AssertionFailure() << "not two plates drawn";
+  if (!OnBody(bodies[0], DrawnPoint(l.a))) std::swap(bodies[0], bodies[1]);
+  const auto on = [&](int plateNumber, int point) {
+    return OnBody(bodies[plateNumber - 1], DrawnPoint(point));
+  };
+  if (!on(1, l.a) || !on(2, l.b) || (l.c != 0 && !on(2, l.c)) || !on(1, l.rod1a) ||
+      !on(2, l.rod1b) || !on(1, l.rod2a) || !on(2, l.rod2b) || !on(l.fPlate, l.f) ||
+      !on(l.pPlate, l.p)) {
+    return ::testing::AssertionFailure()
+           << "a support, rod end or load off the plate the table names";
+  }
+  // M's box stands inside the plate the table puts the couple on: a level
+  // ray from it crosses that outline an odd number of times, the other's an
+  // even number (a stroke taken a ring's radius further where it stops short
+  // of a joint's ring).
+  const auto inside = [&](int plateNumber, Vec2 p) {
+    const Vec2 at{p.x * DimScale, p.y * DimScale};
+    int crossings = 0;
+    for (const Stroke& e : bodies[plateNumber - 1]) {
+      const double len = Length(e.from, e.to), ux = (e.to.x - e.from.x) / len,
+                   uy = (e.to.y - e.from.y) / len;
+      // Only an end that meets no other stroke stops at a ring.
+      const auto free = [&](Vec2 end) {
+        int meeting = 0;
+        for (const Stroke& o : bodies[plateNumber - 1]) {
+          meeting += Length(o.from, end) < 0.01;
+          meeting += Length(o.to, end) < 0.01;
+        }
+        return meeting == 1;
+      };
+      const double af = free(e.from) ? 1.5 : 0, bf = free(e.to) ? 1.5 : 0;
+      const Vec2 a{e.from.x - af * ux, e.from.y - af * uy}, b{e.to.x + bf * ux, e.to.y + bf * uy};
+      if ((a.y > at.y) != (b.y > at.y) && at.x < a.x + (at.y - a.y) * (b.x - a.x) / (b.y - a.y)) {
+        ++crossings;
+      }
+    }
+    return crossings % 2 == 1;
+  };
+  if (!inside(l.mPlate, DrawnPoint(l.m)) || inside(3 - l.mPlate, DrawnPoint(l.m))) {
+    return ::testing::AssertionFailure() << "M's box off the plate the table names";
+  }
   m.Rod(one, DrawnPoint(l.rod1a), two, DrawnPoint(l.rod1b), "S1");
   m.Rod(one, DrawnPoint(l.rod2a), two, DrawnPoint(l.rod2b), "S2");
   const double F = NumberAfter(w.main, "$F="), P = NumberAfter(w.main, "$P="),
