@@ -1030,12 +1030,14 @@ class Checker {
       // Ink on a letter, as the eye judges it: a stroke, rule or filled
       // shape reaching into a glyph's box, or a glyph inside a filled shape.
       // Only the label's own leader and the dimension line it numbers may
-      // touch it.
+      // touch it. Ink that stays off the letter but nearer its ink than the
+      // clearance reads as underlining or striking it over, said apart.
       for (int li : pic.labels) {
-        const std::string element = LetterInk(page, pic, li);
-        if (element.empty()) continue;
-        const std::string what = LabelName(page, li) + " и " + element;
-        report("линия задевает метку", what);
+        if (const std::string element = LetterInk(page, pic, li); !element.empty()) {
+          report("линия задевает метку", LabelName(page, li) + " и " + element);
+        } else if (const std::string near = LetterInk(page, pic, li, true); !near.empty()) {
+          report("линия у самой метки", LabelName(page, li) + " и " + near);
+        }
       }
       // A point's name reads as naming the mark it stands nearest: a name
       // about as near another point's mark as that point's own name is
@@ -1136,6 +1138,8 @@ class Checker {
       for (const std::string& what : DataAgainstDrawing(page, pic, frame)) report("данные не совпадают с рисунком", what);
       // Ink past the picture's area on another picture's label.
       for (const std::string& what : InkOnOtherPictures(page, pi)) report("рисунок на метке другого рисунка", what);
+      for (const std::string& what : InkOnOtherPictures(page, pi, true))
+        report("линия у самой метки", what);
     }
   }
 
@@ -1281,39 +1285,61 @@ class Checker {
     for (const Box& g : label.glyphs) inks.push_back(LetterInkBox({g.x0, g.y0, g.x1, g.y1}));
     return inks;
   }
-  // Whether stroke s (its width included) touches one of the letters' inks.
-  static bool StrokeTouchesLetters(const Segment& s, const std::vector<PlaceBox>& inks) {
-    return std::any_of(inks.begin(), inks.end(), [&](const PlaceBox& ink) {
+  // The letters' cores: their glyph boxes shrunk by kFigureLetterTolerancePt,
+  // where ink is on the letter itself.
+  static std::vector<Box> LetterCores(const Put& label) {
+    std::vector<Box> cores;
+    for (const Box& g : label.glyphs) cores.push_back(g.Shrunk(kFigureLetterTolerancePt));
+    return cores;
+  }
+  // How near stroke s (its width included) comes to the letters: on a core,
+  // within the clearance of their ink, or clear.
+  enum class Nearness { kClear, kBand, kOn };
+  static Nearness StrokeNearLetters(const Segment& s, const std::vector<Box>& cores,
+                                    const std::vector<PlaceBox>& inks) {
+    if (std::any_of(cores.begin(), cores.end(), [&](const Box& c) { return StrokeMeetsBox(s, c); }))
+      return Nearness::kOn;
+    const bool band = std::any_of(inks.begin(), inks.end(), [&](const PlaceBox& ink) {
       return SegmentBoxDistance(s.ax, s.ay, s.bx, s.by, ink) < s.half + kLetterClearancePt;
     });
+    return band ? Nearness::kBand : Nearness::kClear;
   }
-  // Whether box b (a rule, a glyph) touches one of the letters' inks.
-  static bool BoxTouchesLetters(const Box& b, const std::vector<PlaceBox>& inks) {
-    return std::any_of(inks.begin(), inks.end(), [&](const PlaceBox& ink) {
+  // The same for box b (a rule, a glyph).
+  static Nearness BoxNearLetters(const Box& b, const std::vector<Box>& cores,
+                                 const std::vector<PlaceBox>& inks) {
+    if (std::any_of(cores.begin(), cores.end(), [&](const Box& c) { return Overlap(b, c); }))
+      return Nearness::kOn;
+    const bool band = std::any_of(inks.begin(), inks.end(), [&](const PlaceBox& ink) {
       const double dx = std::max({b.x0 - ink.x1, ink.x0 - b.x1, 0.0});
       const double dy = std::max({b.y0 - ink.y1, ink.y0 - b.y1, 0.0});
       return std::hypot(dx, dy) < kLetterClearancePt;
     });
+    return band ? Nearness::kBand : Nearness::kClear;
   }
 
-  // The first ink element on label li's letters (its name), or "".
-  std::string LetterInk(const Page& page, const Picture& pic, int li) const {
+  // The first ink element on label li's letters (its name), or "". With
+  // `band`, the first one that stays off the letters but nearer their ink
+  // than the clearance instead.
+  std::string LetterInk(const Page& page, const Picture& pic, int li, bool band = false) const {
     const Put& label = page.puts[std::size_t(li)];
+    const std::vector<Box> cores = LetterCores(label);
     const std::vector<PlaceBox> inks = LetterInks(label);
+    const Nearness wanted = band ? Nearness::kBand : Nearness::kOn;
     const int leader = OwnLeader(page, pic, li);
     for (std::size_t k = 0; k < pic.strokes.size(); ++k) {
       const auto& [s, origin] = pic.strokes[k];
       // A stroke through a glyph's middle is said above.
-      if (origin.innerPut == li || int(k) == leader || !StrokeTouchesLetters(s, inks) ||
-          StrikesMiddle(s, label))
+      if (origin.innerPut == li || int(k) == leader ||
+          StrokeNearLetters(s, cores, inks) != wanted || StrikesMiddle(s, label))
         continue;
       if (DimensionLineOf(pic, k, label)) continue;
       return Name(page, s, origin);
     }
     for (const auto& [b, origin] : pic.letterInk) {
       if (origin.innerPut == li) continue;
-      if (BoxTouchesLetters(b, inks)) return NameOf(page, origin, "знак");
+      if (BoxNearLetters(b, cores, inks) == wanted) return NameOf(page, origin, "знак");
     }
+    if (band) return "";
     for (const auto& [polygon, origin] : pic.fills) {
       if (origin.innerPut == li) continue;
       for (const Box& g : label.glyphs) {
@@ -2920,26 +2946,30 @@ class Checker {
     return false;
   }
 
-  // Ink of picture pi on a label of another picture of the page: "element и label".
-  std::vector<std::string> InkOnOtherPictures(const Page& page, std::size_t pi) const {
+  // Ink of picture pi on a label of another picture of the page: "element и
+  // label". With `band`, ink that stays off the letters but nearer their ink
+  // than the clearance instead.
+  std::vector<std::string> InkOnOtherPictures(const Page& page, std::size_t pi,
+                                              bool band = false) const {
     std::vector<std::string> out;
     const Picture& pic = page.pictures[pi];
+    const Nearness wanted = band ? Nearness::kBand : Nearness::kOn;
     for (std::size_t qi = 0; qi < page.pictures.size(); ++qi) {
       if (qi == pi) continue;
       for (int li : page.pictures[qi].labels) {
         const Put& label = page.puts[std::size_t(li)];
-        const Box b = Bounds(label);
+        const Box reach = Bounds(label).Shrunk(band ? -kLetterClearancePt : 0);
+        const std::vector<Box> cores = LetterCores(label);
         const std::vector<PlaceBox> inks = LetterInks(label);
-        const Box reach = b.Shrunk(-kLetterClearancePt);
         for (const auto& [seg, origin] : pic.strokes) {
           if (!Overlap(seg.Bounds(), reach)) continue;
-          if (StrokeTouchesLetters(seg, inks)) {
+          if (StrokeNearLetters(seg, cores, inks) == wanted) {
             out.push_back(Name(page, seg, origin) + " и " + LabelName(page, li));
             break;
           }
         }
         for (const auto& [ink, origin] : pic.letterInk) {
-          if (BoxTouchesLetters(ink, inks)) {
+          if (BoxNearLetters(ink, cores, inks) == wanted) {
             out.push_back(NameOf(page, origin, "знак") + " и " + LabelName(page, li));
             break;
           }
@@ -3070,10 +3100,11 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     std::string_view rule;
     int tab, problem, level;
   };
-  // Letters within half a point of a line (the letter rule's clearance):
-  // the types where a sweep over two fresh sets at every level found them
-  // (every tab; none in tabs 3 and 4), most of them letters written at
-  // fixed offsets from their marks (tab 10: a vertex's number on its ring).
+  // Lines off a letter but within half a point of its ink (the letters'
+  // clearance): the types where a sweep over two fresh sets at every level
+  // found them (every tab; none in tabs 3 and 4), most of them letters
+  // written at fixed offsets from their marks (tab 10: a vertex's number on
+  // its ring). A line on a letter is never known.
   static const std::vector<Known> kKnown = [] {
     const std::pair<int, std::vector<int>> touching[] = {
         {1, {24}},
@@ -3089,7 +3120,7 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     };
     std::vector<Known> rows;
     for (const auto& [tab, problems] : touching) {
-      for (const int problem : problems) rows.push_back({"линия задевает метку", tab, problem, 0});
+      for (const int problem : problems) rows.push_back({"линия у самой метки", tab, problem, 0});
     }
     return rows;
   }();

@@ -15,14 +15,16 @@
 //     of the sheet;
 //   - two labels of one picture overprint;
 //   - one point's name is written twice in one picture;
-//   - ink touches a label's letter: a line, rule or filled shape comes
-//     nearer a glyph's ink than kLetterClearancePt (free_place.h: the
-//     font's box less its side bearings; under, over or beside it), or the
-//     glyph stands inside a filled shape; only
+//   - ink touches a label's letter: a line, rule or filled shape reaches
+//     into a glyph's box, or the glyph stands inside a filled shape; only
 //     the label's own leader (one straight line ending at its edge) and a
 //     dimension line it numbers (ticks or arrowheads at both ends) may; a
 //     pale tint (a plate's face) is no ink, and a rule hides what it covers
 //     of the rules drawn before it;
+//   - ink stands at a label's letter: a line or rule (the same ones) stays
+//     off the letter but comes nearer a glyph's ink than kLetterClearancePt
+//     (free_place.h: the font's box less its side bearings; under, over or
+//     beside it), where it reads as underlining or striking the letter;
 //   - a line runs through the middle of a label's letter;
 //   - two labels, or a label and the text beside the picture, read as one
 //     word: closer than a word space on one line, or one at the other's
@@ -50,7 +52,8 @@
 //     are not that shape (sides more than 12 %, angles more than 3° off);
 //     a plate (a box) with a hinge's mark near each corner, one more than
 //     1 pt off it: the rods at that hinge miss the plate;
-//   - ink of one picture touches a label of another picture of the page.
+//   - ink of one picture touches a label of another picture of the page
+//     (or stands at it, said as ink at a letter above).
 //   - text in a frame of the document nearer than kFrameTextClearancePt
 //     to the frame's side rules;
 //   - the frames a document sets in rows (variants, tickets, sheets) stand
@@ -73,6 +76,11 @@
 /// label's glyph before it counts, in pt. Glyph boxes are the fonts' own
 /// (side bearings included), so a touch of the box is not a touch of ink.
 constexpr double kFigureInkTolerancePt = 0.4;
+
+/// How far ink may reach into a label's glyph box before it touches the
+/// letter, in pt: a glyph's box is about its ink, side bearings of a few
+/// tenths of a point included.
+constexpr double kFigureLetterTolerancePt = 0.5;
 
 /// How far inside its variant's frame (the rule's inner edge) ink must stay,
 /// in pt: nearer, it reads as touching the frame. The frame's padding is 8pt.

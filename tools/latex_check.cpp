@@ -151,11 +151,11 @@ void HatchingUnderLetterVariant() {
 void LetterInFillVariant() {
   FigureVariant("\\put(23,12){\\circle*{18}}\n\\put(20,10){\\usebox{\\fixA}}%");
 }
-// A line close under a letter's foot or over its top reads as touching it
-// (underlined, struck over), though it misses the font's box: O 0.36pt over
-// a bar's edge, as on a rolling-disk mechanism's rod AK, and a line 0.3pt
-// over its top (\scriptsize O is 5.46pt tall); fine: a line a point clear
-// of its top.
+// A line close under a letter's foot or over its top reads as underlining
+// or striking it, though it stays off the letter (a line through its foot,
+// FloorThroughLetterVariant, touches it): O 0.36pt over a bar's edge, as on
+// a rolling-disk mechanism's rod AK, and a line 0.3pt over its top
+// (\scriptsize O is 5.46pt tall); fine: a line a point clear of its top.
 void LineUnderLetterFootVariant() {
   FigureVariant("\\put(20,10){\\usebox{\\fixO}}\n\\mt{0}{9.44}\\pp{50}{9.44}%");
 }
@@ -266,8 +266,9 @@ void PointsVariant(double b, const char* data, double c = 28) {
   const std::string x = FmtReal(b), label = FmtReal(b + 2);
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
   TexWriteLn("\\put(5,8){\\CR}\\put(" + x + ",8){\\CR}\\put(" + x + "," + FmtReal(c) + "){\\CR}%");
-  TexWriteLn("\\put(0,1){\\scriptsize \\Brown{$A$}}\\put(" + label + ",1){\\scriptsize \\Brown{$B$}}\\put(" + label +
-             "," + FmtReal(c - 2) + "){\\scriptsize \\Brown{$C$}}%");
+  TexWriteLn("\\put(-1,-1){\\scriptsize \\Brown{$A$}}\\put(" + label +
+             ",1){\\scriptsize \\Brown{$B$}}\\put(" + label + "," + FmtReal(c - 2) +
+             "){\\scriptsize \\Brown{$C$}}%");
   TexWriteLn("\\end{picture}");
   TexWriteLn(std::string("\\vskip2mm{\\small Данные: ") + data + ".}");
 }
@@ -293,7 +294,7 @@ void SegmentOffRingVariant(const char* data) {
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
   TexWriteLn("\\put(5,8){\\CR}\\put(45,8){\\CR}\\put(45,28){\\CR}\\put(38,17){\\CR}%");
   TexWriteLn(
-      "\\put(0,1){\\scriptsize \\Brown{$A$}}\\put(47,1){\\scriptsize \\Brown{$B$}}"
+      "\\put(-1,-1){\\scriptsize \\Brown{$A$}}\\put(47,1){\\scriptsize \\Brown{$B$}}"
       "\\put(47,26){\\scriptsize \\Brown{$C$}}%");
   TexWriteLn("\\end{picture}");
   TexWriteLn(std::string("\\vskip2mm{\\small Данные: ") + data + ".}");
@@ -311,7 +312,7 @@ void FlatAngleVariant(const char* side, const char* arc) {
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
   TexWriteLn(std::string("\\mt{1.67}{5}\\pp{58}{5}\\mt{1.67}{5}\\pp{") + side + "}%");
   TexWriteLn(std::string("\\mt{23}{5}") + arc + "%");
-  TexWriteLn("\\put(35.04,1.54){\\scriptsize $\\alpha$}%");
+  TexWriteLn("\\put(35.04,0.5){\\scriptsize $\\alpha$}%");
   TexWriteLn("\\end{picture}");
   TexWriteLn("\\vskip2mm{\\small Данные: $\\alpha=0.06$~рад, $b=2$.}");
 }
@@ -411,8 +412,9 @@ void RhombusVariant(double b) {
   const std::string x = FmtReal(b), c = FmtReal(b + 10);
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
   TexWriteLn("\\put(5,5){\\CR}\\put(" + x + ",5){\\CR}\\put(" + c + ",20){\\CR}\\put(15,20){\\CR}%");
-  TexWriteLn("\\put(0,-2){\\scriptsize \\Brown{$A$}}\\put(" + FmtReal(b + 2) + ",-2){\\scriptsize \\Brown{$B$}}\\put(" +
-             FmtReal(b + 12) + ",22){\\scriptsize \\Brown{$C$}}\\put(8,22){\\scriptsize \\Brown{$D$}}%");
+  TexWriteLn("\\put(-1,-4){\\scriptsize \\Brown{$A$}}\\put(" + FmtReal(b + 2) +
+             ",-2){\\scriptsize \\Brown{$B$}}\\put(" + FmtReal(b + 12) +
+             ",22){\\scriptsize \\Brown{$C$}}\\put(7,23){\\scriptsize \\Brown{$D$}}%");
   TexWriteLn("\\end{picture}");
   TexWriteLn("\\vskip2mm{\\small Шарнирный четырехзвенник $ABCD$ --- ромб.}");
 }
@@ -555,8 +557,8 @@ constexpr Fixture kFixtures[] = {
     {36, &ShortSegmentTooLongVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
     {1, &SegmentOffRingStatedVariant, "", &FixtureHead, 6},
     {2, &SegmentOffRingUnstatedVariant, "данные не совпадают с рисунком", &FixtureHead, 6},
-    {3, &LineUnderLetterFootVariant, "линия задевает метку", &SavedLabelsHead, 6},
-    {4, &LineOverLetterTopVariant, "линия задевает метку", &SavedLabelsHead, 6},
+    {3, &LineUnderLetterFootVariant, "линия у самой метки", &SavedLabelsHead, 6},
+    {4, &LineOverLetterTopVariant, "линия у самой метки", &SavedLabelsHead, 6},
     {5, &LineClearOverLetterVariant, "", &SavedLabelsHead, 6},
 };
 
