@@ -344,9 +344,9 @@ void FreePlaceFinder::Anchor(const PlaceAnchor& a) { anchors_.push_back(a); }
 
 double PlaceCostParts::Total() const {
   using F = FreePlaceFinder;
-  return F::kOverText * texts + F::kOneWord * words + (outside ? F::kOutside : 0) + (ambiguous ? F::kAmbiguous : 0) +
-         F::kOnFill * fills + F::kThroughMiddle * middles + F::kThroughGlyph * glyphs +
-         F::kCloseBy * close;
+  return F::kOverText * texts + F::kOneWord * words + (outside ? F::kOutside : 0) +
+         (ambiguous ? F::kAmbiguous : 0) + F::kOnFill * fills + F::kThroughMiddle * middles +
+         F::kThroughGlyph * glyphs + F::kCloseBy * close + (nearInk ? F::kNearInk : 0);
 }
 
 void FreePlaceFinder::ShiftText(std::size_t index, double dx, double dy) {
@@ -451,29 +451,36 @@ PlaceCostParts FreePlaceFinder::CostParts(const TextShape& shape, double x, doub
     cost.ambiguous = other_nearer;
   }
 
-  // A fill nearer a glyph's ink than the clearance touches the letter (a
-  // support's hatching just over its top).
-  const double fillTouch = kLetterClearancePt / unit_;
+  // Ink on a letter or nearer its ink than the clearance: nearInk. Off the
+  // glyphs it reads as underlining or striking the letter (a support's
+  // hatching just over its top, a bar's edge just under its foot); on them
+  // it is worse, so a place touched costs that much more too.
+  const double fillReach = kLetterClearancePt / unit_;
+  auto nearInk = [&](auto meets) {
+    return std::any_of(placed.glyphs.begin(), placed.glyphs.end(),
+                       [&](const PlaceBox& g) { return meets(LetterInkBox(g, unit_)); });
+  };
   for (const Item& f : fills_) {
-    if (!Overlap(f.bounds, Grown(bounds, fillTouch))) continue;
-    if (std::any_of(placed.glyphs.begin(), placed.glyphs.end(),
+    if (!Overlap(f.bounds, Grown(bounds, fillReach))) continue;
+    if (Overlap(f.bounds, bounds) &&
+        std::any_of(placed.glyphs.begin(), placed.glyphs.end(),
                     [&](const PlaceBox& g) { return PolygonMeetsBox(f.polygon, g); })) {
       ++cost.fills;
-    } else if (std::any_of(placed.glyphs.begin(), placed.glyphs.end(), [&](const PlaceBox& g) {
-                 return PolygonMeetsBox(f.polygon, Grown(LetterInkBox(g, unit_), fillTouch));
-               })) {
-      ++cost.glyphs;
+      cost.nearInk = true;
+    } else if (!cost.nearInk) {
+      cost.nearInk = nearInk(
+          [&](const PlaceBox& ink) { return PolygonMeetsBox(f.polygon, Grown(ink, fillReach)); });
     }
   }
 
   const PlaceBox near = Grown(bounds, close);
   for (const Item& s : strokes_) {
     // Nearer a glyph's ink than this, from its middle line, a stroke
-    // touches the letter; a stroke of no width given is a thin line.
+    // grazes the letter; a stroke of no width given is a thin line.
     const double touch = (kLetterClearancePt + std::max(s.widthPt, kThinLinePt) / 2) / unit_;
     const PlaceBox reach = Grown(bounds, std::max(close, touch));
     if (!Overlap(Grown(s.bounds, s.halfWidth), reach)) continue;
-    if (s.halfWidth > 0) {
+    if (s.halfWidth > 0 && Overlap(Grown(s.bounds, s.halfWidth), near)) {
       // A thick stroke is a band of ink: a glyph on it is a glyph on a fill.
       const bool on = std::any_of(s.segments.begin(), s.segments.end(), [&](const Segment& seg) {
         return std::any_of(placed.glyphs.begin(), placed.glyphs.end(), [&](const PlaceBox& g) {
@@ -482,25 +489,31 @@ PlaceCostParts FreePlaceFinder::CostParts(const TextShape& shape, double x, doub
       });
       if (on) {
         ++cost.fills;
+        cost.nearInk = true;
         continue;
       }
     }
-    // The worst of its segments: 1 close by, 2 through a glyph or touching
-    // its ink, 3 through a middle.
+    // The worst of its segments: 1 close by, 2 through a glyph, 3 through a middle.
     int worst = 0;
     for (const Segment& seg : s.segments) {
-      if (!SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, reach)) continue;
-      if (SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, near)) worst = std::max(worst, 1);
+      if (!SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, near)) continue;
+      worst = std::max(worst, 1);
       for (const PlaceBox& g : placed.glyphs) {
-        if (!SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, g) &&
-            SegmentBoxDistance(seg.x1, seg.y1, seg.x2, seg.y2, LetterInkBox(g, unit_)) >= touch) {
-          continue;
-        }
+        if (!SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, g)) continue;
         worst = std::max(worst, SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, Middle(g)) ? 3 : 2);
       }
       if (worst == 3) break;
     }
     (worst == 3 ? cost.middles : worst == 2 ? cost.glyphs : cost.close) += worst > 0 ? 1 : 0;
+    if (worst >= 2) {
+      cost.nearInk = true;
+    } else if (!cost.nearInk) {
+      cost.nearInk = std::any_of(s.segments.begin(), s.segments.end(), [&](const Segment& seg) {
+        return nearInk([&](const PlaceBox& ink) {
+          return SegmentBoxDistance(seg.x1, seg.y1, seg.x2, seg.y2, ink) < touch;
+        });
+      });
+    }
   }
   return cost;
 }

@@ -26,9 +26,9 @@ std::array<double, 2> SegmentPartInBox(double x1, double y1, double x2, double y
 /// and depth are its ink's top and foot (a round letter's overshoot aside),
 /// the width holds a side bearing of about kLetterSideBearingPt on either
 /// side. A line whose edge passes nearer the ink than kLetterClearancePt,
-/// under, over or beside it, reads as touching the letter (underlined,
-/// struck over): a line 0.36pt under a letter's foot reads as its
-/// underline, one 0.6pt off as apart from it.
+/// under, over or beside it, reads as underlining or striking the letter
+/// though it stays off it: a line 0.36pt under a letter's foot reads as
+/// its underline, one 0.6pt off as apart from it.
 constexpr double kLetterSideBearingPt = 0.5, kLetterClearancePt = 0.5;
 /// The ink of a glyph whose box is `glyph` (in units of ptPerUnit pt): the
 /// box less its side bearings; a glyph narrower than both is its middle line.
@@ -107,14 +107,19 @@ struct PlaceCostParts {
   bool ambiguous = false;   // it stands nearer another anchor than its own
   int fills = 0;            // filled or hatched ink, thick strokes under it
   int middles = 0;          // strokes through a glyph's middle
-  int glyphs = 0;           // strokes through a glyph's edge or touching its ink
+  int glyphs = 0;           // strokes through a glyph's edge
   int close = 0;            // strokes close by
+  bool nearInk = false;     // ink on a glyph or nearer a letter's ink than kLetterClearancePt
   double Total() const;
   /// Crossed out: a stroke through a glyph's middle, ink or a text under it.
   bool Crossed() const { return texts > 0 || fills > 0 || middles > 0; }
-  /// Crossed or touched: a stroke through a glyph's edge, or nearer its
-  /// ink than kLetterClearancePt, too. The figure check's rule.
+  /// Crossed or touched: a stroke through a glyph's edge too. The figure
+  /// check's rule: a letter is clear only when no ink reaches its box.
   bool Touched() const { return Crossed() || glyphs > 0; }
+  /// Touched, or ink off the glyphs but nearer a letter's ink than the
+  /// clearance, where it reads as underlining or striking the letter (the
+  /// figure check says it apart).
+  bool Grazed() const { return Touched() || nearInk; }
 };
 
 /// The ink of one figure and the texts placed in it.
@@ -198,9 +203,15 @@ class FreePlaceFinder {
 
   /// Cost weights, in the order they outrank each other. Reading with a
   /// neighbour as one word outranks only strokes close by: a place a stroke
-  /// crosses or touches reads worse than one beside another text.
+  /// crosses or touches reads worse than one beside another text. Ink
+  /// within a letter's clearance, on the letter or off it, adds kNearInk
+  /// once however many items (each is close by, through a glyph or on it as
+  /// well): a clear place gains on a grazed one, while a grazed place keeps
+  /// its lead on a touched one, and keeping a letter off the clearance
+  /// never sets it on a line or beside a neighbour as one word.
   static constexpr double kOverText = 1000, kOutside = 400, kAmbiguous = 150, kOnFill = 120,
-                          kThroughMiddle = 60, kThroughGlyph = 15, kOneWord = 14, kCloseBy = 3;
+                          kThroughMiddle = 60, kThroughGlyph = 15, kOneWord = 14, kNearInk = 6,
+                          kCloseBy = 3;
   /// Strokes at least this wide (pt) count as filled ink.
   static constexpr double kThickPt = 1.1;
   /// Paths at least this wide (pt) are a mechanism's bars.

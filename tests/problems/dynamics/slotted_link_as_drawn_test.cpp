@@ -286,7 +286,8 @@ TEST_F(SlottedLinkAsDrawnTest, KeysAnswerTheDrawnMechanism) {
 }
 
 // Disk 1's number, under O's fixed hinge, keeps off the hinge's hatching
-// in both link directions: it stood 0.35pt under the hatching's ends.
+// in both link directions, nothing within its clearance: it stood 0.35pt
+// under the hatching's ends.
 TEST_F(SlottedLinkAsDrawnTest, DiskNumberClearOfItsHingesHatching) {
   DynamicsHead(31);
   for (int p1 = 1; p1 <= 33; p1 += 4)
@@ -294,7 +295,7 @@ TEST_F(SlottedLinkAsDrawnTest, DiskNumberClearOfItsHingesHatching) {
       const DynWritten w = DynamicsVariant(31, {p1, p2, 1, 1, 1});
       const std::optional<double> cost = PutCostOnItsPicture(w.main, "\\scriptsize \\Brown{1}");
       ASSERT_TRUE(cost.has_value()) << p1 << " " << p2;
-      EXPECT_LT(*cost, FreePlaceFinder::kThroughGlyph) << p1 << " " << p2 << "\n" << w.main;
+      EXPECT_LT(*cost, FreePlaceFinder::kNearInk) << p1 << " " << p2 << "\n" << w.main;
     }
 }
 
