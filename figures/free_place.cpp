@@ -291,14 +291,14 @@ void FreePlaceFinder::Arc(double cx, double cy, double r, double a1, double a2) 
   Path(xy);
 }
 
-void FreePlaceFinder::Disk(double cx, double cy, double r) {
+void FreePlaceFinder::Disk(double cx, double cy, double r, bool drawn) {
   std::vector<double> xy;
   for (int k = 0; k < 12; ++k) {
     const double a = k * std::numbers::pi / 6;
     xy.push_back(cx + r * std::cos(a));
     xy.push_back(cy + r * std::sin(a));
   }
-  Polygon(xy);
+  Polygon(xy, drawn);
 }
 
 void FreePlaceFinder::Arrowhead(double tipX, double tipY, double dirX, double dirY,
@@ -309,20 +309,21 @@ void FreePlaceFinder::Arrowhead(double tipX, double tipY, double dirX, double di
   const double bx = tipX - length * ux, by = tipY - length * uy;
   const double xy[] = {tipX, tipY, bx - width / 2 * uy, by + width / 2 * ux,
                        bx + width / 2 * uy, by - width / 2 * ux};
-  Polygon(xy);
+  Polygon(xy, true);
 }
 
-void FreePlaceFinder::Area(double x0, double y0, double x1, double y1) {
+void FreePlaceFinder::Area(double x0, double y0, double x1, double y1, bool drawn) {
   const double a = std::min(x0, x1), b = std::min(y0, y1), c = std::max(x0, x1),
                d = std::max(y0, y1);
   const double xy[] = {a, b, c, b, c, d, a, d};
-  Polygon(xy);
+  Polygon(xy, drawn);
 }
 
-void FreePlaceFinder::Polygon(std::span<const double> xy) {
+void FreePlaceFinder::Polygon(std::span<const double> xy, bool drawn) {
   if (xy.size() < 6) return;
   Item item;
   item.polygon.assign(xy.begin(), xy.end());
+  item.drawn = drawn;
   Add(std::move(item));
 }
 
@@ -461,13 +462,13 @@ PlaceCostParts FreePlaceFinder::CostParts(const TextShape& shape, double x, doub
                        [&](const PlaceBox& g) { return meets(LetterInkBox(g, unit_)); });
   };
   for (const Item& f : fills_) {
-    if (!Overlap(f.bounds, Grown(bounds, fillReach))) continue;
+    if (!Overlap(f.bounds, Grown(bounds, f.drawn ? fillReach : 0))) continue;
     if (Overlap(f.bounds, bounds) &&
         std::any_of(placed.glyphs.begin(), placed.glyphs.end(),
                     [&](const PlaceBox& g) { return PolygonMeetsBox(f.polygon, g); })) {
       ++cost.fills;
-      cost.nearInk = true;
-    } else if (!cost.nearInk) {
+      cost.nearInk = cost.nearInk || f.drawn;
+    } else if (f.drawn && !cost.nearInk) {
       cost.nearInk = nearInk(
           [&](const PlaceBox& ink) { return PolygonMeetsBox(f.polygon, Grown(ink, fillReach)); });
     }

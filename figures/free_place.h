@@ -140,17 +140,19 @@ class FreePlaceFinder {
   /// The arc of radius r about (cx, cy) from a1 to a2 (radians, either
   /// direction); a whole turn is a circle's rim.
   void Arc(double cx, double cy, double r, double a1, double a2);
-  /// A filled disk (a point's dot, a mass).
-  void Disk(double cx, double cy, double r);
-  /// A filled arrowhead: its tip, the direction it points in, its length
-  /// and its full width.
+  /// A filled disk (a point's dot, a mass). `drawn`: ink of the picture,
+  /// else an area a text keeps off without it being drawn (a body, a
+  /// heading's strip); only drawn ink within a letter's clearance grazes it.
+  void Disk(double cx, double cy, double r, bool drawn = false);
+  /// A filled arrowhead (drawn): its tip, the direction it points in, its
+  /// length and its full width.
   void Arrowhead(double tipX, double tipY, double dirX, double dirY, double length,
                  double width);
   /// A filled or hatched area, or the body of a drawn box: no text belongs
-  /// on it.
-  void Area(double x0, double y0, double x1, double y1);
-  /// A convex filled polygon (x, y pairs).
-  void Polygon(std::span<const double> xy);
+  /// on it; `drawn` as for Disk.
+  void Area(double x0, double y0, double x1, double y1, bool drawn = false);
+  /// A convex filled polygon (x, y pairs); `drawn` as for Disk.
+  void Polygon(std::span<const double> xy, bool drawn = false);
   /// A text already written, with its shape at its \put point (x, y).
   void Text(const TextShape& shape, double x, double y);
   /// A box of text already written.
@@ -227,6 +229,7 @@ class FreePlaceFinder {
     double halfWidth = 0;            // a thick stroke's half width, units
     double widthPt = 0;              // a path's width
     std::vector<double> polygon;     // a filled convex polygon
+    bool drawn = false;              // the polygon is ink, not only kept off
     std::vector<PlaceBox> glyphs;    // a text
     std::vector<SetGlyph> set;       // its glyphs as set, in pt
   };

@@ -1653,7 +1653,7 @@ class Reader {
       // A joint's ring or a dot marks a point.
       if (r * unit_ <= 3) Point(f.ox, f.oy);
       if (name == "circle*") {
-        finder_.Disk(f.ox, f.oy, r);
+        finder_.Disk(f.ox, f.oy, r, true);
       } else {
         finder_.Arc(f.ox, f.oy, r, 0, 2 * std::numbers::pi);
         // A joint's ring is no place for a text either.
@@ -1670,10 +1670,10 @@ class Reader {
       const double side = name == "strichd" || name == "strichl" ? -2 : 2;
       if (horizontal) {
         finder_.Stroke(f.ox, f.oy, f.X(len), f.oy);
-        finder_.Area(f.ox, f.oy, f.X(len), f.Y(side));
+        finder_.Area(f.ox, f.oy, f.X(len), f.Y(side), true);
       } else {
         finder_.Stroke(f.ox, f.oy, f.ox, f.Y(len));
-        finder_.Area(f.ox, f.oy, f.X(side), f.Y(len));
+        finder_.Area(f.ox, f.oy, f.X(side), f.Y(len), true);
       }
     } else if (name == "usebox") {
       std::string_view box = sc.Argument();
@@ -1712,7 +1712,7 @@ class Reader {
       std::vector<double> xy;
       for (double x = 0, y = 0; sc.Pair(x, y);) xy.push_back(f.X(x)), xy.push_back(f.Y(y));
       if (name == "polygon*") {
-        finder_.Polygon(xy);
+        finder_.Polygon(xy, true);
       } else if (xy.size() >= 4) {
         xy.push_back(xy[0]), xy.push_back(xy[1]);
         finder_.Path(xy);
@@ -1897,7 +1897,7 @@ class Reader {
           if (p.kind == Piece::kPath) {
             finder_.Path(xy);
           } else {
-            finder_.Polygon(xy);
+            finder_.Polygon(xy, true);
           }
           break;
         }

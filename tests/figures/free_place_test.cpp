@@ -110,8 +110,12 @@ TEST(FreePlaceTest, TheCostRanksWhatALabelMeets) {
        },
        FreePlaceFinder::kOverText},
       {"a filled disk on it",
-       [](FreePlaceFinder& f, double x, double y, const PlaceBox&) { f.Disk(x, y, 1); },
+       [](FreePlaceFinder& f, double x, double y, const PlaceBox&) { f.Disk(x, y, 1, true); },
        FreePlaceFinder::kOnFill + FreePlaceFinder::kNearInk},
+      // A body's box, kept off but not drawn, is no ink near its letters.
+      {"a body's box on it",
+       [](FreePlaceFinder& f, double x, double y, const PlaceBox&) { f.Disk(x, y, 1); },
+       FreePlaceFinder::kOnFill},
       {"a stroke through its middle",
        [](FreePlaceFinder& f, double, double y, const PlaceBox& g) {
          f.Stroke(g.x0 - 5, y, g.x1 + 5, y);
@@ -183,11 +187,14 @@ TEST(FreePlaceTest, ALineNearerALettersInkThanItsClearanceGrazesIt) {
     EXPECT_EQ(parts.nearInk, c.grazes);
     EXPECT_EQ(parts.Grazed(), c.grazes);
   }
-  // A support's hatching just over the top grazes it too.
-  FreePlaceFinder hatched;
-  hatched.Area(b.x0 - 5, b.y1 + 0.3, b.x1 + 5, b.y1 + 6);
-  EXPECT_TRUE(hatched.CostParts(o, 0, 0).nearInk);
-  EXPECT_FALSE(hatched.CostParts(o, 0, 0).Touched());
+  // A support's hatching just over the top grazes it too; a body's box
+  // there, kept off but not drawn, does not.
+  for (const bool drawn : {true, false}) {
+    FreePlaceFinder hatched;
+    hatched.Area(b.x0 - 5, b.y1 + 0.3, b.x1 + 5, b.y1 + 6, drawn);
+    EXPECT_EQ(hatched.CostParts(o, 0, 0).nearInk, drawn);
+    EXPECT_FALSE(hatched.CostParts(o, 0, 0).Touched());
+  }
 }
 
 // Keeping a letter off the lines within its clearance never sets it on a
