@@ -60,8 +60,8 @@ $J_k=\beta h b^3$, $h$ --- большая сторона сечения, $\beta$
 \put(-3,-7){\scriptsize \Brown{$B$}}
 \put(-9,9.5){\scriptsize \Brown{$C$}}
 \put(12.5,18.25){\scriptsize \Brown{$D$}}
-\put(68.28,19.93){\scriptsize \Brown{$P_1$}}
-\put(99.87,-10.83){\scriptsize \Brown{$P_2$}}
+\put(71.42,18.63){\scriptsize \Brown{$P_1$}}
+\put(96,-13){\scriptsize \Brown{$P_2$}}
 \put(183.12,9.29){\scriptsize \Brown{$P_3$}}
 \end{picture}
 \\ $P_1=30$~кН,
