@@ -914,14 +914,13 @@ class BoxDrawing {
     pieces.push_back(p);
   }
   // The angle mark: arc of radius 10 from a to b degrees, the reference
-  // stroke and the letter on the bisector, 4 out from the arc (at 3 the
-  // corner of its box stood on the arc: a Greek letter's tail touched it).
+  // stroke and the letter on the bisector.
   void Angle(double a, double b, double dir, std::string_view letter) {
     const double d = std::numbers::pi / 180;
     ArcPiece(0, 0, 10, a * d, b * d);
     Line(dir, 0, 14 * dir, 0);
     const double m = (a + b) / 2 * d;
-    Label(14 * std::cos(m) - 2.5, 14 * std::sin(m) - 1.5,
+    Label(13 * std::cos(m) - 2.5, 13 * std::sin(m) - 1.5,
           "\\scriptsize$" + std::string(letter) + "$");
   }
 
