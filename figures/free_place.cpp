@@ -347,7 +347,8 @@ double PlaceCostParts::Total() const {
   using F = FreePlaceFinder;
   return F::kOverText * texts + F::kOneWord * words + (outside ? F::kOutside : 0) +
          (ambiguous ? F::kAmbiguous : 0) + F::kOnFill * fills + F::kThroughMiddle * middles +
-         F::kThroughGlyph * glyphs + F::kCloseBy * close + (nearInk ? F::kNearInk : 0);
+         F::kThroughGlyph * glyphs + F::kCloseBy * close +
+         (nearInk || words > 0 || texts > 0 ? F::kNearInk : 0);
 }
 
 void FreePlaceFinder::ShiftText(std::size_t index, double dx, double dy) {

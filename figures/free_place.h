@@ -206,11 +206,12 @@ class FreePlaceFinder {
   /// Cost weights, in the order they outrank each other. Reading with a
   /// neighbour as one word outranks only strokes close by: a place a stroke
   /// crosses or touches reads worse than one beside another text. Ink
-  /// within a letter's clearance, on the letter or off it, adds kNearInk
-  /// once however many items (each is close by, through a glyph or on it as
-  /// well): a clear place gains on a grazed one, while a grazed place keeps
-  /// its lead on a touched one, and keeping a letter off the clearance
-  /// never sets it on a line or beside a neighbour as one word.
+  /// within a letter's clearance, on the letter or off it, or a text over it
+  /// or read with it as one word, adds kNearInk once however many items
+  /// (each counts on its own as well): a clear place gains on a grazed one,
+  /// while a grazed place keeps its lead on a touched one or one read as one
+  /// word, so keeping a letter off the clearance never sets it on a line or
+  /// beside a neighbour as one word.
   static constexpr double kOverText = 1000, kOutside = 400, kAmbiguous = 150, kOnFill = 120,
                           kThroughMiddle = 60, kThroughGlyph = 15, kOneWord = 14, kNearInk = 6,
                           kCloseBy = 3;

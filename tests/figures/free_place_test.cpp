@@ -95,7 +95,7 @@ TEST(FreePlaceTest, ASavedBoxOfTheDocumentIsReadWhereItIsUsed) {
 
 TEST(FreePlaceTest, TheCostRanksWhatALabelMeets) {
   // One letter at the origin against one kind of ink at a time; ink on it
-  // or within its clearance adds kNearInk.
+  // or within its clearance, or a text over it, adds kNearInk.
   const TextShape a = ShapeOfPutText("\\scriptsize$A$");
   const PlaceBox b = a.Bounds();
   const double midX = (b.x0 + b.x1) / 2, midY = (b.y0 + b.y1) / 2;
@@ -108,7 +108,7 @@ TEST(FreePlaceTest, TheCostRanksWhatALabelMeets) {
        [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
          f.TextBox(g.x0 + 1, g.y0, g.x1 + 1, g.y1);
        },
-       FreePlaceFinder::kOverText},
+       FreePlaceFinder::kOverText + FreePlaceFinder::kNearInk},
       {"a filled disk on it",
        [](FreePlaceFinder& f, double x, double y, const PlaceBox&) { f.Disk(x, y, 1, true); },
        FreePlaceFinder::kOnFill + FreePlaceFinder::kNearInk},
