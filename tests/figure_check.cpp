@@ -3101,22 +3101,23 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     int tab, problem, level;
   };
   // Lines off a letter but within half a point of its ink (the letters'
-  // clearance): the types where a sweep over two fresh sets at every level
-  // found them (every tab; none in tabs 3 and 4), most of them letters
+  // clearance): the types where a sweep over two fresh sets at every level,
+  // or the latex check, found them (none in tabs 3 and 4), most of them letters
   // written at fixed offsets from their marks (tab 10: a vertex's number on
   // its ring). A line on a letter is never known.
   static const std::vector<Known> kKnown = [] {
     const std::pair<int, std::vector<int>> touching[] = {
         {1, {24}},
-        {2, {3, 4, 5, 7, 8, 9, 10, 12, 13, 15, 16, 17, 20, 21, 22, 23, 24, 26, 29, 30, 37, 38, 39}},
-        {5, {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 16, 17, 18, 20,
-             21, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36, 37}},
-        {6, {7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 23, 25, 27, 28, 35}},
-        {7, {1, 2, 4, 7, 8, 9, 10, 11, 12, 13, 15, 16, 20, 21, 24, 25, 27, 30, 33}},
-        {8, {7}},
-        {9, {15, 16, 17}},
-        {10, {5, 6, 7, 13}},
-        {11, {1, 2, 3, 5, 9}},
+        {2,
+         {1, 3, 4, 5, 7, 8, 9, 10, 12, 13, 15, 16, 17, 20, 21, 22, 23, 24, 26, 29, 30, 37, 38, 39}},
+        {5, {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 16, 17, 18, 19,
+             20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36, 37}},
+        {6, {7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 20, 21, 23, 24, 25, 27, 28, 33, 35}},
+        {7, {1, 2, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 24, 25, 27, 30, 31, 33}},
+        {8, {7, 15}},
+        {9, {13, 15, 16, 17}},
+        {10, {3, 5, 6, 7, 10, 11, 13, 22}},
+        {11, {1, 2, 3, 5, 8, 9}},
     };
     std::vector<Known> rows;
     for (const auto& [tab, problems] : touching) {
