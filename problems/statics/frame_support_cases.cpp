@@ -282,7 +282,9 @@ void DrawFrame() {
       putB(X(4) - 3, Y(4) - 8 * s3 - 2);
       break;
     case 10:
-      putB(X(5) + 3, Y(5) + 4);
+      // A unit right of where its foot came within half a point of the
+      // hatching's last stroke.
+      putB(X(5) + 4, Y(5) + 4);
       break;
     case 1:
     case 7:
