@@ -68,6 +68,19 @@ TEST_F(StaticsFigureLettersTest, LettersClearOfTheDrawing) {
   }
 }
 
+// 23's axes, drawn once in the head: x stood at the x axis's tip.
+TEST_F(StaticsFigureLettersTest, AxisLettersClearOfTheirArrows) {
+  ResetState();
+  ActiveTab = 5;
+  const std::string head = StaticsHead(23, 1).main;
+  for (const char* content : {"\\scriptsize \\Brown{$x$}", "\\scriptsize \\Brown{$y$}"}) {
+    SCOPED_TRACE(content);
+    const std::optional<double> cost = PutCostOnItsPicture(head, content);
+    ASSERT_TRUE(cost.has_value()) << head;
+    EXPECT_LE(*cost, FreePlaceFinder::kCloseBy);
+  }
+}
+
 // Names that stood a hair from a neighbour and read with it as one word:
 // 2's Q⃗ under the 45° at its upper right (Q⃗⁴⁵), 6's diagonal name right of
 // the support's β (β D₄) where the short panel's chord name took the
