@@ -68,14 +68,22 @@ TEST_F(StaticsFigureLettersTest, LettersClearOfTheDrawing) {
   }
 }
 
-// 23's axes, drawn once in the head: x stood at the x axis's tip.
-TEST_F(StaticsFigureLettersTest, AxisLettersClearOfTheirArrows) {
-  ResetState();
-  ActiveTab = 5;
-  const std::string head = StaticsHead(23, 1).main;
-  for (const char* content : {"\\scriptsize \\Brown{$x$}", "\\scriptsize \\Brown{$y$}"}) {
-    SCOPED_TRACE(content);
-    const std::optional<double> cost = PutCostOnItsPicture(head, content);
+// Letters of the boxes a head draws once: 23's axes (x stood at the x
+// axis's tip), 29's angle (alpha's corner on its arc).
+TEST_F(StaticsFigureLettersTest, HeadBoxLettersClearOfTheirStrokes) {
+  struct Case {
+    int problem;
+    const char* content;
+  };
+  const Case cases[] = {{23, "\\scriptsize \\Brown{$x$}"},
+                        {23, "\\scriptsize \\Brown{$y$}"},
+                        {29, "\\scriptsize $\\alpha$"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.problem << ": " << c.content);
+    ResetState();
+    ActiveTab = 5;
+    const std::string head = StaticsHead(c.problem, 1).main;
+    const std::optional<double> cost = PutCostOnItsPicture(head, c.content);
     ASSERT_TRUE(cost.has_value()) << head;
     EXPECT_LE(*cost, FreePlaceFinder::kCloseBy);
   }
