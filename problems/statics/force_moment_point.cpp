@@ -72,7 +72,7 @@ Placement PlaceMarks(double X, double Y, int bx, int by, bool steep) {
   const Box obstacles[] = {{-5, 39, 115, 41},
                            {49, 0, 51, 85},
                            {52, 78, 58, 84},
-                           {115, 38, 121, 44},
+                           {116, 38, 122, 44},
                            {X - 3, xNumberY, X + 9, xNumberY + 5},
                            {yNumberX, Y - 3, yNumberX + 12, Y + 2}};
   const auto grown = [](Box b) { return Box{b.x0 - 2, b.y0 - 2, b.x1 + 2, b.y1 + 2}; };
@@ -143,7 +143,9 @@ void Statics23Head() {
   DrawVector(1, 0, -5, 40, 120);
   DrawVector(0, 1, 50, 0, 85);
   PutLabel("$y$", 52, 78);
-  PutLabel("$x$", 115, 38);
+  // x a unit clear of the axis's tip: written at the tip, its ink came
+  // within half a point of it.
+  PutLabel("$x$", 116, 38);
   EndSboxPic();
   VariantBoxWidth = 153;
   OpenAnswerTable(7);
