@@ -643,7 +643,10 @@ void WriteMechanism08() {
   DrawRedForceLabeled(sx, 0, "$P$", X(1) - 55 * sx, Y(5), 20, -6 * sx - 2, -2);
   DrawVector(sx, 0, X(1) + 35 - 36 * (1 - sx), Y(5) + 7 + 7 * (sy - 1), 14);
   PutLabel("$S$", X(1) + 37 - 42 * (1 - sx), Y(5) + 9 + 7 * (sy - 1));
-  PutBoxBySignAtPoint(sy * sx, 3, "MomentLTm", "MomentLTp");
+  // M resists the wheel's turn, as the key takes it: the block going along
+  // S turns the ring, and the wheel with it, counterclockwise as drawn
+  // (clockwise mirrored once), so the arc turns the other way.
+  PutBoxBySignAtPoint(-sy * sx, 3, "MomentLTm", "MomentLTp");
   EndLine();
   if (a == 1) {
     DrawVector(1, 1, X(3), Y(3), 8);
@@ -911,13 +914,15 @@ void WriteMechanism12() {
   DrawBlock(5, 10, 20, 0.588, 20, 20);
   DrawBlock(5, 80, 16, 2.553592654, 20, 14);
   SetLineWidth(5);
+  // The pulley's rims in the printed R = 3r; block 2's cord leaves the
+  // inner one along its tangent, parallel to the face.
   DrawLatexLine(-3, -2, 36.6, 42.6, 21);
-  DrawLatexLine(3, -2, 49, 36, 23);
+  DrawLatexLine(3, -2, 47.77, 34.16, 24.23);
   DrawLatexLine(1, 0, 45, 45, 10);
   DrawVector(3, -2, 88, 22, 16);
   PutLabel("$S$", 105, 12);
   TexWrite("\\Blue{{\\thicklines");
-  DrawDoubleCircleAtPoint(3, 30, 15);
+  DrawDoubleCircleAtPoint(3, 30, 10);
   TexWriteLn("}}%");
   DrawJoint(3);
   EndLine();

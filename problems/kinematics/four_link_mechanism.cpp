@@ -617,7 +617,11 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
                          SupportClear(s, C, {false, oLeft ? 1 : -1, 0}, {});
   const SliderClearance clear = ClearSlider(s);
   std::vector<std::pair<int, SupportBoxes>> poses;
-  std::vector<PlaceBox> supports;  // O's and D's, which C's keeps off
+  // O's and D's legs and grounds, which C's keeps off: each by itself, as
+  // drawn, since the box round both took in the empty corner beside a
+  // hinge's legs, and C's support turned away from a bar (DB close beside
+  // C) was refused there, leaving the bar broken behind C's support.
+  std::vector<PlaceBox> supports;
   SupportPose poseO{s.p[1] == 2, clear.leanO, 0}, poseD{s.p[2] == 2, clear.leanD, 0};
   if (!leanApart) {
     std::vector<PlaceBox> avoid;
@@ -630,7 +634,9 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
     poseO = ClearOfBars(s, O, poseO, avoid);
     avoid.push_back(SupportBox(O, poseO).Whole());
     poseD = ClearOfBars(s, D, poseD, avoid);
-    supports = {SupportBox(O, poseO).Whole(), SupportBox(D, poseD).Whole()};
+    for (const SupportBoxes& b : {SupportBox(O, poseO), SupportBox(D, poseD)}) {
+      supports.push_back(b.legs), supports.push_back(b.ground);
+    }
     poses = {{O, SupportBox(O, poseO)}, {D, SupportBox(D, poseD)}};
   }
   // Kind 9's C: hanging close over O, leaning off D just under it, else

@@ -11,6 +11,7 @@
 #include <numbers>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -353,6 +354,39 @@ void Bar(int a, int b) {
   KeepLettersOffBar(a, b);
 }
 
+// The figure's rings (hinges and O's support), for the crank to pass behind.
+std::vector<int> gRings;
+
+// The crank OA. The printed lengths can put a hinge on its line (scheme
+// 1's crank at 45 degrees through C when AB = BC): drawn whole over the
+// ring it read as hinged there, so it is broken 3 either side of the
+// ring's centre, as running behind it.
+void Crank() {
+  const double ax = PointX[kA], ay = PointY[kA], dx = PointX[kO] - ax, dy = PointY[kO] - ay;
+  const double len = std::hypot(dx, dy);
+  std::vector<double> behind;  // along AO, the centres of the rings it passes
+  for (const int i : gRings) {
+    if (i == kA || i == kO) continue;
+    const double along = ((PointX[i] - ax) * dx + (PointY[i] - ay) * dy) / len;
+    const double off = std::abs((PointX[i] - ax) * dy - (PointY[i] - ay) * dx) / len;
+    if (off < 1.5 && along > 4.5 && along < len - 4.5) behind.push_back(along);
+  }
+  if (behind.empty()) {
+    Bar(kA, kO);
+    return;
+  }
+  std::sort(behind.begin(), behind.end());
+  double from = HingeGap;
+  for (const double at : behind) {
+    DrawLine(ax + from * dx / len, ay + from * dy / len, ax + (at - 3) * dx / len,
+             ay + (at - 3) * dy / len);
+    from = at + 3;
+  }
+  DrawLine(ax + from * dx / len, ay + from * dy / len, ax + (len - HingeGap) * dx / len,
+           ay + (len - HingeGap) * dy / len);
+  KeepLettersOffBar(kA, kO);
+}
+
 // The bars from the corner b to a and to c.
 void TwoBarsFrom(int a, int b, int c) {
   DrawTwoBarsFrom(a, b, c);
@@ -408,6 +442,7 @@ void SupportAtO(const RollingDiskMechanism& m) {
 
 void Figure1(const RollingDiskMechanism& m, int kind) {
   enum { B = 3, C, D, Contact, N, Centre };
+  gRings = {kO, kA, B, C, D, N};
   const int p2 = m.p2;
   if (kind == 2) {
     if (p2 <= 3) DrawForceAtA(-1, 0, 0);
@@ -422,7 +457,7 @@ void Figure1(const RollingDiskMechanism& m, int kind) {
   BarsAndDisk(
       m,
       [] {
-        Bar(kA, kO);
+        Crank();
         Bar(kA, N);
         Bar(B, C);
         Bar(D, C);
@@ -449,6 +484,7 @@ void Figure1(const RollingDiskMechanism& m, int kind) {
 
 void Figure2(const RollingDiskMechanism& m, int kind) {
   enum { B = 3, C, Contact, D, Corner, Centre };
+  gRings = {kO, kA, B, C, D};
   const int p3 = m.p3, p5 = VariantParam5;
   if (kind == 2) {
     if (p5 <= 2) {
@@ -464,7 +500,7 @@ void Figure2(const RollingDiskMechanism& m, int kind) {
       [] {
         TwoBarsFrom(C, Corner, B);
         Bar(kA, B);
-        Bar(kA, kO);
+        Crank();
         Bar(kA, D);
       },
       PointX[Contact], PointY[C], Contact, -15);
@@ -490,6 +526,7 @@ void Figure2(const RollingDiskMechanism& m, int kind) {
 
 void Figure3(const RollingDiskMechanism& m, int kind) {
   enum { B = 3, C, D, Contact, N, K };
+  gRings = {kO, kA, B, C, D, N};
   const int p2 = m.p2;
   // Without the offset g, D stands on the disk's top with C's ring just
   // over it: its letter goes under its ring, as scheme 4's C does.
@@ -505,7 +542,7 @@ void Figure3(const RollingDiskMechanism& m, int kind) {
   BarsAndDisk(m, [] {
     DrawBarFromHinge(K, kA);
     KeepLettersOffBar(K, kA);
-    Bar(kA, kO);
+    Crank();
     Bar(B, N);
     Bar(B, C);
     Bar(C, D);
@@ -542,6 +579,7 @@ void LabelOFourFive(int p2) {
 // Whether the figure is drawn to scale: a short BC is drawn longer.
 bool Figure4(const RollingDiskMechanism& m, int kind) {
   enum { B = 3, C, Contact, Corner, D };
+  gRings = {kO, kA, B, C, D};
   const int p2 = m.p2;
   // Without the offset g, C stands on the disk's top with B's ring just
   // over it: outside the rim C's letter would stand as near B's ring as
@@ -568,7 +606,7 @@ bool Figure4(const RollingDiskMechanism& m, int kind) {
       m,
       [] {
         TwoBarsFrom(kA, Corner, B);
-        Bar(kA, kO);
+        Crank();
         Bar(kA, D);
         Bar(B, C);
       },
@@ -601,6 +639,7 @@ bool Figure4(const RollingDiskMechanism& m, int kind) {
 
 void Figure5(const RollingDiskMechanism& m, int kind) {
   enum { B = 3, C, D, Contact, N, Centre };
+  gRings = {kO, kA, B, C, D, N};
   const int p2 = m.p2;
   // The bar A-N-B stands half a unit over the disk's top, O with it: the
   // crank keeps its printed direction.
@@ -620,7 +659,7 @@ void Figure5(const RollingDiskMechanism& m, int kind) {
   BarsAndDisk(
       m,
       [] {
-        Bar(kA, kO);
+        Crank();
         Bar(kA, B);
         Bar(B, C);
         Bar(D, C);
@@ -803,6 +842,15 @@ void Kinematics26Variant(int kind) {
     case 3: Figure3(m, kind); break;
     case 4: toScale = Figure4(m, kind); break;
     default: Figure5(m, kind); break;
+  }
+  // The printed lengths can put two rings on one place (scheme 1's C on
+  // O's support when OA = AB·√2 and AB = BC): drawn so, C reads as fixed.
+  // A new set draws such a variant again.
+  for (std::size_t i = 0; i < gRings.size(); ++i) {
+    for (std::size_t j = i + 1; j < gRings.size(); ++j) {
+      const int a = gRings[i], b = gRings[j];
+      if (std::hypot(PointX[a] - PointX[b], PointY[a] - PointY[b]) < 3) DrawRejected = true;
+    }
   }
   SetLineWidth(1);  // an angle's leader
   gMarks.Flush();

@@ -3,6 +3,7 @@
 #include "problems/kinematics/rotation_transmission.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "figures/geometry.h"
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
+#include "figures/support_grounds.h"
 #include "figures/vectors.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
@@ -259,18 +261,76 @@ constexpr double kCentreDistance = 44;
 
 // Both belt lines between pulley A at (xA, 55) and pulley B at (xB, 55),
 // touching the circles of radii c0 on A and c8 on B; crossed when s is -1.
-// The lines are paths, not LaTeX slopes: they touch the circles at any
-// proportion of the printed radii.
-void DrawBeltLines(double xA, double xB, int s, double c0, double c8) {
+std::array<support_grounds::Segment, 2> BeltRuns(double xA, double xB, int s, double c0,
+                                                 double c8) {
   // The unit normal u of a belt line from A's centre: the line touches A at
   // A + c0 u and B at B + s c8 u, and runs square to u.
   const double ux = (c0 - s * c8) / (xB - xA), uy = std::sqrt(1 - ux * ux);
-  TexWrite("\\special{em:linewidth0.8pt}");
-  for (int sigma : {1, -1}) {
-    DrawLine(xA + c0 * ux, kCentreY + sigma * c0 * uy, xB + s * c8 * ux,
-             kCentreY + s * sigma * c8 * uy);
+  std::array<support_grounds::Segment, 2> runs;
+  for (int k = 0; k < 2; ++k) {
+    const int sigma = k == 0 ? 1 : -1;
+    runs[k] = {xA + c0 * ux, kCentreY + sigma * c0 * uy, xB + s * c8 * ux,
+               kCentreY + s * sigma * c8 * uy};
   }
+  return runs;
+}
+
+// The belt lines as paths, not LaTeX slopes: they touch the circles at any
+// proportion of the printed radii.
+void DrawBeltLines(const std::array<support_grounds::Segment, 2>& runs) {
+  TexWrite("\\special{em:linewidth0.8pt}");
+  for (const support_grounds::Segment& r : runs) DrawLine(r.x1, r.y1, r.x2, r.y2);
   TexWrite("\\special{em:linewidth0.4pt}");
+}
+
+// The ground of the hinge under the axle at (x, 55): below where that is
+// clear, else on the side away from the other pulley (farSide > 0: right),
+// above, leaning, and the near side last. The hinge is drawn larger than
+// B's hub, and the belt's runs, the rope and M's marks about a small hub
+// ran through its legs and hatching: the first ground that keeps 1.5pt off
+// each of `lines` is taken, -1 when none does. The hinge is drawn in pt, the
+// figure's unit is 1.5pt.
+int AxleGround(double x, int farSide, const std::vector<support_grounds::Segment>& lines) {
+  namespace sg = support_grounds;
+  constexpr double kUnitPt = 1.5, kClearPt = 1.5;
+  const bool right = farSide > 0;
+  const int order[] = {sg::kBelow,
+                       right ? sg::kRight : sg::kLeft,
+                       sg::kAbove,
+                       right ? sg::kBelowR : sg::kBelowL,
+                       right ? sg::kAboveR : sg::kAboveL,
+                       right ? sg::kBelowL : sg::kBelowR,
+                       right ? sg::kAboveL : sg::kAboveR,
+                       right ? sg::kLeft : sg::kRight};
+  // Each line as a band: itself and its copies 1.5pt to either side.
+  std::vector<sg::Segment> bands;
+  for (const sg::Segment& l : lines) {
+    const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+    const double nx = len > 0 ? -(l.y2 - l.y1) / len : 0, ny = len > 0 ? (l.x2 - l.x1) / len : 0;
+    for (const double off : {0.0, kClearPt, -kClearPt}) {
+      bands.push_back({kUnitPt * l.x1 + off * nx, kUnitPt * l.y1 + off * ny,
+                       kUnitPt * l.x2 + off * nx, kUnitPt * l.y2 + off * ny});
+    }
+  }
+  PointX[1] = kUnitPt * x, PointY[1] = kUnitPt * kCentreY;
+  for (const int g : order) {
+    const std::vector<int> fit = sg::FittingGrounds({{1, g, {}}}, bands);
+    if (!fit.empty() && fit[0] == g) return g;
+  }
+  return -1;
+}
+
+// The distance between segments a and b.
+double Apart(const support_grounds::Segment& a, const support_grounds::Segment& b) {
+  const PlaceAnchor p{a.x1, a.y1, a.x2, a.y2}, q{b.x1, b.y1, b.x2, b.y2};
+  const auto cross = [](double ax, double ay, double bx, double by) { return ax * by - ay * bx; };
+  const double d1 = cross(a.x2 - a.x1, a.y2 - a.y1, b.x1 - a.x1, b.y1 - a.y1);
+  const double d2 = cross(a.x2 - a.x1, a.y2 - a.y1, b.x2 - a.x1, b.y2 - a.y1);
+  const double d3 = cross(b.x2 - b.x1, b.y2 - b.y1, a.x1 - b.x1, a.y1 - b.y1);
+  const double d4 = cross(b.x2 - b.x1, b.y2 - b.y1, a.x2 - b.x1, a.y2 - b.y1);
+  if (d1 * d2 < 0 && d3 * d4 < 0) return 0;
+  return std::min({p.Distance(b.x1, b.y1), p.Distance(b.x2, b.y2), q.Distance(a.x1, a.y1),
+                   q.Distance(a.x2, a.y2)});
 }
 
 void SolveBeltDrive() {
@@ -377,17 +437,74 @@ void Kinematics06AltVariant() {
                innerB = drawn(b.innerB);
   const double c0 = arr.outerA ? outerA : innerA, c8 = arr.outerB ? outerB : innerB;
   const double xA = 20, xB = xA + kCentreDistance;
+  const std::array<support_grounds::Segment, 2> runs = BeltRuns(xA, xB, arr.s, c0, c8);
+  // Each weight hangs from the step its pulley's belt leaves free.
+  const double ropeXB = xB + (arr.outerB ? innerB : outerB);
+  const double ropeXA = xA - (arr.outerA ? innerA : outerA);
+  // M's dot and letter by P4; M on B's inner step has its letter past the
+  // outer rim, where it would read as a point of that rim: a leader ties it
+  // to its dot.
+  double mark[5][4] = {
+      {},
+      {xA, kCentreY + innerA, xA, kCentreY + innerA - 9},
+      {xB + outerB, kCentreY, xB + outerB + 2, kCentreY},
+      {xB + innerB, kCentreY, xB + outerB + 2, kCentreY},
+      {xA, kCentreY + 20, xA - 9, kCentreY + 20 + 2},
+  };
+  // What passes the axles: the belt, the ropes down to their weights, M's
+  // dot (the square round it) and leader.
+  std::vector<support_grounds::Segment> passing(runs.begin(), runs.end());
+  for (const double x : {ropeXA, ropeXB})
+    passing.push_back({x, kCentreY, x, kCentreY - kRopeLength / 1.5});
+  auto withM = [&](double mx, double my, const support_grounds::Segment* leader) {
+    std::vector<support_grounds::Segment> lines = passing;
+    lines.push_back({mx - 1.5, my - 1.5, mx + 1.5, my - 1.5});
+    lines.push_back({mx + 1.5, my - 1.5, mx + 1.5, my + 1.5});
+    lines.push_back({mx + 1.5, my + 1.5, mx - 1.5, my + 1.5});
+    lines.push_back({mx - 1.5, my + 1.5, mx - 1.5, my - 1.5});
+    if (leader != nullptr) lines.push_back(*leader);
+    return lines;
+  };
+  support_grounds::Segment leader{xB + innerB + 1.5, kCentreY, xB + outerB + 1.5, kCentreY};
+  int groundA = AxleGround(xA, -1, withM(mark[p4][0], mark[p4][1], p4 == 3 ? &leader : nullptr));
+  int groundB = AxleGround(xB, 1, withM(mark[p4][0], mark[p4][1], p4 == 3 ? &leader : nullptr));
+  if (p4 == 3 && groundB < 0) {
+    // A belt on a small hub leaves no side of B's axle free for the hinge
+    // while M stands right of it: M goes to the hub's left, its letter past
+    // the outer rim there, where the belt leaves room.
+    const PlaceBox m = ShapeOfPutText("\\small \\Blue{$M$}", 1.5).Bounds();
+    const support_grounds::Segment left{xB - innerB - 1.5, kCentreY, xB - outerB - 1.5, kCentreY};
+    const bool clear = std::ranges::all_of(runs, [&](const support_grounds::Segment& r) {
+      return Apart(r, left) >= 3 && Apart(r, {xB - innerB, kCentreY, xB - innerB, kCentreY}) >= 3;
+    });
+    const int ground = clear ? AxleGround(xB, 1, withM(xB - innerB, kCentreY, &left)) : -1;
+    if (ground >= 0) {
+      groundB = ground, leader = left;
+      mark[3][0] = xB - innerB, mark[3][2] = xB - outerB - 2 - m.x1;
+    }
+  }
+  // Where nothing keeps clear of M's dot's square (the hinge's boxes are
+  // wider than its legs), of its middle at least; else of the belt and the
+  // ropes.
+  auto withMiddle = [&](double mx, double my) {
+    std::vector<support_grounds::Segment> lines = passing;
+    lines.push_back({mx - 1, my, mx + 1, my});
+    lines.push_back({mx, my - 1, mx, my + 1});
+    if (p4 == 3) lines.push_back(leader);
+    return lines;
+  };
+  if (groundA < 0) groundA = AxleGround(xA, -1, withMiddle(mark[p4][0], mark[p4][1]));
+  if (groundB < 0) groundB = AxleGround(xB, 1, withMiddle(mark[p4][0], mark[p4][1]));
+  if (groundA < 0) groundA = std::max(0, AxleGround(xA, -1, passing));
+  if (groundB < 0) groundB = std::max(0, AxleGround(xB, 1, passing));
 
   TexWrite("\\unitlength=1.5pt\\parbox{126pt}{");
   BeginPicture(Round(DimScale * 5 + 2 * 20 + 2 * 12), 70, kPictureLeft, 15);
   DrawCircle(xA, kCentreY, 2 * outerA);
   DrawCircle(xA, kCentreY, 2 * innerA);
-  PutFixedHinge(xA, kCentreY);
-  DrawBeltLines(xA, xB, arr.s, c0, c8);
+  PutBox(support_grounds::kGroundBoxes[groundA], xA, kCentreY);
+  DrawBeltLines(runs);
 
-  // Each weight hangs from the step its pulley's belt leaves free.
-  const double ropeXB = xB + (arr.outerB ? innerB : outerB);
-  const double ropeXA = xA - (arr.outerA ? innerA : outerA);
   PutBox("weightD", ropeXB, kCentreY);
   PutBox("weightC", ropeXA, kCentreY);
   if (WeightLabelOn) {
@@ -396,7 +513,7 @@ void Kinematics06AltVariant() {
   }
   DrawCircle(xB, kCentreY, 2 * outerB);
   DrawCircle(xB, kCentreY, 2 * innerB);
-  PutFixedHinge(xB, kCentreY);
+  PutBox(support_grounds::kGroundBoxes[groundB], xB, kCentreY);
   PutBlueLabel("$A$", xA + 8, kCentreY + 20 + 1);
   PutBlueLabel("$B$", xB + 5, kCentreY + outerB + 1);
 
@@ -413,18 +530,9 @@ void Kinematics06AltVariant() {
     TexWriteAns("  & " + Str(b.a, 9, 3));
   }
 
-  const double mark[5][4] = {
-      {},
-      {xA, kCentreY + innerA, xA, kCentreY + innerA - 9},
-      {xB + outerB, kCentreY, xB + outerB + 2, kCentreY},
-      {xB + innerB, kCentreY, xB + outerB + 2, kCentreY},
-      {xA, kCentreY + 20, xA - 9, kCentreY + 20 + 2},
-  };
   PutText("\\circle*{3}", mark[p4][0], mark[p4][1]);
   PutBlueLabel("$M$", mark[p4][2], mark[p4][3]);
-  // M on B's inner step has its letter past the outer rim, where it would
-  // read as a point of that rim: a leader ties it to its dot.
-  if (p4 == 3) DrawLine(mark[3][0] + 1.5, kCentreY, mark[3][2] - 0.5, kCentreY);
+  if (p4 == 3) DrawLine(leader.x1, leader.y1, leader.x2, leader.y2);
   EndPicture();
 
   TexWrite("}\\hfill\\parbox{244pt}{\\small ");

@@ -286,7 +286,7 @@ void WriteSleeveAnswers(const SleeveSetup& s, const SleeveMotion& m, double xb, 
   } else {
     row += Str(LinkEpsilon[A][B], 9, 3) + "&   --    &";
   }
-  row += Str(m.epsRod, 11, 3) + "&";
+  row += Str(m.epsE, 11, 3) + "&";
   row += Str(PointAccel[A] * 0.01, 6, 3) + "&" + Str(PointAccel[B] * 0.01, 10, 3) + "&" +
          Str(PointAccel[D] * 0.01, 10, 3) + "&$" + Str(m.ar * 0.01, 11, 3) + "$ ";
   TexWriteAns2(row);
@@ -535,6 +535,8 @@ SleeveMotion SolveSleeveMotion(const SleeveSetup& s) {
   SolveLinearSystem(2, 1);
   m.ar = SolverRhs[1][1];
   m.epsRod = SolverRhs[2][1];
+  // The guide's turn, as ω_e: the carrier's when the sleeve slides on it.
+  m.epsE = s.arrangement == 1 ? LinkEpsilon[a][b] : m.epsRod;
   return m;
 }
 
@@ -573,8 +575,12 @@ void Kinematics13Head() {
   // The key's signed values need their rules on the page; the sense of v_r
   // goes with each variant's data.
   TexWriteLn(
-      "Угловые скорости и ускорения положительны против часовой стрелки, $x_B$, $y_B$ --- "
-      "координаты точки $B$ (начало в $O$, ось $x$ направлена вправо, ось $y$ --- вверх).");
+      "Угловые скорости и ускорения положительны против часовой стрелки; $\\omega_e$, "
+      "$\\varepsilon_e$ --- угловая скорость и угловое ускорение направляющего стержня; "
+      "$v_D$, $a_D$ --- скорость и ускорение точки $D$ звена, серединой которого она является; "
+      "$a_r$ --- проекция относительного ускорения муфты на направление, в котором $v_r>0$; "
+      "$x_B$, $y_B$ --- координаты точки $B$ (начало в $O$, ось $x$ направлена вправо, ось $y$ "
+      "--- вверх).");
   CiteTextbookA(216);
   PictureWidth = 120;
   PictureHeight = 65;

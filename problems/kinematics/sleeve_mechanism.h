@@ -30,7 +30,7 @@ struct SleeveSetup {
 
 /// The relative motion of the sleeve and the rod's rotation.
 struct SleeveMotion {
-  double vr = 0, omegaRod = 0, omegaE = 0, ar = 0, epsRod = 0;
+  double vr = 0, omegaRod = 0, omegaE = 0, ar = 0, epsRod = 0, epsE = 0;
   double det = 0;  ///< of the 2 × 2 system, over |E − D|
 };
 

@@ -141,7 +141,8 @@ void BeginCardPicture(const BentRod& rod, double w) {
   // The arrows are named too: a value by an arrow's tip reads as its force's.
   SetAnsLabelBar(PointX[3], PointY[3], PointX[3] + 20 * rod.gdx, PointY[3] + 20 * rod.gdy);
   HoldAnsLabel("{\\small $G$}", PointX[3] + rod.gox, PointY[3] + rod.goy);
-  SetAnsLabelBar(PointX[5], PointY[5], PointX[5] + 20 * rod.pdx, PointY[5] + 20 * rod.pdy);
+  const double run = rod.pOnto ? -rod.plen - 1 : rod.plen + 1;
+  SetAnsLabelBar(PointX[5], PointY[5], PointX[5] + run * rod.pdx, PointY[5] + run * rod.pdy);
   HoldAnsLabel("{\\small $P$}", PointX[5] + rod.pox, PointY[5] + rod.poy);
 }
 
@@ -165,7 +166,9 @@ void WriteBentRodCard(const BentRod& rod) {
   MoveToPointAns(1);
   for (int b = 2; b <= 5; ++b) LineToPointAns(b);
   SetLineWidthAns(2);
-  DrawRedVectorAns(rod.pdx, rod.pdy, PointX[5], PointY[5], 20);
+  // P's arrow as the statement draws it, a unit longer.
+  const double run = rod.plen + 1, back = rod.pOnto ? run : 0;
+  DrawRedVectorAns(rod.pdx, rod.pdy, PointX[5] - back * rod.pdx, PointY[5] - back * rod.pdy, run);
   // No page break after the box: the first five cards stand outside any
   // group, where it would put each of them on a page of its own.
   TexWriteAns("} ");

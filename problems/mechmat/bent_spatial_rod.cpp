@@ -112,8 +112,11 @@ void WriteDisplacementRow(const BentRod& rod) {
   TexWriteLnAns2(" & " + Str(rod.total * 100, 6, 3) + " & " + Str(rod.twist * 100, 6, 3));
 }
 
-void DrawEndForceP(int dx, int dy, double ox, double oy) {
-  DrawRedForceLabeled(dx, dy, "$P$", PointX[5], PointY[5], 19, ox, oy);
+// P's arrow as drawn, from its tail: from the rod's end, or onto it.
+void DrawEndForceP(const BentRod& rod) {
+  const double sx = rod.pOnto ? -rod.plen * rod.pdx : 0, sy = rod.pOnto ? -rod.plen * rod.pdy : 0;
+  DrawRedThickVector(rod.pdx, rod.pdy, PointX[5] + sx, PointY[5] + sy, rod.plen);
+  PutLabel("$P$", PointX[5] + rod.pox, PointY[5] + rod.poy);
 }
 
 using Point2 = std::array<double, 2>;
@@ -150,8 +153,10 @@ LabelPlace GLetter(const BentRod& rod) {
 }
 constexpr double kGLetterHalfW = 4.25, kGLetterHalfH = 4.15;
 
+// P's arrow from the rod's end to its free end (its tail when drawn onto the end).
 std::array<double, 4> PArrow(const BentRod& rod) {
-  return {PointX[5], PointY[5], PointX[5] + 19 * rod.pdx, PointY[5] + 19 * rod.pdy};
+  const double run = rod.pOnto ? -rod.plen : rod.plen;
+  return {PointX[5], PointY[5], PointX[5] + run * rod.pdx, PointY[5] + run * rod.pdy};
 }
 std::array<double, 4> GArrow(const BentRod& rod) {
   return {PointX[3], PointY[3], PointX[3] + 20 * rod.gdx, PointY[3] + 20 * rod.gdy};
@@ -241,6 +246,67 @@ LabelPlaces FigureInk(const BentRod& rod, int skip, bool letters = true, double 
     AddTextAbout(ink, GLetter(rod), kGLetterHalfW, kGLetterHalfH);
   }
   return ink;
+}
+
+// Whether P's arrow keeps clear of the rod's segments 1 to 3, the clamp
+// and G's arrow.
+bool PClear(const BentRod& rod) {
+  const auto p = PArrow(rod), g = GArrow(rod);
+  for (int k = 1; k <= 3; ++k) {
+    if (SegmentGap({p[0], p[1]}, {p[2], p[3]}, {PointX[k], PointY[k]},
+                   {PointX[k + 1], PointY[k + 1]}) < 3)
+      return false;
+  }
+  if (SegmentGap({p[0], p[1]}, {p[2], p[3]}, {g[0], g[1]}, {g[2], g[3]}) < 3) return false;
+  LabelPlaces clamp;
+  AddClampInk(clamp, true);
+  if (StrokeMeets(clamp, p)) return false;
+  // Drawn onto the end from the left or from below, it must not run past
+  // the picture's left edge with its letter beyond its tail, nor under the
+  // answer card's foot with the card's arrow a unit longer: into the frame.
+  return !rod.pOnto || (p[2] - 2 * kPLetterHalfW - 2 >= -9 && p[3] - rod.pdy >= -8);
+}
+
+// Whether G's arrow, at the joint of segments 2 and 3, comes within 3 units
+// of segment 1 or 4: it would read as acting there too.
+bool GAcrossTheRod(const BentRod& rod) {
+  const auto g = GArrow(rod);
+  for (const int k : {1, 4}) {
+    if (SegmentGap({g[0], g[1]}, {g[2], g[3]}, {PointX[k], PointY[k]},
+                   {PointX[k + 1], PointY[k + 1]}) < 3)
+      return true;
+  }
+  return false;
+}
+
+// P's arrow drawn from the rod's end may run across another segment that
+// comes back by it: it is then drawn shorter, or onto the end from the other
+// side (the same force at the same point); its letter by its free end, or
+// where the full arrow has it, moved back with the shorter tip.
+// False when no such arrow is clear.
+bool TurnPClearOfTheRod(BentRod& rod) {
+  const BentRod first = rod;
+  for (const bool onto : {false, true}) {
+    for (const double len : {19.0, 14.0, 10.0}) {
+      rod.plen = len, rod.pOnto = onto;
+      if (!PClear(rod)) continue;
+      if (!onto) {
+        // Where the full arrow has it, moved back with the shorter tip.
+        rod.pox = first.pox - static_cast<int>(first.plen - len) * rod.pdx;
+        rod.poy = first.poy - static_cast<int>(first.plen - len) * rod.pdy;
+      } else {
+        // Beyond the free end, along the arrow, at the letter's half size.
+        const auto p = PArrow(rod);
+        const double ux = (p[2] - p[0]) / std::hypot(p[2] - p[0], p[3] - p[1]);
+        const double uy = (p[3] - p[1]) / std::hypot(p[2] - p[0], p[3] - p[1]);
+        rod.pox = static_cast<int>(std::lround(p[2] - p[0] + 5 * ux - kPLetterHalfW));
+        rod.poy = static_cast<int>(std::lround(p[3] - p[1] + 5 * uy - kPLetterHalfH));
+      }
+      return true;
+    }
+  }
+  rod = first;
+  return false;
 }
 
 // The letters of P and G by their arrows' tips: where the arrow's direction
@@ -401,7 +467,8 @@ void MechMat26Variant() {
   // Arrows drawn over each other read as neither force, a rod through its
   // clamp as fixed twice: drawn again too (judged with the letters where
   // the arrows' directions put them: a figure that crowded has no room).
-  if (ForcesMeet(rod) || ClampMet(rod)) DrawRejected = true;
+  if (!TurnPClearOfTheRod(rod) || GAcrossTheRod(rod) || ForcesMeet(rod) || ClampMet(rod))
+    DrawRejected = true;
   PlaceForceLetters(rod);
   // G's arrow may point down past the fitted points, and an arrow or the
   // rod drawn at the bottom has ink 3 units under it: the picture reaches
@@ -425,7 +492,7 @@ void MechMat26Variant() {
   // Bar 1 runs along x from the clamp and would hide the x axis's head: the
   // axis is drawn again over the bar, as in the clamp's box.
   DrawVector(-1, -1, PointX[1], PointY[1] - 1, 15);
-  DrawEndForceP(rod.pdx, rod.pdy, rod.pox, rod.poy);
+  DrawEndForceP(rod);
   DrawRedForceLabeled(rod.gdx, rod.gdy, "{\\small $G$}", PointX[3], PointY[3], 20, rod.gox,
                       rod.goy);
   EndPicture();

@@ -19,6 +19,10 @@ struct BentRod {
   int g = 3;                      ///< G's axis
   // Drawing of the two arrows: direction and label offsets.
   int pdx = 0, pdy = 1, pox = 2, poy = 8;
+  /// P's arrow: its run along x (along y when upright) and whether it is
+  /// drawn onto the rod's end (its head there) rather than from it.
+  double plen = 19;
+  bool pOnto = false;
   int gdx = 0, gdy = -1, gox = 2, goy = -16;
   std::array<AxisVector, 6> Mp{}, M{};  ///< [1..5] moments of P alone and of both, kN·m
   double Mmax = 0;

@@ -1,6 +1,7 @@
 // Plate held by rods ("Механика материалов" tab, problem 23).
 #include "problems/mechmat/plate_rods.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -316,6 +317,48 @@ void MechMat23Variant() {
   }
 }
 
+namespace {
+
+// The support of rod i: hung from a ceiling above the plate's lower edge,
+// standing on the floor elsewhere. Ring places 13 to 17 apart would draw
+// their grounds over each other and a rod past the next one's ground: two
+// such supports on one row lean apart along their ground, and one at the
+// side's end of a column turns to a wall beside it when the row's end
+// place next to it holds one too (the pins, and so the rods, stay put).
+std::string RingSupportBox(const FourRodPlate& r, int i) {
+  const auto used = [&r](int place) {
+    return std::find(r.place.begin() + 1, r.place.end(), place) != r.place.end();
+  };
+  switch (r.place[i]) {
+    case 1:
+      return used(12) ? "lefthing" : "hing";
+    case 2:
+      return used(3) ? "lefthing" : "uphing";
+    case 3:
+      return used(4) ? "upleanhingl" : "uphing";
+    case 4:
+      return used(3) ? "upleanhingr" : "uphing";
+    case 5:
+      return used(6) ? "upleanhingl" : "uphing";
+    case 6:
+      return used(5) ? "upleanhingr" : "uphing";
+    case 7:
+      return used(6) ? "righthing" : "uphing";
+    case 8:
+      return used(9) ? "righthing" : "hing";
+    case 9:
+      return used(10) ? "leanhingr" : "hing";
+    case 10:
+      return used(9) ? "leanhingl" : "hing";
+    case 11:
+      return used(12) ? "leanhingr" : "hing";
+    default:
+      return used(11) ? "leanhingl" : "hing";
+  }
+}
+
+}  // namespace
+
 void MechMat23AltHead() {
   PictureWidth = 140;
   PictureHeight = 60;
@@ -353,13 +396,7 @@ void MechMat23AltVariant() {
   BeginPicture(100, 103, -40, -23);
   DrawPlate();
   for (int i = 1; i <= 4; ++i) DrawJoint(i);
-  for (int i = 1; i <= 4; ++i) {
-    if (PointY[i + 4] > PointY[4]) {
-      PutUpHingeAtPoint(i + 4);
-    } else {
-      PutFixedHingeAtPoint(i + 4);
-    }
-  }
+  for (int i = 1; i <= 4; ++i) PutBoxAtPoint(i + 4, RingSupportBox(r, i));
   SetLineWidth(6);
   for (int i = 1; i <= 4; ++i) DrawBarBetweenHinges(i, i + 4);
   SetLineWidth(1);

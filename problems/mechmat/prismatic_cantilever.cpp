@@ -183,11 +183,91 @@ void DrawPrism(const PrismDrawing& d, std::vector<Letter>& letters) {
   DrawLine(-12, h - 1, -10, h);
 }
 
+/// The edges of the bar a letter of the wall's corners could be read by:
+/// the section's four and the four long ones.
+std::vector<PlaceAnchor> WallEdges(const PrismDrawing& d) {
+  const double h = d.height, dx = d.dx, dy = d.dy, end = kPrismLength;
+  return {{0, 0, dx, dy},
+          {dx, dy, dx, h + dy},
+          {dx, h + dy, 0, h},
+          {0, h, 0, 0},
+          {0, 0, end, 0},
+          {dx, dy, end + dx, dy},
+          {dx, h + dy, end + dx, h + dy},
+          {0, h, end, h}};
+}
+
+/// The slopes of the edges (radians): along the bar, up, into the depth.
+const double kEdgeSlopes[] = {0, std::acos(0.0), std::atan(0.5)};
+
+/// Whether an edge that misses the corner a letter names runs between that
+/// corner and the letter's box: the letter then reads as a point of that
+/// edge (the hidden corner's A under the front face's lower edge).
+bool CutOffByAnEdge(const PlaceBox& box, const PlaceAnchor& corner,
+                    const std::vector<PlaceAnchor>& edges) {
+  FreePlaceFinder others;
+  for (const PlaceAnchor& e : edges) {
+    const bool through =
+        (e.x1 == corner.x1 && e.y1 == corner.y1) || (e.x2 == corner.x1 && e.y2 == corner.y1);
+    if (!through) others.Stroke(e.x1, e.y1, e.x2, e.y2);
+  }
+  const double nx = std::clamp(corner.x1, box.x0, box.x1),
+               ny = std::clamp(corner.y1, box.y0, box.y1);
+  return others.CrossesStroke(corner.x1, corner.y1, nx, ny);
+}
+
+/// Places off the bar for a corner's letter, of bounds b about its \put
+/// point: its middle on rings of 10 to 22 units about the corner (ax, ay),
+/// its leader drawn from the corner to a unit short of its box. The letter
+/// keeps 3 units off every edge, so that the leader is seen to run past
+/// them to it, and the leader slants across the edges' three directions:
+/// along one it would read as an edge of the bar.
+std::vector<PlaceCandidate> LeaderPlaces(const PrismDrawing& d,
+                                         const std::vector<PlaceAnchor>& edges, const PlaceBox& b,
+                                         double ax, double ay) {
+  const double pi = std::acos(-1.0);
+  // Away from the section's middle, clear of the other corners' letters.
+  const double ox = ax - d.dx / 2, oy = ay - (d.height + d.dy) / 2;
+  std::vector<PlaceCandidate> places;
+  for (int ring = 0; ring < 5; ++ring) {
+    const double r = 10 + 3 * ring;
+    for (int k = 0; k < 36; ++k) {
+      const double t = k * pi / 18;
+      PlaceCandidate c{ax + r * std::cos(t) - (b.x0 + b.x1) / 2,
+                       ay + r * std::sin(t) - (b.y0 + b.y1) / 2, 30 + 3.0 * ring};
+      const PlaceBox at{c.x + b.x0, c.y + b.y0, c.x + b.x1, c.y + b.y1};
+      if (std::any_of(edges.begin(), edges.end(),
+                      [&](const PlaceAnchor& e) { return e.Distance(at) < 3; }))
+        continue;
+      const double nx = std::clamp(ax, at.x0, at.x1), ny = std::clamp(ay, at.y0, at.y1);
+      const double len = std::hypot(nx - ax, ny - ay);
+      const double slant = std::fmod(std::atan2(ny - ay, nx - ax) + 2 * pi, pi);
+      const bool alongEdge =
+          std::any_of(std::begin(kEdgeSlopes), std::end(kEdgeSlopes),
+                      [&](double e) { return std::abs(std::remainder(slant - e, pi)) < pi / 12; });
+      if (alongEdge) continue;
+      c.penalty += 10 * (1 - ((nx - ax) * ox + (ny - ay) * oy) / (len * std::hypot(ox, oy)));
+      // Judged from a third of a unit off the corner: the hidden edges'
+      // dashes end there, one a hair past it.
+      c.leader = true;
+      c.lx1 = ax + (nx - ax) * 0.3 / len, c.ly1 = ay + (ny - ay) * 0.3 / len;
+      c.lx2 = ax + (nx - ax) * (len - 1) / len, c.ly2 = ay + (ny - ay) * (len - 1) / len;
+      places.push_back(c);
+    }
+  }
+  return places;
+}
+
 /// The letters, once the ink is drawn: each at the place it had on the bar
 /// of fixed size when that is clear, else at the clear place nearest what it
 /// names. On a small section the corners' letters stand close together, and
 /// the ink decides; none stands inside the wall's section, where the hidden
-/// corner's A went on the smallest ones and read as the section's name.
+/// corner's A went on the smallest ones and read as the section's name. A
+/// corner's letter stands within 4 units of its corner, no edge between
+/// them, no line within a point of the letter; where no such place is left
+/// (the hidden corner of a thin section, between the front face's lower
+/// edge and two hidden ones), it stands off the bar with a leader to its
+/// corner.
 void PutLetters(const PrismDrawing& d, const std::vector<Letter>& letters) {
   const std::string& text = TexFile.Text();
   const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
@@ -196,10 +276,33 @@ void PutLetters(const PrismDrawing& d, const std::vector<Letter>& letters) {
   const double section[] = {0, 0, d.dx, d.dy, d.dx, d.height + d.dy, 0, d.height};
   finder.Polygon(section);
   for (const Letter& l : letters) finder.Anchor(l.own);
+  const std::vector<PlaceAnchor> edges = WallEdges(d);
   for (const Letter& l : letters) {
     const std::string content = "\\scriptsize " + LabelColor + "{" + l.text + "}";
     const TextShape shape = ShapeOfPutText(content, finder.PtPerUnit());
     const PlaceBox b = shape.Bounds();
+    const bool corner = l.own.x1 == l.own.x2 && l.own.y1 == l.own.y2;
+    // A stroke close by reads as touching the letter at print size, and so
+    // does one the letter would touch half a unit away: such a place ranks
+    // after a clear one further out. A corner's letter a line runs into or
+    // comes within a point of reads no better than one by another edge;
+    // one already ranked so is not looked at closer.
+    const auto rank = [&](std::vector<PlaceCandidate>& places) {
+      for (PlaceCandidate& c : places) {
+        if (corner && c.penalty >= FreePlaceFinder::kAmbiguous) continue;
+        PlaceCostParts parts;
+        finder.Cost(shape, c, &l.own, parts, 1e9);
+        c.penalty += 4 * parts.close;
+        if (corner && (parts.Touched() || parts.close > 0))
+          c.penalty += FreePlaceFinder::kAmbiguous;
+        for (const auto& [mx, my] : {std::pair{0.0, 0.6}, {0.0, -0.6}, {0.6, 0.0}, {-0.6, 0.0}}) {
+          PlaceCandidate moved = c;
+          moved.x += mx, moved.y += my;
+          finder.Cost(shape, moved, &l.own, parts, 1e9);
+          if (parts.Touched()) c.penalty += 10;
+        }
+      }
+    };
     std::vector<PlaceCandidate> places{{l.x, l.y, 0}};
     // Around what it names: the letter's centre on rings of 5 to 15 units.
     const double ax = (l.own.x1 + l.own.x2) / 2, ay = (l.own.y1 + l.own.y2) / 2;
@@ -211,22 +314,25 @@ void PutLetters(const PrismDrawing& d, const std::vector<Letter>& letters) {
                           ay + r * std::sin(t) - (b.y0 + b.y1) / 2, 2 + 1.5 * ring});
       }
     }
-    // A stroke close by reads as touching the letter at print size, and so
-    // does one the letter would touch half a unit away: such a place ranks
-    // after a clear one further out.
     for (PlaceCandidate& c : places) {
-      PlaceCostParts parts;
-      finder.Cost(shape, c, &l.own, parts, 1e9);
-      c.penalty += 4 * parts.close;
-      for (const auto& [mx, my] : {std::pair{0.0, 0.6}, {0.0, -0.6}, {0.6, 0.0}, {-0.6, 0.0}}) {
-        PlaceCandidate moved = c;
-        moved.x += mx, moved.y += my;
-        finder.Cost(shape, moved, &l.own, parts, 1e9);
-        if (parts.Touched()) c.penalty += 10;
-      }
+      const PlaceBox at{c.x + b.x0, c.y + b.y0, c.x + b.x1, c.y + b.y1};
+      // Further than this from its corner a letter floats by the edges.
+      const bool far = l.own.Distance(at) > 4;
+      if (corner && (far || CutOffByAnEdge(at, l.own, edges)))
+        c.penalty += FreePlaceFinder::kAmbiguous;
+    }
+    rank(places);
+    const bool clear = std::any_of(places.begin(), places.end(), [&](const PlaceCandidate& c) {
+      return finder.Cost(shape, c, &l.own) < FreePlaceFinder::kAmbiguous;
+    });
+    if (corner && !clear) {
+      std::vector<PlaceCandidate> led = LeaderPlaces(d, edges, b, ax, ay);
+      rank(led);
+      places.insert(places.end(), led.begin(), led.end());
     }
     const PlaceCandidate& c = places[finder.Choose(shape, places, &l.own)];
     PutAtLn("{" + content + "}", c.x, c.y);
+    if (c.leader) DrawLine(ax, ay, c.lx2, c.ly2);
   }
 }
 

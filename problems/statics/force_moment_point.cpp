@@ -2,14 +2,21 @@
 #include "problems/statics/force_moment_point.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "figures/arcs.h"
+#include "figures/free_place.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/writers.h"
 
 namespace {
@@ -44,96 +51,36 @@ Mark MarkFor(int quadrant, bool steep) {
   return (steep ? steepMarks : shallow)[quadrant - 1];
 }
 
-struct Box {
-  double x0, y0, x1, y1;
-};
-
-bool Overlap(const Box& a, const Box& b) {
-  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+// Places for F's letter about the arrow from (X, Y) to (X + endX, Y + endY):
+// the mark's own place first, then beside the arrow's head, across the arrow
+// from its middle on either side, and round its head and its middle. b is
+// the letter's box about its \put point.
+std::vector<LabelPlace> LetterPlaces(const Mark& mark, double X, double Y, double endX, double endY,
+                                     int bx, int by, const PlaceBox& b) {
+  const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+  const double nx = -endY / 25, ny = endX / 25;  // a normal to the arrow
+  const double offsets[][2] = {{mark.lx, mark.ly},
+                               {endX + (bx > 0 ? 2 : -9), endY - 3},
+                               {endX - 3.5, endY + (by > 0 ? 2 : -8)},
+                               {endX / 2 + 8 * nx - 3.5, endY / 2 + 8 * ny - 3},
+                               {endX / 2 - 8 * nx - 3.5, endY / 2 - 8 * ny - 3}};
+  std::vector<LabelPlace> places;
+  for (const auto& o : offsets) places.push_back({X + o[0] + cx, Y + o[1] + cy});
+  for (const double t : {1.0, 0.5}) {
+    const std::vector<LabelPlace> ring =
+        AroundPoint(X + t * endX, Y + t * endY, (b.x1 - b.x0) / 2, (b.y1 - b.y0) / 2, bx, by);
+    places.insert(places.end(), ring.begin(), ring.end());
+  }
+  return places;
 }
 
-struct Placement {
-  Mark mark;
-  double labelX, labelY;
-  int blocked;  // how many of the arrow, its angle and its letter meet something
-};
-
-// The arrow leaving the point (X, Y) toward (bx, by), its angle and its
-// letter, and how many of them come within 2 of the axes, the axes' letters
-// or the coordinates written by the ticks.
-Placement PlaceMarks(double X, double Y, int bx, int by, bool steep) {
-  const int quadrant = by > 0 ? (bx > 0 ? 1 : 2) : (bx < 0 ? 3 : 4);
-  Placement p{MarkFor(quadrant, steep), 0, 0, 0};
-  p.labelX = p.mark.lx;
-  p.labelY = p.mark.ly;
-  const double ex = steep ? 15 : 20, ey = steep ? 20 : 15;
-  const double xNumberY = Y > 40 ? 32 : 43;
-  const double yNumberX = X < 50 ? 53 : 35;
-  const Box obstacles[] = {{-5, 39, 115, 41},
-                           {49, 0, 51, 85},
-                           {52, 78, 58, 84},
-                           {116, 38, 122, 44},
-                           {X - 3, xNumberY, X + 9, xNumberY + 5},
-                           {yNumberX, Y - 3, yNumberX + 12, Y + 2}};
-  const auto grown = [](Box b) { return Box{b.x0 - 2, b.y0 - 2, b.x1 + 2, b.y1 + 2}; };
-  const auto meets = [&](const Box& b) {
-    for (const Box& o : obstacles) {
-      if (Overlap(grown(b), o)) return 1;
-    }
-    return 0;
-  };
-  const auto letter = [&](double lx, double ly) {
-    return Box{X + lx, Y + ly, X + lx + 7, Y + ly + 6};
-  };
-  // The arrow and the angle's arc and reference line as points along them.
-  const auto inkMeets = [&](double x0, double y0, double x1, double y1) {
-    for (int i = 0; i <= 20; ++i) {
-      const double px = x0 + (x1 - x0) * i / 20, py = y0 + (y1 - y0) * i / 20;
-      if (meets(Box{px, py, px, py})) return 1;
-    }
-    return 0;
-  };
-  const double mid = (p.mark.a1 + p.mark.a2) / 2;
-  p.blocked = inkMeets(X, Y, X + ex * bx, Y + ey * by) + inkMeets(X, Y, X + p.mark.refX, Y) +
-              meets(Box{X + 16 * std::cos(mid) - 2, Y + 16 * std::sin(mid) - 2,
-                        X + 16 * std::cos(mid) + 3, Y + 16 * std::sin(mid) + 3}) +
-              meets(letter(p.labelX, p.labelY));
-  // A letter that meets something moves beside the arrow's head, or across
-  // the arrow from its middle, where that is clear of everything and of the
-  // arrow itself.
-  const Box angleLetter{X + 16 * std::cos(mid) - 2, Y + 16 * std::sin(mid) - 2,
-                        X + 16 * std::cos(mid) + 3, Y + 16 * std::sin(mid) + 3};
-  const auto onArrow = [&](const Box& b) {
-    if (Overlap(grown(b), angleLetter)) return true;
-    for (int i = 0; i <= 20; ++i) {
-      const double t = i / 20.0, a = p.mark.a1 + (p.mark.a2 - p.mark.a1) * t;
-      const Box dots[] = {
-          {X + ex * bx * t, Y + ey * by * t, X + ex * bx * t, Y + ey * by * t},
-          {X + 12 * std::cos(a), Y + 12 * std::sin(a), X + 12 * std::cos(a), Y + 12 * std::sin(a)},
-          {X + p.mark.refX * t, Y, X + p.mark.refX * t, Y}};
-      for (const Box& dot : dots) {
-        if (Overlap(grown(b), dot)) return true;
-      }
-    }
-    return false;
-  };
-  if (meets(letter(p.labelX, p.labelY)) != 0) {
-    const double endX = ex * bx, endY = ey * by;
-    const double nx = -ey * by / 25, ny = ex * bx / 25;  // a normal to the arrow
-    const double candidates[][2] = {{endX + (bx > 0 ? 2 : -9), endY - 3},
-                                    {endX - 3.5, endY + (by > 0 ? 2 : -8)},
-                                    {endX / 2 + 8 * nx - 3.5, endY / 2 + 8 * ny - 3},
-                                    {endX / 2 - 8 * nx - 3.5, endY / 2 - 8 * ny - 3}};
-    for (const auto& c : candidates) {
-      if (meets(letter(c[0], c[1])) == 0 && !onArrow(letter(c[0], c[1]))) {
-        p.labelX = c[0];
-        p.labelY = c[1];
-        --p.blocked;
-        break;
-      }
-    }
-  }
-  return p;
+// The least costly of places for a text with that content, now part of the
+// figure, and what it cost.
+std::pair<LabelPlace, double> Cheapest(LabelPlaces& drawn, const std::string& content,
+                                       const std::vector<LabelPlace>& places) {
+  const std::vector<double> costs =
+      drawn.TextCosts(content, places, std::vector<bool>(places.size(), true));
+  return {drawn.PlaceText(content, places), *std::min_element(costs.begin(), costs.end())};
 }
 
 }  // namespace
@@ -170,38 +117,106 @@ void Statics23Variant() {
   const double scale = 27.0 / std::max(std::abs(x), std::abs(y));
   const double X = 50 + scale * x, Y = 40 + scale * y;
   // The arrow reaches 20 from the point along its longer projection; its tail
-  // or its head stands at the point (the line of action is the same),
-  // whichever keeps the arrow, its angle and its letter off the axes, their
-  // letters and the coordinates.
+  // or its head stands at the point (the line of action is the same). Each
+  // way is written and judged by the free-place finder, with its angle's mark
+  // by the quadrant the arrow leaves the point into and α and F's letter at
+  // their least crowded places; the way whose texts meet least ink (the axes,
+  // their letters, the coordinates, the arrow and the mark) is kept.
   const double ex = steep ? 15 : 20, ey = steep ? 20 : 15;
-  const Placement tail = PlaceMarks(X, Y, sx, sy, steep), head = PlaceMarks(X, Y, -sx, -sy, steep);
-  const int bodySign = head.blocked < tail.blocked ? -1 : 1;
-  const Placement& placed = bodySign > 0 ? tail : head;
-  const int by = bodySign * sy;
-  const double tailX = bodySign > 0 ? X : X - ex * sx, tailY = bodySign > 0 ? Y : Y - ey * sy;
-
-  const double arrowFoot = std::min(Y, Y + ey * by);
-  const double depth = std::max(7.0, 2 - arrowFoot);
-  BeginPicture(120, 95 + depth, -20, -depth);
-  PutBox("osixy", 0, 0);
-  // The arrow keeps the slope of the data: (4, 3) for tg 3/4, (3, 4) for 4/3.
-  DrawRedThickVector(steep ? 3 * sx : 4 * sx, steep ? 4 * sy : 3 * sy, tailX, tailY, ex);
-  SetLineWidth(1);
-  DrawLine(X, 39, X, 41);
-  DrawLine(49, Y, 51, Y);
-  DrawArcWithText(0, "$\\alpha$", 1, X, Y, placed.mark.a1, placed.mark.a2, 12);
-  DrawLine(X, Y, X + placed.mark.refX, Y);
-  PutLabel("$\\bar F$", X + placed.labelX, Y + placed.labelY);
-  SetLineWidth(2);
-  DrawLine(X, 39, X, 41);
-  DrawLine(49, Y, 51, Y);
-  // The coordinates on the far side of each axis from the point.
-  PutNumber(X - 3, Y > 40 ? 32 : 43, x);
-  if (X < 50) {
-    PutNumber(53, Y - 3, y);
-  } else {
-    PutIntNumberRight(47, Y - 3, y);
+  const std::string letter = "\\scriptsize " + LabelColor + "{$\\bar F$}";
+  auto write = [&](int bodySign, const Mark& mark) {
+    const int by = bodySign * sy;
+    const double tailX = bodySign > 0 ? X : X - ex * sx, tailY = bodySign > 0 ? Y : Y - ey * sy;
+    const double arrowFoot = std::min(Y, Y + ey * by);
+    const double depth = std::max(7.0, 2 - arrowFoot);
+    BeginPicture(120, 95 + depth, -20, -depth);
+    PutBox("osixy", 0, 0);
+    // The arrow keeps the slope of the data: (4, 3) for tg 3/4, (3, 4) for 4/3.
+    DrawRedThickVector(steep ? 3 * sx : 4 * sx, steep ? 4 * sy : 3 * sy, tailX, tailY, ex);
+    SetLineWidth(1);
+    DrawLine(X, 39, X, 41);
+    DrawLine(49, Y, 51, Y);
+    DrawArc(0, X, Y, mark.a1, mark.a2, 12);
+    DrawLine(X, Y, X + mark.refX, Y);
+    SetLineWidth(2);
+    DrawLine(X, 39, X, 41);
+    DrawLine(49, Y, 51, Y);
+    // The coordinates on the far side of each axis from the point.
+    PutNumber(X - 3, Y > 40 ? 32 : 43, x);
+    if (X < 50) {
+      PutNumber(53, Y - 3, y);
+    } else {
+      PutIntNumberRight(47, Y - 3, y);
+    }
+  };
+  const std::string angle = "\\scriptsize $\\alpha$";
+  struct Way {
+    int sign;
+    Mark mark;
+    LabelPlace alpha, letter;
+    double cost;
+  };
+  std::vector<Way> ways;
+  for (const int sign : {1, -1}) {
+    // The arrow keeps within the point's quadrant, 2 off the axes: its head
+    // at the point, its tail across an axis would start it in another one.
+    const double tailX = sign > 0 ? X : X - ex * sx, tailY = sign > 0 ? Y : Y - ey * sy;
+    if ((tailX - 50) * (X - 50) < 2 * std::abs(X - 50) ||
+        (tailY - 40) * (Y - 40) < 2 * std::abs(Y - 40)) {
+      continue;
+    }
+    const int bx = sign * sx, by = sign * sy;
+    const int quadrant = by > 0 ? (bx > 0 ? 1 : 2) : (bx < 0 ? 3 : 4);
+    const Mark mark = MarkFor(quadrant, steep);
+    const std::size_t start = TexFile.Mark();
+    write(sign, mark);
+    LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+    const double m = (mark.a1 + mark.a2) / 2;
+    const std::pair<std::string, std::array<double, 2>> texts[] = {
+        {"\\scriptsize " + LabelColor + "{$y$}", {52, 78}},
+        {"\\scriptsize " + LabelColor + "{$x$}", {116, 38}},
+        {"\\scriptsize " + std::to_string(x), {X - 3, Y > 40 ? 32.0 : 43.0}},
+        {X < 50 ? "\\scriptsize " + std::to_string(y)
+                : "\\makebox(0,0)[r]{\\scriptsize " + std::to_string(y) + "}",
+         {X < 50 ? 53.0 : 47.0, Y - 3}}};
+    // The texts written, each at its \put point, cost what the way's ink
+    // does to them (each also covers itself, alike in both ways); an arrow
+    // across an axis starts in another quadrant, as a text over another.
+    const double endX = X + bx * ex, endY = Y + by * ey;
+    double cost = (endX - 50) * (X - 50) < 2 * std::abs(X - 50) ||
+                          (endY - 40) * (Y - 40) < 2 * std::abs(Y - 40)
+                      ? FreePlaceFinder::kOverText
+                      : 0;
+    for (const auto& [content, at] : texts) {
+      const PlaceBox b = drawn.TextBounds(content);
+      cost += drawn.TextCosts(content, {{at[0] + (b.x0 + b.x1) / 2, at[1] + (b.y0 + b.y1) / 2}},
+                              {true})[0];
+    }
+    // α on the arc's bisector past its end, or the nearest clear place round
+    // the arc's middle; then F's letter.
+    const PlaceBox a = drawn.TextBounds(angle);
+    std::vector<LabelPlace> alphaPlaces;
+    for (const double r : {15.0, 17.0, 19.0}) {
+      alphaPlaces.push_back({X - 2.5 + r * std::cos(m) + (a.x0 + a.x1) / 2,
+                             Y - 1.5 + r * std::sin(m) + (a.y0 + a.y1) / 2});
+    }
+    const std::vector<LabelPlace> ring =
+        AroundPoint(X + 12 * std::cos(m), Y + 12 * std::sin(m), (a.x1 - a.x0) / 2,
+                    (a.y1 - a.y0) / 2, std::cos(m), std::sin(m));
+    alphaPlaces.insert(alphaPlaces.end(), ring.begin(), ring.end());
+    const auto [alpha, alphaCost] = Cheapest(drawn, angle, alphaPlaces);
+    const auto [place, letterCost] =
+        Cheapest(drawn, letter,
+                 LetterPlaces(mark, X, Y, bx * ex, by * ey, bx, by, drawn.TextBounds(letter)));
+    cost += alphaCost + letterCost;
+    ways.push_back({sign, mark, alpha, place, cost});
+    EndPicture();
+    TexFile.Rollback(start);
   }
+  const Way& way = ways.size() > 1 && ways[1].cost < ways[0].cost ? ways[1] : ways[0];
+  write(way.sign, way.mark);
+  PutScriptText("$\\alpha$", way.alpha.x, way.alpha.y);
+  PutLabel("$\\bar F$", way.letter.x, way.letter.y);
   EndPicture();
   TexTextNumLn("\\par $F=", steep ? "$, tg$\\alpha = 4/3 $" : "$, tg$\\alpha = 3/4 $", f);
   const int mfx = -y * fx, mfy = x * fy;

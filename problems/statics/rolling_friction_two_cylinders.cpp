@@ -167,6 +167,24 @@ void Force(int dx, double x, double y, double lx, double ly) {
   PutBlueLabel("$\\vec F$", lx, ly);
 }
 
+// F's letter for an arrow drawn within cylinder 2, written when the whole
+// figure is drawn: at (x, y) where that is clear, else the nearest clear
+// place about the arrow's middle (mx, my).
+struct ForceText {
+  bool pending = false;
+  double x = 0, y = 0, mx = 0, my = 0;
+};
+ForceText forceText;
+
+void ForceLetter() {
+  if (!forceText.pending) return;
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  const LabelPlace p = drawn.PlaceTextByPoint("\\small \\Blue{$\\vec F$}", forceText.x, forceText.y,
+                                              forceText.mx, forceText.my);
+  PutBlueLabel("$\\vec F$", p.x, p.y);
+  forceText = ForceText{};
+}
+
 // A valley of two blocks meeting at V = point 5 on the floor: cylinder 2 on
 // the left block's slope at a2 (descending), cylinder 1 level with it at
 // height h on the right block's slope at a1, the bar level across the
@@ -176,11 +194,13 @@ void Valley(double h, const char* left, const char* right) {
   const double xv = 60;
   const Vec n2 = Normal(v.a2 / kDegree), n1 = Normal(v.a1 / kDegree);
   SetPoint(2, xv + (kRadius - h * n2.y) / n2.x, h), SetPoint(1, xv + (kRadius - h * n1.y) / n1.x, h);
-  // The left block's top 2 under axis 2: F, drawn level from that axis away
-  // from the bar, ran through the block's slope and out of its back face
-  // when the block stood higher than the axis. Its flat top keeps the back
+  // F is drawn level from axis 2 away from the bar, within cylinder 2's rim:
+  // drawn past the rim it ran over the left block, whose top then had to
+  // stand under the axis, its crest a point from the rim where cylinder 2
+  // seemed to rest on it. The block's top stands 2 over the axis, its crest
+  // clear of the rim, the slope past F's head. Its flat top keeps the back
   // face clear of the slope's angle value.
-  const double topLeft = h - 2, topRight = h;
+  const double topLeft = h + 2, topRight = h;
   SetPoint(5, xv, 0);
   SetPoint(4, xv + topLeft / std::tan(v.a2), topLeft), SetPoint(3, X(4) - 10, topLeft);
   SetPoint(6, xv + topRight / std::tan(v.a1), topRight), SetPoint(7, X(6), 0);
@@ -193,7 +213,8 @@ void Valley(double h, const char* left, const char* right) {
   Arc(left, 2, 5, kPi + v.a2, kPi, 12);
   Arc(right, 2, 5, 0, v.a1, 12);
   // F points left from axis 2: the bar leaves it to the right.
-  Force(-1, X(2) - 1, Y(2), X(2) - 24, Y(2) + 2);
+  DrawRedThickVector(-1, 0, X(2) - 1, Y(2), 9);
+  forceText = {true, X(2) - 7, Y(2) + 1.5, X(2) - 5.5, Y(2)};
 }
 
 void Configuration(int n) {
@@ -434,6 +455,7 @@ void Statics18AltHead() {
 void Statics18AltVariant() {
   v = Variant18Alt{};
   arcTexts.clear();
+  forceText = ForceText{};
   SetPoint(3, 0, 0);
   v.p1 = VariantParam2 + 20;
   v.p2 = VariantParam3 + v.p1;
@@ -448,6 +470,7 @@ void Statics18AltVariant() {
   DrawBarBetweenHinges(1, 2);
   SetLineWidth(2);
   ArcTexts();
+  ForceLetter();
   CoupleLabel();
   EndPicture();
   // The statement names the weights G; so does the data.

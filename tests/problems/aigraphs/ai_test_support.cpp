@@ -1,5 +1,6 @@
 #include "tests/problems/aigraphs/ai_test_support.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <regex>
@@ -7,6 +8,7 @@
 
 #include "shell/dispatch.h"
 #include "shell/texout/channel.h"
+#include "tests/problems/analysis/printed_formula.h"
 
 namespace {
 
@@ -146,6 +148,18 @@ std::string Put(std::string text, const std::string& what, double value) {
        at = text.find(what, at + by.str().size()))
     text.replace(at, what.size(), by.str());
   return text;
+}
+
+double ReadBack(double value, std::chars_format format, int precision) {
+  char text[400];
+  char* end = std::to_chars(text, text + sizeof text, value, format, precision).ptr;
+  const std::string written(text, end);
+  if (!std::isfinite(value)) return value;  // the formula then fails where it reads it
+  if (written.find_first_not_of("-.0123456789") != std::string::npos)
+    return PrintedValue("(" + written + ")", 0).real();
+  double read = 0;
+  std::from_chars(text, end, read);
+  return read;
 }
 
 }  // namespace ai_test

@@ -1,6 +1,7 @@
 // Shared helpers of the "Искусственный интеллект" problem tests.
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -59,5 +60,13 @@ std::vector<std::string> StraySpacesInPictures(const std::string& text);
 /// text with every `what` replaced by the value in brackets, in fixed point
 /// (an exponent's "e" would read as the number e).
 std::string Put(std::string text, const std::string& what, double value);
+
+/// The number a printed formula reads from value written in brackets in
+/// format with precision (by default as Put writes it): 0.1234567890123 reads
+/// as 0.123456789012. A text with an exponent ("1e-05") reads as the formula
+/// reader reads it; NaN and infinities stay, and fail where a formula reads
+/// them.
+double ReadBack(double value, std::chars_format format = std::chars_format::fixed,
+                int precision = 12);
 
 }  // namespace ai_test

@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <complex>
 #include <functional>
 #include <map>
 #include <numeric>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1363,20 +1363,14 @@ void InstabilityCondition(const std::string& box, const std::vector<std::string>
   const char m = order[0], n = order[2];
   const double v0 = std::stod(Between(box, "$\\dot x_0=", "$"));
   const bool positive = box.find("$x>0$") != std::string::npos;
-  const auto replaced = [](std::string text, const std::string& what, const std::string& by) {
-    for (std::size_t at = text.find(what); at != std::string::npos;
-         at = text.find(what, at + by.size()))
-      text.replace(at, what.size(), by);
-    return text;
-  };
+  // The equation is read once; x'' and x' stand in it as numbers written
+  // with 17 digits.
+  const ParsedFormula read_equation(equation, 'x', {"\\ddot x", "\\dot x"});
   const auto lhs = [&](double x, double v, double a) {
-    std::ostringstream av, vv;
-    av.precision(17);
-    vv.precision(17);
-    av << "(" << a << ")";
-    vv << "(" << v << ")";
-    const std::complex<double> z =
-        PrintedValue(replaced(replaced(equation, "\\ddot x", av.str()), "\\dot x", vv.str()), x);
+    const auto written = [](double value) {
+      return ai_test::ReadBack(value, std::chars_format::general, 17);
+    };
+    const std::complex<double> z = read_equation.Value(x, {written(a), written(v)});
     return std::fabs(z.imag()) > 1e-9 ? NAN : z.real();
   };
   const auto F = [&](double x, double v) {
@@ -1411,23 +1405,17 @@ void InstabilityCondition(const std::string& box, const std::vector<std::string>
   const std::string printed = Between(cells[2], "$", "$");
   const std::size_t sign = printed.find('=');
   ASSERT_NE(sign, std::string::npos) << "the condition is not an equation: " << cells[2];
-  const auto bracket = [](double value) {
-    std::ostringstream text;
-    text << std::fixed;
-    text.precision(12);
-    text << "(" << value << ")";
-    return text.str();
-  };
-  const auto side = [&](const std::string& text, double x) {
-    const std::string t = replaced(replaced(replaced(text, "x^{(3)}", bracket(third(x, v0))),
-                                            "\\ddot x", bracket(F(x, v0))),
-                                   "\\dot x", bracket(v0));
-    const std::complex<double> z = PrintedValue(t, x);
+  // Each side read once; x^(3), x'' and x' stand in it as numbers written
+  // with 12 decimals.
+  const std::vector<std::string> derivatives = {"x^{(3)}", "\\ddot x", "\\dot x"};
+  const ParsedFormula left(printed.substr(0, sign), 'x', derivatives),
+      right(printed.substr(sign + 1), 'x', derivatives);
+  const auto side = [&](const ParsedFormula& formula, double x) {
+    const std::complex<double> z = formula.Value(
+        x, {ai_test::ReadBack(third(x, v0)), ai_test::ReadBack(F(x, v0)), ai_test::ReadBack(v0)});
     return std::fabs(z.imag()) > 1e-9 ? NAN : z.real();
   };
-  const auto printed_condition = [&](double x) {
-    return side(printed.substr(0, sign), x) - side(printed.substr(sign + 1), x);
-  };
+  const auto printed_condition = [&](double x) { return side(left, x) - side(right, x); };
   for (double r : keyed) {
     const double scale = std::max(std::fabs(printed_condition(r - 0.5)),
                                   std::fabs(printed_condition(r + 0.5)));
@@ -1468,13 +1456,14 @@ void InstabilityCondition(const std::string& box, const std::vector<std::string>
 void PdeInstabilityCurve(const std::string& box, const std::vector<std::string>& cells) {
   std::string equation = Between(box, "$$", "$$");
   equation = equation.substr(0, equation.find('='));
-  const auto put = ai_test::Put;
   const auto real = [](std::complex<double> z) {
     return std::fabs(z.imag()) > 1e-9 ? NAN : z.real();
   };
+  // Read once, with u_x, u_y, u and y as numbers put in brackets.
+  const ParsedFormula read_equation(equation, 'x', {"u_x", "u_y", "u", "y"});
   const auto g = [&](double x, double y, double ux, double uy, double u) {
-    return real(
-        PrintedValue(put(put(put(put(equation, "u_x", ux), "u_y", uy), "u", u), "y", y), x));
+    using ai_test::ReadBack;
+    return real(read_equation.Value(x, {ReadBack(ux), ReadBack(uy), ReadBack(u), ReadBack(y)}));
   };
   const auto coefficients = [&](double x, double y) {
     const double g0 = g(x, y, 0, 0, 0);
@@ -1494,20 +1483,22 @@ void PdeInstabilityCurve(const std::string& box, const std::vector<std::string>&
     return ((ax1 - ax0) * (by1 - by0) - (ay1 - ay0) * (bx1 - bx0)) / (4 * h * h);
   };
   ASSERT_EQ(cells.size(), 1u);
-  std::vector<std::pair<std::string, std::string>> keyed;
+  // The sides of each keyed equation, read once, with y put in brackets.
+  std::vector<std::pair<ParsedFormula, ParsedFormula>> keyed;
   for (std::size_t at = cells[0].find('$'); at != std::string::npos;
        at = cells[0].find('$', at + 1)) {
     const std::size_t close = cells[0].find('$', at + 1);
     const std::string eq = cells[0].substr(at + 1, close - at - 1);
-    keyed.push_back({eq.substr(0, eq.find('=')), eq.substr(eq.find('=') + 1)});
+    keyed.emplace_back(ParsedFormula(eq.substr(0, eq.find('=')), 'x', {"y"}),
+                       ParsedFormula(eq.substr(eq.find('=') + 1), 'x', {"y"}));
     at = close;
   }
   ASSERT_FALSE(keyed.empty()) << cells[0];
   const auto on_keyed = [&](double x, double y) {
     double least = INFINITY;
     for (const auto& [l, r] : keyed)
-      least = std::min(least, std::fabs(real(PrintedValue(put(l, "y", y), x)) -
-                                        real(PrintedValue(put(r, "y", y), x))));
+      least = std::min(least, std::fabs(real(l.Value(x, {ai_test::ReadBack(y)})) -
+                                        real(r.Value(x, {ai_test::ReadBack(y)}))));
     return least;
   };
   for (double y : {-1.7, 0.9, 3.1}) {
@@ -1517,8 +1508,8 @@ void PdeInstabilityCurve(const std::string& box, const std::vector<std::string>&
       const auto signed_k = [&](double xx) {
         double product = 1;
         for (const auto& [l, rr] : keyed)
-          product *=
-              real(PrintedValue(put(l, "y", y), xx)) - real(PrintedValue(put(rr, "y", y), xx));
+          product *= real(l.Value(xx, {ai_test::ReadBack(y)})) -
+                     real(rr.Value(xx, {ai_test::ReadBack(y)}));
         return product;
       };
       if (!std::isnan(px)) {

@@ -25,27 +25,27 @@
 
 namespace {
 
-using ai_test::Put;
-
-double RealValue(const std::string& text, double x) {
-  const std::complex<double> z = PrintedValue(text, x);
-  return std::fabs(z.imag()) > 1e-9 ? NAN : z.real();
-}
-
 // A state of the system: coordinates and velocities.
 struct State {
   double x, y, vx, vy;
 };
 
+// The left side of a printed equation, read once, with the derivatives and
+// y as numbers put in brackets.
+ParsedFormula ReadSide(const std::string& side) {
+  return ParsedFormula(side, 'x', {"\\ddot x", "\\ddot y", "\\dot x", "\\dot y", "y"});
+}
+
 // The left side of a printed equation at a state and second derivatives.
-double Side(const std::string& side, const State& s, double ax, double ay) {
-  std::string t = Put(Put(side, "\\ddot x", ax), "\\ddot y", ay);
-  t = Put(Put(Put(t, "\\dot x", s.vx), "\\dot y", s.vy), "y", s.y);
-  return RealValue(t, s.x);
+double Side(const ParsedFormula& side, const State& s, double ax, double ay) {
+  using ai_test::ReadBack;
+  const std::complex<double> z =
+      side.Value(s.x, {ReadBack(ax), ReadBack(ay), ReadBack(s.vx), ReadBack(s.vy), ReadBack(s.y)});
+  return std::fabs(z.imag()) > 1e-9 ? NAN : z.real();
 }
 
 struct PlaneSystem {
-  std::string first, second;
+  ParsedFormula first, second;
   bool byVelocities = false;  // m = 0: the Jacobian in the velocities
 
   // x'' from the first equation (linear in it), y'' from the second.
@@ -101,9 +101,9 @@ struct PlaneSystem {
 };
 
 int CheckCurve(const std::string& box, const std::vector<std::string>& cells) {
-  PlaneSystem system;
-  system.first = TextBetween(box, "\\begin{array}{l}", "=0,\\\\");
-  system.second = TextBetween(TextBetween(box, "=0,\\\\", "\\end{array}"), "$$", "=0.");
+  PlaneSystem system{
+      ReadSide(TextBetween(box, "\\begin{array}{l}", "=0,\\\\")),
+      ReadSide(TextBetween(TextBetween(box, "=0,\\\\", "\\end{array}"), "$$", "=0."))};
   const std::string order = TextBetween(box, "$m=", "$");
   EXPECT_TRUE(order == "0" || order == "1") << box;
   system.byVelocities = order == "0";
@@ -112,7 +112,11 @@ int CheckCurve(const std::string& box, const std::vector<std::string>& cells) {
 
   EXPECT_GE(cells.size(), 2u);
   const std::string keyed = TextBetween(cells.at(0), "$", "=0$");
-  const auto P = [&](double x, double y) { return RealValue(Put(keyed, "y", y), x); };
+  const ParsedFormula read_keyed(keyed, 'x', {"y"});
+  const auto P = [&](double x, double y) {
+    const std::complex<double> z = read_keyed.Value(x, {ai_test::ReadBack(y)});
+    return std::fabs(z.imag()) > 1e-9 ? NAN : z.real();
+  };
 
   // Points off the lines where the factor or the coefficient of x'' vanish,
   // and inside the domain of a root or a logarithm.

@@ -52,14 +52,15 @@ std::vector<Item> Items(const std::string& box) {
   return items;
 }
 
-std::complex<double> Y(const std::string& y, double x) { return PrintedValue(y, x); }
+// y is read once and evaluated at every point of a scan.
+std::complex<double> Y(const ParsedFormula& y, double x) { return y.Value(x); }
 
-double Slope(const std::string& y, double x) {
+double Slope(const ParsedFormula& y, double x) {
   const double h = 1e-6 * std::max(1.0, x);
   return (Y(y, x + h).real() - Y(y, x - h).real()) / (2 * h);
 }
 
-double Curvature(const std::string& y, double x) {
+double Curvature(const ParsedFormula& y, double x) {
   const double h = 1e-3 * std::max(1.0, x);
   const auto f = [&](double t) { return Y(y, x + t * h).real(); };
   return (16 * (f(1) + f(-1)) - (f(2) + f(-2)) - 30 * f(0)) / (12 * h * h);
@@ -69,6 +70,7 @@ double Curvature(const std::string& y, double x) {
 // by bisection; a stretch where y is not real is reported. An unbounded
 // interval is scanned to 200, past every keyed x* (e^4 the largest).
 std::vector<double> Extrema(const Item& item) {
+  const ParsedFormula y(item.y);
   const double low = item.low, high = std::isinf(item.high) ? 200 : item.high;
   std::vector<double> found;
   const int steps = 3000;
@@ -76,19 +78,19 @@ std::vector<double> Extrema(const Item& item) {
   for (int i = 1; i < steps; ++i) {
     // Denser near the lower end, where most extrema lie.
     const double t = double(i) / steps, x = low + (high - low) * t * t;
-    const std::complex<double> value = Y(item.y, x);
+    const std::complex<double> value = Y(y, x);
     if (std::isfinite(value.real()) &&
         std::fabs(value.imag()) > 1e-9 * std::max(1.0, std::fabs(value.real()))) {
       ADD_FAILURE() << "y is not real at x = " << x << ": " << item.y;
       return found;
     }
-    const double slope = Slope(item.y, x);
+    const double slope = Slope(y, x);
     if (!std::isfinite(slope)) continue;  // past the doubles' range
     if (!std::isnan(before) && (slope > 0) != (before > 0)) {
       double lo = at_before, hi = x;
       for (int k = 0; k < 60; ++k) {
         const double mid = (lo + hi) / 2;
-        ((Slope(item.y, mid) > 0) == (before > 0) ? lo : hi) = mid;
+        ((Slope(y, mid) > 0) == (before > 0) ? lo : hi) = mid;
       }
       found.push_back((lo + hi) / 2);
     }
@@ -129,9 +131,10 @@ TEST_F(ExtremumPageTest, TheKeyedExtremumIsTheOneOnTheStatedInterval) {
             << "y = " << item.y << " on (" << item.low << ", " << item.high
             << "): " << (extrema.empty() ? 0.0 : extrema.back()) << " the last";
         const double x = extrema[0];
+        const ParsedFormula y(item.y);
         ExpectKeyed(set.rows[v][3 * i], x, 1e-7, "x*", item.y);
-        ExpectKeyed(set.rows[v][3 * i + 1], Y(item.y, x).real(), 1e-9, "y(x*)", item.y);
-        ExpectKeyed(set.rows[v][3 * i + 2], Curvature(item.y, x), 1e-6, "y''(x*)", item.y);
+        ExpectKeyed(set.rows[v][3 * i + 1], Y(y, x).real(), 1e-9, "y(x*)", item.y);
+        ExpectKeyed(set.rows[v][3 * i + 2], Curvature(y, x), 1e-6, "y''(x*)", item.y);
       }
     }
   }

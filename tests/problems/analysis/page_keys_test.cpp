@@ -14,6 +14,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/state.h"
@@ -51,8 +52,22 @@ std::string WithValues(const std::string& text, const std::map<char, double>& va
   return out;
 }
 
+// The value of a printed formula, each text read once: the scans and
+// integrals below evaluate a few formulas at thousands of points. Texts with
+// numbers put in (WithValues) differ at every point, so the memory of texts
+// read is kept small.
+std::complex<double> Value(const std::string& text, double at, char variable = 'x') {
+  static std::map<std::pair<std::string, char>, ParsedFormula> read;
+  auto known = read.find({text, variable});
+  if (known == read.end()) {
+    if (read.size() >= 64) read.clear();
+    known = read.emplace(std::pair{text, variable}, ParsedFormula(text, variable)).first;
+  }
+  return known->second.Value(at);
+}
+
 double Real(const std::string& text, double at, char variable) {
-  return PrintedValue(text, at, variable).real();
+  return Value(text, at, variable).real();
 }
 
 // f' at a by five-point central differences; a small step, as some items
@@ -342,7 +357,7 @@ std::vector<Found> RemarkableLimit(const std::string& box, const std::vector<std
   std::vector<Found> found;
   for (int side = 0; side < 2; ++side) {
     const double h = side == 0 ? 1e-3 : -1e-3;
-    const std::complex<double> near = PrintedValue(f, h / 10);
+    const std::complex<double> near = Value(f, h / 10);
     if (std::fabs(near.imag()) > 1e-12 * std::max(1.0, std::fabs(near.real()))) continue;
     if (infinite) {
       // |f| grows without bound: tenfold as x shrinks tenfold.
@@ -365,7 +380,7 @@ std::vector<Found> PowerLimits(const std::string& box, const std::vector<std::st
   for (std::sregex_iterator it(box.begin(), box.end(), limit), end; it != end; ++it, ++i) {
     const char variable = (*it)[1].str()[0];
     const std::string f = Commands((*it)[3]), point = (*it)[2];
-    const auto ln = [&](double t) { return std::log(PrintedValue(f, t, variable)).real(); };
+    const auto ln = [&](double t) { return std::log(Value(f, t, variable)).real(); };
     // A limit e^0 is keyed as 1.
     const std::string& cell = cells.at(i);
     const double keyed = cell.find("e^") == std::string::npos ? std::log(CellValue(cell)) : CellValue(cell);
@@ -666,7 +681,7 @@ std::vector<Found> AreasAndVolume(const std::string& box, const std::vector<std:
   const std::vector<std::string> curves = Graphs(items[0]);
   EXPECT_EQ(curves.size(), 2u) << items[0];
   double area = 0;
-  const bool bothSides = IsReal(PrintedValue(curves.at(0), -0.5)) && IsReal(PrintedValue(curves.at(1), -0.5));
+  const bool bothSides = IsReal(Value(curves.at(0), -0.5)) && IsReal(Value(curves.at(1), -0.5));
   for (double piece : AreasBetweenCurves([&](double x) { return Real(curves.at(0), x, 'x'); },
                                          [&](double x) { return Real(curves.at(1), x, 'x'); },
                                          bothSides ? -1.5 : 0, 1.5))

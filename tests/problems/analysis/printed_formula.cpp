@@ -5,112 +5,145 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "tests/problems/analysis/formula_cursor.h"
 
 namespace {
 
 using Z = std::complex<double>;
+using Point = ParsedFormula::Point;
+using Node = ParsedFormula::Node;
+
+// A name stands in the text as this mark and one character for its index,
+// neither of which any printed formula or name holds.
+constexpr char kName = '\x01';
+
+Node Constant(Z v) {
+  return [v](const Point&) { return v; };
+}
+
+template <class Op>
+Node Binary(Node a, Node b, Op op) {
+  return [a = std::move(a), b = std::move(b), op](const Point& p) { return op(a(p), b(p)); };
+}
+
+Node Product(Node a, Node b) {
+  return Binary(std::move(a), std::move(b), [](Z u, Z v) { return u * v; });
+}
+
+/// A real number to a whole power, or a negative one to a fraction of odd
+/// denominator ((-8)^{2/3} = 4, as \sqrt[3]{} reads), stays real: the
+/// complex power of a negative base carries a rounding trace of imaginary
+/// part, which an odd root read later would take for a complex number.
+Z Power(Z base, Z power) {
+  if (base.imag() != 0 || power.imag() != 0) return std::pow(base, power);
+  const double b = base.real(), p = power.real();
+  if (p == std::round(p) && std::fabs(p) < 64) return std::pow(b, p);
+  if (b < 0) {
+    for (int q : {3, 5, 7}) {
+      const double m = p * q;
+      if (std::fabs(m - std::round(m)) < 1e-9)
+        return (std::fmod(std::fabs(std::round(m)), 2) == 1 ? -1 : 1) * std::pow(-b, p);
+    }
+  }
+  return std::pow(base, power);
+}
 
 class Reader : FormulaCursor {
  public:
-  Reader(std::string text, Z x, char variable)
-      : FormulaCursor(std::move(text)), x_(x), variable_(variable) {}
+  Reader(std::string text, char variable) : FormulaCursor(std::move(text)), variable_(variable) {}
 
-  Z Value() {
-    const Z v = Expr();
+  /// The formula, or nothing when the text cannot be read (a test failure).
+  std::optional<Node> Formula() {
+    Node v = Expr();
     Skip();
     if (at_ != s_.size()) Fail("unread text");
-    return failed_ ? Z(std::numeric_limits<double>::quiet_NaN()) : v;
+    if (failed_) return std::nullopt;
+    return v;
   }
 
  private:
-  Z Expr() {
-    Z v = Term();
+  Node Expr() {
+    Node v = Term();
     for (;;) {
       if (Take("+")) {
-        v += Term();
+        v = Binary(std::move(v), Term(), [](Z a, Z b) { return a + b; });
       } else if (Take("-")) {
-        v -= Term();
+        v = Binary(std::move(v), Term(), [](Z a, Z b) { return a - b; });
       } else {
         return v;
       }
     }
   }
-  Z Term() {
-    Z v = Factor();
+  Node Term() {
+    Node v = Factor();
     for (;;) {
       if (Take("/")) {
-        v /= Factor();
-      } else if (AtFactor(variable_)) {
-        v *= Factor();
+        v = Binary(std::move(v), Factor(), [](Z a, Z b) { return a / b; });
+      } else if (AtFactor(variable_) || AtName()) {
+        v = Product(std::move(v), Factor());
       } else {
         return v;
       }
     }
   }
-  Z Factor() {
-    if (Take("-")) return -Factor();
+  Node Factor() {
+    if (Take("-")) return [f = Factor()](const Point& p) { return -f(p); };
     if (Take("+")) return Factor();
-    Z v = Primary();
-    while (Take("^")) v = Power(v, Exponent());
+    Node v = Primary();
+    while (Take("^")) v = Binary(std::move(v), Exponent(), Power);
     return v;
   }
-  /// A real number to a whole power, or a negative one to a fraction of odd
-  /// denominator ((-8)^{2/3} = 4, as \sqrt[3]{} reads), stays real: the
-  /// complex power of a negative base carries a rounding trace of imaginary
-  /// part, which an odd root read later would take for a complex number.
-  static Z Power(Z base, Z power) {
-    if (base.imag() != 0 || power.imag() != 0) return std::pow(base, power);
-    const double b = base.real(), p = power.real();
-    if (p == std::round(p) && std::fabs(p) < 64) return std::pow(b, p);
-    if (b < 0) {
-      for (int q : {3, 5, 7}) {
-        const double m = p * q;
-        if (std::fabs(m - std::round(m)) < 1e-9)
-          return (std::fmod(std::fabs(std::round(m)), 2) == 1 ? -1 : 1) * std::pow(-b, p);
-      }
-    }
-    return std::pow(base, power);
-  }
   /// A braced group or one character.
-  Z Exponent() {
+  Node Exponent() {
     Skip();
     if (s_.compare(at_, 1, "{") == 0) return Group();
     if (at_ >= s_.size()) {
       Fail("missing exponent");
-      return 1.0;
+      return Constant(1.0);
     }
     const char c = s_[at_++];
-    if (c == variable_) return x_;
+    if (c == variable_) return Variable();
     if (!std::isdigit(static_cast<unsigned char>(c))) Fail("exponent");
-    return double(c - '0');
+    return Constant(double(c - '0'));
   }
-  Z Group() {
+  Node Group() {
     Expect("{");
-    if (Take("}")) return 1.0;
-    const Z v = Expr();
+    if (Take("}")) return Constant(1.0);
+    Node v = Expr();
     Expect("}");
     return v;
+  }
+  static Node Variable() {
+    return [](const Point& p) { return p.x; };
   }
   /// f of the argument, raised to a power written after the name. An
   /// argument without a bracket is the product of numbers, the variable and
   /// \pi that follows: "\sin 4t" is sin(4t).
   template <class F>
-  Z Function(F f) {
-    Z power = 1.0;
+  Node Function(F f) {
+    Node power;
     if (Take("^")) power = Exponent();
-    const Z v = f(Argument());
-    return power == 1.0 ? v : Power(v, power);
+    return [f, power, argument = Argument()](const Point& p) {
+      const Z v = f(argument(p));
+      if (!power) return v;
+      const Z n = power(p);
+      return n == 1.0 ? v : Power(v, n);
+    };
   }
-  Z Argument() {
+  Node Argument() {
     Skip();
+    // A name reads as its number in brackets.
     if (s_.compare(at_, 1, "(") == 0 || s_.compare(at_, 1, "{") == 0 ||
-        s_.compare(at_, 6, "\\left(") == 0 || s_.compare(at_, 6, "\\left|") == 0) {
+        s_.compare(at_, 6, "\\left(") == 0 || s_.compare(at_, 6, "\\left|") == 0 || AtName()) {
       return Primary();
     }
-    Z v = Primary();
-    while (!failed_ && AtChainFactor()) v *= Primary();
+    Node v = Primary();
+    while (!failed_ && AtChainFactor()) v = Product(std::move(v), Primary());
     return v;
   }
   bool AtChainFactor() {
@@ -121,10 +154,14 @@ class Reader : FormulaCursor {
            (s_.compare(at_, 3, "\\pi") == 0 &&
             !(at_ + 3 < s_.size() && std::isalpha(static_cast<unsigned char>(s_[at_ + 3]))));
   }
-
-  Z Primary() {
+  bool AtName() {
     Skip();
-    if (failed_) return 1.0;
+    return !failed_ && at_ + 1 < s_.size() && s_[at_] == kName;
+  }
+
+  Node Primary() {
+    Skip();
+    if (failed_) return Constant(1.0);
     if (at_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[at_]))) {
       std::size_t end = at_;
       while (end < s_.size() &&
@@ -133,43 +170,60 @@ class Reader : FormulaCursor {
       }
       const double v = std::stod(s_.substr(at_, end - at_));
       at_ = end;
-      return v;
+      return Constant(v);
     }
-    if (Take(std::string_view(&variable_, 1))) return x_;
-    if (Take("e")) return std::exp(1.0);
+    if (Take(std::string_view(&variable_, 1))) return Variable();
+    if (Take("e")) return Constant(std::exp(1.0));
     if (Take("(")) {
-      const Z v = Expr();
+      Node v = Expr();
       Expect(")");
       return v;
     }
+    if (AtName()) {
+      const std::size_t index = static_cast<unsigned char>(s_[at_ + 1]) - 1;
+      at_ += 2;
+      return [index](const Point& p) {
+        const double v = p.numbers[index];
+        if (!std::isfinite(v)) {
+          // "(nan)" or "(inf)" in its place would not read either.
+          ADD_FAILURE() << "no number (" << v << ") for name " << index + 1;
+          return Z(std::numeric_limits<double>::quiet_NaN());
+        }
+        // As "(-0.5)" reads: the negation of 0.5, whose imaginary part is -0.
+        return std::signbit(v) ? -Z(-v) : Z(v);
+      };
+    }
     if (s_.compare(at_, 1, "{") == 0) return Group();
     if (Take("\\left(")) {
-      const Z v = Expr();
+      Node v = Expr();
       Expect("\\right)");
       return v;
     }
     if (Take("\\left|")) {
-      const Z v = Expr();
+      Node v = Expr();
       Expect("\\right|");
-      return std::abs(v);
+      return [v = std::move(v)](const Point& p) { return Z(std::abs(v(p))); };
     }
-    if (Take("\\pi")) return std::acos(-1.0);
+    if (Take("\\pi")) return Constant(std::acos(-1.0));
     if (Take("\\frac") || Take("\\frc")) {
-      const Z a = Group();
-      return a / Group();
+      Node a = Group();
+      return Binary(std::move(a), Group(), [](Z u, Z v) { return u / v; });
     }
     if (Take("\\sqrt")) {
-      Z index = 2.0;
+      Node index;
       if (Take("[")) {
         index = Expr();
         Expect("]");
       }
-      const Z arg = Group();
-      if (index == 2.0) return std::sqrt(arg);
-      // An odd root of a negative number is the real one, as printed.
-      if (arg.imag() == 0 && arg.real() < 0 && index.imag() == 0 && std::fmod(index.real(), 2) == 1)
-        return -std::pow(-arg.real(), 1.0 / index.real());
-      return std::pow(arg, 1.0 / index);
+      return [index, arg = Group()](const Point& p) {
+        const Z n = index ? index(p) : 2.0;
+        const Z a = arg(p);
+        if (n == 2.0) return std::sqrt(a);
+        // An odd root of a negative number is the real one, as printed.
+        if (a.imag() == 0 && a.real() < 0 && n.imag() == 0 && std::fmod(n.real(), 2) == 1)
+          return Z(-std::pow(-a.real(), 1.0 / n.real()));
+        return std::pow(a, 1.0 / n);
+      };
     }
     if (Take("\\arcsin")) return Function([](Z z) { return std::asin(z); });
     if (Take("\\arccos")) return Function([](Z z) { return std::acos(z); });
@@ -188,15 +242,48 @@ class Reader : FormulaCursor {
     if (Take("\\ch")) return Function([](Z z) { return std::cosh(z); });
     if (Take("\\exp")) return Function([](Z z) { return std::exp(z); });
     Fail("unknown token");
-    return 1.0;
+    return Constant(1.0);
   }
 
-  Z x_;
   char variable_;
 };
 
 }  // namespace
 
+ParsedFormula::ParsedFormula(std::string text, char variable, const std::vector<std::string>& names)
+    : names_(names.size()) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string mark{kName, static_cast<char>(i + 1)};
+    for (std::size_t at = text.find(names[i]); at != std::string::npos;
+         at = text.find(names[i], at + mark.size()))
+      text.replace(at, names[i].size(), mark);
+  }
+  root_ = Reader(std::move(text), variable)
+              .Formula()
+              .value_or(Constant(std::numeric_limits<double>::quiet_NaN()));
+}
+
+std::complex<double> ParsedFormula::Value(std::complex<double> x,
+                                          std::initializer_list<double> numbers) const {
+  if (numbers.size() != names_) {
+    ADD_FAILURE() << numbers.size() << " numbers for " << names_ << " names";
+    return std::numeric_limits<double>::quiet_NaN();
+  }
+  return root_(Point{x, numbers.begin()});
+}
+
 std::complex<double> PrintedValue(const std::string& text, std::complex<double> x, char variable) {
-  return Reader(text, x, variable).Value();
+  // Checks evaluate a few formulas at many points: each text read is kept (a
+  // few hundred at most). One that cannot be read is not kept, so that every
+  // call with it fails where it is made.
+  static std::map<char, std::unordered_map<std::string, Node>> known;
+  std::unordered_map<std::string, Node>& read = known[variable];
+  auto formula = read.find(text);
+  if (formula == read.end()) {
+    std::optional<Node> node = Reader(text, variable).Formula();
+    if (!node) return std::numeric_limits<double>::quiet_NaN();
+    if (read.size() >= 256) read.clear();
+    formula = read.emplace(text, std::move(*node)).first;
+  }
+  return formula->second(Point{x, nullptr});
 }

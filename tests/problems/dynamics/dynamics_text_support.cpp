@@ -163,11 +163,15 @@ std::vector<DrawnCircle> DrawnCircles(const std::string& text) {
   return out;
 }
 
-std::vector<double> RimsAbout(const std::string& text, double x, double y) {
+std::vector<double> RimsAbout(const std::vector<DrawnCircle>& circles, double x, double y) {
   std::vector<double> out;
-  for (const DrawnCircle& c : DrawnCircles(text)) {
+  for (const DrawnCircle& c : circles) {
     if (std::fabs(c.x - x) < 0.01 && std::fabs(c.y - y) < 0.01 && c.r > 1) out.push_back(c.r);
   }
   std::sort(out.begin(), out.end());
   return out;
+}
+
+std::vector<double> RimsAbout(const std::string& text, double x, double y) {
+  return RimsAbout(DrawnCircles(text), x, y);
 }

@@ -23,6 +23,8 @@ std::vector<DrawnCircle> DrawnCircles(const std::string& text);
 /// The radii of the circles drawn about (x, y) that are wider than an
 /// axle's dot (radius over 1), smallest first.
 std::vector<double> RimsAbout(const std::string& text, double x, double y);
+/// The same of circles already read.
+std::vector<double> RimsAbout(const std::vector<DrawnCircle>& circles, double x, double y);
 
 /// The points of each picture of a main text (saveboxes, whose pictures are
 /// 2 by 2, excepted) that lie outside the rectangle the picture declares,

@@ -1,10 +1,16 @@
 // Problem 8 of the "Динамика" tab at level 1: the kinetic-energy theorem on
-// fourteen mechanisms. Each answer row is checked against the printed data by
-// a separate model: the reduced mass from the bodies' own velocity ratios and
-// the work of every printed force (gravity included in a vertical plane).
+// fourteen mechanisms. Each answer row is checked against the written page by
+// a separate model: the reduced mass from the bodies' own velocity ratios, the
+// masses on the bodies the picture's numbers 1 and 2 mark, and the work of
+// every printed force (gravity included in a vertical plane) with the sense
+// its arrow, or the moment's arc, has against the motion the drawn contacts,
+// cords and guides give the point or body it acts on.
 #include "problems/dynamics/kinetic_energy_mechanisms.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <numbers>
 #include <regex>
 #include <string>
@@ -14,7 +20,9 @@
 #include "tests/problems/aigraphs/ai_test_support.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/kinematics/velocity_closure.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -79,14 +87,278 @@ std::pair<double, double> PulleyTwoRims(const std::string& t) {
   return {toBelt, std::fabs(cord.y1 - cy)};
 }
 
-// The model of mechanism k from the printed data, for a block speed of 1.
-// a is the slot choice, cls the class of P5; the side of
-// mechanisms 1 and 14 and mechanism 10's belt rim are read off the picture.
-Expected Model(int k, const std::string& t, const VariantParams& p) {
-  const int a = p.p4 <= 2 ? 1 : p.p4 <= 4 ? 2 : 3;
-  const int cls = p.p5 <= 2 ? 1 : p.p5 <= 4 ? 2 : p.p5 <= 6 ? 3 : 4;
+// What a mechanism's picture draws that the model takes from it: the
+// block's path S, the arrows of F and P, the moment's box, the bodies
+// (polygons and circles) and where the numbers 1 and 2 point.
+struct DrawnArrow {
+  Vec2 tail, dir;
+  bool found = false;
+};
+
+struct MechanismPage {
+  DrawnArrow s, f, p;
+  Vec2 moment;
+  int momentSense = 0;                      // +1 counterclockwise, 0 with no moment drawn
+  std::vector<std::vector<Vec2>> polygons;  // closed outlines, in drawing order
+  std::vector<DrawnCircle> circles;
+  std::map<char, Vec2> numbers;  // the point each body number marks
+};
+
+Vec2 Unit(Vec2 v) { return (1 / Norm(v)) * v; }
+
+// The arrow drawn right before its letter: a red force ("\Red{...}") or
+// the plain path arrow S.
+std::regex ArrowBefore(const std::string& letter, bool red) {
+  return std::regex(
+      (red ? std::string(R"(\\Red\{)") : std::string()) +
+      R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{(?:\\thicklines)?\\vector\((-?\d+),(-?\d+)\)\{[0-9.]+\}\}\}?%?\s*)"
+      R"(\\put\([-0-9.]+,[-0-9.]+\)\{\\scriptsize \\Brown\{\$)" +
+      letter + R"(\$\}\})");
+}
+DrawnArrow ReadArrow(const std::string& t, const std::string& letter, const std::regex& arrow) {
+  // The arrow stands right before its letter: look only there.
+  const std::string label = "{\\scriptsize \\Brown{$" + letter + "$}}";
+  const std::size_t at = t.find(label);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at > 160 ? at - 160 : 0;
+  const std::string near = t.substr(from, at - from + label.size());
+  std::smatch m;
+  if (!std::regex_search(near, m, arrow)) return {};
+  return {{std::stod(m[1]), std::stod(m[2])}, Unit({std::stod(m[3]), std::stod(m[4])}), true};
+}
+
+MechanismPage ReadMechanismPage(const std::string& t) {
+  MechanismPage page;
+  static const std::regex sArrow = ArrowBefore("S", false), fArrow = ArrowBefore("F", true),
+                          pArrow = ArrowBefore("P", true);
+  page.s = ReadArrow(t, "S", sArrow), page.f = ReadArrow(t, "F", fArrow),
+  page.p = ReadArrow(t, "P", pArrow);
+  // The moment's saved arcs: "p" of each pair turns counterclockwise.
+  static const std::regex box(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\(Moment\w*)\}\})");
+  static const std::map<std::string, int> senses = {{"Momentp", 1},     {"Momentm", -1},
+                                                    {"MomentpLeft", 1}, {"MomentpLeftmm", -1},
+                                                    {"MomentLTp", 1},   {"MomentLTm", -1}};
+  std::smatch m;
+  if (std::regex_search(t, m, box)) {
+    page.moment = {std::stod(m[1]), std::stod(m[2])};
+    const auto sense = senses.find(m[3]);
+    page.momentSense = sense == senses.end() ? 0 : sense->second;
+  }
+  // The olive outlines: each unbroken run of strokes, as its corners.
+  for (std::size_t at = t.find("\\OliveGreen{"); at != std::string::npos;
+       at = t.find("\\OliveGreen{", at + 1)) {
+    std::size_t end = at + 12;
+    for (int depth = 1; end < t.size() && depth > 0; ++end)
+      depth += t[end] == '{' ? 1 : t[end] == '}' ? -1 : 0;
+    std::vector<Vec2> outline;
+    Vec2 last{NAN, NAN};
+    for (const statics_test::Stroke& s : statics_test::ReadStrokes(t.substr(at, end - at))) {
+      const Vec2 from{s.from.x, s.from.y};
+      if (!(Norm(from - last) < 1e-6)) {
+        if (outline.size() >= 3) page.polygons.push_back(outline);
+        outline.clear();
+      }
+      outline.push_back(from);
+      last = {s.to.x, s.to.y};
+    }
+    if (outline.size() >= 3) page.polygons.push_back(outline);
+  }
+  page.circles = DrawnCircles(t);
+  // A number is put by itself ("\Brown{1}": its middle) or with a leader
+  // ("\Brown{$1$}" and a path whose last point is on the body).
+  static const std::regex put(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{$)"),
+      leader(R"(^\s*((?:\\mt\{[-0-9.]+\}\{[-0-9.]+\}(?:\\pp\{[-0-9.]+\}\{[-0-9.]+\})+)))");
+  const std::string brown = "\\scriptsize \\Brown{";
+  for (std::size_t at = t.find(brown); at != std::string::npos; at = t.find(brown, at + 1)) {
+    std::size_t i = at + brown.size();
+    const bool math = t[i] == '$';
+    if (math) ++i;
+    if (i >= t.size() || t[i] < '1' || t[i] > '4' ||
+        t.compare(i + 1, math ? 3 : 2, math ? "$}}" : "}}") != 0)
+      continue;
+    const std::size_t open = t.rfind("\\put(", at);
+    std::smatch m;
+    const std::string head = t.substr(open, at - open);
+    if (open == std::string::npos || !std::regex_search(head, m, put)) continue;
+    Vec2 mark{std::stod(m[1]) + 1.5, std::stod(m[2]) + 2};
+    const std::size_t after = i + (math ? 4 : 3);
+    const std::string tail = t.substr(after, 240);
+    if (math && std::regex_search(tail, m, leader)) {
+      const std::vector<statics_test::Stroke> s = statics_test::ReadStrokes(m[1]);
+      if (!s.empty()) mark = {s.back().to.x, s.back().to.y};
+    }
+    page.numbers[t[i]] = mark;
+  }
+  return page;
+}
+
+// How far p lies from a closed outline: 0 inside it.
+double DistanceToOutline(Vec2 p, const std::vector<Vec2>& outline) {
+  bool inside = false;
+  double nearest = 1e9;
+  for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+    const Vec2 a = outline[j], b = outline[i];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+      inside = !inside;
+    const double t = std::clamp(Dot(p - a, b - a) / Dot(b - a, b - a), 0.0, 1.0);
+    nearest = std::min(nearest, Norm(p - (a + t * (b - a))));
+  }
+  return inside ? 0 : nearest;
+}
+
+// A body of the drawing the numbers may mark: how far a point lies from it.
+using BodyDistance = std::function<double(Vec2)>;
+BodyDistance OutlineBody(const std::vector<Vec2>& outline) {
+  return [outline](Vec2 p) { return DistanceToOutline(p, outline); };
+}
+BodyDistance DiskBody(Vec2 c, double r) {
+  return [c, r](Vec2 p) { return std::max(0.0, Norm(p - c) - r); };
+}
+BodyDistance RodBody(Vec2 a, Vec2 b) {
+  return [a, b](Vec2 p) {
+    const double t = std::clamp(Dot(p - a, b - a) / Dot(b - a, b - a), 0.0, 1.0);
+    return Norm(p - (a + t * (b - a)));
+  };
+}
+
+// The body (1-based, in the order given; a body listed earlier wins a tie,
+// so list a disk drawn inside a ring before the ring) each of the numbers
+// 1 and 2 marks; 0 for a number not drawn.
+std::pair<int, int> NumberedBodies(const MechanismPage& page,
+                                   const std::vector<BodyDistance>& bodies) {
+  const auto marked = [&](char number) {
+    const auto at = page.numbers.find(number);
+    if (at == page.numbers.end()) return 0;
+    int best = 0;
+    double nearest = 1e9;
+    for (std::size_t b = 0; b < bodies.size(); ++b) {
+      const double d = bodies[b](at->second);
+      if (d < nearest - 1e-9) nearest = d, best = static_cast<int>(b) + 1;
+    }
+    EXPECT_LT(nearest, 12) << "number " << number << " marks no body";
+    return best;
+  };
+  return {marked('1'), marked('2')};
+}
+
+// The circles drawn about one centre, as (centre, widest radius).
+DrawnCircle Widest(const std::vector<DrawnCircle>& circles, Vec2 near) {
+  DrawnCircle best{};
+  for (const DrawnCircle& c : circles) {
+    if (Norm(Vec2{c.x, c.y} - near) < 1 && c.r > best.r) best = c;
+  }
+  return best;
+}
+Vec2 Centre(const DrawnCircle& c) { return {c.x, c.y}; }
+
+// The angular velocity of a body two of whose points, at p and q, move at
+// vp and vq (the body rolling on both).
+double OmegaFrom(Vec2 p, Vec2 vp, Vec2 q, Vec2 vq) {
+  return Cross(q - p, vq - vp) / Dot(q - p, q - p);
+}
+
+// A disk between a face of body A (moving at uA) and a face of body B
+// sliding along dirB, rolling on both: B's speed t along dirB, the disk's
+// ω and its centre's velocity. pA, pB are the contact points.
+struct RollingBetween {
+  double t = 0, omega = 0;
+  Vec2 centre;
+};
+RollingBetween RollBetween(Vec2 c, Vec2 pA, Vec2 uA, Vec2 pB, Vec2 dirB) {
+  // ω k×(pB − pA) − t dirB = −uA.
+  const Vec2 d = pB - pA;
+  const double a11 = -d.y, a12 = -dirB.x, a21 = d.x, a22 = -dirB.y;
+  const double det = a11 * a22 - a12 * a21;
+  const double omega = (-uA.x * a22 + uA.y * a12) / det;
+  const double t = (a11 * -uA.y - a21 * -uA.x) / det;
+  return {t, omega, uA - Turn(omega, pA - c)};
+}
+
+// The foot of c on the outline's edge nearest it.
+Vec2 FootOnOutline(Vec2 c, const std::vector<Vec2>& outline) {
+  Vec2 best;
+  double nearest = 1e9;
+  for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+    const Vec2 a = outline[j], b = outline[i];
+    const double t = std::clamp(Dot(c - a, b - a) / Dot(b - a, b - a), 0.0, 1.0);
+    const Vec2 f = a + t * (b - a);
+    if (Norm(c - f) < nearest) nearest = Norm(c - f), best = f;
+  }
+  return best;
+}
+
+double Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+
+// The hatched strips of the picture ("\strichu"/"\strichd"), each as its
+// left end and length.
+struct Hatch {
+  Vec2 at;
+  double len = 0;
+};
+std::vector<Hatch> Hatches(const std::string& t) {
+  static const std::regex strip(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\strich[ud]\{([0-9.]+)\}\})");
+  std::vector<Hatch> out;
+  for (std::sregex_iterator i(t.begin(), t.end(), strip), end; i != end; ++i)
+    out.push_back(
+        {{std::stod((*i)[1]), std::stod((*i)[2])}, 2 * std::stod((*i)[3])});  // marks 2 apart
+  return out;
+}
+
+// The level of the strip under (or over) x nearest to y on the side dir.
+double StripBeside(const std::string& t, double x, double y, double dir) {
+  double best = NAN;
+  for (const Hatch& h : Hatches(t)) {
+    if (x < h.at.x || x > h.at.x + h.len || (h.at.y - y) * dir <= 0) continue;
+    if (std::isnan(best) || std::fabs(h.at.y - y) < std::fabs(best - y)) best = h.at.y;
+  }
+  return best;
+}
+
+// The latex lines ("\put(x,y){\line(dx,dy){len}}") as start and direction.
+std::vector<DrawnArrow> LatexLines(const std::string& t) {
+  static const std::regex line(
+      R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\line\((-?\d+),(-?\d+)\)\{[0-9.]+\}\})");
+  std::vector<DrawnArrow> out;
+  for (std::sregex_iterator i(t.begin(), t.end(), line), end; i != end; ++i)
+    out.push_back({{std::stod((*i)[1]), std::stod((*i)[2])},
+                   Unit({std::stod((*i)[3]), std::stod((*i)[4])}),
+                   true});
+  return out;
+}
+
+// The circle with a radius in (lo, hi), and the widest drawn about its centre.
+DrawnCircle CircleOfRadius(const std::vector<DrawnCircle>& circles, double lo, double hi) {
+  for (const DrawnCircle& c : circles) {
+    if (c.r > lo && c.r < hi) return Widest(circles, Centre(c));
+  }
+  ADD_FAILURE() << "no circle of radius " << lo << ".." << hi;
+  return {};
+}
+
+// The masses m1, m2 put on the bodies the numbers mark (roles 1..3).
+double SlotMass(const std::pair<int, int>& marked, const double k[4], double m1, double m2) {
+  EXPECT_TRUE(marked.first > 0 && marked.second > 0 && marked.first != marked.second)
+      << marked.first << " " << marked.second;
+  if (marked.first <= 0 || marked.second <= 0) return 0;
+  return m1 * k[marked.first] + m2 * k[marked.second];
+}
+
+// The model of mechanism k from the printed data and the picture, for a
+// block speed of 1 along the drawn S: every load works with the sense its
+// arrow (or the moment's arc) has against the motion of the point (or the
+// body) it acts on, that motion found from the drawn contacts, cords and
+// guides; the masses m1 and m2 sit on the bodies the numbers 1 and 2 mark.
+Expected Model(int k, const std::string& t) {
+  const MechanismPage page = ReadMechanismPage(t);
+  EXPECT_TRUE(page.s.found) << "no S";
+  const Vec2 dirS = page.s.dir;
   const double m1 = Num(t, "$m_1="), m2 = Num(t, "$m_2="), F = Num(t, "$F="), P = Num(t, "$P=");
   const double M = Num(t, "$M=");
+  const auto alongF = [&](Vec2 v) { return Dot(page.f.dir, v); };
+  const auto alongP = [&](Vec2 v) { return Dot(page.p.dir, v); };
+  const std::vector<Vec2> noOutline;
+  const std::vector<Vec2>& firstOutline = page.polygons.empty() ? noOutline : page.polygons.front();
+  const std::vector<Vec2>& lastOutline = page.polygons.empty() ? noOutline : page.polygons.back();
   Expected x;
   switch (k) {
     case 1: {
@@ -94,38 +366,72 @@ Expected Model(int k, const std::string& t, const VariantParams& p) {
       // the block: centre at v/2, ω = v/(2R). F acts where its arrow is
       // drawn: at the drum's centre height or on the block.
       const double R = Num(t, "$R=") / 100;
-      const double drumY = NumberMatching(t, R"(\\put\([-0-9.]+,([-0-9.]+)\)\{\\circle\{50\}\})");
+      const DrawnCircle drum = CircleOfRadius(page.circles, 20, 30);
       const double forceY =
           NumberMatching(t, R"(\\Red\{\\put\([-0-9.]+,([-0-9.]+)\)\{\\thicklines\\vector)");
       x.mu = m1 + m2 * (0.25 + 0.125);
-      // F's arrow along the block's displacement S (both drawn level) or against it.
-      const double forceDir = NumberMatching(t, R"(\\thicklines\\vector\((-?1),0\))");
-      const double blockDir = NumberMatching(t, R"(\)\{\\vector\((-?1),0\))");
-      x.work = forceDir * blockDir * F * (std::fabs(forceY - drumY) < 0.5 ? 0.5 : 1) + M / (2 * R);
+      // The drum's side on the block (the block under or over it) moves
+      // with it, the other side rests on the guide.
+      double blockY = 0;
+      for (const Vec2& v : firstOutline) blockY += v.y / firstOutline.size();
+      const Vec2 c = Centre(drum), side{0, Sign(blockY - c.y) * drum.r};
+      const double omega = OmegaFrom(c - side, {0, 0}, c + side, dirS);
+      x.work = alongF(dirS) * F * (std::fabs(forceY - drum.y) < 0.5 ? 0.5 : 1) +
+               page.momentSense * Sign(omega) * M / (2 * R);
       break;
     }
-    case 2: {
-      // The disk rolls without slipping on the wedge face (normal (3, 4)/5)
-      // and on the triangle's face (normal (-4, -3)/5): with the wedge at
-      // (1, 0) that gives Rω = 1/1.4, a centre at (3/7, 3/7) and the
-      // triangle rising at 1.
-      const double R = Num(t, "$R="), disk = 18.0 / 49 + 0.5 / (1.4 * 1.4);
-      const double wedge = a <= 2 ? m1 : 0, diskMass = a == 1 ? m2 : a == 3 ? m1 : 0;
-      const double tri = a == 1 ? 0 : m2;
-      x.mu = wedge + tri + diskMass * disk;
-      x.work = F - P + M / (1.4 * R);
+    case 2:
+    case 5: {
+      // A disk rolls without slipping on the wedge's face and on the face of
+      // the body sliding along the upright wall, the wedge going along S:
+      // the drawn contacts give the senses of the block's motion and of the
+      // disk's turn; their sizes follow from the printed alpha, which the
+      // picture draws only to its hundredths. Mechanism 2 (cos alpha = 0.8):
+      // Rω = 1/1.4, the disk's centre at (3/7, 3/7), the block at 1;
+      // mechanism 5: Rω = 1/cos alpha, the slider at (1 + sin alpha)/cos alpha.
+      const DrawnCircle disk = CircleOfRadius(page.circles, 10, 25);
+      const Vec2 c = Centre(disk);
+      const Vec2 pA = FootOnOutline(c, firstOutline), pB = FootOnOutline(c, lastOutline);
+      const RollingBetween roll = RollBetween(c, pA, dirS, pB, {0, 1});
+      const double R = Num(t, "$R=");  // m
+      const double cosA = k == 2 ? 0.8 : Num(t, "$\\cos\\alpha="),
+                   sinA = std::sqrt(1 - cosA * cosA);
+      const double slider = k == 2 ? 1 : (1 + sinA) / cosA, spin = k == 2 ? 1.4 : cosA;
+      x.work = F * alongF(dirS) + P * Sign(alongP({0, roll.t})) * slider +
+               page.momentSense * Sign(roll.omega) * M / (spin * R);
+      if (k == 2) {
+        const double kRole[4] = {0, 1, 18.0 / 49 + 0.5 / (1.4 * 1.4), 1};  // wedge, disk, block
+        x.mu = SlotMass(NumberedBodies(page, {OutlineBody(firstOutline), DiskBody(c, disk.r),
+                                              OutlineBody(lastOutline)}),
+                        kRole, m1, m2);
+      } else {
+        x.mu = m1 + m2 * slider * slider;  // the disk weighs nothing
+      }
       break;
     }
     case 3: {
-      // Disk and rod slide along the sleeve with the block's horizontal
-      // speed, so at 1/cos α; the disk rolls on the block's vertical face at
-      // the vertical speed tan α.
-      const double c = Num(t, "$\\cos\\alpha="), s = std::sqrt(1 - c * c), R = Num(t, "$R=") / 100;
-      const double kDisk = 1 / (c * c) + 0.5 * (s / c) * (s / c), kRod = 1 / (c * c);
-      const double k1[] = {0, 1, kDisk, kRod};  // slots: block, disk, rod
-      const int first = a <= 2 ? 1 : 2, second = a == 1 ? 2 : 3;
-      x.mu = m1 * k1[first] + m2 * k1[second];
-      x.work = F - P / c + M * (s / c) / R;
+      // Disk and rod slide along the sleeve (the rod's drawn line) with the
+      // block's horizontal speed; the disk rolls on the block's face.
+      const double R = Num(t, "$R=") / 100;
+      const DrawnCircle disk = CircleOfRadius(page.circles, 15, 25);
+      const Vec2 c = Centre(disk);
+      Vec2 rodEnd = c;
+      for (const statics_test::Stroke& s : statics_test::ReadStrokes(t)) {
+        for (const auto& [a, b] : {std::pair{s.from, s.to}, std::pair{s.to, s.from}}) {
+          const Vec2 near{a.x, a.y}, far{b.x, b.y};
+          if (Norm(near - c) < 2.5 && Norm(far - c) > 20 && Norm(far - c) > Norm(rodEnd - c))
+            rodEnd = far;
+        }
+      }
+      const Vec2 u = Unit(rodEnd - c);
+      const Vec2 vc = (dirS.x / u.x) * u;
+      const Vec2 pA = FootOnOutline(c, firstOutline);
+      const double omega = Cross(pA - c, dirS - vc) / Dot(pA - c, pA - c);
+      x.work = F * alongF(dirS) + P * alongP(vc) + page.momentSense * M * omega * disk.r / R;
+      const double kRole[4] = {0, 1, Dot(vc, vc) + 0.5 * std::pow(disk.r * omega, 2), Dot(vc, vc)};
+      x.mu = SlotMass(NumberedBodies(page, {OutlineBody(firstOutline), DiskBody(c, disk.r),
+                                            RodBody(c + disk.r * u, rodEnd)}),
+                      kRole, m1, m2);
       break;
     }
     case 4: {
@@ -134,113 +440,241 @@ Expected Model(int k, const std::string& t, const VariantParams& p) {
       const double R = Num(t, "$R="), rho = Num(t, "$\\rho=");
       const double hC = NumberMatching(t, R"(\\put\([-0-9.]+,([-0-9.]+)\)\{\\thicklines\\vector\(-?1,0\)\{20\})") / 6;
       const double hF = NumberMatching(t, R"(\\put\([-0-9.]+,([-0-9.]+)\)\{\\thicklines\\vector\(-?1,0\)\{40\})") / 6;
+      const DrawnCircle drum = CircleOfRadius(page.circles, 12, 100);
+      const Vec2 contact{drum.x, drum.y - drum.r};
+      // The cord leaves the drum at the block's height and moves with it.
+      const double omega = -dirS.x / (page.p.tail.y - contact.y);
+      const Vec2 atF = Turn(omega, page.f.tail - contact);
       x.mu = m1 * (R * R + rho * rho) / (hC * hC) + m2;
-      x.work = P - F * hF / hC - M * 100 / hC;
-      break;
-    }
-    case 5: {
-      // The massless disk rolls on the wedge face (inclined at α) and on the
-      // slider's face: its Rω = 1/cos α and the slider rises at (1 + sin α)/cos α.
-      // M turns the disk the way it rolls.
-      const double c = Num(t, "$\\cos\\alpha="), s = std::sqrt(1 - c * c), R = Num(t, "$R=");
-      const double u = (1 + s) / c;
-      x.mu = m1 + m2 * u * u;
-      x.work = F - P * u + M / (R * c);
+      x.work = P * alongP(dirS) + Sign(alongF(atF)) * F * hF / hC +
+               page.momentSense * Sign(omega) * M * 100 / hC;
       break;
     }
     case 6: {
       // The drum turns about its rail contact; the rod at height h over the
       // contact moves at 1, the centre at hc/h, the pulley's rim with the rod.
-      const bool named = a == 3;
+      const bool named = t.find("$R_A=") != std::string::npos;
       const double R = Num(t, named ? "$R_A=" : "$R_1="), r = Num(t, named ? "$r_A=" : "$r_1=");
       const double rho = Num(t, named ? "$\\rho_A=" : "$\\rho_1=");
-      const double RB = Num(t, a == 1 ? "$R_{B}=" : "$R_{2}=") / 100;
-      const double hc = cls <= 2 ? r : R;
-      const double h = cls == 1 || cls == 3 ? R + r : cls == 2 ? r - R : R - r;
-      const double k1[] = {0, (rho * rho + hc * hc) / (h * h), 1, 0.5};  // drum, rod, pulley
-      const int first = a <= 2 ? 1 : 2, second = a == 1 ? 2 : 3;
-      x.mu = m1 * k1[first] + m2 * k1[second];
-      x.work = F * hc / h + M / RB - P;
+      const double RB = NumberAfterOr(t, "$R_{B}=", NumberAfterOr(t, "$R_{2}=", NAN)) / 100;
+      std::vector<DrawnCircle> drum, pulley;
+      for (const DrawnCircle& c : page.circles) {
+        if (c.r <= 2) continue;
+        (RimsAbout(t, c.x, c.y).size() == 2 ? drum : pulley).push_back(c);
+      }
+      EXPECT_EQ(drum.size(), 2u);
+      EXPECT_EQ(pulley.size(), 1u);
+      if (drum.size() != 2 || pulley.size() != 1) break;
+      const Vec2 c = Centre(drum[0]), c2 = Centre(pulley[0]);
+      const double outer = std::max(drum[0].r, drum[1].r), inner = std::min(drum[0].r, drum[1].r);
+      const statics_test::Stroke rod =
+          statics_test::ReadStrokes(t.substr(t.find("\\Blue{\\mt"))).front();
+      const double rodY = rod.from.y;
+      // The rail: the strip across the drum that one of its rims touches.
+      double rail = NAN;
+      for (const Hatch& h : Hatches(t)) {
+        const double d = std::fabs(h.at.y - c.y);
+        if (c.x > h.at.x && c.x < h.at.x + h.len &&
+            std::min(std::fabs(d - outer), std::fabs(d - inner)) < 1)
+          rail = h.at.y;
+      }
+      EXPECT_FALSE(std::isnan(rail)) << "no rail touching the drum";
+      const Vec2 contact{c.x, rail};
+      const double omega = -dirS.x / (rodY - rail), pulleyOmega = -dirS.x / (rodY - c2.y);
+      // The drum's centre height and the rod's height over the contact, in
+      // the printed radii: each drawn level taken as the nearer printed sum.
+      const auto printed = [&](double drawn) {
+        const double unit = outer / R, sums[] = {R, r, R + r, R - r};
+        double best = R;
+        for (double s : sums) {
+          if (std::fabs(drawn / unit - s) < std::fabs(drawn / unit - best)) best = s;
+        }
+        return best;
+      };
+      const double hc = printed(std::fabs(c.y - rail)), h = printed(std::fabs(rodY - rail));
+      EXPECT_NEAR(std::fabs(std::fabs(c.y - rail) - (hc == R ? outer : inner)), 0, 1);
+      x.work = Sign(alongF(Turn(omega, page.f.tail - contact))) * F * hc / h +
+               page.momentSense * Sign(pulleyOmega) * M / RB + P * alongP(dirS);
+      const double kRole[4] = {0, (rho * rho + hc * hc) / (h * h), 1, 0.5};  // drum, rod, pulley
+      x.mu = SlotMass(NumberedBodies(page, {DiskBody(c, outer),
+                                            RodBody({rod.from.x, rod.from.y}, {rod.to.x, rod.to.y}),
+                                            DiskBody(c2, pulley[0].r)}),
+                      kRole, m1, m2);
       break;
     }
     case 7: {
-      // The block's cord on one rim of the stepped pulley, F's cord on the
-      // other and over the second pulley (a uniform disk).
-      const char* names[] = {"", "$R_2=", "$R=", "$R_1="};
-      const char* rhos[] = {"", "$\\rho_2=", "$\\rho=", "$\\rho_1="};
-      const char* inner[] = {"", "$r_2=", "$r=", "$r_1="};
-      const double R = Num(t, names[a]), r = Num(t, inner[a]), rho = Num(t, rhos[a]);
-      const double rb = cls <= 2 ? R : r, rf = cls <= 2 ? r : R;
-      const double k1[] = {0, 1, rho * rho / (rb * rb), 0.5 * rf * rf / (rb * rb)};
-      const int first = a <= 2 ? 1 : 2, second = a == 1 ? 2 : 3;
-      x.mu = m1 * k1[first] + m2 * k1[second];
-      x.work = P - F * rf / rb;
+      // The block's cord on one rim of the stepped pulley; wheel 3 (a
+      // uniform disk) touching the other rim carries F at its top.
+      const DrawnCircle wheel = CircleOfRadius(page.circles, 19, 21);
+      DrawnCircle pulley{};
+      for (const DrawnCircle& c : page.circles) {
+        if (Norm(Centre(c) - Centre(wheel)) > 1 && c.r > pulley.r) pulley = c;
+      }
+      double blockY = 0;
+      for (const Vec2& v : firstOutline) blockY += v.y / firstOutline.size();
+      const Vec2 c2 = Centre(pulley), c3 = Centre(wheel);
+      const double rbPic = std::fabs(blockY - c2.y), rfPic = Norm(c3 - c2) - wheel.r;
+      const bool blockOnOuter = rbPic > rfPic;
+      // The pulley's radii by its name: unnumbered, body 1 or body 2 (wheel 3
+      // is R_2 when the pulley is unnumbered, so R comes first).
+      const char* names[] = {"$R=", "$R_1=", "$R_2="};
+      const char* inners[] = {"$r=", "$r_1=", "$r_2="};
+      const char* rhos[] = {"$\\rho=", "$\\rho_1=", "$\\rho_2="};
+      double R = NAN, r = NAN, rho = NAN;
+      for (int i = 0; i < 3 && std::isnan(R); ++i) {
+        R = NumberAfterOr(t, std::string(" ") + names[i], NAN);
+        r = NumberAfterOr(t, inners[i], NAN), rho = NumberAfterOr(t, rhos[i], NAN);
+      }
+      const double rb = blockOnOuter ? R : r, rf = blockOnOuter ? r : R;
+      const double omega = -dirS.x / (blockY - c2.y);
+      const Vec2 q = c2 + rfPic * Unit(c3 - c2);
+      const double wheelOmega = Cross(q - c3, Turn(omega, q - c2)) / Dot(q - c3, q - c3);
+      x.work = P * alongP(dirS) + Sign(alongF(Turn(wheelOmega, page.f.tail - c3))) * F * rf / rb;
+      // Block, wheel, pulley: the wheel listed before the pulley it overlaps.
+      const double kBody[4] = {0, 1, 0.5 * rf * rf / (rb * rb), rho * rho / (rb * rb)};
+      x.mu = SlotMass(NumberedBodies(page, {OutlineBody(firstOutline), DiskBody(c3, wheel.r),
+                                            DiskBody(c2, pulley.r)}),
+                      kBody, m1, m2);
       break;
     }
     case 8: {
-      // Block, ring pulley (radius of inertia = radius) turning with it, and
-      // a wheel rolling on a fixed rest inside the ring: centre at 1/2.
-      const double Rw = Num(t, a == 1 ? " $R=" : " $R_2=") / 100;
-      const double k1[] = {0, 1, 1, 3.0 / 8};
-      const int first = a <= 2 ? 1 : 2, second = a == 1 ? 2 : 3;
-      x.mu = m1 * k1[first] + m2 * k1[second];
-      x.work = P - F - M / (2 * Rw);
+      // The ring turns on its axle with its rim on the block; a wheel rolls
+      // between the ring and the fixed rest about the axle; F's cord leaves
+      // the ring's top.
+      const Vec2 none{};
+      const DrawnCircle ring = CircleOfRadius(page.circles, 30, 32);
+      const DrawnCircle wheel = CircleOfRadius(page.circles, 10, 12);
+      const Vec2 c2 = Centre(ring), c3 = Centre(wheel);
+      const double rest = NumberMatching(t, R"(\\oval\(([0-9.]+),)") / 2;
+      const double Rw = Num(t, t.find("$R=") != std::string::npos ? " $R=" : " $R_2=") / 100;
+      const Vec2 onBlock = FootOnOutline(c2, firstOutline);
+      const double omega = Cross(onBlock - c2, dirS) / Dot(onBlock - c2, onBlock - c2);
+      const Vec2 cordAt{c2.x, page.f.tail.y};
+      const Vec2 u = Unit(c3 - c2), in = c2 + rest * u, out = c3 + wheel.r * u;
+      const double wheelOmega = OmegaFrom(in, none, out, Turn(omega, out - c2));
+      x.work = P * alongP(dirS) + Sign(alongF(Turn(omega, cordAt - c2))) * F +
+               page.momentSense * Sign(wheelOmega) * M / (2 * Rw);
+      // Block, wheel, ring: the wheel listed before the ring it stands in.
+      const double kBody[4] = {0, 1, 3.0 / 8, 1};
+      x.mu = SlotMass(NumberedBodies(page, {OutlineBody(firstOutline), DiskBody(c3, wheel.r),
+                                            DiskBody(c2, ring.r)}),
+                      kBody, m1, m2);
       break;
     }
     case 9: {
-      // The block on top of the drum moves at 1 with the drum's top (height
-      // R + r over its contact); the barred wheel rolls with the block.
+      // The block on the drum moves with the drum's point under it; the
+      // drum rolls on the guide on its other side; the barred wheel rolls
+      // with the block.
       const double R = Num(t, "$R_1="), r = Num(t, "$r_1="), rho = Num(t, "$\\rho_1=");
-      const double hc = cls <= 2 ? r : R, h = R + r, m3 = Num(t, "$m_3=");
+      const double h = R + r, m3 = Num(t, "$m_3=");
+      const DrawnCircle drum = Widest(page.circles, Centre(CircleOfRadius(page.circles, 9, 100)));
+      double blockY = 0;
+      for (const Vec2& v : firstOutline) blockY += v.y / firstOutline.size();
+      const double side = Sign(blockY - drum.y);
+      const double guide = StripBeside(t, drum.x, drum.y, -side);
+      EXPECT_FALSE(std::isnan(guide)) << "no guide under the drum";
+      const double hcPic = std::fabs(drum.y - guide);
+      const double hc = std::fabs(hcPic - drum.r) < 1 ? R : r;
+      const Vec2 contact{drum.x, guide}, top{drum.x, drum.y + side * (std::fabs(blockY - drum.y))};
+      const double omega = OmegaFrom(contact, {0, 0}, top, dirS);
       x.mu = m1 * (rho * rho + hc * hc) / (h * h) + m2 + 1.5 * m3;
-      x.work = F - M * 100 / h;
+      x.work = F * alongF(dirS) + page.momentSense * Sign(omega) * M * 100 / h;
       break;
     }
     case 10: {
-      // Block on rim rc of pulley 2; the belt on its rim rb and pulley 1's R1.
+      // Block on rim rc of pulley 2; the belt on its rim rb and pulley 1's R1;
+      // F's cord leaves pulley 1's rim r1.
       const bool sameR = t.find("$R_1=R_2=") != std::string::npos;
       const bool samer = t.find("$r_1=r_2=") != std::string::npos;
       const double R2 = sameR ? Num(t, "$R_1=R_2=") : Num(t, "$R_2=");
       const double R1 = sameR ? R2 : Num(t, "$R_1="), r2 = samer ? Num(t, "$r_1=r_2=") : Num(t, "$r_2=");
-      const double r1 = samer ? r2 : Num(t, "$r_1="), rho1 = Num(t, "$\\rho_1="), rho2 = Num(t, "$\\rho_2=");
-      // The belt's rim of pulley 2 as drawn (the drawn radius at the scale
-      // r2 + R2 sets, to the nearer printed rim); the cord on the other.
+      const double r1 = samer ? r2 : Num(t, "$r_1="), rho1 = Num(t, "$\\rho_1="),
+                   rho2 = Num(t, "$\\rho_2=");
       const auto [db, dc] = PulleyTwoRims(t);
       const double drawn = db * (r2 + R2) / (db + dc);
       EXPECT_LT(std::min(std::fabs(drawn - r2), std::fabs(drawn - R2)), 0.05) << drawn;
       const double rb = std::fabs(drawn - r2) < std::fabs(drawn - R2) ? r2 : R2, rc = r2 + R2 - rb;
       const double w1 = rb / (rc * R1);  // pulley 1's angular speed per unit speed (1/cm)
       x.mu = Num(t, "$m_3=") + m2 * rho2 * rho2 / (rc * rc) + m1 * rho1 * rho1 * w1 * w1;
-      x.work = P - F * r1 * w1 - M * 100 * w1;
+      // The senses: pulley 2 turns with the cord's point, the belt carries
+      // pulley 1 round with it, F's cord leaves pulley 1's top.
+      const std::size_t blue = t.find("\\Blue{\\mt");
+      const std::vector<ai_test::Segment> lines =
+          ai_test::Segments(t.substr(blue, t.find("}%", blue) - blue));
+      if (lines.size() != 3) break;
+      const Vec2 cordAt{lines[2].x1, lines[2].y1};
+      DrawnCircle p1{}, p2{};
+      for (const DrawnCircle& c : page.circles) {
+        if (std::fabs(c.x - cordAt.x) < 0.01) p2 = Widest(page.circles, Centre(c));
+        if (std::fabs(c.x - page.f.tail.x) < 0.01) p1 = Widest(page.circles, Centre(c));
+      }
+      const Vec2 c1 = Centre(p1), c2 = Centre(p2);
+      const double omega2 = Cross(cordAt - c2, dirS) / Dot(cordAt - c2, cordAt - c2);
+      Vec2 b1{lines[0].x1, lines[0].y1}, b2{lines[0].x2, lines[0].y2};
+      if (Norm(b1 - c2) < Norm(b2 - c2)) std::swap(b1, b2);
+      const Vec2 belt = Unit(b2 - b1);
+      const double omega1 = Dot(Turn(omega2, b2 - c2), belt) / Dot(Turn(1, b1 - c1), belt);
+      x.work = P * alongP(dirS) + Sign(alongF(Turn(omega1, page.f.tail - c1))) * F * r1 * w1 +
+               page.momentSense * Sign(omega1) * M * 100 * w1;
       break;
     }
     case 11:
-      // Both rollers roll between the floor and the block: centres at 1/2.
+      // Both rollers roll between the floor and the block: centres at 1/2;
+      // P pushes roller 3's centre.
       x.mu = m2 + 3.0 / 8 * (m1 + Num(t, "$m_3="));
-      x.work = F - P / 2;
+      x.work = F * alongF(dirS) + P * alongP(0.5 * dirS);
       break;
     case 12: {
-      // Block 2 on the inner rim r, block 1 and F on R = 3r; both faces at
-      // sin α = 2/√13; block 1 rises 3S while block 2 slides down S.
+      // Block 2 on the inner rim r, block 1 and F on R = 3r as printed,
+      // both faces at sin α = 2/√13; the cords' senses from the drawn
+      // tangents: block 2's cord runs along S.
       const double m3 = Num(t, "$m_3="), sinA = 2 / std::sqrt(13.0);
+      const DrawnCircle pulley = CircleOfRadius(page.circles, 10, 20);
+      const Vec2 c = Centre(pulley);
+      DrawnArrow toTwo, toOne, toF;
+      for (const DrawnArrow& l : LatexLines(t)) {
+        if (std::fabs(l.dir.y) < 1e-9) {
+          toF = l;
+        } else if (std::fabs(Cross(l.dir, dirS)) < 1e-9) {
+          toTwo = l;
+        } else {
+          toOne = l;
+        }
+      }
+      EXPECT_TRUE(toF.found && toTwo.found && toOne.found) << "the cords not read";
+      const double omega = Dot(dirS, toTwo.dir) / Cross(toTwo.tail - c, toTwo.dir);
+      const Vec2 one = omega * Cross(toOne.tail - c, toOne.dir) * toOne.dir;
+      const double cordF = omega * Cross(toF.tail - c, toF.dir);
       x.mu = 9 * m1 + m2 + 4 * m3;
-      x.work = 3 * F + kG * sinA * (m2 - 3 * m1);
+      x.work = Sign(alongF(cordF * toF.dir)) * 3 * F +
+               kG * sinA * (Sign(-dirS.y) * m2 + Sign(-one.y) * 3 * m1);
       break;
     }
     case 13: {
-      // Block 4 rises; the wheel, pulled at its top, goes down the incline at 1/2.
+      // Block 4 hangs from the cord over disks 3 and 2; the cord's other end
+      // leaves wheel 1's top along the incline, so as the block comes up to
+      // its disk the wheel's top goes away from its own, and the wheel,
+      // rolling, goes half as fast.
       const double m3 = Num(t, "$m_3="), m4 = Num(t, "$m_4=");
+      DrawnArrow toBlock, toWheel;
+      for (const DrawnArrow& l : LatexLines(t)) {
+        if (std::fabs(l.dir.x) < 1e-9) toBlock = l;
+        if (std::fabs(l.dir.x) > 1e-9 && std::fabs(l.dir.y) > 1e-9) toWheel = l;
+      }
+      EXPECT_TRUE(toBlock.found && toWheel.found) << "the cords not read";
+      const Vec2 wheel = (-0.5 * Dot(dirS, toBlock.dir)) * toWheel.dir;
       x.mu = m4 + 3.0 / 8 * m1 + 0.5 * (m2 + m3);
-      x.work = F / 2 + kG * (0.8 * m1 / 2 - m4);
+      x.work = F * alongF(wheel) - kG * (m1 * wheel.y + m4 * dirS.y);
       break;
     }
     default: {
       // The drum turns about the tangent point of the fixed cord (the one
-      // under the ceiling's hatching); the other cord goes to the block; ρ
-      // is 2/3 of the drum's outer radius. All read off the picture.
+      // under the ceiling's hatching); the other cord goes over pulley 2 to
+      // the block, so it moves against it; ρ is 2/3 of the drum's outer
+      // radius. All read off the picture.
       const double m3 = Num(t, "$m_3="), c = DrumLever(t);
       x.mu = m3 + m1 * (c * c + 0.25) + 0.5 * m2;
-      x.work = F + kG * (m3 - m1 * c);
+      x.work = F * alongF(dirS) - kG * (m3 * dirS.y - m1 * c * dirS.y);
     }
   }
   return x;
@@ -265,7 +699,7 @@ TEST_F(KineticEnergyTest, AnswersAgreeWithAnIndependentModelOfEveryMechanism) {
           const std::vector<double> cells = AnswerCells(w.ans);
           ASSERT_EQ(cells.size(), 3u) << w.ans;
           const double A = cells[0], mu = cells[1], v = cells[2];
-          const Expected x = Model(k, w.main, p);
+          const Expected x = Model(k, w.main);
           const double S = Num(w.main, "$S=");
           EXPECT_NEAR(mu, x.mu, 0.006 + 0.002 * x.mu);
           const double workNcm = x.work * S;
@@ -443,6 +877,19 @@ TEST_F(KineticEnergyTest, InclineMarksSpanTheDrawnFaces) {
         const double right = face(points, {90, 0});
         EXPECT_GT(right, 0);
         EXPECT_NEAR(ArcLean(points, {90, 0}, 10), right, 1);
+        // The stepped pulley's rims in the printed R = 3r, each cord leaving
+        // its rim along the tangent: block 2's the inner, block 1's and F's
+        // the outer.
+        const DrawnCircle pulley = CircleOfRadius(DrawnCircles(text), 10, 20);
+        const std::vector<double> rims = RimsAbout(text, pulley.x, pulley.y);
+        ASSERT_EQ(rims.size(), 2u);
+        EXPECT_NEAR(rims[1] / rims[0], 3, 0.01);
+        for (const DrawnArrow& cord : LatexLines(text)) {
+          const Vec2 r = cord.tail - Centre(pulley);
+          const bool toTwo = cord.dir.x > 0 && cord.dir.y < 0;
+          EXPECT_NEAR(Norm(r), toTwo ? rims[0] : rims[1], 0.2) << cord.tail.x << "," << cord.tail.y;
+          EXPECT_NEAR(Dot(r, cord.dir), 0, 0.2);
+        }
       } else {
         const double sine = Num(text, "$\\sin\\alpha=");
         EXPECT_NEAR(left, std::asin(sine) * 180 / std::numbers::pi, 1);

@@ -1,11 +1,13 @@
 // Problem 33 of the "Динамика" tab: reduced masses of the rack system and of
-// the linkage, checked against velocity ratios of the bodies' own kinematics.
+// the linkage, checked against velocity ratios of the bodies' own kinematics,
+// the rack blocks' contacts and the rods' linkage as the picture draws them.
 #include "problems/dynamics/reduced_masses.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <regex>
@@ -30,33 +32,192 @@ double After(const std::string& text, const std::string& key) {
   return std::strtod(text.c_str() + at + key.size(), nullptr);
 }
 
-// A block of the rack: it rolls on the rim of radius V; with the rack running
-// one way (sign +1) the rack meets it at height hi above the centre and leaves
-// it at ho; the other way the two contacts swap. A contact moves at
-// ω·(V + h), the floor contact being still.
-struct Contacts {
-  double V, hi, ho;
+// A block of the rack as its picture draws it (its own picture units, the
+// block's centre on x = 0): the radius V from its centre down to the floor
+// strip it rolls on, and the heights over its centre of the rack (or rod)
+// that drives it, coming from the left, and of the one it drives, going
+// right. A line at height h moves at ω·(V + h), the floor contact being still.
+struct DrawnRackBlock {
+  double V = 0, hi = 0, ho = 0, rim = 0;  // rim: the widest drawn
+  bool read = false;
 };
-Contacts BlockContacts(int type, int sign, double R, double r) {
-  Contacts c{};
-  switch (type) {
-    case 1: c = {R, R, r}; break;      // rolls on R, top of R to top of r
-    case 2: c = {R, R, -r}; break;     // top of R to bottom of r
-    case 3: c = {R, R, 0}; break;      // a cylinder: top to its axle
-    case 4: c = {R, r, 0}; break;      // top of r to the axle
-    case 5: c = {R, r, -r}; break;     // top of r to bottom of r
-    case 6: c = {r, R, r}; break;      // rolls on r
-    case 7: c = {r, R, 0}; break;
-    case 8: c = {r, R, -R}; break;
-    case 9: c = {r, 0, -R}; break;
-    default: c = {r, r, -R}; break;
+DrawnRackBlock ReadRackBlock(const std::string& part) {
+  DrawnRackBlock b;
+  const std::vector<DrawnCircle> circles = DrawnCircles(part);
+  const auto axle = std::find_if(circles.begin(), circles.end(),
+                                 [](const DrawnCircle& c) { return c.x == 0 && c.r <= 1; });
+  if (axle == circles.end()) return b;
+  const std::vector<double> rims = RimsAbout(circles, 0, axle->y);
+  static const std::regex floor(R"(\\put\(-35,([-0-9.]+)\)\{\\strichd)");
+  std::smatch m;
+  if (rims.empty() || !std::regex_search(part, m, floor)) return b;
+  b.V = axle->y - std::stod(m[1]), b.rim = rims.back();
+  // The longest level line leaving the centre's vertical on each side.
+  double left = 0, right = 0;
+  for (const statics_test::Stroke& s : statics_test::ReadStrokes(part)) {
+    if (std::fabs(s.from.y - s.to.y) > 1e-9) continue;
+    for (const auto& [at, far] : {std::pair{s.from, s.to}, std::pair{s.to, s.from}}) {
+      const double len = std::fabs(far.x - at.x);
+      if (std::fabs(at.x) > 1.5 || len < 10) continue;
+      if (far.x < 0 && len > left) left = len, b.hi = at.y - axle->y;
+      if (far.x > 0 && len > right) right = len, b.ho = at.y - axle->y;
+    }
   }
-  if (sign < 0) std::swap(c.hi, c.ho);
-  return c;
+  b.read = left > 0 && right > 0;
+  return b;
+}
+
+// Bodies 1 and 2 as drawn (the part of the picture where `mine` holds
+// x), per unit speed of the line block 2 drives (the rack, or the thread to
+// the linkage), which leaves its top at height out: block 2 turns on its
+// hinge; the thread leaving one of its rims along the tangent takes body 1
+// along, a block hung on it, or a cylinder that turns about where it
+// touches something fixed (the other thread of its loop, or its incline).
+// Gives μ1/m1, μ2/m2 and body 1's speed v1 (of the load, or the cylinder's
+// centre); ρ as printed, else a uniform cylinder.
+struct BodiesOneTwo {
+  double k1 = NAN, k2 = NAN, v1 = NAN;
+};
+BodiesOneTwo ReadBodiesOneTwo(const std::string& part, const std::string& main,
+                              const std::function<bool(double)>& mine, double out) {
+  using V = eqcheck::Vec2;
+  const auto dist = [](V a, V b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  const auto foot = [](V c, V a, V b) {  // of c on the line a-b, and how far along (0..1)
+    const double dx = b.x - a.x, dy = b.y - a.y,
+                 t = ((c.x - a.x) * dx + (c.y - a.y) * dy) / (dx * dx + dy * dy);
+    return std::pair<V, double>{V{a.x + t * dx, a.y + t * dy}, t};
+  };
+  BodiesOneTwo got;
+  const std::vector<DrawnCircle> circles = DrawnCircles(part);
+  static const std::regex hinge(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\hing\}\})");
+  V c2{NAN, NAN};
+  for (std::sregex_iterator it(part.begin(), part.end(), hinge), end; it != end; ++it) {
+    const V at{std::stod((*it)[1]), std::stod((*it)[2])};
+    if (mine(at.x) && !RimsAbout(circles, at.x, at.y).empty()) c2 = at;  // a block on it
+  }
+  if (std::isnan(c2.x)) return got;
+  const std::vector<double> rims2 = RimsAbout(circles, c2.x, c2.y);
+  if (rims2.empty()) return got;
+  // A drawn radius is a printed one drawn to a hundredth of a unit: where
+  // block 2's radii are printed, a lever is taken as the printed radius it
+  // draws (a difference of two of them, in a loop, would carry the rounding
+  // tenfold).
+  const double printedR2 = After(main, "$R_2="), printedr2 = After(main, "$r_2=");
+  const double unit = std::isnan(printedR2) ? 1 : rims2.back() / printedR2;
+  const auto lever = [&](double drawn) {
+    if (std::isnan(printedR2)) return drawn;
+    double best = drawn, off = 0.05 * drawn;
+    for (const double p : {printedR2, printedr2, After(main, "$R_1=")}) {
+      if (!std::isnan(p) && std::fabs(p * unit - drawn) < off)
+        best = p * unit, off = std::fabs(best - drawn);
+    }
+    return best;
+  };
+  const double rack = lever(std::fabs(out - c2.y)), omega2 = 1 / rack;
+  EXPECT_TRUE(std::any_of(rims2.begin(), rims2.end(), [&](double r) {
+    return std::fabs(r - rack) < 0.1;
+  })) << "the rack on no rim of block 2";
+  const double inertia2 =
+      std::isnan(After(main, "$\\rho_2=")) ? After(main, "$i_2=") : After(main, "$\\rho_2=");
+  const double scale2 = rims2.back() / After(main, "$R_2=");
+  got.k2 =
+      (std::isnan(inertia2) ? rims2.back() * rims2.back() / 2 : std::pow(scale2 * inertia2, 2)) *
+      omega2 * omega2;
+  std::vector<statics_test::Stroke> strokes;
+  for (const statics_test::Stroke& s : statics_test::ReadStrokes(part)) {
+    const bool onRack = s.from.y == out && s.to.y == out;
+    if (!onRack && mine(s.from.x) && mine(s.to.x) && dist(s.from, s.to) > 5) strokes.push_back(s);
+  }
+  // The thread: a stroke leaving a rim of block 2 along its tangent.
+  V e{NAN, NAN}, f{};
+  for (const statics_test::Stroke& s : strokes) {
+    for (const auto& [a, b] : {std::pair{s.from, s.to}, std::pair{s.to, s.from}}) {
+      const double r = dist(a, c2), along = (a.x - c2.x) * (b.x - a.x) + (a.y - c2.y) * (b.y - a.y);
+      const bool onRim =
+          std::any_of(rims2.begin(), rims2.end(), [&](double q) { return std::fabs(q - r) < 0.1; });
+      if (onRim && std::fabs(along) < 0.03 * r * dist(a, b)) e = a, f = b;
+    }
+  }
+  if (std::isnan(e.x)) return got;
+  const double vt = omega2 * lever(dist(e, c2));
+  // Body 1: a cylinder (a circle other than block 2's) or a block.
+  V c1{NAN, NAN};
+  for (const DrawnCircle& c : circles) {
+    if (mine(c.x) && c.r > 1.5 && dist({c.x, c.y}, c2) > 1) c1 = {c.x, c.y};
+  }
+  if (std::isnan(c1.x)) {
+    got.k1 = vt * vt, got.v1 = vt;
+    return got;
+  }
+  const std::vector<double> rims1 = RimsAbout(circles, c1.x, c1.y);
+  const double R1 = rims1.back();
+  // What holds it: each line its rim touches. A thread ends there (or a
+  // little short of its tangent point), moving
+  // along itself as block 2's rim it leaves does, or resting where it hangs
+  // from a strip; a surface runs on past it and it rolls there.
+  std::vector<std::array<double, 4>> rows;  // a·v_x + b·v_y + c·ω = d
+  V along{NAN, NAN};
+  for (const statics_test::Stroke& s : strokes) {
+    const auto [at, t] = foot(c1, s.from, s.to);
+    const double off = dist(at, c1);
+    if (t < -0.1 || t > 1.1 || std::none_of(rims1.begin(), rims1.end(), [&](double r) {
+          return std::fabs(off - r) < 0.6;
+        }))
+      continue;
+    // The point of the rim it touches (a thick line's middle stands off it).
+    double rim = rims1.front();
+    for (const double q : rims1) rim = std::fabs(off - q) < std::fabs(off - rim) ? q : rim;
+    rim = lever(rim);
+    const V r{(at.x - c1.x) * rim / off, (at.y - c1.y) * rim / off};
+    if (t > 0.1 && t < 0.9) {
+      rows.push_back({1, 0, -r.y, 0}), rows.push_back({0, 1, r.x, 0});
+      continue;
+    }
+    const V far = t < 0.5 ? V{s.to.x, s.to.y} : V{s.from.x, s.from.y};
+    const V w{(at.x - far.x) / dist(at, far), (at.y - far.y) / dist(at, far)};
+    double speed = 0;
+    const double onBlock2 = dist(far, c2);
+    if (std::any_of(rims2.begin(), rims2.end(),
+                    [&](double q) { return std::fabs(q - onBlock2) < 0.1; }))
+      speed = omega2 * lever(onBlock2) * ((far.x - c2.x) * w.y - (far.y - c2.y) * w.x) / onBlock2;
+    rows.push_back({w.x, w.y, r.x * w.y - r.y * w.x, speed});
+    along = w;
+  }
+  // Hung in a loop of parallel threads, it moves along them.
+  if (rows.size() == 2 && !std::isnan(along.x)) rows.push_back({-along.y, along.x, 0, 0});
+  if (rows.size() < 3) return got;
+  // The least-squares solution of the rows (exact where they agree).
+  double n[3][4] = {};
+  for (const auto& row : rows) {
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) n[i][j] += row[i] * row[j];
+      n[i][3] += row[i] * row[3];
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (int k = i + 1; k < 3; ++k) {
+      const double q = n[k][i] / n[i][i];
+      for (int j = i; j < 4; ++j) n[k][j] -= q * n[i][j];
+    }
+  }
+  double x[3];
+  for (int i = 2; i >= 0; --i) {
+    x[i] = n[i][3];
+    for (int j = i + 1; j < 3; ++j) x[i] -= n[i][j] * x[j];
+    x[i] /= n[i][i];
+  }
+  const double vc = std::hypot(x[0], x[1]), omega1 = x[2];
+  // Its radius of inertia as printed (to the drawing's scale: block 2's
+  // printed R_2, else its own R_1), else a uniform cylinder.
+  const double inertia =
+      std::isnan(After(main, "$\\rho_1=")) ? After(main, "$i_1=") : After(main, "$\\rho_1=");
+  const double scale = !std::isnan(printedR2) ? unit : R1 / After(main, "$R_1=");
+  const double j1 = std::isnan(inertia) ? std::pow(lever(R1), 2) / 2 : std::pow(scale * inertia, 2);
+  got.k1 = vc * vc + j1 * omega1 * omega1, got.v1 = vc;
+  return got;
 }
 
 TEST_F(ReducedMassTest, RackMassesFollowTheSpeedRatios) {
-  const int signs[6][2] = {{0, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}, {1, 1}};
   const int levels[] = {1, 2, 3, 5, 10};
   int n = 0;
   for (int level : levels) {
@@ -76,40 +237,98 @@ TEST_F(ReducedMassTest, RackMassesFollowTheSpeedRatios) {
           const std::vector<double> mu = AnswerCells(w.ans);
           ASSERT_EQ(mu.size(), 6u);
           EXPECT_EQ(mu[5], mu[0] + mu[1] + mu[2] + mu[3] + mu[4]);
-          const int config = level <= 3 ? level : p.p4;
-          // Bodies 1 and 2: the rack moves with the load (or the cylinder's centre).
+          // Bodies 1 and 2 as drawn.
+          const std::size_t four = w.main.find("\\put(76,0){");
+          ASSERT_NE(four, std::string::npos);
           const double m1 = After(w.main, "$m_1="), m2 = After(w.main, "$m_2=");
-          const double rho1 = After(w.main, "$\\rho_1="), rho2 = After(w.main, "$\\rho_2=");
-          double k1 = 0, w2 = 0, j2 = 0;  // μ1/m1, ω2/v1 (1/cm), ρ2²
-          switch (config) {
-            case 1: k1 = 1, w2 = 1, j2 = 0.5; break;  // drum radius as the unit
-            case 2: k1 = 1.5, w2 = 0.5, j2 = rho2 * rho2; break;  // hangs from R = 4
-            case 3: k1 = 1 + rho1 * rho1 / 4, w2 = 0.25, j2 = rho2 * rho2; break;
-            default: k1 = 1 + rho1 * rho1 / 4, w2 = 0.5, j2 = rho2 * rho2; break;
-          }
-          EXPECT_DOUBLE_EQ(mu[0], m1 * k1);
-          EXPECT_DOUBLE_EQ(mu[1], m2 * j2 * w2 * w2);
-          // Blocks 3 and 4 and body 5.
-          const int s1 = signs[p3][0], s2 = signs[p3][1];
+          const BodiesOneTwo b12 = ReadBodiesOneTwo(
+              w.main.substr(0, four), w.main, [](double x) { return x < -38; }, 0);
+          ASSERT_FALSE(std::isnan(b12.k1) || std::isnan(b12.k2)) << "bodies 1 and 2 not read";
+          // Every μ is to body 1's speed; the incline and its thread are
+          // drawn to a hundredth of a unit.
+          const double v1 = b12.v1;
+          EXPECT_NEAR(mu[0], m1 * b12.k1 / (v1 * v1), 0.01 * mu[0]);
+          EXPECT_NEAR(mu[1], m2 * b12.k2 / (v1 * v1), 0.01 * mu[1]);
+          // Blocks 3 and 4 and body 5 as drawn: each block's floor, the
+          // rack it takes and the one it drives off the picture, five units
+          // a centimetre; a cylinder (one rim, no printed ρ) is uniform.
+          const std::size_t five = w.main.find("}\\spehh", four);
+          const DrawnRackBlock b3 = ReadRackBlock(w.main.substr(0, four)),
+                               b4 = ReadRackBlock(w.main.substr(four + 11, five - four - 11));
+          ASSERT_TRUE(b3.read && b4.read) << "a block's racks not read";
           const double R3 = After(w.main, "$R_3="), R4 = After(w.main, "$R_4=");
-          const double r3 = p1 == 3 ? 0 : After(w.main, "$r_3="),
-                       r4 = p2 == 3 ? 0 : After(w.main, "$r_4=");
-          const double J3 = p1 == 3 ? R3 * R3 / 2 : std::pow(After(w.main, "$\\rho_3="), 2);
-          const double J4 = p2 == 3 ? R4 * R4 / 2 : std::pow(After(w.main, "$\\rho_4="), 2);
-          const Contacts c3 = BlockContacts(p1, s1, R3, r3), c4 = BlockContacts(p2, s2, R4, r4);
-          const double om3 = 1 / (c3.V + c3.hi), v34 = om3 * (c3.V + c3.ho);
-          const double om4 = v34 / (c4.V + c4.hi), v5 = om4 * (c4.V + c4.ho);
+          EXPECT_NEAR(b3.rim / 5, R3, 1e-6);
+          EXPECT_NEAR(b4.rim / 5, R4, 1e-6);
+          const double rho3 = After(w.main, "$\\rho_3="), rho4 = After(w.main, "$\\rho_4=");
+          const double J3 = std::isnan(rho3) ? R3 * R3 / 2 : rho3 * rho3;
+          const double J4 = std::isnan(rho4) ? R4 * R4 / 2 : rho4 * rho4;
+          const double om3 = 5 / v1 / std::fabs(b3.V + b3.hi),
+                       v34 = om3 * std::fabs(b3.V + b3.ho) / 5;
+          const double om4 = 5 * v34 / std::fabs(b4.V + b4.hi),
+                       v5 = om4 * std::fabs(b4.V + b4.ho) / 5;
           const double m3 = After(w.main, "$m_3="), m4 = After(w.main, "$m_4="),
                        m5 = After(w.main, "$m_5=");
-          EXPECT_NEAR(mu[2], m3 * (c3.V * c3.V + J3) * om3 * om3, 1e-9);
-          EXPECT_NEAR(mu[3], m4 * (c4.V * c4.V + J4) * om4 * om4, 1e-9);
-          const bool drum = w.main.find("umoment") != std::string::npos;
-          EXPECT_NEAR(mu[4], m5 * v5 * v5 / (drum ? 2 : 1), 1e-9);
+          const double V3 = b3.V / 5, V4 = b4.V / 5;
+          EXPECT_NEAR(mu[2], m3 * (V3 * V3 + J3) * om3 * om3, 0.01 * mu[2]);
+          EXPECT_NEAR(mu[3], m4 * (V4 * V4 + J4) * om4 * om4, 0.01 * mu[3]);
+          // Body 5: a drum on its hinge (a uniform disk turned by the rack
+          // on its rim) or a block.
+          const bool drum = w.main.find("\\usebox{\\hing}", five) != std::string::npos;
+          EXPECT_NEAR(mu[4], m5 * v5 * v5 / (drum ? 2 : 1), 0.01 * mu[4] + 1e-9);
           if (::testing::Test::HasFailure()) return;
         }
       }
     }
   }
+}
+
+// The linkage of rods 3, 4 and 5 as drawn: joint 2 (the ring the thread
+// from block 2 ends at), joint 3 (the other ring), the fixed hinges the
+// rods from them end at, and the thread's direction from joint 2.
+struct DrawnRods {
+  eqcheck::Vec2 joint2, joint3, hinge3, hinge5, thread;
+  bool read = false;
+};
+DrawnRods ReadRods(const std::string& main) {
+  static const std::regex ring(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\CR\})"),
+      hinge(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\(?:up)?hing\}\})");
+  const auto points = [&](const std::regex& r) {
+    std::vector<eqcheck::Vec2> out;
+    for (std::sregex_iterator it(main.begin(), main.end(), r), end; it != end; ++it)
+      out.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    return out;
+  };
+  const std::vector<eqcheck::Vec2> rings = points(ring), hinges = points(hinge);
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
+  const auto near = [](eqcheck::Vec2 a, eqcheck::Vec2 b, double d) {
+    return std::hypot(a.x - b.x, a.y - b.y) < d;
+  };
+  DrawnRods r;
+  if (rings.size() != 2) return r;
+  // The rod from a ring to the fixed hinge a stroke joins it to.
+  const auto rodHinge = [&](eqcheck::Vec2 at, eqcheck::Vec2& out) {
+    int found = 0;
+    for (const statics_test::Stroke& s : strokes) {
+      for (const eqcheck::Vec2 h : hinges) {
+        if ((near(s.from, at, 2) && near(s.to, h, 2)) || (near(s.to, at, 2) && near(s.from, h, 2)))
+          out = h, ++found;
+      }
+    }
+    return found == 1;
+  };
+  int threads = 0;
+  for (int i = 0; i < 2; ++i) {
+    for (const statics_test::Stroke& s : strokes) {
+      for (const auto& [end, far] : {std::pair{s.from, s.to}, std::pair{s.to, s.from}}) {
+        if (!near(end, rings[i], 0.05) || near(far, rings[i], 10)) continue;
+        r.joint2 = rings[i], r.joint3 = rings[1 - i], ++threads;
+        const double len = std::hypot(far.x - end.x, far.y - end.y);
+        r.thread = {(far.x - end.x) / len, (far.y - end.y) / len};
+      }
+    }
+  }
+  r.read = threads == 1 && rodHinge(r.joint2, r.hinge3) && rodHinge(r.joint3, r.hinge5);
+  return r;
 }
 
 TEST_F(ReducedMassTest, LinkageMassesFollowTheSpeedRatios) {
@@ -135,35 +354,43 @@ TEST_F(ReducedMassTest, LinkageMassesFollowTheSpeedRatios) {
               m1 = m2 = After(w.main, "$m_1=m_2=");
             }
             const double beta = After(w.main, "$\\beta=") * std::numbers::pi / 180;
-            // v1 = 1; k is the speed of the thread that drives joint 2.
-            double k = 1, mu1 = 0, mu2 = 0;
-            const double i1 = After(w.main, "$i_1="), i2 = After(w.main, "$i_2=");
-            switch (p3) {
-              case 1: mu1 = m1, mu2 = m2 / 2; break;
-              case 2: mu1 = 1.5 * m1, mu2 = m2 * i2 * i2 / 4; break;  // loop from R2 = 4
-              case 3: mu1 = m1 * (1 + i1 * i1 / 4), mu2 = m2 * i2 * i2 / 16; break;
-              case 4: mu1 = m1 * (1 + i1 * i1 / 4), mu2 = m2 * i2 * i2 / 4; break;
-              default: {
-                // The cylinder hangs in a loop from both steps of block 2.
-                const double R1 = After(w.main, "$R_1="), R2 = After(w.main, "$R_2="),
-                             r2 = After(w.main, "$r_2=");
-                const double om2 = 2 / (R2 - r2), om1 = (R2 + r2) * om2 / (2 * R1);
-                mu1 = m1 * (1 + R1 * R1 / 2 * om1 * om1);
-                mu2 = m2 * i2 * i2 * om2 * om2;
-                k = r2 * om2;
-              }
-            }
-            EXPECT_NEAR(mu[0], mu1, 1e-9);
-            EXPECT_NEAR(mu[1], mu2, 1e-9);
-            // Rod 3 turns about its hinge with joint 2 at speed k; rod 4's
-            // instantaneous centre lies below joint 2 at the level of joint 3,
-            // and joint 3 moves across the horizontal rod 5.
+            // Bodies 1 and 2 as drawn, right of joint 2, block 2 driving the
+            // thread to it; every μ is to body 1's speed, and k is the
+            // thread's speed then.
+            const DrawnRods rods = ReadRods(w.main);
+            ASSERT_TRUE(rods.read) << "the rods not read";
+            const BodiesOneTwo b12 = ReadBodiesOneTwo(
+                w.main, w.main, [&](double x) { return x > rods.joint2.x + 2; }, rods.joint2.y);
+            ASSERT_FALSE(std::isnan(b12.k1) || std::isnan(b12.k2)) << "bodies 1 and 2 not read";
+            // The incline and its thread, drawn to a hundredth of a unit,
+            // carry body 1's speed to a percent and a half.
+            const double k = 1 / b12.v1;
+            EXPECT_NEAR(mu[0], m1 * b12.k1 * k * k, 0.02 * mu[0]);
+            EXPECT_NEAR(mu[1], m2 * b12.k2 * k * k, 0.02 * mu[1]);
+            // The rods as drawn: joint 2 turns about rod 3's hinge, the
+            // thread taking it along at k; joint 3 turns about rod 5's, and
+            // rod 4 between them keeps its length. Rods 3 and 5 turn about
+            // their ends, rod 4 moves with its middle and turns.
             const double m3 = After(w.main, "$m_3="), m4 = After(w.main, "$m_4="),
                          m5 = After(w.main, "$m_5=");
-            const double om4 = k / std::sin(beta), v3 = om4 * std::cos(beta);
-            EXPECT_NEAR(mu[2], m3 / 3 * k * k, 1e-9);
-            EXPECT_NEAR(mu[3], m4 / 3 * om4 * om4, 1e-9);
-            EXPECT_NEAR(mu[4], m5 / 3 * v3 * v3, 1e-9);
+            using V = eqcheck::Vec2;
+            const auto across = [](V from, V to) {  // unit, turned a quarter from to - from
+              const double len = std::hypot(to.x - from.x, to.y - from.y);
+              return V{-(to.y - from.y) / len, (to.x - from.x) / len};
+            };
+            const auto dot = [](V a, V b) { return a.x * b.x + a.y * b.y; };
+            const V n2 = across(rods.hinge3, rods.joint2), n3 = across(rods.hinge5, rods.joint3);
+            const double s2 = k / dot(n2, rods.thread);
+            const V v2{s2 * n2.x, s2 * n2.y},
+                d{rods.joint3.x - rods.joint2.x, rods.joint3.y - rods.joint2.y};
+            const double s3 = dot(v2, d) / dot(n3, d);
+            const V v3{s3 * n3.x, s3 * n3.y}, mid{(v2.x + v3.x) / 2, (v2.y + v3.y) / 2},
+                rel{v3.x - v2.x, v3.y - v2.y};
+            EXPECT_NEAR(mu[2], m3 / 3 * dot(v2, v2), 0.02 * mu[2]);
+            EXPECT_NEAR(mu[3], m4 * (dot(mid, mid) + dot(rel, rel) / 12), 0.02 * mu[3]);
+            EXPECT_NEAR(mu[4], m5 / 3 * dot(v3, v3), 0.02 * mu[4]);
+            // The drawn rod 4 leans at the printed beta from rod 5.
+            EXPECT_NEAR(std::atan2(std::fabs(d.y), std::fabs(d.x)), beta, 0.01);
             if (::testing::Test::HasFailure()) return;
           }
         }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -620,6 +621,91 @@ TEST_F(FourLinkDynamicsTest, PlacedLettersKeepOffTheHeading) {
               }
             }
           }
+  EXPECT_EQ(faults, 0);
+}
+
+// Every shape of "Динамика" 15 (lengths, angles, the sides the supports
+// stand on) in both schemes, read from the written picture: each bar joining
+// two hinges is drawn whole from one ring's gap to the other's, and no other
+// point's support lies over it. DB passing behind C's support was drawn
+// broken there right up to B's ring (P = 4 2 1 5), and read as a bar from D
+// to nowhere.
+TEST_F(FourLinkDynamicsTest, BarsDrawnWholeFromHingeToHinge) {
+  static const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
+  TabHead(7, 15, 10);
+  int faults = 0;
+  for (int shape = 0; shape < 4 * 4 * 4 * 8 * 2; ++shape) {
+    const int p1 = shape % 4 + 1, p2 = shape / 4 % 4 + 1, p3 = shape / 16 % 4 + 1,
+              p4 = shape / 64 % 8 + 1, p5 = shape / 512 + 1;
+    const std::string main = TabVariant(7, 15, {p1, p2, p3, p4, p5, 17, 16}).main;
+    std::vector<Vec2> hinges;
+    std::vector<PutBox> supports;
+    for (const PutBox& b : PutBoxes(main)) {
+      if (SupportBodies().count(b.name) == 0) continue;
+      hinges.push_back({b.x, b.y});
+      supports.push_back(b);
+    }
+    for (std::sregex_iterator it(main.begin(), main.end(), ring), end; it != end; ++it) {
+      hinges.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    }
+    const std::vector<std::array<double, 4>> strokes = BarStrokes(main);
+    auto fault = [&](const std::string& what) {
+      if (++faults <= 10)
+        ADD_FAILURE() << "P " << p1 << p2 << p3 << p4 << p5 << ": " << what << "\n" << main;
+    };
+    int bars = 0;
+    for (std::size_t i = 0; i < hinges.size(); ++i) {
+      for (std::size_t j = i + 1; j < hinges.size(); ++j) {
+        const Vec2 p = hinges[i], q = hinges[j];
+        const double len = Norm(q - p);
+        if (len < 4) continue;
+        const Vec2 u = (1 / len) * (q - p);
+        // A line through a third hinge (collinear points) is two bars, judged
+        // each by itself.
+        bool through = false;
+        for (std::size_t k = 0; k < hinges.size(); ++k) {
+          const double t = Dot(u, hinges[k] - p);
+          through = through || (k != i && k != j && t > 0 && t < len &&
+                                std::abs(Cross(u, hinges[k] - p)) < 0.1);
+        }
+        if (through) continue;
+        std::vector<std::pair<double, double>> pieces;
+        for (const auto& s : strokes) {
+          const Vec2 f{s[0], s[1]}, t{s[2], s[3]};
+          if (std::abs(Cross(u, f - p)) > 0.05 || std::abs(Cross(u, t - p)) > 0.05) continue;
+          const double a = Dot(u, f - p), b = Dot(u, t - p);
+          if (std::min(a, b) < -0.05 || std::max(a, b) > len + 0.05) continue;
+          pieces.push_back({std::min(a, b), std::max(a, b)});
+        }
+        if (pieces.empty()) continue;
+        ++bars;
+        std::sort(pieces.begin(), pieces.end());
+        double reach = 1.6;
+        for (const auto& [a, b] : pieces) {
+          if (a > reach) break;
+          reach = std::max(reach, b);
+        }
+        char where[120];
+        std::snprintf(where, sizeof where, "the bar (%.2f, %.2f)-(%.2f, %.2f)", p.x, p.y, q.x, q.y);
+        if (reach < len - 1.6) fault(std::string(where) + " broken");
+        for (const PutBox& b : supports) {
+          const Vec2 at{b.x, b.y};
+          if (Norm(at - p) < 0.05 || Norm(at - q) < 0.05) continue;
+          const PlaceAnchor bar{p.x, p.y, q.x, q.y};
+          // The data may run a bar through the point's own ring.
+          if (bar.Distance(b.x, b.y) < 2) continue;
+          for (const InkBox& part : {SupportBodies().at(b.name), SupportGrounds().at(b.name)}) {
+            if (bar.Distance(
+                    PlaceBox{b.x + part.x0, b.y + part.y0, b.x + part.x1, b.y + part.y1}) <= 0.3) {
+              fault(std::string(where) + " under the " + b.name + " at " + std::to_string(b.x) +
+                    ", " + std::to_string(b.y));
+            }
+          }
+        }
+      }
+    }
+    if (bars != 4) fault(std::to_string(bars) + " bars");
+  }
   EXPECT_EQ(faults, 0);
 }
 

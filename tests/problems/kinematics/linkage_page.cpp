@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <numbers>
 #include <regex>
 
@@ -192,6 +193,27 @@ std::vector<Vec2> OvalCentres(const std::string& text) {
   return centres;
 }
 
+std::vector<int> NearestMarks(const std::vector<Vec2>& marks, const std::vector<Vec2>& letters) {
+  std::vector<int> best, pick;
+  double least = 1e18;
+  std::vector<bool> used(marks.size(), false);
+  const std::function<void(double)> assign = [&](double cost) {
+    if (cost >= least) return;
+    if (pick.size() == letters.size()) {
+      least = cost, best = pick;
+      return;
+    }
+    for (std::size_t m = 0; m < marks.size(); ++m) {
+      if (used[m]) continue;
+      used[m] = true, pick.push_back(static_cast<int>(m));
+      assign(cost + Norm(marks[m] - letters[pick.size() - 1]));
+      used[m] = false, pick.pop_back();
+    }
+  };
+  assign(0);
+  return best;
+}
+
 bool HasBar(const std::vector<std::pair<int, int>>& bars, int i, int j) {
   for (const auto& [a, b] : bars) {
     if ((a == i && b == j) || (a == j && b == i)) return true;
@@ -335,9 +357,41 @@ std::string ReadDrawnLinkage(const std::string& box, DrawnLinkage& l) {
   for (const auto& [i, j] : found) {
     if (DrawnAlong(strokes, l.marks[i], l.marks[j], blocks)) l.bars.push_back({i, j});
   }
+  // A bar broken short of a middle ring on both sides, with no bump (an
+  // oval, or strokes stepping off its line) or block about it, runs behind
+  // that ring: the middle is not on its body.
+  std::vector<Vec2> rounds = OvalCentres(box);
+  rounds.insert(rounds.end(), blocks.begin(), blocks.end());
   for (std::vector<int> body : DrawnStraightBodies(strokes, hinges)) {
     for (int& k : body) k = hingeMark[k];
-    l.straight.push_back(body);
+    const Vec2 from = l.marks[body.front()],
+               u = (1 / Norm(l.marks[body.back()] - from)) * (l.marks[body.back()] - from);
+    const std::vector<double> ends = EndsAlong(strokes, from, u);
+    std::vector<int> kept{body.front()};
+    for (std::size_t m = 1; m + 1 < body.size(); ++m) {
+      const Vec2 mark = l.marks[body[m]];
+      const double at = Dot(mark - from, u);
+      bool before = false, after = false, round = false;
+      for (const double t : ends) {
+        before = before || (t < at - 2.5 && t > at - 8);
+        after = after || (t > at + 2.5 && t < at + 8);
+      }
+      for (const Vec2 r : rounds) round = round || Norm(r - mark) < 1;
+      for (const statics_test::Stroke& st : strokes) {
+        // (An angle's arc, in short chords, is no bump.)
+        if (std::hypot(st.to.x - st.from.x, st.to.y - st.from.y) < 1.5) continue;
+        for (const Vec2 e : {Vec2{st.from.x, st.from.y}, Vec2{st.to.x, st.to.y}})
+          round = round ||
+                  (Norm(e - mark) > 2 && Norm(e - mark) < 5 && std::abs(Cross(u, e - from)) > 0.1);
+      }
+      if (!(before && after) || round) kept.push_back(body[m]);
+    }
+    kept.push_back(body.back());
+    if (kept.size() > 2) {
+      l.straight.push_back(kept);
+    } else if (!HasBar(l.bars, kept[0], kept[1])) {
+      l.bars.push_back({std::min(kept[0], kept[1]), std::max(kept[0], kept[1])});
+    }
   }
   return "";
 }
@@ -379,7 +433,8 @@ double DrawnScale(const DrawnLinkage& l, const std::string& data, double toleran
   return scale;
 }
 
-bool HoldPrintedLengths(DrawnLinkage& l, const std::string& data, double scale) {
+bool HoldPrintedLengths(DrawnLinkage& l, const std::string& data, double scale,
+                        const std::vector<int>& anchored) {
   std::vector<std::array<double, 3>> lengths;  // i, j, length
   for (const PrintedLength& p : PrintedLengths(data)) {
     int i = 0, j = 0;
@@ -411,6 +466,7 @@ bool HoldPrintedLengths(DrawnLinkage& l, const std::string& data, double scale) 
     for (int k = 0; k < n; ++k) {
       if (Norm(l.guide[k]) > 0) r.push_back(Cross(l.guide[k], p[k] - start[k]));
     }
+    for (int k : anchored) r.push_back(p[k].x - start[k].x), r.push_back(p[k].y - start[k].y);
     return r;
   };
   // Gauss-Newton steps of least length: Δ = Jᵀ (J Jᵀ)⁻¹ (-r).

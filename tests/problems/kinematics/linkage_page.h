@@ -36,6 +36,10 @@ std::vector<ThroughBar> DrawnBarsThrough(const std::vector<statics_test::Stroke>
 /// Where the text puts its ovals ("\put(x,y){${\oval(6,6)[t]}$}").
 std::vector<Vec2> OvalCentres(const std::string& text);
 
+/// The mark each letter names (by its label's centre): every letter its own
+/// mark, the nearest in all; empty when there are fewer marks than letters.
+std::vector<int> NearestMarks(const std::vector<Vec2>& marks, const std::vector<Vec2>& letters);
+
 /// Whether DrawnBars found a bar between marks i and j (either order).
 bool HasBar(const std::vector<std::pair<int, int>>& bars, int i, int j);
 
@@ -94,8 +98,11 @@ double DrawnScale(const DrawnLinkage& l, const std::string& data, double toleran
 /// exactly at scale, every straight body is straight and every bar drawn at
 /// a multiple of 15° (within 0.1°) stands at it: a picture's points
 /// are rounded to a hundredth of a unit, which a nearly stretched linkage
-/// turns into percents of an acceleration. False when that does not close.
-bool HoldPrintedLengths(DrawnLinkage& l, const std::string& data, double scale);
+/// turns into percents of an acceleration. The marks `anchored` stay where
+/// they are (a figure not to scale draws some of its points true: those
+/// fix where the others go). False when that does not close.
+bool HoldPrintedLengths(DrawnLinkage& l, const std::string& data, double scale,
+                        const std::vector<int>& anchored = {});
 /// Reads the linkage off a variant's box and sets its marks on the whole
 /// units of the lengths printed under the picture, each of which must then
 /// be drawn exactly; fails the test where the picture does not read so.

@@ -236,3 +236,154 @@ TEST_F(PlaneMotionQuestionsPageTest, GivenOmegaIsDrawnCounterClockwise) {
 }
 
 }  // namespace
+
+namespace {
+
+// Items 16 to 24: a rod through B's fixed hinge and the crank OA, joined at
+// C, as drawn: C a point of the crank the rod runs through (B's sleeve, or
+// C's on the crank), or the rod's end whose sleeve rides along OA (items
+// 16 to 18). C is where the drawn rod's line crosses OA's, α the angle at B
+// between BO and the rod, b the drawn dimension. The body that carries C
+// turned by χ about its hinge P moves C about the other's hinge Q through
+// the angle η(χ) and to the distance d(χ); the rod or the crank turns
+// steadily at the drawn (counter-clockwise) ω, or d grows steadily at v, and
+// the key's ω and ε of the other body are held against that motion, signs
+// and all.
+TEST_F(PlaneMotionQuestionsPageTest, RodThroughASleeveAsDrawn) {
+  enum Given { kRod, kCrank, kDistance };  // turns or grows steadily
+  struct Case {
+    int item;
+    bool rides;  // C the rod's end, its sleeve riding along OA
+    Given given;
+    const char* key;
+    double (*omega)(double w, double alpha, double b);
+    double (*eps)(double w, double alpha, double b);
+  };
+  static const auto crankOmega = [](double w, double a, double) {
+    return w / std::pow(std::sin(a), 2);
+  };
+  static const auto crankEps = [](double w, double a, double) {
+    return -std::pow(w / 2, 2) * std::sin(4 * a) / std::pow(std::sin(a), 6);
+  };
+  static const auto rodOmega = [](double w, double a, double) {
+    return w * std::pow(std::sin(a), 2);
+  };
+  static const auto rodEps = [](double w, double a, double) {
+    return std::pow(w / 2, 2) * std::sin(4 * a);
+  };
+  static const auto slideOmega = [](double v, double a, double b) { return v / (b * std::sin(a)); };
+  static const auto slideEps = [](double v, double a, double b) {
+    return std::pow(v / b, 2) / std::tan(a);
+  };
+  const char* slideKey =
+      "$\\omega_{OA}=v/(b\\sin\\alpha), \\ \\varepsilon_{OA}=(v/b)^2\\mbox{ctg}\\alpha.$";
+  const Case cases[] = {
+      {16, true, kRod, "$\\omega_{OA}=\\omega, \\ \\varepsilon_{OA}=\\omega^2\\mbox{ctg}\\alpha.$",
+       [](double w, double, double) { return w; },
+       [](double w, double a, double) { return w * w / std::tan(a); }},
+      {17, true, kDistance, "$\\omega_{OA}=-v/b, \\ \\varepsilon_{OA}=(v/b)^2\\mbox{ctg}\\alpha.$",
+       [](double v, double, double b) { return -v / b; },
+       [](double v, double a, double b) { return std::pow(v / b, 2) / std::tan(a); }},
+      {18, true, kCrank,
+       "$\\omega_{BC}=\\omega, \\ \\varepsilon_{BC}=-\\omega^2\\mbox{ctg}\\alpha.$",
+       [](double w, double, double) { return w; },
+       [](double w, double a, double) { return -w * w / std::tan(a); }},
+      {20, false, kDistance, slideKey, slideOmega, slideEps},
+      {23, false, kDistance, slideKey, slideOmega, slideEps},
+      {19, false, kRod,
+       "$\\omega_{OA}=\\omega/\\sin^2\\alpha, \\ "
+       "\\varepsilon_{OA}=-(\\omega/2)^2\\sin4\\alpha/\\sin^6\\alpha.$",
+       crankOmega, crankEps},
+      {22, false, kRod,
+       "$\\omega_{OA}=\\omega/\\sin^2\\alpha, \\ "
+       "\\varepsilon_{OA}=-(\\omega/2)^2\\sin4\\alpha/\\sin^6\\alpha.$",
+       crankOmega, crankEps},
+      {21, false, kCrank,
+       "$\\omega_{CD}=\\omega\\sin^2\\alpha, \\ \\varepsilon_{CD}=(\\omega/2)^2\\sin4\\alpha.$",
+       rodOmega, rodEps},
+      {24, false, kCrank,
+       "$\\omega_{DB}=\\omega\\sin^2\\alpha, \\ \\varepsilon_{BD}= (\\omega/2)^2\\sin4\\alpha.$",
+       rodOmega, rodEps},
+  };
+  KinHead(16);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "item " << c.item);
+    const KinWritten w = KinVariant(16, {c.item, 1, 1, 1, 1, 1, 1});
+    const std::string& page = w.main;
+    ASSERT_NE(w.ans.find(c.key), std::string::npos) << w.ans;
+    std::vector<V> supports;
+    for (const PutBox& box : PutBoxes(page)) {
+      if (box.name.find("hing") != std::string::npos) supports.push_back({box.x, box.y});
+    }
+    ASSERT_EQ(supports.size(), 2u);
+    const V O = MarkNamed(page, supports, "O"), B = MarkNamed(page, supports, "B");
+    ASSERT_GT(Len(B - O), 1);
+    // OA: the long upright stroke from O; the rod: the long slanted stroke on
+    // a line through B.
+    V up{0, 0}, rodFrom{0, 0}, rodDir{0, 0};
+    for (const statics_test::Stroke& st : statics_test::ReadStrokes(page)) {
+      const V a{st.from.x, st.from.y}, b{st.to.x, st.to.y};
+      if (Len(b - a) < 8) continue;
+      const V u = Unit(b - a);
+      if (std::abs(Cross(u, O - a)) < 0.3 && Len(up) == 0) up = u;
+      if (std::abs(Cross(u, B - a)) < 0.3 && std::abs(u.x) > 0.1 && std::abs(u.y) > 0.1) {
+        rodFrom = a, rodDir = u;
+      }
+    }
+    ASSERT_GT(Len(up), 0) << "no crank OA";
+    ASSERT_GT(Len(rodDir), 0) << "no rod through B";
+    // C: the rod's line across OA's.
+    const double t = Cross(rodFrom - O, rodDir) / Cross(up, rodDir);
+    const V C = O + t * up;
+    ASSERT_GT(t, 1);
+    const double alpha = std::acos(Dot(Unit(C - B), Unit(O - B)));
+    const V P = c.rides ? B : O, Q = c.rides ? O : B;
+    const auto angle = [&](double chi) {
+      const V p = P + Turned(C - P, chi) - Q;
+      return std::atan2(p.y, p.x);
+    };
+    double b = Len(B - O);
+    if (c.given == kDistance) {
+      // The dimension b: the level line under O and B with its letter, its
+      // ends upright under them.
+      b = 0;
+      for (const statics_test::Stroke& st : statics_test::ReadStrokes(page)) {
+        const V a{st.from.x, st.from.y}, e{st.to.x, st.to.y};
+        if (a.y == e.y && a.y < O.y && std::min(a.x, e.x) == O.x && std::max(a.x, e.x) == B.x) {
+          b = Len(e - a);
+        }
+      }
+      ASSERT_GT(b, 0) << "no dimension b from O to B";
+      // ε takes v steady: the statement says so.
+      EXPECT_NE(page.find("с постоянной скоростью $v$"), std::string::npos);
+      ASSERT_NE(page.find("{$b$}"), std::string::npos);
+    }
+    const auto distance = [&](double chi) { return Len(P + Turned(C - P, chi) - Q); };
+    const auto [d1, d2] = NumericDerivatives(distance, 0.0, 1e-4);
+    const auto [eta1, eta2] = NumericDerivatives(
+        [&](double chi) { return std::remainder(angle(chi) - angle(0), 2 * std::numbers::pi); },
+        0.0, 1e-4);
+    // The crank carries C where C does not ride on it; v is along OA or
+    // the rod from the other hinge, and asks the crank's ω.
+    const bool givenCarries = c.given == (c.rides ? kRod : kCrank);
+    for (const double given : {1.3, 0.4}) {
+      SCOPED_TRACE(::testing::Message() << "ω " << given);
+      // χ' and χ'': the carrier given steady; η or d given steady:
+      // χ' = ω/η', χ'' = -η''χ'²/η' (with d alike).
+      double chi1 = given, chi2 = 0;
+      if (c.given == kDistance) {
+        chi1 = given / d1, chi2 = -d2 * chi1 * chi1 / d1;
+      } else if (!givenCarries) {
+        chi1 = given / eta1, chi2 = -eta2 * chi1 * chi1 / eta1;
+      }
+      // The asked body: the carrier turns at χ, the other at η.
+      const bool askedCarries = c.given == kDistance ? !c.rides : !givenCarries;
+      const double omega = askedCarries ? chi1 : eta1 * chi1;
+      const double eps = askedCarries ? chi2 : eta2 * chi1 * chi1 + eta1 * chi2;
+      EXPECT_NEAR(c.omega(given, alpha, b), omega, 1e-6 * (1 + std::abs(omega)));
+      EXPECT_NEAR(c.eps(given, alpha, b), eps, 1e-4 * (1 + std::abs(eps)));
+    }
+  }
+}
+
+}  // namespace

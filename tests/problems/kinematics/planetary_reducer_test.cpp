@@ -183,6 +183,21 @@ TEST_F(PlanetaryReducerTest, PrintedDataMeetTheMeshesInBothNumberings) {
   EXPECT_GT(joined[2], 0);
 }
 
+// The figure is a side view: the shafts and the z arrow lie in its plane,
+// and the statement takes the projections on that arrow (it once put z
+// perpendicular to the figure, where every ω projects to 0).
+TEST_F(PlanetaryReducerTest, StatementTakesTheDrawnAxis) {
+  const KinWritten head = KinHead(21);
+  EXPECT_EQ(head.main.find("перпендикулярна плоскости рисунка"), std::string::npos);
+  EXPECT_NE(head.main.find("на ось $z$, направленную вдоль валов, как показано на рисунке"),
+            std::string::npos);
+  for (int p1 = 1; p1 <= 10; ++p1) {
+    const std::string main = KinVariant(21, {p1, 1, 1, 1, 1, 1, 1}).main;
+    EXPECT_NE(main.find("\\vector(-1,0){30}"), std::string::npos) << p1;
+    EXPECT_NE(main.find("\\Brown{z}"), std::string::npos) << p1;
+  }
+}
+
 std::string Picture(const std::string& main) {
   return main.substr(0, main.find("\\end{picture}"));
 }

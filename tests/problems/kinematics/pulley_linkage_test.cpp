@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/linkage_page.h"
+#include "tests/problems/kinematics/velocity_closure.h"
+#include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -326,6 +330,185 @@ TEST_F(PulleyLinkageTest, SupportsApartAndOffTheThread) {
     }
   });
   EXPECT_EQ(faults, 0);
+}
+
+}  // namespace
+
+namespace {
+
+Vec2 At(const eqcheck::Vec2 p) { return {p.x, p.y}; }
+
+// One variant's key against the mechanism its page draws: the hinges (rings
+// and supports) named by their letters, the disk about the support its circle
+// stands on, the links as the bars run between hinges (a bent one through a
+// corner no hinge marks), and each thread piece from its rim point, moving
+// with the disk, to a hinge or a point of the link whose bar it leaves.
+// The bars keep their lengths, the threads theirs, the given ω is as
+// printed (counter-clockwise positive); every other cell is the link's ω.
+void ExpectPulleyKeyAsDrawn(const std::string& box, const std::vector<std::string>& cells) {
+  static const std::regex mark(
+      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{(\\CR|\\usebox\{\\[a-z]*hing[a-z]*\})\})");
+  static const std::regex circle(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\circle\{([0-9.]+)\}\})");
+  std::smatch disk;
+  ASSERT_TRUE(std::regex_search(box, disk, circle)) << "no disk";
+  const Vec2 centre{std::stod(disk[1]), std::stod(disk[2])};
+  const double radius = std::stod(disk[3]) / 2;
+  std::vector<Vec2> marks;
+  std::vector<bool> fixed;
+  for (std::sregex_iterator it(box.begin(), box.end(), mark), end; it != end; ++it) {
+    const Vec2 p{std::stod((*it)[1]), std::stod((*it)[2])};
+    if (Norm(p - centre) < 0.5) continue;
+    marks.push_back(p), fixed.push_back((*it)[3] != "\\CR");
+  }
+  std::vector<char> letters;
+  std::vector<Vec2> centres;
+  for (const PictureLabel& l : PictureLabels(box)) {
+    if (l.text.size() == 3 && std::string("OABCD").find(l.text[1]) != std::string::npos) {
+      letters.push_back(l.text[1]), centres.push_back({l.x + 2.5, l.y + 2.5});
+    }
+  }
+  ASSERT_EQ(letters.size(), 5u);
+  ASSERT_EQ(marks.size(), 5u) << box;
+  const std::vector<int> named = NearestMarks(marks, centres);
+  std::map<char, int> hinge;
+  for (std::size_t k = 0; k < letters.size(); ++k) hinge[letters[k]] = named[k];
+  ASSERT_TRUE(fixed[hinge['O']] && fixed[hinge['D']]);
+  const auto hingeNear = [&](Vec2 p) {
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+      if (Norm(marks[k] - p) < 2) return static_cast<int>(k);
+    }
+    return -1;
+  };
+  // The bars, each to the link (two hinges) it belongs to: from a hinge, or
+  // from a corner on to the stroke that leaves it for another hinge.
+  const std::string picture = box.substr(0, box.find("\\OliveGreen{"));
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(picture);
+  const auto endHinge = [&](std::size_t s, Vec2 end) {
+    const int k = hingeNear(end);
+    if (k >= 0) return k;
+    for (std::size_t t = 0; t < strokes.size(); ++t) {
+      if (t == s || Norm(At(strokes[t].from) - At(strokes[t].to)) < 5) continue;
+      for (const auto& [near, far] : {std::pair{At(strokes[t].from), At(strokes[t].to)},
+                                      std::pair{At(strokes[t].to), At(strokes[t].from)}}) {
+        if (Norm(near - end) < 0.6 && hingeNear(far) >= 0) return hingeNear(far);
+      }
+    }
+    return -1;
+  };
+  struct Bar {
+    Vec2 from, to;
+    int i, j;
+  };
+  std::vector<Bar> bars;
+  std::vector<std::pair<int, int>> links;
+  for (std::size_t s = 0; s < strokes.size(); ++s) {
+    const Vec2 a = At(strokes[s].from), b = At(strokes[s].to);
+    if (Norm(b - a) < 5) continue;
+    const int i = endHinge(s, a), j = endHinge(s, b);
+    if (i < 0 || j < 0 || i == j) continue;
+    bars.push_back({a, b, std::min(i, j), std::max(i, j)});
+    if (!HasBar(links, i, j)) links.push_back({std::min(i, j), std::max(i, j)});
+  }
+  ASSERT_EQ(links.size(), 4u) << "the chain O-A-B-C-D";
+  // The threads: each piece's end on the rim, and the point it leaves.
+  struct Thread {
+    Vec2 rim, end;
+    int hinge, i, j;  // at a hinge, or on the link i-j
+  };
+  std::vector<Thread> threads;
+  for (const std::array<double, 4>& piece : ThreadPieces(box)) {
+    Vec2 rim{piece[0], piece[1]}, end{piece[2], piece[3]};
+    if (std::abs(Norm(end - centre) - radius) < std::abs(Norm(rim - centre) - radius)) {
+      std::swap(rim, end);
+    }
+    EXPECT_NEAR(Norm(rim - centre), radius, 0.6) << "a thread off the rim";
+    EXPECT_NEAR(Dot(end - rim, rim - centre), 0, 0.01 * Norm(end - rim) * radius)
+        << "a thread not along a tangent";
+    Thread t{rim, end, hingeNear(end), -1, -1};
+    for (const Bar& b : bars) {
+      const Vec2 d = b.to - b.from;
+      const double along = Dot(end - b.from, d) / Dot(d, d);
+      if (t.hinge < 0 && along > -0.05 && along < 1.05 &&
+          std::abs(Cross(d, end - b.from)) / Norm(d) < 0.3) {
+        t.i = b.i, t.j = b.j;
+      }
+    }
+    ASSERT_TRUE(t.hinge >= 0 || t.i >= 0) << "a thread from no link";
+    threads.push_back(t);
+  }
+  ASSERT_EQ(threads.size(), 2u);
+
+  // Unknowns: the moving hinges' velocities, then the disk's ω.
+  std::vector<int> unknown(marks.size(), -1);
+  int n = 0;
+  for (std::size_t k = 0; k < marks.size(); ++k) {
+    if (!fixed[k]) unknown[k] = n++;
+  }
+  const int diskAt = 2 * n;
+  const std::string data = DataUnderPicture(box);
+  std::smatch given;
+  ASSERT_TRUE(std::regex_search(data, given, std::regex(R"(\\omega_\{([A-Za-z]+)\}=(-?[0-9]+))")))
+      << data;
+  const std::string givenLink = given[1];
+  const double givenOmega = std::stod(given[2]);
+  const auto velocity = [&](const std::vector<double>& x, int k) {
+    return unknown[k] < 0 ? Vec2{0, 0} : Vec2{x[2 * unknown[k]], x[2 * unknown[k] + 1]};
+  };
+  const auto omega = [&](const std::vector<double>& x, int i, int j) {
+    const Vec2 d = marks[j] - marks[i];
+    return Cross(d, velocity(x, j) - velocity(x, i)) / Dot(d, d);
+  };
+  const auto residuals = [&](const std::vector<double>& x) {
+    std::vector<double> r;
+    for (const auto& [i, j] : links) {
+      r.push_back(Dot(marks[j] - marks[i], velocity(x, j) - velocity(x, i)));
+    }
+    for (const Thread& t : threads) {
+      const Vec2 v = t.hinge >= 0 ? velocity(x, t.hinge)
+                                  : velocity(x, t.i) + Turn(omega(x, t.i, t.j), t.end - marks[t.i]);
+      r.push_back(Dot(v - Turn(x[diskAt], t.rim - centre), t.end - t.rim));
+    }
+    if (givenLink == "disk") {
+      r.push_back(x[diskAt] - givenOmega);
+    } else {
+      r.push_back(omega(x, hinge[givenLink[0]], hinge[givenLink[1]]) - givenOmega);
+    }
+    return r;
+  };
+  const AffineSolution s = SolveAffine(diskAt + 1, residuals);
+  ASSERT_EQ(s.rank, diskAt + 1) << "the drawn mechanism is not fixed by the given ω";
+  const char* const columns[5] = {"OA", "AB", "CB", "CD", "disk"};
+  ASSERT_EQ(cells.size(), 5u);
+  for (int c = 0; c < 5; ++c) {
+    SCOPED_TRACE(columns[c]);
+    const PrintedCell cell = ReadPrintedCell(cells[c]);
+    if (givenLink == columns[c]) {
+      EXPECT_FALSE(cell.found) << cells[c];
+      continue;
+    }
+    ASSERT_TRUE(cell.found) << cells[c];
+    const double want =
+        c == 4 ? s.x[diskAt] : omega(s.x, hinge[columns[c][0]], hinge[columns[c][1]]);
+    EXPECT_NEAR(cell.value, want, cell.half + 0.01 + 0.01 * std::abs(want));
+  }
+}
+
+// A spread of the schemes, sizes, given links and mirrorings, and fresh sets.
+TEST_F(PulleyLinkageTest, KeysFollowTheDrawnMechanism) {
+  KinHead(28);
+  int k = 0;
+  ForEachPulleyLinkageLayout([&](KinParams p) {
+    if (++k % 23 != 0) return;
+    p.p6 = k / 23 % 5 + 1;
+    SCOPED_TRACE(::testing::Message()
+                 << p.p1 << " " << p.p2 << " " << p.p3 << p.p4 << p.p5 << p.p6 << p.p7);
+    const KinWritten w = KinVariant(28, p);
+    ExpectPulleyKeyAsDrawn(w.main, RowCells(w.ans));
+  });
+  ForEachFreshVariant(6, 28, {1, 5, 10}, 2800u,
+                      [](const std::string& box, const std::vector<std::string>& row) {
+                        ExpectPulleyKeyAsDrawn(box, row);
+                      });
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // the mechanism with a rolling disk: the angular velocities against the
 // linkage's closure with rolling solved numerically, the printed lengths
 // against the geometry, the equilibrium form against the virtual power of
-// the drawn force and moments, and the pinned texts.
+// the drawn force and moments, every key cell of both forms against the
+// linkage, arrow and arcs read off the written page, and the pinned texts.
 #include "problems/kinematics/rolling_disk_mechanism.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <regex>
@@ -77,15 +79,20 @@ std::vector<double> Closure(const RollingDiskMechanism& m, const std::vector<dou
   return {rC.x, rC.y, rD.x, rD.y};
 }
 
-// The senses (+1 counterclockwise) of the moment arcs drawn for M_1 and M_2:
-// each label takes the arc that, of the two pairings, leaves the labels
-// nearer their arcs; 0 for a moment with no arc or no label.
-std::array<int, 2> DrawnMomentSenses(const std::string& main) {
+// The moment arcs drawn for M_1 and M_2: where each stands (its arc's
+// centre) and its sense (+1 counterclockwise); each label takes the arc
+// that, of the two pairings, leaves the labels nearer their arcs; sense 0
+// for a moment with no arc or no label.
+struct DrawnMoment {
+  Vec2 at;
+  int sense = 0;
+};
+std::array<DrawnMoment, 2> DrawnMoments(const std::string& main) {
   static const std::regex arc(
       R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\[ru]moment([pm])\}\})");
   static const std::regex label(
       R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$M_([12])\$\}\})");
-  std::vector<std::pair<Vec2, int>> arcs;
+  std::vector<DrawnMoment> arcs;
   for (std::sregex_iterator it(main.begin(), main.end(), arc), end; it != end; ++it)
     arcs.push_back({{std::stod((*it)[1]), std::stod((*it)[2])}, (*it)[3] == "p" ? 1 : -1});
   std::array<Vec2, 2> at;
@@ -96,17 +103,36 @@ std::array<int, 2> DrawnMomentSenses(const std::string& main) {
   }
   if (arcs.size() == 1) {
     const int i =
-        named[0] && (!named[1] || Norm(at[0] - arcs[0].first) < Norm(at[1] - arcs[0].first)) ? 0
-                                                                                             : 1;
-    std::array<int, 2> out = {0, 0};
-    out[i] = arcs[0].second;
+        named[0] && (!named[1] || Norm(at[0] - arcs[0].at) < Norm(at[1] - arcs[0].at)) ? 0 : 1;
+    std::array<DrawnMoment, 2> out;
+    out[i] = arcs[0];
     return out;
   }
-  if (arcs.size() != 2 || !named[0] || !named[1]) return {0, 0};
-  const bool straight = Norm(at[0] - arcs[0].first) + Norm(at[1] - arcs[1].first) <=
-                        Norm(at[0] - arcs[1].first) + Norm(at[1] - arcs[0].first);
-  return straight ? std::array<int, 2>{arcs[0].second, arcs[1].second}
-                  : std::array<int, 2>{arcs[1].second, arcs[0].second};
+  if (arcs.size() != 2 || !named[0] || !named[1]) return {};
+  const bool straight = Norm(at[0] - arcs[0].at) + Norm(at[1] - arcs[1].at) <=
+                        Norm(at[0] - arcs[1].at) + Norm(at[1] - arcs[0].at);
+  return straight ? std::array<DrawnMoment, 2>{arcs[0], arcs[1]}
+                  : std::array<DrawnMoment, 2>{arcs[1], arcs[0]};
+}
+
+std::array<int, 2> DrawnMomentSenses(const std::string& main) {
+  const std::array<DrawnMoment, 2> m = DrawnMoments(main);
+  return {m[0].sense, m[1].sense};
+}
+
+// Whether the picture puts two hinge rings or supports on one place.
+bool RingsOnOnePlace(const std::string& main) {
+  static const std::regex ring(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(?:\\CR|\\usebox\{\\(?:up)?hing\})\})");
+  std::vector<Vec2> at;
+  for (std::sregex_iterator it(main.begin(), main.end(), ring), end; it != end; ++it)
+    at.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    for (std::size_t j = i + 1; j < at.size(); ++j) {
+      if (Norm(at[i] - at[j]) < 3) return true;
+    }
+  }
+  return false;
 }
 
 // |M_i| as the statement prints it: "$M_1=M_2=3$" or "$M_1=3$, $M_2=5$".
@@ -187,8 +213,9 @@ TEST_F(RollingDiskMechanismTest, VirtualPowerOfTheEquilibriumVanishes) {
     const AffineSolution s = SolveAffine(4, [&](const std::vector<double>& x) { return Closure(m, x); });
     DrawRejected = false;
     const KinWritten w = TabVariant(7, 24, p, 3);
-    // No force to find: a new set draws the variant again.
-    EXPECT_EQ(DrawRejected, m.force == 0);
+    // No force to find, or two rings drawn on one place: a new set draws
+    // the variant again.
+    EXPECT_EQ(DrawRejected, m.force == 0 || RingsOnOnePlace(w.main));
     std::smatch arrow;
     ASSERT_TRUE(std::regex_search(w.main, arrow, vector));
     const Vec2 dir{std::stod(arrow[1]), std::stod(arrow[2])};
@@ -405,10 +432,15 @@ bool OnOneBody(const DrawnLinkage& l, int i, int j) {
 // hinges on its rim or centre carried by it, and the given ω as printed.
 // Rolling without slip holds the disk's point on the floor at rest, so it
 // turns about that point; each column's link (or the disk) turns as the
-// drawn linkage then moves, and a link no bar draws wants a dash.
+// drawn linkage then moves, and a link no bar draws wants a dash. The
+// equilibrium form prints no ω: its row's ω_OA drives the linkage, and its
+// F (along the drawn arrow, at the hinge the arrow starts or ends at) does
+// no work against the printed moments, each on the body its arc stands on.
+// A figure stated not to scale is read by its printed lengths: the scale of
+// the first, the disk and the hinges it carries where they are drawn, and
+// the other hinges moved the least way to the printed lengths.
 void ExpectRollingKeyAsDrawn(const std::string& box, const std::vector<std::string>& cells) {
-  // A figure stated not to scale is held to its printed lengths elsewhere.
-  if (box.find("не в масштабе") != std::string::npos) return;
+  const bool toScale = box.find("не в масштабе") == std::string::npos;
   // K joins AK to the bar through it without a ring: read as a ring there,
   // the piece then held rigid by a bar AB.
   const bool joinedAtK = DataUnderPicture(box).find("AK=") != std::string::npos;
@@ -496,6 +528,7 @@ void ExpectRollingKeyAsDrawn(const std::string& box, const std::vector<std::stri
           R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\circle\{ 2\}\}\\put\(\1,\2\)\{\\circle\{([0-9]+)\}\})")))
       << "no disk";
   Vec2 centre{std::stod(disk[1]), std::stod(disk[2])};
+  const Vec2 drawnCentre = centre;
   const double diameter = std::stod(disk[3]);
   ASSERT_TRUE(std::regex_search(
       box, floor, std::regex(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\osnclndr\}\})")));
@@ -504,12 +537,18 @@ void ExpectRollingKeyAsDrawn(const std::string& box, const std::vector<std::stri
   EXPECT_NEAR(centre.y - ground.y, diameter / 2, 0.6) << "the floor not under the rim";
   const std::string data = DataUnderPicture(box);
   ASSERT_TRUE(std::regex_search(data, radius, std::regex(R"(R=([0-9]+))"))) << data;
-  const double scale = DrawnScale(l, data, 0.01);
+  const double scale = DrawnScale(l, data, toScale ? 0.01 : 1e9);
   ASSERT_GT(scale, 0);
   const double r = std::stod(radius[1]) * scale;
-  EXPECT_NEAR(diameter, 2 * r, 1.5) << "the printed radius";
+  EXPECT_NEAR(diameter, 2 * r, 2) << "the printed radius";  // drawn 1 short, to a whole unit
   const std::vector<Vec2> drawn = l.marks;
-  ASSERT_TRUE(HoldPrintedLengths(l, data, scale)) << box;
+  std::vector<int> onDisk;
+  for (int k = 0; k < static_cast<int>(drawn.size()) && !toScale; ++k) {
+    const double d = Norm(drawn[k] - centre);
+    if (std::abs(d - r) < 0.3 + 0.03 * r || d < 0.3) onDisk.push_back(k);
+  }
+  ASSERT_TRUE(toScale || !onDisk.empty()) << "no hinge on the disk";
+  ASSERT_TRUE(HoldPrintedLengths(l, data, scale, onDisk)) << box;
   // A hinge at the centre is the centre held to the printed lengths.
   for (std::size_t k = 0; k < drawn.size(); ++k) {
     if (Norm(drawn[k] - centre) < 0.3) centre = l.marks[k];
@@ -544,11 +583,21 @@ void ExpectRollingKeyAsDrawn(const std::string& box, const std::vector<std::stri
   }
   ASSERT_GT(carried, 0) << "no hinge on the disk";
   const int middle = n, contact = n + 1;
-  ASSERT_TRUE(std::regex_search(data, given, std::regex(R"(\\omega_\{([A-Z]{2})_z\}=(-?[0-9]+))")))
-      << data;
-  const std::vector<Vec2> v = DrawnLinkageVelocities(l, {{given[1].str(), std::stod(given[2])}});
+  const bool equilibrium = cells.size() == 7;
+  std::map<std::string, double> givenOmega;
+  if (equilibrium) {
+    const PrintedCell crank = ReadPrintedCell(cells[5]);
+    ASSERT_TRUE(crank.found) << cells[5];
+    givenOmega["OA"] = crank.value;
+  } else {
+    ASSERT_TRUE(
+        std::regex_search(data, given, std::regex(R"(\\omega_\{([A-Z]{2})_z\}=(-?[0-9]+))")))
+        << data;
+    givenOmega[given[1].str()] = std::stod(given[2]);
+    ASSERT_EQ(cells.size(), 5u);
+  }
+  const std::vector<Vec2> v = DrawnLinkageVelocities(l, givenOmega);
   ASSERT_FALSE(v.empty()) << "the given ω does not fix the drawn linkage";
-  ASSERT_EQ(cells.size(), 5u);
   const std::string heads[4] = {"AB", "BC", "CD", "DA"};
   for (int c = 0; c < 5; ++c) {
     SCOPED_TRACE(c < 4 ? "ω_" + heads[c] : std::string("ω of the disk"));
@@ -567,19 +616,114 @@ void ExpectRollingKeyAsDrawn(const std::string& box, const std::vector<std::stri
     // the bar it rides on, move a large ω by up to a percent and a half.
     EXPECT_NEAR(cell.value, want, cell.half + 0.02 + 0.015 * std::abs(want));
   }
+  if (!equilibrium) return;
+  // The body under each moment's arc: the disk within its rim, else the
+  // link of the longest stroke through the arc's centre, a stroke ending at
+  // a corner going on along the stroke that meets it there.
+  const auto drawnHinge = [&](Vec2 p) {
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+      if (Norm(drawn[k] - p) < 2) return static_cast<int>(k);
+    }
+    return -1;
+  };
+  const auto omegaUnder = [&](Vec2 p) {
+    if (Norm(p - drawnCentre) < diameter / 2) {
+      const Vec2 arm = l.marks[middle] - l.marks[contact];
+      return Cross(arm, v[middle]) / Dot(arm, arm);
+    }
+    double longest = 0, omega = NAN;
+    for (const auto& s : strokes) {
+      const Vec2 along = s[1] - s[0];
+      const double len = Norm(along), t = Dot(p - s[0], along) / Dot(along, along);
+      if (len < 5 || len < longest || t < 0 || t > 1 ||
+          std::abs(Cross(along, p - s[0])) / len > 1.5) {
+        continue;
+      }
+      std::array<int, 2> ends{};
+      for (int e = 0; e < 2; ++e) {
+        ends[e] = drawnHinge(s[e]);
+        for (const auto& other : strokes) {
+          if (ends[e] >= 0) break;
+          for (int f = 0; f < 2; ++f) {
+            if (Norm(other[f] - s[e]) < 0.05 && Norm(other[1 - f] - s[1 - e]) > 0.05)
+              ends[e] = drawnHinge(other[1 - f]);
+          }
+        }
+      }
+      if (ends[0] < 0 || ends[1] < 0 || ends[0] == ends[1]) continue;
+      const Vec2 arm = l.marks[ends[1]] - l.marks[ends[0]];
+      longest = len, omega = Cross(arm, v[ends[1]] - v[ends[0]]) / Dot(arm, arm);
+    }
+    return omega;
+  };
+  double momentPower = 0;
+  const std::array<DrawnMoment, 2> moments = DrawnMoments(box);
+  for (int i = 0; i < 2; ++i) {
+    if (moments[i].sense == 0) continue;
+    const double omega = omegaUnder(moments[i].at);
+    ASSERT_FALSE(std::isnan(omega)) << "M_" << i + 1 << " on no drawn body";
+    momentPower += moments[i].sense * PrintedMoment(box, i + 1) * omega;
+  }
+  std::smatch arrow;
+  ASSERT_TRUE(std::regex_search(
+      box, arrow,
+      std::regex(
+          R"(\\Red\{\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\thicklines\\vector\((-?[01]),(-?[01])\)\{([0-9.]+)\})")))
+      << "no force";
+  const Vec2 tail{std::stod(arrow[1]), std::stod(arrow[2])},
+      dir{std::stod(arrow[3]), std::stod(arrow[4])};
+  int at = drawnHinge(tail);
+  if (at < 0) at = drawnHinge(tail + std::stod(arrow[5]) * dir);
+  ASSERT_GE(at, 0) << "the force's arrow touches no hinge";
+  const double along = Dot(v[at], dir) / scale;  // cm/s
+  ASSERT_GT(std::abs(along), 1e-9);
+  const PrintedCell force = ReadPrintedCell(cells[6]);
+  ASSERT_TRUE(force.found) << cells[6];
+  const double want = -momentPower / along;
+  EXPECT_NEAR(force.value, want, force.half + 0.02 + 0.015 * std::abs(want)) << "F";
 }
 
-// A spread of the five schemes and their sizes, and fresh sets.
+// A spread of the five schemes and their sizes, and every shape of scheme
+// 1 whose printed lengths put C on the crank's line (AB = BC, the crank at
+// 45 degrees: the crank drawn behind C's ring, or C on O's place, which a
+// new set draws again); every short BC of scheme 4 (drawn long, the figure
+// stated not to scale); and fresh sets.
+bool SpreadOrCrankOverC(const KinParams& p, int k) {
+  return k % 97 == 0 || (p.p1 == 1 && p.p2 == 5 && p.p3 == 2 && p.p4 == 1);
+}
+
 TEST_F(RollingDiskMechanismTest, KeysFollowTheDrawnLinkage) {
   KinHead(26);
+  int k = 0, notToScale = 0;
+  ForEachSet([&](const KinParams& p) {
+    const bool shortBC = p.p1 == 4 && p.p3 == 1 && p.p5 == 4 && p.p7 % 2 == 0;
+    if (!SpreadOrCrankOverC(p, ++k) && !shortBC) return;
+    SCOPED_TRACE(::testing::Message() << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << p.p7);
+    DrawRejected = false;
+    const KinWritten w = KinVariant(26, p, 7);
+    if (!DrawRejected) ExpectRollingKeyAsDrawn(w.main, RowCells(w.ans));
+    notToScale += w.main.find("не в масштабе") != std::string::npos;
+  });
+  EXPECT_GT(notToScale, 0);
+  ForEachFreshVariant(6, 26, {1, 5, 10}, 2600u,
+                      [&](const std::string& box, const std::vector<std::string>& row) {
+                        ExpectRollingKeyAsDrawn(box, row);
+                      });
+}
+
+// The equilibrium form ("Динамика"): every ω and F off the drawn linkage,
+// the moments' arcs and the force's arrow, over a spread and fresh sets.
+TEST_F(RollingDiskMechanismTest, ForceBalancesTheDrawnMoments) {
+  TabHead(7, 24);
   int k = 0;
   ForEachSet([&](const KinParams& p) {
-    if (++k % 97 != 0) return;
+    if (!SpreadOrCrankOverC(p, ++k)) return;
     SCOPED_TRACE(::testing::Message() << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << p.p7);
-    const KinWritten w = KinVariant(26, p, 7);
-    ExpectRollingKeyAsDrawn(w.main, RowCells(w.ans));
+    DrawRejected = false;
+    const KinWritten w = TabVariant(7, 24, p, 3);
+    if (!DrawRejected) ExpectRollingKeyAsDrawn(w.main, RowCells(w.ans));
   });
-  ForEachFreshVariant(6, 26, {1, 5, 10}, 2600u,
+  ForEachFreshVariant(7, 24, {1, 5, 10}, 2400u,
                       [&](const std::string& box, const std::vector<std::string>& row) {
                         ExpectRollingKeyAsDrawn(box, row);
                       });

@@ -308,8 +308,10 @@ TEST_F(RotationTransmissionTest, BeltDriveRebuiltFromTheFigure) {
                           std::string::npos,
                       true);
 
-            // The drawn circles about each axle, largest first.
-            const double xB = Numbers(w.main, R"(\\put\(([\d.]+),55\)\{\\usebox\{\\hing\}\})").at(1);
+            // The drawn circles about each axle, largest first; B's axle is
+            // the second support's, whichever way its ground is turned.
+            const double xB =
+                Numbers(w.main, R"(\\put\(([\d.]+),55\)\{\\usebox\{\\\w*hing[lr]?\}\})").at(1);
             auto circlesAbout = [&](double x) {
               std::vector<double> r;
               const std::regex re(R"(\\put\(([\d.]+),55\)\{\\circle\{ ?([\d.]+)\}\})");
@@ -381,16 +383,116 @@ TEST_F(RotationTransmissionTest, BeltDriveRebuiltFromTheFigure) {
               EXPECT_NEAR(row[3], an, 1e-3 + 1e-6 * an);
               EXPECT_NEAR(row[4], std::hypot(at, an), 1e-3 + 1e-6 * an);
             }
-            // M is drawn on its pulley.
+            // M is drawn on its pulley's circle of its radius.
             std::smatch dot;
             ASSERT_TRUE(std::regex_search(
                 w.main, dot, std::regex(R"(\\put\(([\d.]+),([\d.]+)\)\{\\circle\*\{3\}\})")));
-            EXPECT_NEAR(std::stod(dot[1]), onA ? 20 : xB + (radiusM == RB ? drawnB[0] : drawnB[1]), 1e-9);
+            const double drawnM = onA ? (radiusM == RA ? drawnA[0] : drawnA[1])
+                                      : (radiusM == RB ? drawnB[0] : drawnB[1]);
+            EXPECT_NEAR(std::hypot(std::stod(dot[1]) - (onA ? 20 : xB), std::stod(dot[2]) - 55),
+                        drawnM, 1e-9);
           }
         }
       }
     }
   }
+}
+
+// The legs of a saved fixed hinge, in pt about its ring, as the macro file
+// draws them: upright (foot 8.5 below) or leaning right (foot 5 along), then
+// mirrored or turned onto its side by the box's name.
+std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>> HingeLegs(const std::string& name) {
+  const bool lean = name.find("lean") != std::string::npos;
+  std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>> legs =
+      lean ? std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>>{{{0.175, -1.49}, {1, -8.5}},
+                                                                  {{1.091, -1.03}, {9, -8.5}}}
+           : std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>>{{{-0.64, -1.36}, {-4, -8.5}},
+                                                                  {{0.64, -1.36}, {4, -8.5}}};
+  // (x, y) -> (a x + b y, c x + d y), as the box's orientation maps it.
+  double a = 1, b = 0, c = 0, d = 1;
+  if (name == "uphing" || name == "upleanhingr") d = -1;
+  if (name == "leanhingl") a = -1;
+  if (name == "upleanhingl") a = -1, d = -1;
+  if (name == "lefthing") a = 0, b = 1, c = 1, d = 0;
+  if (name == "righthing") a = 0, b = -1, c = 1, d = 0;
+  for (auto& [p, q] : legs) {
+    p = {a * p.x + b * p.y, c * p.x + d * p.y};
+    q = {a * q.x + b * q.y, c * q.x + d * q.y};
+  }
+  return legs;
+}
+
+// Every belt arrangement, radii row and place of M (what the figure draws):
+// the belt's straight runs, the ropes down to the weights and M's dot and
+// leader keep clear of both axles' supports, read from the written picture
+// (the saved hinges are drawn in pt, the figure's unit is 1.5pt). The hinge
+// is larger than B's hub: drawn under it, a belt on the hub ran through its
+// legs, and a rope from the hub through its hatching.
+TEST_F(RotationTransmissionTest, BeltRopesAndMClearOfTheAxleSupports) {
+  constexpr double kUnitPt = 1.5;
+  const std::regex weight(R"(\\put\(([\d.]+),55\)\{\\usebox\{\\weight[CD]\}\})");
+  const std::regex dot(R"(\\put\(([\d.]+),([\d.]+)\)\{\\circle\*\{3\}\})");
+  KinHead(6, 2);
+  int faults = 0, turned = 0;
+  for (int p1 = 1; p1 <= 8; ++p1) {
+    for (int p3 = 1; p3 <= 4; ++p3) {
+      for (int p4 = 1; p4 <= 4; ++p4) {
+        const std::string main = KinVariant(6, {p1, 1, p3, p4, 5, 1, 1}).main;
+        std::vector<statics_test::Stroke> lines = statics_test::ReadStrokes(main);
+        for (std::sregex_iterator it(main.begin(), main.end(), weight), end; it != end; ++it) {
+          const double x = std::stod((*it)[1]);
+          lines.push_back({{x, 55}, {x, 55 - 30 / kUnitPt}});
+        }
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(main, m, dot));
+        const double mx = std::stod(m[1]), my = std::stod(m[2]);
+        int supports = 0;
+        for (const PutBox& b : PutBoxes(main)) {
+          const auto body = SupportBodies().find(b.name);
+          if (body == SupportBodies().end()) continue;
+          ++supports;
+          turned += b.name != "hing";
+          const InkBox& k = body->second;
+          const InkBox& g = SupportGrounds().at(b.name);
+          const statics_test::Extent legs{b.x + k.x0 / kUnitPt, b.y + k.y0 / kUnitPt,
+                                          b.x + k.x1 / kUnitPt, b.y + k.y1 / kUnitPt};
+          const statics_test::Extent ground{b.x + g.x0 / kUnitPt, b.y + g.y0 / kUnitPt,
+                                            b.x + g.x1 / kUnitPt, b.y + g.y1 / kUnitPt};
+          auto fault = [&](const std::string& what) {
+            if (++faults <= 5) {
+              ADD_FAILURE() << "P1 " << p1 << " P3 " << p3 << " P4 " << p4 << ": " << what
+                            << " and the " << b.name << " at (" << b.x << ", " << b.y << ")\n"
+                            << main;
+            }
+          };
+          for (const statics_test::Stroke& s : lines) {
+            // The legs a line's width in from their box, the ground 1pt round it.
+            if (statics_test::Crosses(legs, s.from, s.to, 1.5 / kUnitPt) ||
+                statics_test::Crosses(ground, s.from, s.to, -1 / kUnitPt)) {
+              fault("the line from (" + std::to_string(s.from.x) + ", " + std::to_string(s.from.y) +
+                    ")");
+            }
+          }
+          // M's dot, 1.5 units in radius, half a unit off the hinge's ring,
+          // its legs and its ground.
+          double nearest = 1e9;
+          for (const auto& [from, to] : HingeLegs(b.name)) {
+            nearest =
+                std::min(nearest, statics_test::DistanceToSegment(
+                                      {mx, my}, {b.x + from.x / kUnitPt, b.y + from.y / kUnitPt},
+                                      {b.x + to.x / kUnitPt, b.y + to.y / kUnitPt}));
+          }
+          nearest = std::min(nearest, std::hypot(mx - b.x, my - b.y) - 1.5 / kUnitPt);
+          const double dx = std::max({ground.x0 - mx, 0.0, mx - ground.x1});
+          const double dy = std::max({ground.y0 - my, 0.0, my - ground.y1});
+          if (std::min(nearest, std::hypot(dx, dy)) < 2) fault("M's dot");
+        }
+        EXPECT_EQ(supports, 2) << main;
+      }
+    }
+  }
+  EXPECT_EQ(faults, 0);
+  EXPECT_GT(turned, 0);
 }
 
 // The head leaves the block flag set; the next start restores it, so a run of

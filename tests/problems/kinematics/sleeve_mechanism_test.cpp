@@ -7,7 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
+#include <map>
+#include <numbers>
 #include <optional>
 #include <regex>
 #include <string>
@@ -18,10 +21,13 @@
 #include "shell/error.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/linkage_page.h"
 #include "tests/problems/kinematics/mechanism_checks.h"
 #include "tests/problems/letter_ink.h"
+#include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/figure_reader.h"
+#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -197,7 +203,8 @@ TEST_F(SleeveTest, ReferenceValuesPerArrangement) {
 TEST_F(SleeveTest, DataTextAndRows) {
   KinHead(13);
   // Scheme 7 (a slider), P2 = 2: α = 60°, arrangement 1 on the carrier AB,
-  // no BC; v_A = OA·ω whole, a_A = OA·ω² in m/s².
+  // no BC; v_A = OA·ω whole, a_A = OA·ω² in m/s²; ω_e and ε_e are AB's, the
+  // guide's.
   KinWritten w = KinVariant(13, {7, 2, 2, 1, 1, 3, 1});
   EXPECT_NE(w.main.find("$\\alpha=60^\\circ$, $OA=30$,\\\\\n$AB=53$,\n$AD=AB/2$,\\\\ $v_r>0$, если муфта "
                        "движется относительно стержня к $A$.}"),
@@ -206,16 +213,17 @@ TEST_F(SleeveTest, DataTextAndRows) {
   EXPECT_EQ(w.main.find("$BC="), std::string::npos);
   EXPECT_EQ(w.ans, " 1&   90&  52.6337&  69.0563&   82.5879& -31.195&   0.000");
   EXPECT_EQ(w.ans2,
-            " 1&    0.974&   --    &    0.974&   -4.528&   --    &      1.352& 2.700&     "
+            " 1&    0.974&   --    &    0.974&   -4.528&   --    &     -4.528& 2.700&     "
             "2.088&     2.079&$      0.500$ ");
-  // Scheme 1, P2 = 1: α = 45°, the sleeve on OA, the rod hinged on B.
+  // Scheme 1, P2 = 1: α = 45°, the sleeve on OA, the rod hinged on B; the
+  // guide OA turns steadily, ε_e = 0.
   w = KinVariant(13, {1, 1, 1, 1, 1, 3, 1});
   EXPECT_NE(w.main.find("$\\alpha=45^\\circ$, $OA=30$,\\\\\n$AB=37$,\n $BC=27$,\n$OD=OA/2$,\\\\ "
                        "$v_r>0$, если муфта движется относительно стержня к $O$.}"),
             std::string::npos);
   EXPECT_EQ(w.ans, " 1&   90&  53.2240&  45.0000&   35.4578&  57.772&  26.908");
   EXPECT_EQ(w.ans2,
-            " 1&   -1.861&    1.971&    3.000&    2.135&   12.574&      7.819& 2.700&     "
+            " 1&   -1.861&    1.971&    3.000&    2.135&   12.574&      0.000& 2.700&     "
             "3.553&     1.350&$      3.600$ ");
 }
 
@@ -320,5 +328,315 @@ TEST_F(SleeveTest, TextsClearOfBarsAndSupports) {
 }
 
 TEST_F(SleeveTest, WholeSets) { ExpectEverySetSound(6, {13}); }
+
+}  // namespace
+
+namespace {
+
+// The strokes of the text's groups that open with `open` ("\Blue{"), each
+// to its matching brace.
+std::vector<statics_test::Stroke> GroupStrokes(const std::string& text, const std::string& open) {
+  std::string groups;
+  for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+    std::size_t end = at + open.size();
+    for (int depth = 1; end < text.size() && depth > 0; ++end) {
+      depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
+    }
+    groups += text.substr(at + open.size(), end - at - open.size() - 1);
+  }
+  return statics_test::ReadStrokes(groups);
+}
+
+Vec2 From(const statics_test::Stroke& s) { return {s.from.x, s.from.y}; }
+Vec2 To(const statics_test::Stroke& s) { return {s.to.x, s.to.y}; }
+Vec2 Unit(Vec2 d) { return (1 / Norm(d)) * d; }
+double Angle(Vec2 d) { return std::atan2(d.y, d.x); }
+
+// One variant's keys against the mechanism its page draws and prints. The
+// hinges (supports, rings, the slider's block) are named by the letters
+// nearest them; the scale is the drawn OA's; the fixed hinges and the
+// slider's line stand on whole centimetres (the dimensions' numbers), A at
+// the printed OA and α, B at the printed AB (and BC) on its drawn side, D in
+// the middle of the printed carrier. The sleeve's block tells where it
+// slides (its short sides run along its guide): on the carrier, on the rod
+// through D, or fixed at E with the rod through it; the rod's other end is
+// the hinge a bar (or the guide) runs to from D. The crank turns the drawn
+// mechanism at the printed ω; every cell is a difference quotient of that
+// motion, v_r and a_r along the sleeve's way to the printed point.
+void ExpectSleeveKeysAsDrawn(const std::string& box, const std::vector<std::string>& row,
+                             const std::vector<std::string>& row2) {
+  static const std::regex mark(
+      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{(\\CR|\\usebox\{\\[a-z]*hing[a-z]*\}|\\usebox\{\\slblock([hv])l?\})\})");
+  std::vector<Vec2> marks;
+  Vec2 sliderGuide{0, 0};
+  std::vector<bool> fixed;
+  // The guide's rings are the rod's hinged end beside D, no hinge of their own.
+  const std::string hinges = WithoutGroups(box, "\\Blue{");
+  for (std::sregex_iterator it(hinges.begin(), hinges.end(), mark), end; it != end; ++it) {
+    const Vec2 p{std::stod((*it)[1]), std::stod((*it)[2])};
+    if ((*it)[4].matched) sliderGuide = (*it)[4] == "h" ? Vec2{1, 0} : Vec2{0, 1};
+    const bool support = std::string((*it)[3]).find("hing") != std::string::npos;
+    bool known = false;
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+      if (Norm(marks[k] - p) < 1) known = true, fixed[k] = fixed[k] || support;
+    }
+    if (!known) marks.push_back(p), fixed.push_back(support);
+  }
+  // The letters but D (whose rod end may carry no ring), each to its own
+  // mark, the nearest in all.
+  std::vector<char> letters;
+  std::vector<Vec2> centres;
+  for (const PictureLabel& l : PictureLabels(box)) {
+    if (l.text.size() == 3 && l.text[1] >= 'A' && l.text[1] <= 'Z' && l.text[1] != 'D') {
+      letters.push_back(l.text[1]), centres.push_back({l.x + 2.5, l.y + 2.5});
+    }
+  }
+  ASSERT_LE(letters.size(), marks.size()) << box;
+  const std::vector<int> best = NearestMarks(marks, centres);
+  std::map<char, Vec2> drawn;
+  std::map<char, bool> still;
+  for (std::size_t k = 0; k < letters.size(); ++k) {
+    drawn[letters[k]] = marks[best[k]], still[letters[k]] = fixed[best[k]];
+  }
+  ASSERT_TRUE(drawn.count('O') && drawn.count('A') && drawn.count('B')) << box;
+  ASSERT_TRUE(still['O']);
+  const bool fourBar = drawn.count('C') > 0;
+  if (fourBar) {
+    ASSERT_TRUE(still['C']);
+  }
+  ASSERT_EQ(Norm(sliderGuide) > 0, !fourBar) << "B's slider";
+
+  // The printed data.
+  const std::string data = box.substr(box.find("\\end{picture}"));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(data, m, std::regex(R"(\\omega_\{OA\}=(\d+))")));
+  const double omega = std::stod(m[1]);
+  ASSERT_TRUE(std::regex_search(data, m, std::regex(R"(\\alpha=(\d+)\^\\circ\$, \$OA=(\d+))")));
+  const double alpha = std::stod(m[1]) * std::numbers::pi / 180, oa = std::stod(m[2]);
+  ASSERT_TRUE(std::regex_search(data, m, std::regex(R"(\$AB=(\d+)\$)")));
+  const double ab = std::stod(m[1]);
+  double bc = 0;
+  if (fourBar) {
+    ASSERT_TRUE(std::regex_search(data, m, std::regex(R"(\$BC=(\d+)\$)")));
+    bc = std::stod(m[1]);
+  }
+  ASSERT_TRUE(std::regex_search(data, m, std::regex(R"(\$([OABC])D=\1([OABC])/2\$)")));
+  const char carrier1 = m.str(1)[0], carrier2 = m.str(2)[0];
+  ASSERT_TRUE(std::regex_search(
+      data, m,
+      std::regex(R"(\$v_r>0\$, если муфта движется относительно стержня к \$([A-E|O])\$)")));
+  const char target = m.str(1)[0];
+
+  // Centimetres from O, the fixed points on whole ones.
+  const Vec2 o = drawn['O'];
+  const double scale = Norm(drawn['A'] - o) / oa;
+  const auto cm = [&](Vec2 p) { return (1 / scale) * (p - o); };
+  const auto whole = [&](Vec2 p) {
+    const Vec2 q = cm(p), r{std::nearbyint(q.x), std::nearbyint(q.y)};
+    EXPECT_LT(Norm(q - r), 0.05) << "a fixed hinge off whole centimetres";
+    return r;
+  };
+  const Vec2 a0{oa * std::cos(alpha), oa * std::sin(alpha)};
+  EXPECT_LT(Norm(cm(drawn['A']) - a0), 0.05) << "A not at the printed α";
+  Vec2 c{0, 0}, lineAt{0, 0};
+  if (fourBar) {
+    c = whole(drawn['C']);
+  } else {
+    const Vec2 q = cm(drawn['B']);
+    lineAt = sliderGuide.x > 0 ? Vec2{0, std::nearbyint(q.y)} : Vec2{std::nearbyint(q.x), 0};
+    EXPECT_LT(std::abs(Cross(sliderGuide, q - lineAt)), 0.05) << "B's line off whole centimetres";
+  }
+  const auto placeB = [&](Vec2 a, Vec2 near) {
+    return fourBar ? CircleCircle(a, ab, c, bc, near)
+                   : CircleLine(a, ab, lineAt, sliderGuide, near);
+  };
+  const Vec2 b0 = placeB(a0, cm(drawn['B']));
+  EXPECT_LT(Norm(b0 - cm(drawn['B'])), 0.05) << "B not at the printed lengths";
+  const auto at0 = [&](char letter) {
+    return letter == 'O' ? Vec2{0, 0} : letter == 'A' ? a0 : letter == 'B' ? b0 : c;
+  };
+  const Vec2 d0 = 0.5 * (at0(carrier1) + at0(carrier2));
+
+  // The sleeve's block: where it is and the way it slides.
+  const std::vector<statics_test::Stroke> block = GroupStrokes(box, "\\OliveGreen{");
+  ASSERT_EQ(block.size(), 4u) << box;
+  Vec2 sum{0, 0}, way{0, 0};
+  for (const statics_test::Stroke& s : block) {
+    sum = sum + From(s);
+    if (Norm(To(s) - From(s)) < 7) way = Unit(To(s) - From(s));
+  }
+  const Vec2 sleeve = cm(0.25 * sum);
+  const Vec2 carrierWay = Unit(at0(carrier2) - at0(carrier1));
+  int arrangement = 0;
+  if (Norm(sleeve - d0) < 0.3) {
+    arrangement = std::abs(Cross(way, carrierWay)) < 1e-2 ? 1 : 2;
+  } else {
+    ASSERT_TRUE(drawn.count('E') && still['E']) << "the sleeve neither at D nor at a fixed E";
+    ASSERT_LT(Norm(cm(drawn['E']) - sleeve), 0.3);
+    arrangement = 3;
+  }
+  // The rod's other end: a fixed E, or the hinge a stroke runs to from D.
+  char pivot = 'E';
+  Vec2 e0{0, 0};
+  if (drawn.count('E')) {
+    e0 = whole(drawn['E']);
+  } else {
+    const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(box);
+    const Vec2 d = o + scale * d0;
+    pivot = 0;
+    for (char x : {'A', 'B', 'C'}) {
+      if (!drawn.count(x) || x == carrier1 || x == carrier2) continue;
+      for (const statics_test::Stroke& s : strokes) {
+        for (const auto& [near, far] : {std::pair{From(s), To(s)}, std::pair{To(s), From(s)}}) {
+          if (Norm(near - drawn[x]) < 2 && Norm(far - d) < 6 &&
+              std::abs(Cross(Unit(d - drawn[x]), far - drawn[x])) < 0.3) {
+            pivot = x;
+          }
+        }
+      }
+    }
+    ASSERT_NE(pivot, 0) << "no rod from D";
+    e0 = at0(pivot);
+  }
+  if (arrangement != 1) {
+    EXPECT_LT(std::abs(Cross(way, Unit(d0 - e0))), 1e-2) << "the sleeve off the rod's line";
+  }
+  // Each printed dimension spans two of the fixed hinges and B's line, as
+  // read above.
+  std::vector<double> xs{0}, ys{0};
+  if (fourBar) xs.push_back(c.x), ys.push_back(c.y);
+  if (!fourBar) (sliderGuide.x > 0 ? ys : xs).push_back(sliderGuide.x > 0 ? lineAt.y : lineAt.x);
+  if (pivot == 'E') xs.push_back(e0.x), ys.push_back(e0.y);
+  static const std::regex dimension(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\scriptsize (\d+)\})");
+  // (Scheme 7's B runs on the level through O: with E on B nothing is dimensioned.)
+  for (std::sregex_iterator it(box.begin(), box.end(), dimension), end; it != end; ++it) {
+    const double printed = std::stod((*it)[3]);
+    bool spans = false;
+    for (const std::vector<double>* axis : {&xs, &ys}) {
+      for (double u : *axis) {
+        for (double w : *axis) spans = spans || std::abs(std::abs(u - w) - printed) < 1e-6;
+      }
+    }
+    EXPECT_TRUE(spans) << "a dimension of " << printed << " spans no two fixed points";
+  }
+
+  // The drawn mechanism turned by the crank through φ.
+  struct State {
+    Vec2 a, b, d, e, s;
+    double rod, guide;
+  };
+  const double rodLength = Norm(e0 - d0);
+  const auto at = [&](double phi) {
+    State q;
+    q.a = Rotated(a0, {0, 0}, phi);
+    q.b = placeB(q.a, b0);
+    const auto point = [&](char x) {
+      return x == 'O' ? Vec2{0, 0} : x == 'A' ? q.a : x == 'B' ? q.b : c;
+    };
+    q.d = 0.5 * (point(carrier1) + point(carrier2));
+    q.e = pivot == 'E' ? e0 : point(pivot);
+    const Vec2 along = point(carrier2) - point(carrier1);
+    switch (arrangement) {
+      case 1:
+        q.s = CircleLine(q.e, rodLength, point(carrier1), along, q.d);
+        q.rod = Angle(q.s - q.e), q.guide = Angle(along);
+        break;
+      case 2:
+        q.s = q.d, q.rod = q.guide = Angle(q.d - q.e);
+        break;
+      default:
+        q.s = q.e, q.rod = q.guide = Angle(q.e - q.d);
+        break;
+    }
+    return q;
+  };
+  const auto targetAt = [&](const State& q) {
+    return target == 'O'   ? Vec2{0, 0}
+           : target == 'A' ? q.a
+           : target == 'B' ? q.b
+           : target == 'C' ? c
+           : target == 'D' ? q.d
+                           : q.e;
+  };
+  {
+    const State q = at(0);
+    const Vec2 u = arrangement == 1 ? carrierWay : Unit(q.e - q.d);
+    EXPECT_LT(std::abs(Cross(u, targetAt(q) - q.s)), 0.01) << target << " off the sleeve's guide";
+  }
+  const double h = 1e-4;
+  const auto rate = [&](const std::function<double(const State&)>& f) {
+    const auto [first, second] = NumericDerivatives([&](double phi) { return f(at(phi)); }, 0.0, h);
+    return std::pair{first * omega, second * omega * omega};
+  };
+  const auto turn = [&](const std::function<double(const State&)>& angle) {
+    const double base = angle(at(0));
+    return rate(
+        [&](const State& q) { return std::remainder(angle(q) - base, 2 * std::numbers::pi); });
+  };
+  const auto point = [&](const std::function<Vec2(const State&)>& p) {
+    const auto [vx, ax] = rate([&](const State& q) { return p(q).x; });
+    const auto [vy, ay] = rate([&](const State& q) { return p(q).y; });
+    return std::pair{std::hypot(vx, vy), std::hypot(ax, ay) * 0.01};
+  };
+  const auto [vA, aA] = point([](const State& q) { return q.a; });
+  const auto [vB, aB] = point([](const State& q) { return q.b; });
+  const auto [vD, aD] = point([](const State& q) { return q.d; });
+  const auto [vr, ar] = rate([&](const State& q) { return -Norm(q.s - targetAt(q)); });
+  const auto [wAB, eAB] = turn([](const State& q) { return Angle(q.b - q.a); });
+  const auto [wBC, eBC] = turn([&](const State& q) { return Angle(q.b - c); });
+  const auto [wE, eE] = turn([](const State& q) { return q.guide; });
+  const auto expect = [](const std::vector<std::string>& cells, const std::vector<double>& want,
+                         const char* file) {
+    ASSERT_EQ(cells.size(), want.size()) << file;
+    for (std::size_t k = 0; k < want.size(); ++k) {
+      SCOPED_TRACE(::testing::Message() << file << " cell " << k + 1);
+      const PrintedCell cell = ReadPrintedCell(cells[k]);
+      if (std::isnan(want[k])) {
+        EXPECT_FALSE(cell.found) << cells[k];
+      } else {
+        ASSERT_TRUE(cell.found) << cells[k];
+        EXPECT_NEAR(cell.value, want[k], cell.half + 2e-3 * (1 + std::abs(want[k])));
+      }
+    }
+  };
+  expect(row, {vA, vB, vD, vr, b0.x, b0.y}, "the first");
+  expect(row2,
+         {wAB, fourBar ? wBC : std::nan(""), wE, eAB, fourBar ? eBC : std::nan(""), eE, aA, aB, aD,
+          ar * 0.01},
+         "the second");
+}
+
+// Every scheme, carrier and arrangement (P4, P5 cycled), and fresh sets.
+TEST_F(SleeveTest, KeysFollowTheDrawnMechanism) {
+  KinHead(13);
+  int k = 0;
+  for (int p1 = 1; p1 <= 8; ++p1) {
+    for (int p2 = 1; p2 <= 6; ++p2) {
+      for (int p3 = 1; p3 <= 4; ++p3, ++k) {
+        const KinParams p{p1, p2, p3, k % 3 + 1, k / 3 % 3 + 1, k % 7 + 2, 1};
+        SCOPED_TRACE(::testing::Message() << "P " << p1 << p2 << p3 << p.p4 << p.p5 << p.p6);
+        DrawRejected = false;
+        const KinWritten w = KinVariant(13, p);
+        if (DrawRejected) continue;  // no sliding: a run draws another
+        ExpectSleeveKeysAsDrawn(w.main, RowCells(w.ans), RowCells(w.ans2));
+      }
+    }
+  }
+  // The second table's head runs on to a row of units, read as its first.
+  TempDir dir;
+  for (int level : {1, 5, 10}) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    FreshSet set = ReadFreshSet(6, 13, level, 1300u + static_cast<unsigned>(level), dir.path());
+    ASSERT_EQ(set.rows2.size(), set.boxes.size() + 1);
+    EXPECT_TRUE(set.rows2.front().empty());
+    set.rows2.erase(set.rows2.begin());
+    ASSERT_EQ(set.rows.size(), set.boxes.size());
+    ASSERT_EQ(set.rows2.size(), set.boxes.size());
+    for (std::size_t v = 0; v < set.boxes.size(); ++v) {
+      SCOPED_TRACE("variant " + std::to_string(v + 1));
+      ExpectSleeveKeysAsDrawn(set.boxes[v], set.rows[v], set.rows2[v]);
+    }
+  }
+}
 
 }  // namespace

@@ -246,4 +246,114 @@ TEST_F(BentRodPageTest, FreshSetsKeyThePage) {
   }
 }
 
+// P's arrow stood on the rod's end and, where segment 4 is short and the
+// rod comes back by it, ran across segment 2 or 3. Over every drawn rod
+// (the segments' axes and senses, the lengths, P's axis), P's arrow as
+// written keeps 3 units clear of segments 1 to 3 and of G's arrow, and
+// starts within the picture's left edge; G's keeps clear of segments 1 and
+// 4 (a rod drawn once P was turned showed it on segment 4); the answer
+// card's arrows stay within its picture.
+TEST_F(BentRodPageTest, ForceArrowsClearOfTheRod) {
+  MechHead(26);
+  const std::regex arrow(R"(\\Red\{\\put\()" + kNum + "," + kNum + R"(\)\{\\thicklines\\vector\()" +
+                         kNum + "," + kNum + R"(\)\{)" + kNum + R"(\}\}\})");
+  const std::regex frame(R"(\\begin\{picture\}\()" + kNum + "," + kNum + R"(\)\()" + kNum + "," +
+                         kNum + R"(\))");
+  const std::regex step(R"(\\(?:mt|pp)\{)" + kNum + R"(\}\{)" + kNum + R"(\})");
+  // The distance between segments ab and cd, 0 when they cross.
+  const auto gap = [](const std::array<double, 4>& s, const std::array<double, 4>& t) {
+    const auto side = [](double ax, double ay, double bx, double by, double px, double py) {
+      return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    };
+    if (side(s[0], s[1], s[2], s[3], t[0], t[1]) * side(s[0], s[1], s[2], s[3], t[2], t[3]) < 0 &&
+        side(t[0], t[1], t[2], t[3], s[0], s[1]) * side(t[0], t[1], t[2], t[3], s[2], s[3]) < 0)
+      return 0.0;
+    const auto to = [](double px, double py, const std::array<double, 4>& u) {
+      const double dx = u[2] - u[0], dy = u[3] - u[1];
+      const double k =
+          std::clamp(((px - u[0]) * dx + (py - u[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+      return std::hypot(u[0] + k * dx - px, u[1] + k * dy - py);
+    };
+    return std::min({to(s[0], s[1], t), to(s[2], s[3], t), to(t[0], t[1], s), to(t[2], t[3], s)});
+  };
+  // An arrow's tail and head off its \put(x,y) and \vector(a,b){run}.
+  const auto ends = [](const std::smatch& m) {
+    const double x = std::stod(m[1]), y = std::stod(m[2]), a = std::stod(m[3]), b = std::stod(m[4]),
+                 run = std::stod(m[5]);
+    const double ex = a != 0 ? run * (a > 0 ? 1 : -1) : 0,
+                 ey = a != 0 ? ex * b / a : run * (b > 0 ? 1 : -1);
+    return std::array<double, 4>{x, y, x + ex, y + ey};
+  };
+  int drawn = 0;
+  for (int p1 = 1; p1 <= 8; ++p1)
+    for (int p2 = 1; p2 <= 8; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p4 = 1; p4 <= 2; ++p4)
+          for (int p5 = 1; p5 <= 2; ++p5) {
+            const MechParams p{p1, p2, p3, p4, p5, 2, 3};
+            SCOPED_TRACE(::testing::Message()
+                         << "P " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5);
+            DrawRejected = false;
+            const MechWritten w = MechVariant(26, p);
+            const std::string& box = w.main;
+            if (DrawRejected) continue;
+            ++drawn;
+            const std::string rod = box.substr(box.find("\\OliveGreen{"));
+            std::vector<std::array<double, 2>> points;
+            for (auto it = std::sregex_iterator(rod.begin(), rod.end(), step);
+                 it != std::sregex_iterator() && points.size() < 5; ++it)
+              points.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+            ASSERT_EQ(points.size(), 5u);
+            std::vector<std::array<double, 4>> arrows;  // tail, head
+            for (auto it = std::sregex_iterator(box.begin(), box.end(), arrow);
+                 it != std::sregex_iterator(); ++it)
+              arrows.push_back(ends(*it));
+            ASSERT_EQ(arrows.size(), 2u);
+            // P's touches the rod's end, G's the end of segment 2.
+            const auto at = [](const std::array<double, 4>& a, const std::array<double, 2>& q) {
+              return std::hypot(a[0] - q[0], a[1] - q[1]) < 1e-6 ||
+                     std::hypot(a[2] - q[0], a[3] - q[1]) < 1e-6;
+            };
+            const int pi = at(arrows[0], points[4]) ? 0 : 1;
+            ASSERT_TRUE(at(arrows[pi], points[4]));
+            ASSERT_TRUE(at(arrows[1 - pi], points[2]));
+            for (int k = 0; k < 3; ++k) {
+              EXPECT_GE(
+                  gap(arrows[pi], {points[k][0], points[k][1], points[k + 1][0], points[k + 1][1]}),
+                  3)
+                  << "P across segment " << k + 1 << "\n"
+                  << box;
+            }
+            EXPECT_GE(gap(arrows[pi], arrows[1 - pi]), 3) << "P on G\n" << box;
+            for (const int k : {0, 3}) {
+              EXPECT_GE(gap(arrows[1 - pi],
+                            {points[k][0], points[k][1], points[k + 1][0], points[k + 1][1]}),
+                        3)
+                  << "G across segment " << k + 1 << "\n"
+                  << box;
+            }
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(box, m, frame));
+            // Its right the data's box follows, after a gap the rod's clamp
+            // reaches into as well.
+            const double x0 = std::stod(m[3]);
+            for (const double x : {arrows[pi][0], arrows[pi][2]})
+              EXPECT_GE(x, x0) << "P left of the picture";
+            // The answer cards draw the rod with its arrows, saved once, in
+            // pictures from (-30, -10).
+            const std::regex card(R"(\\put\()" + kNum + "," + kNum + R"(\)\{\\Red\{\\vector\()" +
+                                  kNum + "," + kNum + R"(\)\{)" + kNum + R"(\}\}\})");
+            const std::size_t saved = w.ans.find("\\savebox{\\prstrama}{");
+            ASSERT_NE(saved, std::string::npos);
+            const std::string rodBox = w.ans.substr(saved, w.ans.find("} ", saved) - saved);
+            for (auto it = std::sregex_iterator(rodBox.begin(), rodBox.end(), card);
+                 it != std::sregex_iterator(); ++it) {
+              const std::array<double, 4> e = ends(*it);
+              EXPECT_GE(std::min(e[0], e[2]), -30) << "an arrow left of the card";
+              EXPECT_GE(std::min(e[1], e[3]), -10) << "an arrow under the card";
+            }
+          }
+  EXPECT_GT(drawn, 0);
+}
+
 }  // namespace

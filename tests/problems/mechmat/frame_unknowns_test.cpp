@@ -260,12 +260,18 @@ TEST_F(FrameUnknownsTest, ABeamOverAMissingColumnIsDrawnStraight) {
     ForEveryParamTuple({1, 1, 1, 30, 30, 30, 8}, [&](const ParamArray& q) -> std::string {
       const MechWritten v = MechVariant(14, {p1, p2, 1, q[4], q[5], q[6], q[7]});
       const std::vector<Stroke> strokes = statics_test::ReadStrokes(v.main);
+      // Within 0.05 of at; the square about it first rules out nearly every
+      // end without taking a root.
+      const auto near = [](eqcheck::Vec2 p, eqcheck::Vec2 at) {
+        return std::fabs(p.x - at.x) < 0.05 && std::fabs(p.y - at.y) < 0.05 &&
+               statics_test::Length(p, at) < 0.05;
+      };
       for (const Stroke& s : strokes) {
         for (const eqcheck::Vec2 at : {s.from, s.to}) {
           std::vector<eqcheck::Vec2> away;
           for (const Stroke& t : strokes) {
-            if (statics_test::Length(t.from, at) < 0.05) away.push_back({t.to.x - at.x, t.to.y - at.y});
-            if (statics_test::Length(t.to, at) < 0.05) away.push_back({t.from.x - at.x, t.from.y - at.y});
+            if (near(t.from, at)) away.push_back({t.to.x - at.x, t.to.y - at.y});
+            if (near(t.to, at)) away.push_back({t.from.x - at.x, t.from.y - at.y});
           }
           if (away.size() != 2) continue;
           // Both level within 30 degrees: a beam going on, not a corner.

@@ -8,6 +8,7 @@
 // off the chains) against the plate's stiffness solution.
 #include "problems/mechmat/plate_rods.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -481,6 +482,14 @@ std::vector<std::pair<double, double>> ChainTicks(const std::string& part, bool 
   return at.size() == numbers.size() + 1 ? ticks : std::vector<std::pair<double, double>>{};
 }
 
+// A fixed hinge's box, its pin at the box's point: on a floor or ceiling,
+// on a wall, its foot leaning along its ground.
+bool IsHinge(const std::string& name) {
+  static const char* const kHinges[] = {"hing",      "uphing",    "lefthing",    "righthing",
+                                        "leanhingl", "leanhingr", "upleanhingl", "upleanhingr"};
+  return std::find(std::begin(kHinges), std::end(kHinges), name) != std::end(kHinges);
+}
+
 std::string ReadFourRodPlate(const std::string& text, DrawnFourRodPlate& d) {
   using statics_test::Drawn;
   const std::size_t h = text.find("%RAZMeR%begin%"), v = text.find("%RAZMeR Vert %begin%"),
@@ -504,7 +513,7 @@ std::string ReadFourRodPlate(const std::string& text, DrawnFourRodPlate& d) {
   const std::vector<Drawn> rings = statics_test::OfKind(items, Drawn::kCircle);
   std::vector<Drawn> supports;
   for (const Drawn& b : statics_test::OfKind(items, Drawn::kBox)) {
-    if (b.name == "hing" || b.name == "uphing") supports.push_back(b);
+    if (IsHinge(b.name)) supports.push_back(b);
   }
   if (rings.size() != 4 || supports.size() != 4) return "not four corners and four supports";
   double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
@@ -645,6 +654,112 @@ TEST_F(PlateRodsTest, OtherLevelsKeyIsTheDrawnPlates) {
     return wrong;
   });
   EXPECT_GT(variants, 600);
+}
+
+// Ring places 13 to 17 apart put two supports' grounds over each other and
+// a rod past its neighbour's hinge. Over every choice of the four rods'
+// places at the ring's smallest offsets (d1 = d2 = 13, d3 = 53) and at its
+// largest, each support drawn as its box draws it (the pin's ring, the two
+// legs to the ground, the ground and its hatching 2 units deep) keeps clear
+// of every other support, and every rod of every support but its own.
+TEST_F(PlateRodsTest, SupportsClearOfEachOtherAndOfTheRods) {
+  MechHead(23, 2);
+  using eqcheck::Vec2;
+  // A support's outline as its box draws it, ground below: legs from the
+  // pin to the ground, the ground's band with its hatching; in picture
+  // units about the pin, turned as the box's name says.
+  const auto shape = [](const std::string& name) {
+    const bool lean = name.find("lean") != std::string::npos;
+    const double f0 = lean ? 1 : -4, f1 = lean ? 9 : 4, g0 = (lean ? -3 : -8) - 2,
+                 g1 = lean ? 13 : 8;
+    std::vector<std::vector<Vec2>> parts{{{0, 0}, {f0, -8.5}, {f1, -8.5}},
+                                         {{g0, -8.5}, {g1, -8.5}, {g1, -10.5}, {g0, -10.5}}};
+    for (auto& part : parts) {
+      for (Vec2& q : part) {
+        const Vec2 o = q;
+        if (name == "uphing" || name == "upleanhingr") q = {o.x, -o.y};
+        if (name == "upleanhingl") q = {-o.x, -o.y};
+        if (name == "leanhingl") q = {-o.x, o.y};
+        if (name == "lefthing") q = {o.y, o.x};
+        if (name == "righthing") q = {-o.y, o.x};
+      }
+    }
+    return parts;
+  };
+  const auto side = [](Vec2 a, Vec2 b, Vec2 q) {
+    return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+  };
+  const auto toSegment = [](Vec2 q, Vec2 a, Vec2 b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t =
+        std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(a.x + t * dx - q.x, a.y + t * dy - q.y);
+  };
+  const auto gap = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    if (side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0) return 0.0;
+    return std::min(
+        {toSegment(a, c, d), toSegment(b, c, d), toSegment(c, a, b), toSegment(d, a, b)});
+  };
+  // The gap between a segment and a convex outline: 0 when it enters.
+  const auto segmentToPart = [&](Vec2 a, Vec2 b, const std::vector<Vec2>& part) {
+    double least = 1e9;
+    bool inside = true;
+    for (std::size_t k = 0; k < part.size(); ++k) {
+      const Vec2 c = part[k], d = part[(k + 1) % part.size()];
+      least = std::min(least, gap(a, b, c, d));
+      inside = inside && side(c, d, a) * side(part[0], part[1], part[2]) >= 0;
+    }
+    return inside ? 0.0 : least;
+  };
+  for (int far = 0; far <= 1; ++far) {
+    ForEveryParamTuple({5, 5, 5, 5, 1, 1, 1}, [&](const ParamArray& t) -> std::string {
+      const int o = far ? 5 : 1;
+      const MechParams p{t[1], t[2], t[3], t[4], o, o, o};
+      if (NearlyAMechanism(
+              MakeFourRodPlate({0, p.p1, p.p2, p.p3, p.p4}, p.p1, p.p2, p.p5, p.p6, p.p7)))
+        return "";
+      const std::string text = MechVariant(23, p).main;
+      using statics_test::Drawn;
+      std::vector<std::pair<Drawn, std::vector<std::vector<Vec2>>>> supports;
+      for (const Drawn& b : statics_test::OfKind(statics_test::ReadPicture(text), Drawn::kBox)) {
+        if (!IsHinge(b.name)) continue;
+        auto parts = shape(b.name);
+        for (auto& part : parts) {
+          for (Vec2& q : part) q = {q.x + b.x, q.y + b.y};
+        }
+        supports.push_back({b, parts});
+      }
+      const std::size_t rods = text.find("linewidth0.6pt}"), rodsEnd = text.find("\\spe", rods);
+      const std::vector<statics_test::Stroke> bars =
+          statics_test::ReadStrokes(text.substr(rods, rodsEnd - rods));
+      if (supports.size() != 4 || bars.size() != 4) return "not four supports and four rods";
+      std::string found;
+      for (std::size_t a = 0; a < supports.size(); ++a) {
+        const Drawn& pa = supports[a].first;
+        for (std::size_t b = a + 1; b < supports.size(); ++b) {
+          const Drawn& pb = supports[b].first;
+          if (pa.x == pb.x && pa.y == pb.y) continue;  // two rods on one support
+          for (const auto& qa : supports[a].second) {
+            for (const auto& qb : supports[b].second) {
+              for (std::size_t k = 0; k < qa.size(); ++k) {
+                if (segmentToPart(qa[k], qa[(k + 1) % qa.size()], qb) < 1)
+                  found = " " + pa.name + " and " + pb.name + " meet";
+              }
+            }
+          }
+        }
+        for (const statics_test::Stroke& bar : bars) {
+          if (statics_test::Length(bar.from, {pa.x, pa.y}) < 2 ||
+              statics_test::Length(bar.to, {pa.x, pa.y}) < 2)
+            continue;  // its own
+          for (const auto& part : supports[a].second) {
+            if (segmentToPart(bar.from, bar.to, part) < 1) found = " a rod by " + pa.name;
+          }
+        }
+      }
+      return found.empty() ? "" : found.substr(1);
+    });
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -18,10 +19,12 @@
 #include "figures/free_place.h"
 #include "figures/picture_ink.h"
 #include "shell/texout/channel.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/mechmat/beam_page.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/shell/temp_dir.h"
 
 namespace {
@@ -163,6 +166,73 @@ double Beta(const std::string& head, double r) {
   return NAN;
 }
 
+// A corner of the wall's section: back (the depth's side) or front, top or bottom.
+struct WallCorner {
+  int back = 0, top = 0;
+  double X(const PageBar& bar) const { return bar.dx * back; }
+  double Y(const PageBar& bar) const { return bar.dy * back + bar.height * top; }
+};
+
+// The edges of the bar by the wall: from each corner of the wall's section
+// to the next one round it, and along the bar to its end.
+std::vector<PlaceAnchor> WallEdges(const PageBar& bar) {
+  const WallCorner round[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  std::vector<PlaceAnchor> edges;
+  for (int k = 0; k < 4; ++k) {
+    const WallCorner& c = round[k];
+    const WallCorner& next = round[(k + 1) % 4];
+    edges.push_back({c.X(bar), c.Y(bar), next.X(bar), next.Y(bar)});
+    edges.push_back({c.X(bar), c.Y(bar), c.X(bar) + bar.x[3], c.Y(bar)});
+  }
+  return edges;
+}
+
+// The corner a letter whose box is lb names: the one its leader (a stroke
+// of 3 units or more from a corner to a free end off the bar, within a unit
+// and a half of the box) runs to, else the nearest.
+WallCorner CornerOfLetter(const std::vector<statics_test::Stroke>& strokes, const PageBar& bar,
+                          const PlaceBox& lb, bool& leader) {
+  const auto gap = [&lb](double x, double y) {
+    return std::hypot(std::max({lb.x0 - x, 0.0, x - lb.x1}), std::max({lb.y0 - y, 0.0, y - lb.y1}));
+  };
+  const std::vector<PlaceAnchor> edges = WallEdges(bar);
+  leader = false;
+  WallCorner nearest;
+  double least = 1e9;
+  for (int back = 0; back <= 1; ++back) {
+    for (int top = 0; top <= 1; ++top) {
+      const WallCorner c{back, top};
+      if (const double d = gap(c.X(bar), c.Y(bar)); d < least) least = d, nearest = c;
+      for (const statics_test::Stroke& s : strokes) {
+        if (std::hypot(s.to.x - s.from.x, s.to.y - s.from.y) < 3) continue;  // a dash, a tick
+        for (const auto& [at, free] : {std::pair{s.from, s.to}, std::pair{s.to, s.from}}) {
+          const bool offTheBar =
+              std::all_of(edges.begin(), edges.end(),
+                          [&free](const PlaceAnchor& e) { return e.Distance(free.x, free.y) > 1; });
+          if (std::hypot(at.x - c.X(bar), at.y - c.Y(bar)) < 0.02 && gap(free.x, free.y) < 1.5 &&
+              offTheBar) {
+            leader = true;
+            return c;
+          }
+        }
+      }
+    }
+  }
+  return nearest;
+}
+
+// The box of the corner letter "$L$" of box, at its \put.
+std::optional<PlaceBox> LetterBox(const std::string& box, char letter) {
+  const std::string name = std::string("{$") + letter + "$}";
+  const std::size_t at = box.find(name), put = box.rfind("\\put(", at);
+  if (at == std::string::npos || put == std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  const double x = std::strtod(box.c_str() + put + 5, &end);
+  const double y = std::strtod(end + 1, &end);
+  const TextShape shape = ShapeOfPutText("\\scriptsize \\Brown{$" + std::string(1, letter) + "$}");
+  return shape.Moved(x, y).Bounds();
+}
+
 void ExpectBarOfThePage(const std::string& head, const std::string& box,
                         const std::vector<std::string>& cells) {
   PageBar bar;
@@ -199,13 +269,9 @@ void ExpectBarOfThePage(const std::string& head, const std::string& box,
   double want[8] = {jx, jz, jk, 1e3 * phi};
   const std::string letters = "ABCD";
   for (int k = 0; k < 4; ++k) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(
-        box, m,
-        std::regex(R"(\\put\()" + kNum + "," + kNum + R"(\)\{[^{}]*\{?\$)" + letters[k] + R"(\$)")))
-        << letters[k];
-    const TextShape shape = ShapeOfPutText("\\scriptsize \\Brown{$" + std::string(1, letters[k]) + "$}");
-    const PlaceBox lb = shape.Moved(std::stod(m[1]), std::stod(m[2])).Bounds();
+    const std::optional<PlaceBox> found = LetterBox(box, letters[k]);
+    ASSERT_TRUE(found) << letters[k];
+    const PlaceBox lb = *found;
     // Not inside the wall's section (the parallelogram of its four corners):
     // there a letter reads as the section's name, not a corner's.
     bool inside = false;
@@ -217,16 +283,9 @@ void ExpectBarOfThePage(const std::string& head, const std::string& box,
       }
     }
     EXPECT_FALSE(inside) << letters[k] << " inside the wall's section";
-    double nearest = 1e9;
-    for (int back = 0; back <= 1; ++back) {
-      for (int top = 0; top <= 1; ++top) {
-        const double cx = bar.dx * back, cy = bar.dy * back + bar.height * top;
-        const double d = std::hypot(std::max({lb.x0 - cx, 0.0, cx - lb.x1}),
-                                    std::max({lb.y0 - cy, 0.0, cy - lb.y1}));
-        if (d < nearest)
-          nearest = d, want[4 + k] = sigma((top ? 0.5 : -0.5) * h, (back ? -0.5 : 0.5) * b);
-      }
-    }
+    bool leader = false;
+    const WallCorner c = CornerOfLetter(statics_test::ReadStrokes(box), bar, lb, leader);
+    want[4 + k] = sigma((c.top ? 0.5 : -0.5) * h, (c.back ? -0.5 : 0.5) * b);
   }
   const char* names[8] = {"J_x", "J_z", "J_k", "phi", "sigma_A", "sigma_B", "sigma_C", "sigma_D"};
   ASSERT_EQ(cells.size(), 8u);
@@ -270,6 +329,79 @@ TEST_F(PrismaticCantileverPageTest, FreshSetsKeyThePage) {
       ExpectBarOfThePage(TexFile.Text(), boxes[v], rows[v]);
     }
   }
+}
+
+// On a thin section the hidden back lower corner has no clear place beside
+// it: its A stood under the front face's lower edge and read as a point of
+// that edge. Over every section (p1, p2) at the smallest and largest scale
+// (the lengths' sum), each corner letter reads as its own corner's: by a
+// leader that runs to it from a letter off the bar; or standing by that
+// corner, nearer it than any other, with no edge between them. No stroke
+// touches a letter.
+TEST_F(PrismaticCantileverPageTest, CornerLettersReadAsTheirCorners) {
+  MechHead(22);
+  int leaders = 0;
+  for (int p1 = 1; p1 <= 12; ++p1) {
+    for (int p2 = 1; p2 <= 12; ++p2) {
+      for (int length : {1, 20}) {
+        const MechParams p{p1, p2, 1 + (p1 + p2) % 12, length, length, length, 7};
+        SCOPED_TRACE(::testing::Message()
+                     << "P " << p1 << " " << p2 << " " << p.p3 << " " << length);
+        const std::string box = MechVariant(22, p).main;
+        PageBar bar;
+        ASSERT_EQ(ReadBar(box, bar), "");
+        const std::vector<PlaceAnchor> edges = WallEdges(bar);
+        const WallCorner own[4] = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};  // A, B, C, D
+        const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(box);
+        for (int k = 0; k < 4; ++k) {
+          const char letter = "ABCD"[k];
+          SCOPED_TRACE(letter);
+          const std::optional<PlaceBox> lb = LetterBox(box, letter);
+          ASSERT_TRUE(lb);
+          bool leader = false;
+          const WallCorner c = CornerOfLetter(strokes, bar, *lb, leader);
+          EXPECT_TRUE(c.back == own[k].back && c.top == own[k].top) << box;
+          const PlaceAnchor corner{c.X(bar), c.Y(bar), c.X(bar), c.Y(bar)};
+          // The way from the corner to the letter's nearest point.
+          const double nx = std::clamp(corner.x1, lb->x0, lb->x1),
+                       ny = std::clamp(corner.y1, lb->y0, lb->y1);
+          for (const PlaceAnchor& e : edges) {
+            const bool through = (e.x1 == corner.x1 && e.y1 == corner.y1) ||
+                                 (e.x2 == corner.x1 && e.y2 == corner.y1);
+            if (leader) {
+              EXPECT_GE(e.Distance(*lb), 2) << "a letter on a leader by an edge";
+            } else if (!through) {
+              const auto side = [](double ax, double ay, double bx, double by, double px,
+                                   double py) {
+                return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+              };
+              const bool across = side(e.x1, e.y1, e.x2, e.y2, corner.x1, corner.y1) *
+                                          side(e.x1, e.y1, e.x2, e.y2, nx, ny) <
+                                      0 &&
+                                  side(corner.x1, corner.y1, nx, ny, e.x1, e.y1) *
+                                          side(corner.x1, corner.y1, nx, ny, e.x2, e.y2) <
+                                      0;
+              EXPECT_FALSE(across) << "an edge between the letter and its corner\n" << box;
+            }
+          }
+          if (!leader) {
+            EXPECT_LE(corner.Distance(*lb), 5) << "a letter away from its corner";
+            for (const WallCorner& o : own) {
+              const PlaceAnchor other{o.X(bar), o.Y(bar), o.X(bar), o.Y(bar)};
+              if (o.back != c.back || o.top != c.top) {
+                EXPECT_GT(other.Distance(*lb), corner.Distance(*lb)) << "nearer another corner";
+              }
+            }
+          }
+          leaders += leader;
+          const std::optional<double> cost = LetterCostOnItsPicture(box, std::string(1, letter));
+          ASSERT_TRUE(cost);
+          EXPECT_LE(*cost, FreePlaceFinder::kCloseBy) << box;
+        }
+      }
+    }
+  }
+  EXPECT_GT(leaders, 0);
 }
 
 }  // namespace

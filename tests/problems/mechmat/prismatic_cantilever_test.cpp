@@ -13,6 +13,7 @@
 
 #include "shell/state.h"
 #include "tests/problems/mechmat/thin_walled_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -178,9 +179,12 @@ TEST_F(CantileverTest, CornerLettersStandWhereTheirStressesAre) {
   };
   const Corner corners[4] = {{true, false}, {false, false}, {false, true}, {true, true}};
   const std::regex letter(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{[^{}]*\{\$([ABCD])\$\}\})");
-  // Each letter names the corner nearest to it, within a letter's reach.
+  // Each letter names the corner its leader runs to (a stroke from a
+  // corner to within a letter's reach of its middle), else the corner
+  // nearest to it, within a letter's reach.
   const auto lettered = [&](const std::string& main, std::map<char, int>& cornerOf) {
     const DrawnPrism prism = ReadDrawnPrism(main);
+    const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
     std::set<int> marked;
     for (std::sregex_iterator it(main.begin(), main.end(), letter), end; it != end; ++it) {
       const double x = std::stod((*it)[1]) + 3, y = std::stod((*it)[2]) + 3;  // its middle
@@ -192,7 +196,17 @@ TEST_F(CantileverTest, CornerLettersStandWhereTheirStressesAre) {
       for (int c = 1; c < 4; ++c) {
         if (d(c) < d(nearest)) nearest = c;
       }
-      EXPECT_LT(d(nearest), 16);
+      bool led = false;
+      for (const statics_test::Stroke& s : strokes) {
+        for (int c = 0; c < 4; ++c) {
+          const Vertex v = prism.Corner(0, c);
+          for (const auto& [at, free] : {std::pair{s.from, s.to}, std::pair{s.to, s.from}}) {
+            if (std::hypot(at.x - v.x, at.y - v.y) < 0.02 && std::hypot(free.x - x, free.y - y) < 5)
+              nearest = c, led = true;
+          }
+        }
+      }
+      EXPECT_TRUE(led || d(nearest) < 16) << d(nearest);
       cornerOf[(*it)[3].str()[0]] = nearest;
       marked.insert(nearest);
     }

@@ -236,22 +236,27 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
                 R"TXT(\noindent\begin{picture}(100,110)(-9,0)%
 \put(95,47.06){\usebox{\zadelkast}}\OliveGreen{\special{em:linewidth1.5pt}%
 \mt{105}{59.06}\pp{65.63}{19.69}\put(86.76,33.23){\scriptsize 1}\pp{19.69}{19.69}\put(42.66,21.69){\scriptsize 2}\pp{19.69}{72.19}\put(21.69,45.94){\scriptsize 3}\pp{0}{52.5}\put(4.4,63.1){\scriptsize 4}}\put(105,58.06){\vector(-1,-1){15}}
-\Red{\put(0,52.5){\thicklines\vector(1,0){19}}}%
-\put(11,54.5){\scriptsize \Brown{$P$}}
+\Red{\put(0,52.5){\thicklines\vector(1,0){14}}}%
+\put(10,53.5){\scriptsize \Brown{$P$}}
 \Red{\put(19.69,19.69){\thicklines\vector(1,1){20}}}%
 \put(29.69,40.69){\scriptsize \Brown{{\small $G$}}}
 \end{picture}
-\hfill\parbox[b]{60pt}{ $L_{1}=2$~м,\\ )TXT" R"TXT(
- $L_{2}=2$~м,\\ )TXT" R"TXT(
- $L_{3}=2$~м,\\ )TXT" R"TXT(
- $L_{4}=1$~м,\\ )TXT" R"TXT(
- $P=2$~кН,\\ )TXT" R"TXT(
+\hfill\parbox[b]{60pt}{ $L_{1}=2$~м,\\ )TXT"
+                R"TXT(
+ $L_{2}=2$~м,\\ )TXT"
+                R"TXT(
+ $L_{3}=2$~м,\\ )TXT"
+                R"TXT(
+ $L_{4}=1$~м,\\ )TXT"
+                R"TXT(
+ $P=2$~кН,\\ )TXT"
+                R"TXT(
  $G=3$~кН.\\\rule{0pt}{15pt}} 
 )TXT",
                 R"TXT(\savebox{\prstrama}{\put(19.69,19.69){\Red{\vector(1,1){20}}}
 \special{em:linewidth0.9pt}%
 \mt{105}{59.06}\pp{65.63}{19.69}\pp{19.69}{19.69}\pp{19.69}{72.19}\pp{0}{52.5}\special{em:linewidth0.2pt}%
-\put(0,52.5){\Red{\vector(1,0){20}}}
+\put(0,52.5){\Red{\vector(1,0){15}}}
 } \noindent\fbox{\parbox{380pt}{{\bf 7.} \\ \noindent\begin{picture}(155,110)(-30,-10)%
 \usebox{\prstrama}%
 \Blue{%
@@ -342,7 +347,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{0}{52.5}\pp{0}{52.5}
 }\Brown{%
 \mt{19.69}{72.19}\pp{25.69}{72.19}\pp{0}{52.5}\pp{0}{52.5}}%
-\put(29.69,40.69){\small $G$}\put(11,42.04){\small $P$}\Blue{\put(42.49,1.5){\scriptsize 4}\mt{53.63}{19.69}\pp{46.73}{6.65}
+\put(29.69,40.69){\small $G$}\put(10,43.53){\small $P$}\Blue{\put(42.49,1.5){\scriptsize 4}\mt{53.63}{19.69}\pp{46.73}{6.65}
 }\Blue{\put(61.38,33.4){\scriptsize 4}}\Blue{\put(1.95,38.13){\scriptsize 4}\mt{19.69}{31.69}\pp{6.2}{38.13}
 }\Blue{\put(71.27,38.56){\scriptsize 4}}\Blue{\put(13.69,6.82){\scriptsize 2}}\Blue{\put(40.72,10.67){\scriptsize 4}\mt{31.69}{19.69}\pp{40.72}{15.82}
 }\Blue{\put(26.75,72.19){\scriptsize 2}}\put(120,64.06){\large$M_{\mbox{\scriptsize изг}}$}\end{picture}\noindent\begin{picture}(100,110)(-30,-10)%
@@ -382,8 +387,8 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{19.69}{66.35}\pp{25.69}{66.35}
 \mt{19.69}{69.27}\pp{25.69}{69.27}
 \mt{19.69}{72.19}\pp{25.69}{72.19}
-}\Brown{\mt{19.69}{19.69}\pp{25.69}{19.69}\pp{25.69}{72.19}\pp{19.69}{72.19}}\put(29.69,40.69){\small $G$}\put(11,42.04){\small $P$}\Blue{\put(63.78,39.38){\scriptsize -4}}\OliveGreen{\put(29.69,55.94){\scriptsize -2}}\put(106,64.06){\large$M_{\mbox{\scriptsize кр}}$}\end{picture}}}\\)TXT"
-    " \n",
+}\Brown{\mt{19.69}{19.69}\pp{25.69}{19.69}\pp{25.69}{72.19}\pp{19.69}{72.19}}\put(29.69,40.69){\small $G$}\put(10,43.53){\small $P$}\Blue{\put(63.78,39.38){\scriptsize -4}}\OliveGreen{\put(29.69,55.94){\scriptsize -2}}\put(106,64.06){\large$M_{\mbox{\scriptsize кр}}$}\end{picture}}}\\)TXT"
+                " \n",
                 R"TXT(7
  &  1.425
  &  1.429

@@ -56,8 +56,8 @@ $J_k=\beta h b^3$, $h$ --- большая сторона сечения, $\beta$
 \mt{0}{0}\pp{168}{0}\mt{0}{10.5}\pp{168}{10.5}\mt{11.5}{16.25}\pp{179.5}{16.25}\pp{179.5}{5.75}\pp{168}{0}\mt{0}{-26}\pp{168}{-26}\mt{0}{15.5}\pp{11.5}{21.25}\mt{0}{14.5}\pp{0}{16.5}\mt{11.5}{20.25}\pp{11.5}{22.25}\mt{-10}{0}\pp{-10}{10.5}\mt{-12}{-1}\pp{-10}{0}\mt{-12}{9.5}\pp{-10}{10.5}{\thicklines\Red{{\thicklines \put(62,5.75){\vector(2,1){15}}
 }{\thicklines \put(107,0){\vector(-2,-1){15}}
 }{\thicklines \put(179.5,16.25){\vector(1,0){19}}
-}}}\put(11.17,-7.6){\scriptsize \Brown{$A$}}
-\put(-3,-7){\scriptsize \Brown{$B$}}
+}}}\put(18.6,-9.24){\scriptsize \Brown{$A$}}
+\mt{11.5}{5.75}\pp{18}{-2.97}\put(-3,-7){\scriptsize \Brown{$B$}}
 \put(-9,9.5){\scriptsize \Brown{$C$}}
 \put(12.5,18.25){\scriptsize \Brown{$D$}}
 \put(71.42,18.63){\scriptsize \Brown{$P_1$}}

@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <regex>
+#include <string_view>
 #include <utility>
 
 #include "figures/picture_ink.h"
@@ -300,10 +301,23 @@ void ForEachPathPoint(const std::string& text,
                       const std::function<void(bool, eqcheck::Vec2)>& visit) {
   std::vector<eqcheck::Vec2> origins{{0, 0}};
   std::size_t pos = 0;
+  // The next place of each mark at or after pos, searched again only once
+  // pos has passed it: searching the rest of the text at every point made
+  // reading a long picture quadratic.
+  struct Mark {
+    std::string_view text;
+    std::size_t at;
+  };
+  const auto first = [&](std::string_view mark) { return Mark{mark, text.find(mark)}; };
+  Mark mt = first("\\mt{"), pp = first("\\pp{"), begins = first("\\begin{picture}"),
+       ends = first("\\end{picture}");
+  const auto following = [&](Mark& mark) {
+    if (mark.at < pos) mark.at = text.find(mark.text, pos);
+    return mark.at;
+  };
   while (true) {
-    const std::size_t path = std::min(text.find("\\mt{", pos), text.find("\\pp{", pos));
-    const std::size_t begin = text.find("\\begin{picture}", pos),
-                      end = text.find("\\end{picture}", pos);
+    const std::size_t path = std::min(following(mt), following(pp));
+    const std::size_t begin = following(begins), end = following(ends);
     const std::size_t next = std::min({path, begin, end});
     if (next == std::string::npos) break;
     if (next == end) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "figures/picture_ink.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/figure_reader.h"
@@ -196,6 +198,61 @@ TEST_F(ForceMomentPointTest, PointAndLineOfActionDrawnToScale) {
             ASSERT_EQ(cells.size(), 3u);
             EXPECT_NEAR(arm * std::stod(f[1]), cells[2], 1e-6 + 0.01 * std::abs(cells[2]));
           }
+}
+
+// Every point, quadrant, sense and slope, read from the written picture:
+// F's letter and α stand clear of every line (the axes, the ticks, the arc,
+// its reference line, the arrow: none through a text's box a line's width
+// in) and of the other texts (the coordinates, the axes' letters, each
+// other: none overprinting, none reading with it as one word).
+TEST_F(ForceMomentPointTest, LettersClearOfTheFigureAndTheOtherTexts) {
+  StaticsHead(23);
+  static const std::regex arrow(
+      R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\thicklines\\vector\((-?\d+),(-?\d+)\)\{([\d.]+)\}\})");
+  static const std::regex number(
+      R"(\\put\(([-\d.]+),([-\d.]+)\)\{((?:\\makebox\(0,0\)\[r\]\{)?\\scriptsize *-?\d+\}?)\})");
+  int faults = 0;
+  for (int shape = 0; shape < 2 * 4 * 4 * 10 * 10; ++shape) {
+    const int p1 = shape % 2 + 1, p2 = shape / 2 % 4 + 1, p3 = shape / 8 % 4 + 1,
+              p5 = shape / 32 % 10 + 1, p6 = shape / 320 + 1;
+    const std::string main = StaticsVariant(23, {p1, p2, p3, 1 + (p5 + p6) % 4, p5, p6, 1}).main;
+    std::vector<Stroke> lines = ReadStrokes(main);
+    lines.push_back({{-5, 40}, {115, 40}});
+    lines.push_back({{50, 0}, {50, 85}});
+    std::smatch a;
+    ASSERT_TRUE(std::regex_search(main, a, arrow));
+    const double dx = std::stod(a[3]), len = std::stod(a[5]);
+    const eqcheck::Vec2 tail{std::stod(a[1]), std::stod(a[2])};
+    lines.push_back(
+        {tail, {tail.x + len * (dx > 0 ? 1 : -1), tail.y + len * std::stod(a[4]) / std::abs(dx)}});
+    const std::vector<PictureLabel> letters = PictureLabels(main);
+    ASSERT_EQ(letters.size(), 2u) << main;
+    std::vector<PictureLabel> texts = letters;
+    texts.push_back({"\\Brown{$y$}", 52, 78});
+    texts.push_back({"\\Brown{$x$}", 116, 38});
+    for (std::sregex_iterator m(main.begin(), main.end(), number), e; m != e; ++m) {
+      texts.push_back({(*m)[3].str(), std::stod((*m)[1]), std::stod((*m)[2])});
+    }
+    for (const PictureLabel& l : letters) {
+      auto fault = [&](const std::string& what) {
+        if (++faults <= 5) {
+          ADD_FAILURE() << "P " << p1 << p2 << p3 << " " << p5 << " " << p6 << ": " << l.text << " "
+                        << what << "\n"
+                        << main;
+        }
+      };
+      const PlaceBox b = ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
+      for (const Stroke& s : lines) {
+        if (Crosses({b.x0, b.y0, b.x1, b.y1}, s.from, s.to, 0.4)) fault("crossed");
+      }
+      for (const PictureLabel& o : texts) {
+        if (o.text == l.text) continue;
+        if (LabelsOverprint(l, o) || ReadAsOneWord(l, o) || ReadAsOneWord(o, l))
+          fault("and " + o.text);
+      }
+    }
+  }
+  EXPECT_EQ(faults, 0);
 }
 
 }  // namespace

@@ -122,9 +122,8 @@ SupportKind SupportKindOf(const std::string& box) {
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult RodsDrawn(
-    const std::string& text, const std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>>& rods) {
-  std::vector<Stroke> drawn;
+std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>> DrawnRods(const std::string& text) {
+  std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>> rods;
   const std::string open = "\\OliveGreen{";
   for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
     // The group runs to its matching brace (its paths' arguments are braced).
@@ -133,31 +132,42 @@ SupportKind SupportKindOf(const std::string& box) {
       depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
     }
     for (const Stroke& s : ReadStrokes(text.substr(at + open.size(), end - at - open.size() - 1))) {
-      drawn.push_back(s);
-    }
-    at = end;
-  }
-  if (drawn.size() != rods.size()) {
-    return ::testing::AssertionFailure() << drawn.size() << " rods drawn for " << rods.size();
-  }
-  const auto near = [](eqcheck::Vec2 drawnEnd, eqcheck::Vec2 metres) {
-    return std::hypot(drawnEnd.x - metres.x * DimScale, drawnEnd.y - metres.y * DimScale) < 2.5;
-  };
-  for (const auto& [a, b] : rods) {
-    const bool found = std::any_of(drawn.begin(), drawn.end(), [&](const Stroke& s) {
       // The hinges' centres: the stroke's ends moved out by the ring's radius.
       const double len = Length(s.from, s.to), ux = (s.to.x - s.from.x) / len,
                    uy = (s.to.y - s.from.y) / len;
-      const eqcheck::Vec2 from{s.from.x - 1.5 * ux, s.from.y - 1.5 * uy},
-          to{s.to.x + 1.5 * ux, s.to.y + 1.5 * uy};
-      return (near(from, a) && near(to, b)) || (near(from, b) && near(to, a));
-    });
-    if (!found) {
-      return ::testing::AssertionFailure()
-             << "no rod drawn from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y;
+      rods.push_back({{(s.from.x - 1.5 * ux) / DimScale, (s.from.y - 1.5 * uy) / DimScale},
+                      {(s.to.x + 1.5 * ux) / DimScale, (s.to.y + 1.5 * uy) / DimScale}});
     }
+    at = end;
   }
-  return ::testing::AssertionSuccess();
+  return rods;
+}
+
+std::vector<std::pair<int, int>> RodsBetween(const std::string& text, int n,
+                                             const std::function<bool(int)>& onFirst,
+                                             const std::function<bool(int)>& onSecond,
+                                             std::string& error) {
+  const auto pointAt = [n](eqcheck::Vec2 p) {
+    for (int i = 1; i <= n; ++i) {
+      if (std::hypot(PointX[i] - p.x * DimScale, PointY[i] - p.y * DimScale) < 0.05) return i;
+    }
+    return 0;
+  };
+  std::vector<std::pair<int, int>> rods;
+  for (const auto& [from, to] : DrawnRods(text)) {
+    const int i = pointAt(from), j = pointAt(to);
+    if (i == 0 || j == 0) {
+      error = "a rod's ring on no point";
+      return {};
+    }
+    const bool forward = onFirst(i) && onSecond(j), backward = onFirst(j) && onSecond(i);
+    if (forward == backward) {
+      error = "rod " + std::to_string(i) + "-" + std::to_string(j) + " not between the bodies";
+      return {};
+    }
+    rods.push_back(forward ? std::pair{i, j} : std::pair{j, i});
+  }
+  return rods;
 }
 
 std::vector<std::vector<Stroke>> DrawnBodies(const std::string& text) {

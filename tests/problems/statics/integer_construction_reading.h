@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/problems/statics/equilibrium_model.h"
@@ -68,13 +70,21 @@ struct ModelSupport {
                                          const std::vector<ModelSupport>& supports,
                                          bool onTheLine = false);
 
-/// Success when the rods joining the bodies (the strokes of the picture's
+/// The rods joining the bodies as the picture draws them (the strokes of its
 /// \OliveGreen groups, each stopping a joint ring's radius short of its
-/// hinges) are exactly the model's rods: each runs between the two points
-/// of one of rods (in metres, DimScale units a metre, within 2.5), either
-/// way round.
-::testing::AssertionResult RodsDrawn(
-    const std::string& text, const std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>>& rods);
+/// hinges): the centres of each rod's two rings, in metres (DimScale units
+/// a metre).
+std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>> DrawnRods(const std::string& text);
+
+/// The rods the picture draws between two bodies (DrawnRods), each as the
+/// numbers (1 to n) of the points of PointX/PointY its rings stand on
+/// (within 0.05 picture units), the one onFirst before the one onSecond.
+/// Empty, with error saying why, when a ring stands on no point or a rod
+/// does not join the two bodies one way round.
+std::vector<std::pair<int, int>> RodsBetween(const std::string& text, int n,
+                                             const std::function<bool(int)>& onFirst,
+                                             const std::function<bool(int)>& onSecond,
+                                             std::string& error);
 
 /// The bodies as the thick strokes (from the first "\\spehh" to the next
 /// change of width) draw them: strokes whose ends meet, a joint ring's gap apart at

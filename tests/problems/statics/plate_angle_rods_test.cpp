@@ -24,8 +24,9 @@ class PlateAngleRodsTest : public StaticsTest {};
 
 // What one configuration is made of, by point numbers: the hinge A and its
 // body, the support rods B and C with their senses in the unmirrored
-// figure, the two rods (plate end, angle end), the points of F, P and M and
-// the shifts of the drawn points (in picture units times the mirror signs).
+// figure, the points of F, P and M and the shifts of the drawn points (in
+// picture units times the mirror signs). The rods between the bodies are
+// read off the picture.
 struct Layout {
   int a;
   bool aOnPlate;
@@ -33,7 +34,6 @@ struct Layout {
   Vec2 bDir;
   int c;
   Vec2 cDir;
-  int rod1Plate, rod1Angle, rod2Plate, rod2Angle;
   int f, p;
   bool pOnPlate;
   int m;
@@ -42,21 +42,52 @@ struct Layout {
 
 Layout LayoutOf(int config) {
   switch (config) {
-    case 1: return {7, false, 3, {0, 1}, 1, {-1, 0}, 4, 8, 5, 6, 2, 9, false, 10,
-                    {{5, 0, -1.4}}};
-    case 2: return {1, true, 7, {0, -1}, 10, {1, 0}, 6, 8, 4, 11, 9, 2, true, 12,
-                    {{6, 0, -1.5}, {8, 0, 1.5}, {4, 1.5, 0}, {10, 1.5, 0}}};
-    case 3: return {5, true, 8, {0, -1}, 9, {-1, 0}, 11, 10, 6, 7, 3, 0, false, 12,
-                    {{9, -1.5, 0}, {6, 0, -1.5}, {7, 0, 1.5}, {11, -1.5, 0}, {5, 0, -1.5}}};
-    default: return {1, true, 6, {0, -1}, 7, {1, 0}, 8, 9, 10, 11, 3, 4, false, 14,
-                     {{7, 1.5, 0}, {8, 0, -2}, {10, 0, -2}, {9, 0, 2}, {11, 0, 2}, {6, 0, -2},
-                      {1, 0, -1.3}}};
+    case 1:
+      return {7, false, 3, {0, 1}, 1, {-1, 0}, 2, 9, false, 10, {{5, 0, -1.4}}};
+    case 2:
+      return {1,
+              true,
+              7,
+              {0, -1},
+              10,
+              {1, 0},
+              9,
+              2,
+              true,
+              12,
+              {{6, 0, -1.5}, {8, 0, 1.5}, {4, 1.5, 0}, {10, 1.5, 0}}};
+    case 3:
+      return {5,
+              true,
+              8,
+              {0, -1},
+              9,
+              {-1, 0},
+              3,
+              0,
+              false,
+              12,
+              {{9, -1.5, 0}, {6, 0, -1.5}, {7, 0, 1.5}, {11, -1.5, 0}, {5, 0, -1.5}}};
+    default:
+      return {
+          1,
+          true,
+          6,
+          {0, -1},
+          7,
+          {1, 0},
+          3,
+          4,
+          false,
+          14,
+          {{7, 1.5, 0}, {8, 0, -2}, {10, 0, -2}, {9, 0, 2}, {11, 0, 2}, {6, 0, -2}, {1, 0, -1.3}}};
   }
 }
 
 // The plate and the angle as drawn (shifts of the symbols taken back), the
 // hinge, the support rods and each rod between the bodies where the picture
-// draws them, each rod along its own line; F and P along their drawn arrows with the printed
+// draws them: a rod joins the points its rings stand on, whichever the
+// picture draws, each rod along its own line; F and P along their drawn arrows with the printed
 // sizes, M by its box. The printed row must be the model's X_A, Y_A, R_B,
 // R_C and the printed values share no factor.
 ::testing::AssertionResult Balances(const StaticsParams& p, const StaticsWritten& w) {
@@ -86,16 +117,13 @@ Layout LayoutOf(int config) {
   }
   m.Roller(bBody, pt[l.b], {0, double(bUp)}, "RB");
   m.Roller(bBody, pt[l.c], {double(cRight), 0}, "RC");
-  // The table's hinge, support rods and rods between the bodies are the
-  // ones the picture draws, and no other.
+  // The table's hinge and support rods are the ones the picture draws, and
+  // no other.
   const ::testing::AssertionResult supports =
       SupportsDrawn(w.main, {{pt[l.a], SupportKind::kHinge},
                              {pt[l.b], SupportKind::kVertical},
                              {pt[l.c], SupportKind::kHorizontal}});
   if (!supports) return supports;
-  const ::testing::AssertionResult rods =
-      RodsDrawn(w.main, {{pt[l.rod1Plate], pt[l.rod1Angle]}, {pt[l.rod2Plate], pt[l.rod2Angle]}});
-  if (!rods) return rods;
   // Each end on the body the table puts it on, as the outlines are drawn.
   // The plate is the body of more strokes (its closed outline).
   std::vector<std::vector<Stroke>> bodies = DrawnBodies(w.main);
@@ -107,14 +135,15 @@ Layout LayoutOf(int config) {
       !OnBody(bBody == plate ? plateDrawn : angleDrawn, pt[l.c])) {
     return ::testing::AssertionFailure() << "a support off the body the table names";
   }
-  for (const auto& [onPlate, onAngle] :
-       {std::pair{l.rod1Plate, l.rod1Angle}, {l.rod2Plate, l.rod2Angle}}) {
-    if (!OnBody(plateDrawn, pt[onPlate]) || !OnBody(angleDrawn, pt[onAngle])) {
-      return ::testing::AssertionFailure() << "a rod's end off the body the table names";
-    }
-  }
-  m.Rod(plate, pt[l.rod1Plate], angle, pt[l.rod1Angle], "S1");
-  m.Rod(plate, pt[l.rod2Plate], angle, pt[l.rod2Angle], "S2");
+  // The rods between the bodies: the points their rings stand on, one on
+  // each body's drawn outline.
+  std::string error;
+  const std::vector<std::pair<int, int>> rods = RodsBetween(
+      w.main, 15, [&](int i) { return OnBody(plateDrawn, pt[i]); },
+      [&](int i) { return OnBody(angleDrawn, pt[i]); }, error);
+  if (rods.size() != 2) return ::testing::AssertionFailure() << rods.size() << " rods " << error;
+  for (const auto& [i, j] : rods)
+    m.Rod(plate, pt[i], angle, pt[j], "S" + std::to_string(i) + "-" + std::to_string(j));
   const double F = NumberAfter(w.main, "$F="), P = NumberAfter(w.main, "$P="),
                M = NumberAfter(w.main, "$M=");
   const std::vector<Vec2> arrows = DrawnVectors(w.main);  // F, then P

@@ -411,4 +411,31 @@ TEST_F(TwoCylindersTest, TheBarAndTheMarksKeepOffTheGround) {
   });
 }
 
+// Every configuration, read from the written picture: each line of the
+// ground either touches a cylinder's rim (the surface it stands on) or keeps
+// a clear gap of 1.5 units from it. The left block's crest in 1 and 5 stood
+// 0.86 units off cylinder 2's rim, where the cylinder seemed to rest on it.
+TEST_F(TwoCylindersTest, GroundTouchesARimOrKeepsClearOfIt) {
+  ForEachConfiguration(4, [](int, const StaticsWritten& v, const std::vector<Drawn>&,
+                             const std::vector<Drawn>& axes) {
+    for (const Stroke& s : ReadStrokes(v.main)) {
+      // Arcs' chords, hatching strokes (from a surface, away from the
+      // cylinder on it), the bar and the marks' sides from an axle are no
+      // ground's outline.
+      if (Length(s.from, s.to) < 5) continue;
+      bool fromAxle = false;
+      for (const Drawn& a : axes) {
+        fromAxle = fromAxle || Length(s.from, {a.x, a.y}) < 2.5 || Length(s.to, {a.x, a.y}) < 2.5;
+      }
+      if (fromAxle) continue;
+      for (const Drawn& a : axes) {
+        const double off = DistanceToSegment({a.x, a.y}, s.from, s.to) - kRadius;
+        EXPECT_TRUE(std::fabs(off) < 0.3 || off > 1.5)
+            << "the line from " << s.from.x << "," << s.from.y << " to " << s.to.x << "," << s.to.y
+            << " " << off << " off the rim about " << a.x << "," << a.y;
+      }
+    }
+  });
+}
+
 }  // namespace

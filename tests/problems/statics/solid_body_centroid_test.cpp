@@ -10,6 +10,7 @@
 
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/centroid_check.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using namespace statics_test;
 using centroid_check::Solid;
 using centroid_check::VoxelSum;
+using eqcheck::Vec2;
 
 class SolidBodyTest : public StaticsTest {};
 
@@ -99,6 +101,107 @@ Solid AltBody(int p1, int p2, int p3, const PrintedSizes& sizes) {
   return VoxelSum({0, 0, 0}, {c, y3 + std::max(b, g), e + f}, 400000, inside);
 }
 
+// The parametric body as its sketch draws it. A drawn corner is read by the
+// chains: on the back face (x = 0) its picture x is a tick of the y chain
+// and its picture y one of the z chain, the ticks standing for the sums of
+// the printed lengths; a front corner (x = c) stands the slanted c line's
+// run down and to the left of one. Each part between two ticks of the y
+// chain is the body the drawn edges running across it span between its end
+// faces: an end's section the box round the corners those edges reach (the
+// near end also holds the axes' origin, the one corner a hidden edge
+// meets). The half cylinder is the saved box's, of the printed radius, its
+// axis where the box stands.
+Solid DrawnParametricBody(const std::string& page, const PrintedSizes& sizes) {
+  const std::vector<Stroke> strokes = ReadStrokes(page);
+  // The chains: the y chain's line starts at the origin's x over the body;
+  // the z chain's rises from the origin's y right of it.
+  double chainY = 0, chainX = 0, slant = 0;
+  for (const Stroke& e : strokes) {
+    if (e.from.x == 17.4 && e.from.y == e.to.y && e.from.y > 50) chainY = e.from.y;
+    if (e.from.x == e.to.x && e.from.y == 17.4 && e.from.x > 100) chainX = e.from.x;
+    if (e.to.x - e.from.x > 10 && e.to.x - e.from.x == e.to.y - e.from.y && e.from.y == 0) {
+      slant = e.to.x - e.from.x;
+    }
+  }
+  std::vector<double> yTicks, zTicks;
+  for (const Stroke& e : strokes) {
+    if (e.from.x == e.to.x && std::fabs(e.from.y - (chainY - 1)) < 1e-9 &&
+        std::fabs(e.to.y - (chainY + 1)) < 1e-9) {
+      yTicks.push_back(e.from.x);
+    }
+    if (e.from.y == e.to.y && std::fabs(e.from.x - (chainX - 1)) < 1e-9 &&
+        std::fabs(e.to.x - (chainX + 1)) < 1e-9) {
+      zTicks.push_back(e.from.y);
+    }
+  }
+  std::sort(yTicks.begin(), yTicks.end());
+  std::sort(zTicks.begin(), zTicks.end());
+  zTicks.erase(std::unique(zTicks.begin(), zTicks.end()), zTicks.end());
+  const std::vector<double> ys = {0, sizes.d, sizes.d + sizes.a, sizes.d + sizes.a + sizes.b},
+                            zs = {0, sizes.e, sizes.e + sizes.f};
+  if (slant == 0 || yTicks.size() < 3 || zTicks.size() < 2) return {};
+  // A picture point as a corner (x, y, z) and the number of its y tick, or -1.
+  struct Corner {
+    double x, y, z;
+    int tick = -1;
+  };
+  const auto corner = [&](Vec2 p) {
+    for (const double back : {0.0, 1.0}) {
+      const double sx = p.x + (1 - back) * slant, sy = p.y + (1 - back) * slant;
+      for (std::size_t i = 0; i < yTicks.size(); ++i)
+        for (std::size_t j = 0; j < zTicks.size(); ++j) {
+          if (std::fabs(sx - yTicks[i]) < 0.05 && std::fabs(sy - zTicks[j]) < 0.05) {
+            return Corner{back ? 0 : sizes.c, ys[i], zs[j], static_cast<int>(i)};
+          }
+        }
+    }
+    return Corner{0, 0, 0, -1};
+  };
+  // Each part's end sections: {x0, x1, z0, z1} at its near and far end.
+  struct Section {
+    double x0 = 1e9, x1 = -1e9, z0 = 1e9, z1 = -1e9;
+    void Take(const Corner& c) {
+      x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), z0 = std::min(z0, c.z),
+      z1 = std::max(z1, c.z);
+    }
+  };
+  std::vector<std::pair<Section, Section>> parts(yTicks.size() - 1);
+  parts[0].first.Take({0, 0, 0, 0});
+  for (const Stroke& e : strokes) {
+    Corner u = corner(e.from), v = corner(e.to);
+    if (u.tick < 0 || v.tick < 0 || std::abs(u.tick - v.tick) != 1) continue;
+    if (u.tick > v.tick) std::swap(u, v);
+    parts[u.tick].first.Take(u);
+    parts[u.tick].second.Take(v);
+  }
+  // The half cylinder: its axis at the box's place read by the chains.
+  const std::vector<Drawn> boxes = OfKind(ReadPicture(page), Drawn::kBox, "hcircl");
+  double axisY = -1, axisZ = 0;
+  if (boxes.size() == 1) {
+    const Corner at = corner({boxes[0].x, zTicks[0] - slant});
+    axisY = at.tick < 0 ? -1 : at.y;
+    axisZ = (boxes[0].y + slant - zTicks[0]) / (zTicks[1] - zTicks[0]) * sizes.e;
+    if (std::fabs(axisZ - sizes.g) > 0.01 * sizes.g) return {};
+  }
+  const double r = sizes.g, length = ys[yTicks.size() - 1];
+  const auto inside = [&](double x, double y, double z) {
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      const double t = (y - ys[k]) / (ys[k + 1] - ys[k]);
+      if (t < 0 || t > 1) continue;
+      const Section &n = parts[k].first, &f = parts[k].second;
+      const auto at = [t](double near, double far) { return near + t * (far - near); };
+      if (x >= at(n.x0, f.x0) && x <= at(n.x1, f.x1) && z >= at(n.z0, f.z0) &&
+          z <= at(n.z1, f.z1)) {
+        return true;
+      }
+    }
+    return axisY >= 0 && y >= axisY && x >= 0 && x <= sizes.c &&
+           (y - axisY) * (y - axisY) + (z - axisZ) * (z - axisZ) <= r * r;
+  };
+  return VoxelSum({0, 0, 0}, {sizes.c, std::max(length, axisY + r), std::max(zs.back(), axisZ + r)},
+                  400000, inside);
+}
+
 TEST_F(SolidBodyTest, HeadDefinesTheHalfCylinderAboveLevelOne) {
   const StaticsWritten one = StaticsHead(20, 1);
   EXPECT_EQ(one.main.find("hcircl"), std::string::npos);
@@ -150,6 +253,8 @@ TEST_F(SolidBodyTest, EveryParametricBodyMatchesItsVoxels) {
           ASSERT_EQ(sizes.b > 0, !halfCylinder);
           ASSERT_EQ(sizes.g > 0, halfCylinder);
           ExpectSolid(Cells(w.ans), AltBody(p1, p2, p3, sizes), 0.002);
+          // And the body whose parts the sketch draws.
+          ExpectSolid(Cells(w.ans), DrawnParametricBody(w.main, sizes), 0.002);
         }
 }
 
@@ -257,7 +362,13 @@ StaticsParams CatalogueParams(int solid, int row) {
                           : StaticsParams{1, 1, 1, 1, row, solid, 1};
 }
 
-Solid CatalogueSolid(int solid, const int* r) {
+// A solid as a test of its points within its box.
+struct Shape {
+  std::array<double, 3> lo{0, 0, 0}, hi{};
+  std::function<bool(double, double, double)> inside;
+};
+
+Shape CatalogueShape(int solid, const int* r) {
   const double a1 = r[0], a2 = r[1], a3 = r[2], a4 = r[3], a5 = r[4], a6 = r[5];
   auto box = [](double x, double y, double z, double x1, double y1, double z1) {
     return In(x, 0, x1) && In(y, 0, y1) && In(z, 0, z1);
@@ -345,7 +456,180 @@ Solid CatalogueSolid(int solid, const int* r) {
       };
       break;
   }
-  return VoxelSum(lo, hi, 400000, inside);
+  return {lo, hi, inside};
+}
+
+Solid CatalogueSolid(int solid, const int* r) {
+  const Shape shape = CatalogueShape(solid, r);
+  return VoxelSum(shape.lo, shape.hi, 400000, shape.inside);
+}
+
+// Whether a catalogue solid's picture draws the shape's shadow: under the
+// picture's oblique view (x drawn 0.7 of its length down and to the left,
+// from where the three axes start, at the scale its level and upright
+// dimensions are drawn to) the points a ray through the shape
+// meets are those the solid's drawn edges enclose (on a grid of two units,
+// what a fill from outside the edges does not reach), the cells the edges
+// pass through and their neighbours aside.
+::testing::AssertionResult DrawsTheShadow(const std::string& page, const Shape& shape) {
+  // The axes: three strokes from one point, right, up and down to the left.
+  Vec2 origin{std::nan(""), 0};
+  const std::vector<Stroke> all = ReadStrokes(page);
+  for (const Stroke& e : all) {
+    if (e.to.x - e.from.x < -5 && std::fabs(e.to.x - e.from.x - (e.to.y - e.from.y)) < 0.02) {
+      bool right = false, up = false;
+      for (const Stroke& o : all) {
+        if (Length(o.from, e.from) > 1e-9) continue;
+        right |= o.to.y == o.from.y && o.to.x - o.from.x > 5;
+        up |= o.to.x == o.from.x && o.to.y - o.from.y > 5;
+      }
+      if (right && up) origin = e.from;
+    }
+  }
+  const std::size_t from = page.find("\\Blue{\\mt");
+  if (std::isnan(origin.x) || from == std::string::npos) {
+    return ::testing::AssertionFailure() << "no axes or solid";
+  }
+  const std::vector<Stroke> edges = ReadStrokes(page.substr(from));
+  double u0 = 1e9, v0 = 1e9, u1 = -1e9, v1 = -1e9;
+  for (const Stroke& e : edges) {
+    for (const Vec2& p : {e.from, e.to}) {
+      u0 = std::min(u0, p.x), u1 = std::max(u1, p.x), v0 = std::min(v0, p.y),
+      v1 = std::max(v1, p.y);
+    }
+  }
+  constexpr double kCell = 2;
+  u0 -= 2 * kCell, v0 -= 2 * kCell;
+  const int nu = static_cast<int>((u1 - u0) / kCell) + 3,
+            nv = static_cast<int>((v1 - v0) / kCell) + 3;
+  std::vector<int> cell(static_cast<std::size_t>(nu * nv), 0);  // 1 an edge, 2 outside
+  const auto at = [&](int i, int j) -> int& { return cell[static_cast<std::size_t>(j * nu + i)]; };
+  for (const Stroke& e : edges) {
+    const int steps = static_cast<int>(Length(e.from, e.to) * 8) + 1;
+    for (int k = 0; k <= steps; ++k) {
+      const double t = double(k) / steps;
+      at(static_cast<int>((e.from.x + t * (e.to.x - e.from.x) - u0) / kCell),
+         static_cast<int>((e.from.y + t * (e.to.y - e.from.y) - v0) / kCell)) = 1;
+    }
+  }
+  std::vector<std::pair<int, int>> todo{{0, 0}};
+  at(0, 0) = 2;
+  while (!todo.empty()) {
+    const auto [i, j] = todo.back();
+    todo.pop_back();
+    for (const auto& [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const int a = i + di, b = j + dj;
+      if (a >= 0 && b >= 0 && a < nu && b < nv && at(a, b) == 0) {
+        at(a, b) = 2;
+        todo.push_back({a, b});
+      }
+    }
+  }
+  // The scale: each printed number against the level or upright stroke
+  // nearest to it (its dimension line), which must all agree.
+  static const std::regex number(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize (\d+)\})");
+  std::vector<double> scales;
+  for (std::sregex_iterator m(page.begin(), page.end(), number), end; m != end; ++m) {
+    const Vec2 p{std::stod((*m)[1]), std::stod((*m)[2])};
+    const Stroke* line = nullptr;
+    for (const Stroke& e : all) {
+      const Vec2 mid{(e.from.x + e.to.x) / 2, (e.from.y + e.to.y) / 2};
+      if (Length(e.from, e.to) > 4 &&
+          (!line ||
+           Length(mid, p) <
+               Length({(line->from.x + line->to.x) / 2, (line->from.y + line->to.y) / 2}, p))) {
+        line = &e;
+      }
+    }
+    if (line && (line->from.x == line->to.x || line->from.y == line->to.y)) {
+      scales.push_back(Length(line->from, line->to) / std::stod((*m)[3]));
+    }
+  }
+  if (scales.empty()) return ::testing::AssertionFailure() << "no scale";
+  const double s = scales[0];
+  for (double other : scales) {
+    if (std::fabs(other - s) > 0.01 * s) {
+      return ::testing::AssertionFailure() << "scales " << s << " and " << other;
+    }
+  }
+  int wrong = 0, enclosed = 0;
+  for (int i = 1; i + 1 < nu; ++i)
+    for (int j = 1; j + 1 < nv; ++j) {
+      bool byEdge = false;
+      for (int a = i - 1; a <= i + 1; ++a)
+        for (int b = j - 1; b <= j + 1; ++b) byEdge |= at(a, b) == 1;
+      if (byEdge) continue;
+      const double u = u0 + (i + 0.5) * kCell, v = v0 + (j + 0.5) * kCell;
+      bool met = false;
+      for (int k = 0; k <= 40 && !met; ++k) {
+        const double x = shape.lo[0] + (shape.hi[0] - shape.lo[0]) * k / 40;
+        met = shape.inside(x, (u - origin.x) / s + 0.7 * x, (v - origin.y) / s + 0.7 * x);
+      }
+      const bool in = at(i, j) == 0;
+      enclosed += in;
+      wrong += met != in;
+    }
+  if (wrong > 0 || enclosed == 0) {
+    return ::testing::AssertionFailure() << wrong << " cells of " << enclosed << " enclosed differ";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The extents a1..a6 of a catalogue solid as its page prints them: its
+// dimension numbers in the order its picture labels them, some of them sums
+// or differences of extents (solid 2's a1 - a4 and solid 5's a4 - a2 left
+// out where zero, solid 3's a4 + a5, solid 10's a2 + a3 and its a5 left out
+// where zero, solid 5's fixed 6 and its a2 twice). Empty when the numbers
+// do not fit.
+std::vector<double> PrintedExtents(int solid, const std::string& page) {
+  static const std::regex number(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize (\d+)\})");
+  std::vector<double> n;
+  for (std::sregex_iterator m(page.begin(), page.end(), number), end; m != end; ++m) {
+    n.push_back(std::stod((*m)[3]));
+  }
+  const std::size_t count = n.size();
+  const auto at = [&](std::size_t i) { return i < count ? n[i] : std::nan(""); };
+  std::vector<double> a;
+  switch (solid) {
+    case 1:
+      a = {at(4), at(3), at(0), at(1), at(2), 0};
+      break;
+    case 2:
+      if (count == 6) a = {at(2) + at(3), at(1), at(0), at(2), at(5), at(4)};
+      if (count == 5) a = {at(2), at(1), at(0), at(2), at(4), at(3)};
+      break;
+    case 3:
+      a = {at(3), at(2), at(4), at(0) - at(1), at(1), at(5)};
+      break;
+    case 4:
+      a = {at(0), at(1), at(4), at(2), at(3), at(5)};
+      break;
+    case 5: {
+      const std::size_t k = count == 8 ? 1 : 0;  // a4 - a2 printed
+      if ((count == 8 || count == 7) && at(2 + k) == 6 && at(6 + k) == at(0)) {
+        a = {at(3 + k), at(0), at(5 + k), at(0) + (k ? at(1) : 0), at(1 + k), at(4 + k)};
+      }
+      break;
+    }
+    case 6:
+      a = {at(2), at(3), at(1), at(0), at(4), 0};
+      break;
+    case 7:
+      a = {at(4), at(0), at(1), at(3), at(2), at(5)};
+      break;
+    case 8:
+      a = {at(2), at(1), at(4), at(0), at(3), 0};
+      break;
+    case 9:
+      a = {at(2), at(0), at(4), at(3), at(1), 0};
+      break;
+    default:
+      if (count == 5) a = {at(4), at(0), at(1) - at(0), at(2), at(3), 0};
+      if (count == 4) a = {at(3), at(0), at(1) - at(0), at(2), 0, 0};
+      break;
+  }
+  if (std::any_of(a.begin(), a.end(), [](double v) { return std::isnan(v); })) return {};
+  return a;
 }
 
 TEST_F(SolidBodyTest, CatalogueWorkedRows) {
@@ -382,14 +666,25 @@ TEST_F(SolidBodyTest, CatalogueWorkedRows) {
   EXPECT_EQ(CountOf(nine, "{\\scriptsize 15}"), 2);
 }
 
-// Every row of every solid: volume and centre by voxels of its extents.
+// Every row of every solid: volume and centre by voxels of the extents its
+// page prints.
 TEST_F(SolidBodyTest, EveryCatalogueSolidMatchesItsVoxels) {
   StaticsHead(20, 1);
   for (int solid = 1; solid <= 10; ++solid) {
     for (int row = 1; row <= Rows(solid); ++row) {
       SCOPED_TRACE(solid * 10 + row);
-      const std::vector<double> cells = Cells(StaticsVariant(20, CatalogueParams(solid, row), 1).ans);
-      ExpectSolid(cells, CatalogueSolid(solid, kDims[solid][row - 1]), 0.001);
+      const StaticsWritten w = StaticsVariant(20, CatalogueParams(solid, row), 1);
+      const std::vector<double> cells = Cells(w.ans);
+      // The solid of the extents its page prints, which are the catalogue's.
+      const std::vector<double> printed = PrintedExtents(solid, w.main);
+      ASSERT_EQ(printed.size(), 6u);
+      int extents[6];
+      for (int k = 0; k < 6; ++k) {
+        extents[k] = static_cast<int>(printed[k]);
+        EXPECT_EQ(extents[k], kDims[solid][row - 1][k]) << "a" << k + 1;
+      }
+      ExpectSolid(cells, CatalogueSolid(solid, extents), 0.001);
+      EXPECT_TRUE(DrawsTheShadow(w.main, CatalogueShape(solid, extents)));
       // A whole coordinate is printed whole, any other with three decimals.
       for (int k = 1; k <= 3; ++k) {
         if (cells[k] != std::nearbyint(cells[k])) {

@@ -5,10 +5,13 @@
 // equilibrium model for the reactions.
 #include "problems/statics/three_force_body.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/state.h"
@@ -252,8 +255,10 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
 }
 
 // The printed R_A is the model's |hinge reaction|, R_B its support force by the
-// printed sign rule.
-::testing::AssertionResult BodyBalances(const BodySetup& s, const std::string& row) {
+// printed sign rule; slack, a share of the larger of the load and the value,
+// allows for a model measured off the drawing.
+::testing::AssertionResult BodyBalances(const BodySetup& s, const std::string& row,
+                                        double slack = 0) {
   if (!s.error.empty()) return ::testing::AssertionFailure() << s.error;
   const std::vector<std::string> cells = SplitCells(row);
   if (cells.size() != 3) return ::testing::AssertionFailure() << "row " << row;
@@ -282,8 +287,10 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
   const double printedA = CellNumber(cells[1]), printedB = CellNumber(cells[2]);
   // Three decimals; the equilateral plate's apex height takes 0.866 for
   // the root of 3 over 2.
-  const auto near = [](double printed, double exact) {
-    return std::fabs(printed - exact) <= 0.0005 + 4e-5 * std::fabs(exact) + 1e-9;
+  const double load = std::hypot(s.load.x, s.load.y);
+  const auto near = [&](double printed, double exact) {
+    return std::fabs(printed - exact) <=
+           0.0005 + 4e-5 * std::fabs(exact) + 1e-9 + slack * std::max(load, std::fabs(exact));
   };
   if (!near(printedA, ra) || !near(printedB, rb)) {
     return ::testing::AssertionFailure()
@@ -362,6 +369,226 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
   return ::testing::AssertionSuccess();
 }
 
+// The body of shapes 1 to 14 as the page draws it, at the drawing's own
+// scale. Its outline is the first thick path; A is the corner of it at the
+// hinge (the box, or the ring on the floor), B the corner at the support
+// rod's ring: a post's are on its axis, a bar's B at its middle (the
+// printed AB = CB). The rod runs from its other ring or its ground hinge,
+// or at its marked angle; a smooth support touches at the block's near
+// face under the bar or at the beam's end on the incline, pushing normal
+// to the bar or the incline. A drawn load acts along its arrow, a weight
+// at the body's centre. The joints are drawn a ring's size beside
+// the corners, which the slack of the comparison allows for.
+BodySetup DrawnSetup(int shape, const StaticsWritten& v, const BodySetup& printed) {
+  BodySetup s;
+  const std::vector<Drawn> items = ReadPicture(v.main);
+  const std::vector<Drawn> vectors = OfKind(items, Drawn::kVector),
+                           circles = OfKind(items, Drawn::kCircle),
+                           letterA = OfKind(items, Drawn::kLabel, "$A$"),
+                           letterB = OfKind(items, Drawn::kLabel, "$B$");
+  if (letterA.size() != 1 || letterB.size() != 1 || vectors.size() > 1) {
+    s.error = "no letters A, B or more than one arrow";
+    return s;
+  }
+  const std::vector<Stroke> strokes = ReadStrokes(v.main);
+  // The body's outline: the first path, drawn before anything else.
+  std::vector<Vec2> outline;
+  for (const Stroke& e : strokes) {
+    if (!outline.empty() && Length(outline.back(), e.from) > 1e-9) break;
+    if (outline.empty()) outline.push_back(e.from);
+    outline.push_back(e.to);
+  }
+  if (outline.size() > 2 && Length(outline.front(), outline.back()) < 1e-9) outline.pop_back();
+  const std::vector<Drawn> down = OfKind(items, Drawn::kBox, "hing"),
+                           up = OfKind(items, Drawn::kBox, "uphing");
+  std::vector<Drawn> hinges = down;
+  hinges.insert(hinges.end(), up.begin(), up.end());
+  const Drawn* hinge = Nearest(hinges, letterA[0].x, letterA[0].y);
+  const Drawn* ringA = nullptr;
+  if (hinge && std::hypot(hinge->x - letterA[0].x, hinge->y - letterA[0].y) < 12) {
+    const bool hanging = hinge->name == "uphing";
+    s.a = {hinge->x, hinge->y + (hanging ? -1 : 1)};
+  } else {
+    ringA = Nearest(circles, letterA[0].x, letterA[0].y);
+    if (!ringA) {
+      s.error = "no hinge at A";
+      return s;
+    }
+    s.a = {ringA->x + 1.5, ringA->y};
+  }
+  const auto corner = [&outline](Vec2 p) {
+    Vec2 best = outline[0];
+    for (const Vec2& c : outline) {
+      if (Length(c, p) < Length(best, p)) best = c;
+    }
+    return best;
+  };
+  double axis = 0;  // a post's
+  for (const Vec2& c : outline) axis += c.x / double(outline.size());
+  const bool post = shape >= 3 && shape <= 6;
+  s.a = post ? Vec2{axis, outline[0].y} : shape == 7 ? outline[0] : corner(s.a);
+  if (shape == 1 || shape == 7) {
+    s.kind = BodySetup::kSmooth;
+    if (shape == 1) {
+      // The block: the second thick outline; the bar touches its near face.
+      const std::size_t block = v.main.find("\\speh", v.main.find("\\speh") + 1);
+      const std::vector<Stroke> face = ReadStrokes(v.main.substr(block));
+      const Vec2 along = Unit({outline[1].x - outline[0].x, outline[1].y - outline[0].y});
+      const double x = std::min(face[0].from.x, face[0].to.x);
+      s.b = {x, outline[0].y + (x - outline[0].x) * along.y / along.x};
+      s.dir = {-along.y, along.x};
+    } else {
+      // The incline: the long stroke through the beam's far end.
+      s.b = {outline[1].x, outline[1].y};
+      for (const Stroke& e : strokes) {
+        if (Length(e.from, e.to) > 25 && DistanceToSegment(s.b, e.from, e.to) < 1) {
+          const Vec2 along = Unit({e.to.x - e.from.x, e.to.y - e.from.y});
+          s.dir = along.x > 0 ? Vec2{-along.y, along.x} : Vec2{along.y, -along.x};
+        }
+      }
+      if (s.dir.x == 0 && s.dir.y == 0) s.error = "no incline";
+    }
+  } else {
+    std::vector<Drawn> rings;
+    for (const Drawn& c : circles) {
+      if (&c != ringA) rings.push_back(c);
+    }
+    const Drawn* ringB = Nearest(rings, letterB[0].x, letterB[0].y);
+    if (!ringB) {
+      s.error = "no ring at B";
+      return s;
+    }
+    s.b = shape == 2 ? Vec2{(outline[0].x + outline[1].x) / 2, (outline[0].y + outline[1].y) / 2}
+          : post     ? Vec2{axis, ringB->y}
+                     : corner({ringB->x, ringB->y});
+    if (shape >= 2 && shape <= 6) {
+      // The rod from its other ring, or from the ground hinge that is not A's.
+      const Drawn* base = nullptr;
+      for (const Drawn& c : rings) {
+        if (&c != ringB) base = &c;
+      }
+      for (const Drawn& h : hinges) {
+        if (!base && std::hypot(h.x - s.a.x, h.y - s.a.y) > 3) base = &h;
+      }
+      if (!base) {
+        s.error = "no rod";
+        return s;
+      }
+      s.dir = Unit({s.b.x - base->x, s.b.y - base->y});
+    } else if (!ReadRod(items, s.dir)) {
+      s.error = "no rod";
+    }
+  }
+  const double p = std::hypot(printed.load.x, printed.load.y);
+  if (vectors.empty()) {
+    // A bar's weight at the middle of its edge from A (the line the model's
+    // bar is), a plate's at the centre of its outline.
+    Vec2 centre{(outline[0].x + outline[1].x) / 2, (outline[0].y + outline[1].y) / 2};
+    if (shape != 1 && shape != 7) {
+      centre = {0, 0};
+      for (const Vec2& c : outline) {
+        centre = {centre.x + c.x / double(outline.size()), centre.y + c.y / double(outline.size())};
+      }
+    }
+    s.loadAt = centre;
+    s.load = {0, -p};
+  } else {
+    s.loadAt = {vectors[0].x, vectors[0].y};
+    const Vec2 u = Unit({double(vectors[0].dx), double(vectors[0].dy)});
+    s.load = {u.x * p, u.y * p};
+  }
+  return s;
+}
+
+// The leaning plate read whole off the page: the corners of its outline
+// (each named by the nearest letter), the wall (the upright line) with B
+// on it, the thread from M on the wall to N on BC. The printed sizes must
+// be the drawn ones at one scale, and the key that of the drawn plate: the
+// weight at its centre, the wall pushing level at B, the thread pulling
+// along NM; the thread's line must run through the meeting point of the
+// other two, to the drawing's decimals.
+::testing::AssertionResult LeaningPlateAsDrawn(const StaticsWritten& v) {
+  const std::string& t = v.main;
+  const std::vector<Drawn> items = ReadPicture(t);
+  const std::size_t from = t.find("\\speh"), to = t.find("}\\spe", from);
+  if (from == std::string::npos || to == std::string::npos) {
+    return ::testing::AssertionFailure() << "no outline";
+  }
+  const std::vector<Stroke> outline = ReadStrokes(t.substr(from, to - from));
+  if (outline.size() != 4) return ::testing::AssertionFailure() << outline.size() << " edges";
+  std::map<char, Vec2> corner;
+  for (const char name : {'A', 'B', 'C', 'D'}) {
+    const std::vector<Drawn> letter = OfKind(items, Drawn::kLabel, std::string("$") + name + "$");
+    if (letter.size() != 1) return ::testing::AssertionFailure() << "no letter " << name;
+    const Stroke* best = &outline[0];
+    for (const Stroke& e : outline) {
+      if (Length(e.from, {letter[0].x, letter[0].y}) <
+          Length(best->from, {letter[0].x, letter[0].y})) {
+        best = &e;
+      }
+    }
+    corner[name] = best->from;
+  }
+  const Vec2 a = corner['A'], b = corner['B'], c = corner['C'], d = corner['D'];
+  if (Length(a, c) < 1 || Length(b, d) < 1) return ::testing::AssertionFailure() << "letters";
+  const std::vector<Drawn> lines = OfKind(items, Drawn::kLine);
+  if (lines.size() != 1 || lines[0].dx != 0) return ::testing::AssertionFailure() << "no wall";
+  const double wall = lines[0].x;
+  if (std::fabs(b.x - wall) > 0.01) return ::testing::AssertionFailure() << "B off the wall";
+  // The thread: the one stroke from the wall to BC short of C (BC is an edge).
+  std::vector<Stroke> threads;
+  for (const Stroke& s : ReadStrokes(t)) {
+    for (const auto& [m, n] : {std::pair{s.from, s.to}, std::pair{s.to, s.from}}) {
+      if (std::fabs(m.x - wall) < 0.01 && n.x - wall > 5 && DistanceToSegment(n, b, c) < 0.05 &&
+          Length(n, c) > 1) {
+        threads.push_back({m, n});
+      }
+    }
+  }
+  if (threads.size() != 1) return ::testing::AssertionFailure() << threads.size() << " threads";
+  const Vec2 m = threads[0].from, n = threads[0].to;
+  // The printed sizes at the scale of the printed BN.
+  const double bn = NumberAfter(t, " $BN="), nc = NumberAfter(t, " $NC="),
+               g = NumberAfter(t, "${G=");
+  double ratio = 1;  // AD / DC
+  if (Has(t, "$3AD{=}4DC$")) ratio = 4.0 / 3;
+  if (Has(t, "$4AD{=}3DC$")) ratio = 3.0 / 4;
+  if (Has(t, "$\\sqrt{3}AD{=}DC$")) ratio = 1 / std::sqrt(3.0);
+  const double sinAlpha = Has(t, "$\\sin\\alpha=")
+                              ? NumberAfter(t, "$\\sin\\alpha=")
+                              : std::sin(NumberAfter(t, "$\\alpha=") * kDegree);
+  const double scale = bn / Length(b, n);
+  const auto off = [](double drawn, double printed) {
+    return std::fabs(drawn - printed) > 0.005 * std::fabs(printed);
+  };
+  if (off(Length(n, c) * scale, nc) || off(Length(a, d) / Length(d, c), ratio) ||
+      off(std::fabs(a.x - b.x) / Length(a, b), sinAlpha)) {
+    return ::testing::AssertionFailure()
+           << "drawn NC " << Length(n, c) * scale << ", AD/DC " << Length(a, d) / Length(d, c)
+           << ", sin " << std::fabs(a.x - b.x) / Length(a, b) << "; printed " << nc << ", " << ratio
+           << ", " << sinAlpha;
+  }
+  // Level and upright force sums give the thread's pull and the wall's push.
+  const Vec2 centre{(a.x + b.x + c.x + d.x) / 4, (a.y + b.y + c.y + d.y) / 4};
+  const Vec2 u = Unit({m.x - n.x, m.y - n.y});
+  const double into = centre.x > wall ? 1 : -1;  // the wall pushes towards the plate
+  const double pull = g / u.y, push = -pull * u.x / into;
+  const double turn = Cross({b.x - centre.x, b.y - centre.y}, {push * into, 0}) +
+                      Cross({n.x - centre.x, n.y - centre.y}, {pull * u.x, pull * u.y});
+  if (std::fabs(turn) > 2e-3 * g * Length(b, c)) {
+    return ::testing::AssertionFailure() << "the thread misses the meeting point: " << turn;
+  }
+  const std::vector<std::string> cells = SplitCells(v.ans);
+  if (cells.size() != 3) return ::testing::AssertionFailure() << "row " << v.ans;
+  const double printedA = CellNumber(cells[1]), printedB = CellNumber(cells[2]);
+  if (pull < 0 || push < 0 || std::fabs(printedA - pull) > 0.002 + 2e-3 * pull ||
+      std::fabs(printedB - push) > 0.002 + 2e-3 * push) {
+    return ::testing::AssertionFailure()
+           << "printed " << printedA << ", " << printedB << "; drawn " << pull << ", " << push;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 StaticsWritten Variant(const StaticsParams& p, int number = 1) {
   TexFile.Rollback(0);
   AnswersFile.Rollback(0);
@@ -400,8 +627,11 @@ TEST_F(ThreeForceTest, EveryShapeBalances) {
           const StaticsWritten v = Variant({shape, v2, v3, v4, 1, load, 1});
           const BodySetup setup = BodySetupOf(shape, v);
           EXPECT_TRUE(BodyBalances(setup, v.ans));
+          EXPECT_TRUE(setup.kind == BodySetup::kThread ? LeaningPlateAsDrawn(v)
+                                                       : LaidOutAsDrawn(setup, v.main));
           if (setup.kind != BodySetup::kThread) {
-            EXPECT_TRUE(LaidOutAsDrawn(setup, v.main));
+            EXPECT_TRUE(BodyBalances(DrawnSetup(shape, v, setup), v.ans,
+                                     shape >= 2 && shape <= 6 ? 0.05 : 0.02));
           }
           EXPECT_EQ(CountOf(v.ans, "&"), 2);
           EXPECT_EQ(HatchSlopeFlag, 0);

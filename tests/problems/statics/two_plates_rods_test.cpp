@@ -24,25 +24,29 @@ class TwoPlatesRodsTest : public StaticsTest {};
 int ConfigOf(const StaticsParams& p) { return p[0] == 1 || p[0] == 3 || p[0] == 4 ? p[0] : 2; }
 
 // By point numbers: the supports of plate 1 and plate 2 (A, then B or the
-// rods B and C), the rods (plate 1 end, plate 2 end), where F, P and M act
-// and on which plate.
+// rods B and C), where F, P and M act and on which plate. The rods between
+// the plates are read off the picture.
 struct Layout {
   int a, b, c;  // c = 0: B is a hinge
-  int rod1a, rod1b, rod2a, rod2b;
   int f, fPlate, p, pPlate, m, mPlate;
 };
 
 Layout LayoutOf(int config) {
   switch (config) {
-    case 1: return {1, 2, 0, 8, 10, 4, 6, 3, 2, 4, 1, 12, 1};
-    case 2: return {1, 2, 0, 9, 8, 7, 5, 3, 2, 6, 2, 14, 1};
-    case 3: return {3, 1, 2, 9, 10, 7, 12, 4, 1, 5, 2, 14, 1};
-    default: return {1, 2, 0, 3, 7, 5, 8, 3, 1, 6, 1, 11, 2};
+    case 1:
+      return {1, 2, 0, 3, 2, 4, 1, 12, 1};
+    case 2:
+      return {1, 2, 0, 3, 2, 6, 2, 14, 1};
+    case 3:
+      return {3, 1, 2, 4, 1, 5, 2, 14, 1};
+    default:
+      return {1, 2, 0, 3, 1, 6, 1, 11, 2};
   }
 }
 
 // The plates as drawn (the lowered support points taken back), the rods
-// where the picture draws them, along their own lines; in configuration 3 plate 1 is the right one
+// where the picture draws them (joining the points their rings stand on),
+// along their own lines; in configuration 3 plate 1 is the right one
 // on A and plate 2 rests on the vertical support rods B and C. F and P along their drawn arrows
 // with the printed sizes, M by its box. The printed row must be the model's reactions and the
 // printed values share no factor.
@@ -76,24 +80,27 @@ Layout LayoutOf(int config) {
                                 {DrawnPoint(l.c), SupportKind::kVertical}},
                                true);
   if (!supportsDrawn) return supportsDrawn;
-  const ::testing::AssertionResult rods = RodsDrawn(
-      w.main,
-      {{DrawnPoint(l.rod1a), DrawnPoint(l.rod1b)}, {DrawnPoint(l.rod2a), DrawnPoint(l.rod2b)}});
-  if (!rods) return rods;
-  // Each support, rod end and load on the plate the table puts it on, as
-  // the outlines are drawn: plate 1 is the one A holds.
+  // Each support and load on the plate the table puts it on, as the
+  // outlines are drawn: plate 1 is the one A holds.
   std::vector<std::vector<Stroke>> bodies = DrawnBodies(w.main);
   if (bodies.size() != 2) return ::testing::AssertionFailure() << "not two plates drawn";
   if (!OnBody(bodies[0], DrawnPoint(l.a))) std::swap(bodies[0], bodies[1]);
   const auto on = [&](int plateNumber, int point) {
     return OnBody(bodies[plateNumber - 1], DrawnPoint(point));
   };
-  if (!on(1, l.a) || !on(2, l.b) || (l.c != 0 && !on(2, l.c)) || !on(1, l.rod1a) ||
-      !on(2, l.rod1b) || !on(1, l.rod2a) || !on(2, l.rod2b) || !on(l.fPlate, l.f) ||
+  if (!on(1, l.a) || !on(2, l.b) || (l.c != 0 && !on(2, l.c)) || !on(l.fPlate, l.f) ||
       !on(l.pPlate, l.p)) {
-    return ::testing::AssertionFailure()
-           << "a support, rod end or load off the plate the table names";
+    return ::testing::AssertionFailure() << "a support or load off the plate the table names";
   }
+  // The rods between the plates: the points their rings stand on, one on
+  // each plate's drawn outline.
+  std::string error;
+  const std::vector<std::pair<int, int>> rods = RodsBetween(
+      w.main, 15, [&](int i) { return on(1, i); }, [&](int i) { return on(2, i); }, error);
+  if (rods.size() != 2) return ::testing::AssertionFailure() << rods.size() << " rods " << error;
+  for (const auto& [i, j] : rods)
+    m.Rod(one, DrawnPoint(i), two, DrawnPoint(j),
+          "S" + std::to_string(i) + "-" + std::to_string(j));
   // M's box stands inside the plate the table puts the couple on: a level
   // ray from it crosses that outline an odd number of times, the other's an
   // even number (a stroke taken a ring's radius further where it stops short
@@ -124,8 +131,6 @@ Layout LayoutOf(int config) {
   if (!inside(l.mPlate, DrawnPoint(l.m)) || inside(3 - l.mPlate, DrawnPoint(l.m))) {
     return ::testing::AssertionFailure() << "M's box off the plate the table names";
   }
-  m.Rod(one, DrawnPoint(l.rod1a), two, DrawnPoint(l.rod1b), "S1");
-  m.Rod(one, DrawnPoint(l.rod2a), two, DrawnPoint(l.rod2b), "S2");
   const double F = NumberAfter(w.main, "$F="), P = NumberAfter(w.main, "$P="),
                M = NumberAfter(w.main, "$M=");
   const std::vector<Vec2> arrows = DrawnVectors(w.main);  // F, then P
