@@ -303,6 +303,34 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
       moves.push_back(c);
     }
   }
+  // Just clear of its own stretch of outline, on either side: the grid's
+  // steps of a third of a height may pass from within the letters'
+  // clearance of it straight to nearer a neighbouring stretch (a jump's
+  // other value).
+  // Dearer than the grid's places, so a number the grid seats stays where it
+  // stood, and cheaper than a leader.
+  constexpr double kHugging = 4;
+  const double ol = std::hypot(own.x2 - own.x1, own.y2 - own.y1);
+  if (ol > 0) {
+    const double ux = (own.x2 - own.x1) / ol, uy = (own.y2 - own.y1) / ol;
+    const double half = std::abs(uy) * w / 2 + std::abs(ux) * h / 2;
+    const double cx = x + (b.x0 + b.x1) / 2, cy = y + (b.y0 + b.y1) / 2;
+    const double along = std::clamp((cx - own.x1) * ux + (cy - own.y1) * uy, 0.0, ol);
+    for (const double off : {1.0, 1.75}) {
+      for (const int side : {1, -1}) {
+        const double away = side * (half + (kLetterClearancePt + off) / unit);
+        for (int i = -8; i <= 8; ++i) {
+          const double s = along + i * w / 4;
+          const double mx = own.x1 + s * ux - uy * away, my = own.y1 + s * uy + ux * away;
+          const double dx = mx - cx, dy = my - cy;
+          PlaceCandidate c{mx - (b.x0 + b.x1) / 2, my - (b.y0 + b.y1) / 2,
+                           kHugging + 0.5 * std::hypot(1.5 * dx / w, dy / h)};
+          judge(c);
+          moves.push_back(c);
+        }
+      }
+    }
+  }
   if (len > 0) {
     // Across the axis by the ordinate's foot, where the sign's side is
     // cramped (a card's edge, another diagram) and nothing there is clear.

@@ -11,6 +11,8 @@ namespace {
 // count as covering each other (on one line, a word space: GlyphsRunTogether);
 // strokes this close count as close by.
 constexpr double kTextGapPt = 0.5, kClosePt = 1.0;
+// A picture's thin line (\thinlines).
+constexpr double kThinLinePt = 0.4;
 // How far (pt) a modelled glyph's side may lie from where latex sets it: a
 // 4-digit \scriptsize number is modelled 0.03pt narrower than cmr8 sets it,
 // and a \put is written to a hundredth of a unit.
@@ -123,6 +125,31 @@ std::array<double, 2> SegmentPartInBox(double x1, double y1, double x2, double y
     if (t0 > t1) return {t0, t1};
   }
   return {t0, t1};
+}
+
+PlaceBox LetterInkBox(const PlaceBox& glyph, double ptPerUnit) {
+  const double side = kLetterSideBearingPt / ptPerUnit;
+  if (glyph.x1 - glyph.x0 <= 2 * side) {
+    const double mid = (glyph.x0 + glyph.x1) / 2;
+    return {mid, glyph.y0, mid, glyph.y1};
+  }
+  return {glyph.x0 + side, glyph.y0, glyph.x1 - side, glyph.y1};
+}
+
+double SegmentBoxDistance(double x1, double y1, double x2, double y2, const PlaceBox& b) {
+  const auto [t0, t1] = SegmentPartInBox(x1, y1, x2, y2, b);
+  if (t0 <= t1) return 0;
+  // Apart, the nearest points are an end of the segment and the box, or a
+  // corner of the box and the segment.
+  auto toBox = [&](double x, double y) {
+    return std::hypot(std::max({b.x0 - x, 0.0, x - b.x1}), std::max({b.y0 - y, 0.0, y - b.y1}));
+  };
+  double d = std::min(toBox(x1, y1), toBox(x2, y2));
+  for (const double cx : {b.x0, b.x1}) {
+    for (const double cy : {b.y0, b.y1})
+      d = std::min(d, PointSegmentDistance(cx, cy, x1, y1, x2, y2));
+  }
+  return d;
 }
 
 bool GlyphsRunTogether(const SetGlyph& a, const SetGlyph& b) {
@@ -264,14 +291,14 @@ void FreePlaceFinder::Arc(double cx, double cy, double r, double a1, double a2) 
   Path(xy);
 }
 
-void FreePlaceFinder::Disk(double cx, double cy, double r) {
+void FreePlaceFinder::Disk(double cx, double cy, double r, bool drawn) {
   std::vector<double> xy;
   for (int k = 0; k < 12; ++k) {
     const double a = k * std::numbers::pi / 6;
     xy.push_back(cx + r * std::cos(a));
     xy.push_back(cy + r * std::sin(a));
   }
-  Polygon(xy);
+  Polygon(xy, drawn);
 }
 
 void FreePlaceFinder::Arrowhead(double tipX, double tipY, double dirX, double dirY,
@@ -282,20 +309,21 @@ void FreePlaceFinder::Arrowhead(double tipX, double tipY, double dirX, double di
   const double bx = tipX - length * ux, by = tipY - length * uy;
   const double xy[] = {tipX, tipY, bx - width / 2 * uy, by + width / 2 * ux,
                        bx + width / 2 * uy, by - width / 2 * ux};
-  Polygon(xy);
+  Polygon(xy, true);
 }
 
-void FreePlaceFinder::Area(double x0, double y0, double x1, double y1) {
+void FreePlaceFinder::Area(double x0, double y0, double x1, double y1, bool drawn) {
   const double a = std::min(x0, x1), b = std::min(y0, y1), c = std::max(x0, x1),
                d = std::max(y0, y1);
   const double xy[] = {a, b, c, b, c, d, a, d};
-  Polygon(xy);
+  Polygon(xy, drawn);
 }
 
-void FreePlaceFinder::Polygon(std::span<const double> xy) {
+void FreePlaceFinder::Polygon(std::span<const double> xy, bool drawn) {
   if (xy.size() < 6) return;
   Item item;
   item.polygon.assign(xy.begin(), xy.end());
+  item.drawn = drawn;
   Add(std::move(item));
 }
 
@@ -317,9 +345,10 @@ void FreePlaceFinder::Anchor(const PlaceAnchor& a) { anchors_.push_back(a); }
 
 double PlaceCostParts::Total() const {
   using F = FreePlaceFinder;
-  return F::kOverText * texts + F::kOneWord * words + (outside ? F::kOutside : 0) + (ambiguous ? F::kAmbiguous : 0) +
-         F::kOnFill * fills + F::kThroughMiddle * middles + F::kThroughGlyph * glyphs +
-         F::kCloseBy * close;
+  return F::kOverText * texts + F::kOneWord * words + (outside ? F::kOutside : 0) +
+         (ambiguous ? F::kAmbiguous : 0) + F::kOnFill * fills + F::kThroughMiddle * middles +
+         F::kThroughGlyph * glyphs + F::kCloseBy * close +
+         (nearInk || words > 0 || texts > 0 ? F::kNearInk : 0);
 }
 
 void FreePlaceFinder::ShiftText(std::size_t index, double dx, double dy) {
@@ -424,18 +453,36 @@ PlaceCostParts FreePlaceFinder::CostParts(const TextShape& shape, double x, doub
     cost.ambiguous = other_nearer;
   }
 
+  // Ink on a letter or nearer its ink than the clearance: nearInk. Off the
+  // glyphs it reads as underlining or striking the letter (a support's
+  // hatching just over its top, a bar's edge just under its foot); on them
+  // it is worse, so a place touched costs that much more too.
+  const double fillReach = kLetterClearancePt / unit_;
+  auto nearInk = [&](auto meets) {
+    return std::any_of(placed.glyphs.begin(), placed.glyphs.end(),
+                       [&](const PlaceBox& g) { return meets(LetterInkBox(g, unit_)); });
+  };
   for (const Item& f : fills_) {
-    if (!Overlap(f.bounds, bounds)) continue;
-    if (std::any_of(placed.glyphs.begin(), placed.glyphs.end(),
+    if (!Overlap(f.bounds, Grown(bounds, f.drawn ? fillReach : 0))) continue;
+    if (Overlap(f.bounds, bounds) &&
+        std::any_of(placed.glyphs.begin(), placed.glyphs.end(),
                     [&](const PlaceBox& g) { return PolygonMeetsBox(f.polygon, g); })) {
       ++cost.fills;
+      cost.nearInk = cost.nearInk || f.drawn;
+    } else if (f.drawn && !cost.nearInk) {
+      cost.nearInk = nearInk(
+          [&](const PlaceBox& ink) { return PolygonMeetsBox(f.polygon, Grown(ink, fillReach)); });
     }
   }
 
   const PlaceBox near = Grown(bounds, close);
   for (const Item& s : strokes_) {
-    if (!Overlap(Grown(s.bounds, s.halfWidth), near)) continue;
-    if (s.halfWidth > 0) {
+    // Nearer a glyph's ink than this, from its middle line, a stroke
+    // grazes the letter; a stroke of no width given is a thin line.
+    const double touch = (kLetterClearancePt + std::max(s.widthPt, kThinLinePt) / 2) / unit_;
+    const PlaceBox reach = Grown(bounds, std::max(close, touch));
+    if (!Overlap(Grown(s.bounds, s.halfWidth), reach)) continue;
+    if (s.halfWidth > 0 && Overlap(Grown(s.bounds, s.halfWidth), near)) {
       // A thick stroke is a band of ink: a glyph on it is a glyph on a fill.
       const bool on = std::any_of(s.segments.begin(), s.segments.end(), [&](const Segment& seg) {
         return std::any_of(placed.glyphs.begin(), placed.glyphs.end(), [&](const PlaceBox& g) {
@@ -444,6 +491,7 @@ PlaceCostParts FreePlaceFinder::CostParts(const TextShape& shape, double x, doub
       });
       if (on) {
         ++cost.fills;
+        cost.nearInk = true;
         continue;
       }
     }
@@ -459,6 +507,15 @@ PlaceCostParts FreePlaceFinder::CostParts(const TextShape& shape, double x, doub
       if (worst == 3) break;
     }
     (worst == 3 ? cost.middles : worst == 2 ? cost.glyphs : cost.close) += worst > 0 ? 1 : 0;
+    if (worst >= 2) {
+      cost.nearInk = true;
+    } else if (!cost.nearInk) {
+      cost.nearInk = std::any_of(s.segments.begin(), s.segments.end(), [&](const Segment& seg) {
+        return nearInk([&](const PlaceBox& ink) {
+          return SegmentBoxDistance(seg.x1, seg.y1, seg.x2, seg.y2, ink) < touch;
+        });
+      });
+    }
   }
   return cost;
 }

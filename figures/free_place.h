@@ -22,6 +22,20 @@ struct PlaceBox {
 /// box b (Liang-Barsky); t0 > t1 when the segment misses it.
 std::array<double, 2> SegmentPartInBox(double x1, double y1, double x2, double y2, const PlaceBox& b);
 
+/// A letter as the eye reads it. Its glyph box is the font's: the height
+/// and depth are its ink's top and foot (a round letter's overshoot aside),
+/// the width holds a side bearing of about kLetterSideBearingPt on either
+/// side. A line whose edge passes nearer the ink than kLetterClearancePt,
+/// under, over or beside it, reads as underlining or striking the letter
+/// though it stays off it: a line 0.36pt under a letter's foot reads as
+/// its underline, one 0.6pt off as apart from it.
+constexpr double kLetterSideBearingPt = 0.5, kLetterClearancePt = 0.5;
+/// The ink of a glyph whose box is `glyph` (in units of ptPerUnit pt): the
+/// box less its side bearings; a glyph narrower than both is its middle line.
+PlaceBox LetterInkBox(const PlaceBox& glyph, double ptPerUnit = 1);
+/// The distance from the segment (x1, y1)-(x2, y2) to box b; 0 when they meet.
+double SegmentBoxDistance(double x1, double y1, double x2, double y2, const PlaceBox& b);
+
 /// A glyph as set, in pt with y up: its box, the height of its baseline
 /// and its font's size.
 struct SetGlyph {
@@ -95,12 +109,17 @@ struct PlaceCostParts {
   int middles = 0;          // strokes through a glyph's middle
   int glyphs = 0;           // strokes through a glyph's edge
   int close = 0;            // strokes close by
+  bool nearInk = false;     // ink on a glyph or nearer a letter's ink than kLetterClearancePt
   double Total() const;
   /// Crossed out: a stroke through a glyph's middle, ink or a text under it.
   bool Crossed() const { return texts > 0 || fills > 0 || middles > 0; }
   /// Crossed or touched: a stroke through a glyph's edge too. The figure
   /// check's rule: a letter is clear only when no ink reaches its box.
   bool Touched() const { return Crossed() || glyphs > 0; }
+  /// Touched, or ink off the glyphs but nearer a letter's ink than the
+  /// clearance, where it reads as underlining or striking the letter (the
+  /// figure check says it apart).
+  bool Grazed() const { return Touched() || nearInk; }
 };
 
 /// The ink of one figure and the texts placed in it.
@@ -121,17 +140,19 @@ class FreePlaceFinder {
   /// The arc of radius r about (cx, cy) from a1 to a2 (radians, either
   /// direction); a whole turn is a circle's rim.
   void Arc(double cx, double cy, double r, double a1, double a2);
-  /// A filled disk (a point's dot, a mass).
-  void Disk(double cx, double cy, double r);
-  /// A filled arrowhead: its tip, the direction it points in, its length
-  /// and its full width.
+  /// A filled disk (a point's dot, a mass). `drawn`: ink of the picture,
+  /// else an area a text keeps off without it being drawn (a body, a
+  /// heading's strip); only drawn ink within a letter's clearance grazes it.
+  void Disk(double cx, double cy, double r, bool drawn = false);
+  /// A filled arrowhead (drawn): its tip, the direction it points in, its
+  /// length and its full width.
   void Arrowhead(double tipX, double tipY, double dirX, double dirY, double length,
                  double width);
   /// A filled or hatched area, or the body of a drawn box: no text belongs
-  /// on it.
-  void Area(double x0, double y0, double x1, double y1);
-  /// A convex filled polygon (x, y pairs).
-  void Polygon(std::span<const double> xy);
+  /// on it; `drawn` as for Disk.
+  void Area(double x0, double y0, double x1, double y1, bool drawn = false);
+  /// A convex filled polygon (x, y pairs); `drawn` as for Disk.
+  void Polygon(std::span<const double> xy, bool drawn = false);
   /// A text already written, with its shape at its \put point (x, y).
   void Text(const TextShape& shape, double x, double y);
   /// A box of text already written.
@@ -184,9 +205,16 @@ class FreePlaceFinder {
 
   /// Cost weights, in the order they outrank each other. Reading with a
   /// neighbour as one word outranks only strokes close by: a place a stroke
-  /// crosses or touches reads worse than one beside another text.
+  /// crosses or touches reads worse than one beside another text. Ink
+  /// within a letter's clearance, on the letter or off it, or a text over it
+  /// or read with it as one word, adds kNearInk once however many items
+  /// (each counts on its own as well): a clear place gains on a grazed one,
+  /// while a grazed place keeps its lead on a touched one or one read as one
+  /// word, so keeping a letter off the clearance never sets it on a line or
+  /// beside a neighbour as one word.
   static constexpr double kOverText = 1000, kOutside = 400, kAmbiguous = 150, kOnFill = 120,
-                          kThroughMiddle = 60, kThroughGlyph = 15, kOneWord = 14, kCloseBy = 3;
+                          kThroughMiddle = 60, kThroughGlyph = 15, kOneWord = 14, kNearInk = 6,
+                          kCloseBy = 3;
   /// Strokes at least this wide (pt) count as filled ink.
   static constexpr double kThickPt = 1.1;
   /// Paths at least this wide (pt) are a mechanism's bars.
@@ -202,6 +230,7 @@ class FreePlaceFinder {
     double halfWidth = 0;            // a thick stroke's half width, units
     double widthPt = 0;              // a path's width
     std::vector<double> polygon;     // a filled convex polygon
+    bool drawn = false;              // the polygon is ink, not only kept off
     std::vector<PlaceBox> glyphs;    // a text
     std::vector<SetGlyph> set;       // its glyphs as set, in pt
   };

@@ -165,6 +165,19 @@ double ScriptSize(double sizePt, int level) {
   return level <= 0 ? sizePt : level == 1 ? best->script : best->scriptscript;
 }
 
+// How far a superscript stands raised, in ems of the size it is set at: the
+// symbol font's own shift for a text-style superscript, which its design
+// sizes 5 to 9pt each set apart (an 8pt "45°" has its ring 2.82pt up, not
+// 2.90pt as at 10pt); from 10pt on the 10pt design's, scaled.
+double SuperscriptRaise(double sizePt) {
+  static const double kAt[][2] = {
+      {5, 0.403555}, {6, 0.419635}, {7, 0.431115}, {8, 0.352917}, {9, 0.424811}};
+  for (const auto& [size, raise] : kAt) {
+    if (sizePt < size + 0.5) return raise;
+  }
+  return 0.362892;
+}
+
 // Whether a command sets the series: \bf and \bfseries bold; \mdseries,
 // \normalfont and the old font commands (each starts with \normalfont)
 // medium.
@@ -455,7 +468,7 @@ class Typesetter {
     const double baseSize = Size();
     const double savedBase = base_;
     style_.level = std::min(style_.level + 1, 2);
-    base_ += up ? 0.363 * baseSize : -0.15 * baseSize;
+    base_ += up ? SuperscriptRaise(baseSize) * baseSize : -0.15 * baseSize;
     const bool savedAtom = lastAtom_;
     lastAtom_ = false;
     Run(arg);
@@ -1652,7 +1665,7 @@ class Reader {
       // A joint's ring or a dot marks a point.
       if (r * unit_ <= 3) Point(f.ox, f.oy);
       if (name == "circle*") {
-        finder_.Disk(f.ox, f.oy, r);
+        finder_.Disk(f.ox, f.oy, r, true);
       } else {
         finder_.Arc(f.ox, f.oy, r, 0, 2 * std::numbers::pi);
         // A joint's ring is no place for a text either.
@@ -1669,10 +1682,10 @@ class Reader {
       const double side = name == "strichd" || name == "strichl" ? -2 : 2;
       if (horizontal) {
         finder_.Stroke(f.ox, f.oy, f.X(len), f.oy);
-        finder_.Area(f.ox, f.oy, f.X(len), f.Y(side));
+        finder_.Area(f.ox, f.oy, f.X(len), f.Y(side), true);
       } else {
         finder_.Stroke(f.ox, f.oy, f.ox, f.Y(len));
-        finder_.Area(f.ox, f.oy, f.X(side), f.Y(len));
+        finder_.Area(f.ox, f.oy, f.X(side), f.Y(len), true);
       }
     } else if (name == "usebox") {
       std::string_view box = sc.Argument();
@@ -1711,7 +1724,7 @@ class Reader {
       std::vector<double> xy;
       for (double x = 0, y = 0; sc.Pair(x, y);) xy.push_back(f.X(x)), xy.push_back(f.Y(y));
       if (name == "polygon*") {
-        finder_.Polygon(xy);
+        finder_.Polygon(xy, true);
       } else if (xy.size() >= 4) {
         xy.push_back(xy[0]), xy.push_back(xy[1]);
         finder_.Path(xy);
@@ -1896,7 +1909,7 @@ class Reader {
           if (p.kind == Piece::kPath) {
             finder_.Path(xy);
           } else {
-            finder_.Polygon(xy);
+            finder_.Polygon(xy, true);
           }
           break;
         }

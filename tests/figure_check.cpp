@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 #include "figures/free_place.h"
 #include "figures/picture_ink.h"
@@ -1029,12 +1030,14 @@ class Checker {
       // Ink on a letter, as the eye judges it: a stroke, rule or filled
       // shape reaching into a glyph's box, or a glyph inside a filled shape.
       // Only the label's own leader and the dimension line it numbers may
-      // touch it.
+      // touch it. Ink that stays off the letter but nearer its ink than the
+      // clearance reads as underlining or striking it over, said apart.
       for (int li : pic.labels) {
-        const std::string element = LetterInk(page, pic, li);
-        if (element.empty()) continue;
-        const std::string what = LabelName(page, li) + " и " + element;
-        report("линия задевает метку", what);
+        if (const std::string element = LetterInk(page, pic, li); !element.empty()) {
+          report("линия задевает метку", LabelName(page, li) + " и " + element);
+        } else if (const std::string near = LetterInk(page, pic, li, true); !near.empty()) {
+          report("линия у самой метки", LabelName(page, li) + " и " + near);
+        }
       }
       // A point's name reads as naming the mark it stands nearest: a name
       // about as near another point's mark as that point's own name is
@@ -1151,6 +1154,8 @@ class Checker {
       for (const std::string& what : DataAgainstDrawing(page, pic, frame)) report("данные не совпадают с рисунком", what);
       // Ink past the picture's area on another picture's label.
       for (const std::string& what : InkOnOtherPictures(page, pi)) report("рисунок на метке другого рисунка", what);
+      for (const std::string& what : InkOnOtherPictures(page, pi, true))
+        report("линия у самой метки", what);
     }
   }
 
@@ -1289,30 +1294,68 @@ class Checker {
     return "линия к " + (o.innerPut >= 0 ? PutText(page.puts[std::size_t(o.innerPut)]) : std::string("?"));
   }
 
-  // The first ink element on label li's letters (its name), or "".
-  std::string LetterInk(const Page& page, const Picture& pic, int li) const {
-    const Put& label = page.puts[std::size_t(li)];
+  // The ink of a label's letters, as the free-place finder reads a glyph:
+  // ink nearer it than kLetterClearancePt touches the letter.
+  static std::vector<PlaceBox> LetterInks(const Put& label) {
+    std::vector<PlaceBox> inks;
+    for (const Box& g : label.glyphs) inks.push_back(LetterInkBox({g.x0, g.y0, g.x1, g.y1}));
+    return inks;
+  }
+  // The letters' cores: their glyph boxes shrunk by kFigureLetterTolerancePt,
+  // where ink is on the letter itself.
+  static std::vector<Box> LetterCores(const Put& label) {
     std::vector<Box> cores;
     for (const Box& g : label.glyphs) cores.push_back(g.Shrunk(kFigureLetterTolerancePt));
-    auto onLetter = [&](const Segment& s) {
-      return std::any_of(cores.begin(), cores.end(),
-                         [&](const Box& c) { return StrokeMeetsBox(s, c); });
-    };
+    return cores;
+  }
+  // How near stroke s (its width included) comes to the letters: on a core,
+  // within the clearance of their ink, or clear.
+  enum class Nearness { kClear, kBand, kOn };
+  static Nearness StrokeNearLetters(const Segment& s, const std::vector<Box>& cores,
+                                    const std::vector<PlaceBox>& inks) {
+    if (std::any_of(cores.begin(), cores.end(), [&](const Box& c) { return StrokeMeetsBox(s, c); }))
+      return Nearness::kOn;
+    const bool band = std::any_of(inks.begin(), inks.end(), [&](const PlaceBox& ink) {
+      return SegmentBoxDistance(s.ax, s.ay, s.bx, s.by, ink) < s.half + kLetterClearancePt;
+    });
+    return band ? Nearness::kBand : Nearness::kClear;
+  }
+  // The same for box b (a rule, a glyph).
+  static Nearness BoxNearLetters(const Box& b, const std::vector<Box>& cores,
+                                 const std::vector<PlaceBox>& inks) {
+    if (std::any_of(cores.begin(), cores.end(), [&](const Box& c) { return Overlap(b, c); }))
+      return Nearness::kOn;
+    const bool band = std::any_of(inks.begin(), inks.end(), [&](const PlaceBox& ink) {
+      const double dx = std::max({b.x0 - ink.x1, ink.x0 - b.x1, 0.0});
+      const double dy = std::max({b.y0 - ink.y1, ink.y0 - b.y1, 0.0});
+      return std::hypot(dx, dy) < kLetterClearancePt;
+    });
+    return band ? Nearness::kBand : Nearness::kClear;
+  }
+
+  // The first ink element on label li's letters (its name), or "". With
+  // `band`, the first one that stays off the letters but nearer their ink
+  // than the clearance instead.
+  std::string LetterInk(const Page& page, const Picture& pic, int li, bool band = false) const {
+    const Put& label = page.puts[std::size_t(li)];
+    const std::vector<Box> cores = LetterCores(label);
+    const std::vector<PlaceBox> inks = LetterInks(label);
+    const Nearness wanted = band ? Nearness::kBand : Nearness::kOn;
     const int leader = OwnLeader(page, pic, li);
     for (std::size_t k = 0; k < pic.strokes.size(); ++k) {
       const auto& [s, origin] = pic.strokes[k];
       // A stroke through a glyph's middle is said above.
-      if (origin.innerPut == li || int(k) == leader || !onLetter(s) || StrikesMiddle(s, label))
+      if (origin.innerPut == li || int(k) == leader ||
+          StrokeNearLetters(s, cores, inks) != wanted || StrikesMiddle(s, label))
         continue;
       if (DimensionLineOf(pic, k, label)) continue;
       return Name(page, s, origin);
     }
     for (const auto& [b, origin] : pic.letterInk) {
       if (origin.innerPut == li) continue;
-      for (const Box& c : cores) {
-        if (Overlap(b, c)) return NameOf(page, origin, "знак");
-      }
+      if (BoxNearLetters(b, cores, inks) == wanted) return NameOf(page, origin, "знак");
     }
+    if (band) return "";
     for (const auto& [polygon, origin] : pic.fills) {
       if (origin.innerPut == li) continue;
       for (const Box& g : label.glyphs) {
@@ -2931,26 +2974,30 @@ class Checker {
     return false;
   }
 
-  // Ink of picture pi on a label of another picture of the page: "element и label".
-  std::vector<std::string> InkOnOtherPictures(const Page& page, std::size_t pi) const {
+  // Ink of picture pi on a label of another picture of the page: "element и
+  // label". With `band`, ink that stays off the letters but nearer their ink
+  // than the clearance instead.
+  std::vector<std::string> InkOnOtherPictures(const Page& page, std::size_t pi,
+                                              bool band = false) const {
     std::vector<std::string> out;
     const Picture& pic = page.pictures[pi];
+    const Nearness wanted = band ? Nearness::kBand : Nearness::kOn;
     for (std::size_t qi = 0; qi < page.pictures.size(); ++qi) {
       if (qi == pi) continue;
       for (int li : page.pictures[qi].labels) {
         const Put& label = page.puts[std::size_t(li)];
-        const Box b = Bounds(label);
-        std::vector<Box> cores;
-        for (const Box& g : label.glyphs) cores.push_back(g.Shrunk(kFigureLetterTolerancePt));
+        const Box reach = Bounds(label).Shrunk(band ? -kLetterClearancePt : 0);
+        const std::vector<Box> cores = LetterCores(label);
+        const std::vector<PlaceBox> inks = LetterInks(label);
         for (const auto& [seg, origin] : pic.strokes) {
-          if (!Overlap(seg.Bounds(), b)) continue;
-          if (std::any_of(cores.begin(), cores.end(), [&](const Box& c) { return StrokeMeetsBox(seg, c); })) {
+          if (!Overlap(seg.Bounds(), reach)) continue;
+          if (StrokeNearLetters(seg, cores, inks) == wanted) {
             out.push_back(Name(page, seg, origin) + " и " + LabelName(page, li));
             break;
           }
         }
         for (const auto& [ink, origin] : pic.letterInk) {
-          if (std::any_of(cores.begin(), cores.end(), [&](const Box& c) { return Overlap(ink, c); })) {
+          if (BoxNearLetters(ink, cores, inks) == wanted) {
             out.push_back(NameOf(page, origin, "знак") + " и " + LabelName(page, li));
             break;
           }
@@ -3088,13 +3135,37 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     std::string_view rule;
     int tab, problem, level;
   };
+  // Lines off a letter but within half a point of its ink (the letters'
+  // clearance): the types where a sweep over two fresh sets at every level,
+  // or the latex check, found them (none in tabs 3 and 4), most of them letters
+  // written at fixed offsets from their marks (tab 10: a vertex's number on
+  // its ring). A line on a letter is never known.
   // Bars drawn 0.8 pt across another point's support, found once such bars
   // counted: "Статика" 13 and 14, "Кинематика" 19, 27 and 35, and now and
   // then "Кинематика" 12 (AB past the corner of O's hatching).
-  static const std::vector<Known> kKnown = {
-      {"стержень через опору", 6, 12, 0}, {"стержень через опору", 5, 13, 0},
-      {"стержень через опору", 5, 14, 0}, {"стержень через опору", 6, 19, 0},
-      {"стержень через опору", 6, 27, 0}, {"стержень через опору", 6, 35, 0}};
+  static const std::vector<Known> kKnown = [] {
+    const std::pair<int, std::vector<int>> touching[] = {
+        {1, {24}},
+        {2,
+         {1, 3, 4, 5, 7, 8, 9, 10, 12, 13, 15, 16, 17, 20, 21, 22, 23, 24, 26, 29, 30, 37, 38, 39}},
+        {5, {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 16, 17, 18, 19,
+             20, 21, 22, 24, 25, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36, 37}},
+        {6, {7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 20, 21, 23, 24, 25, 27, 28, 33, 35}},
+        {7, {1, 2, 4, 7, 8, 9, 10, 12, 13, 14, 15, 16, 19, 20, 21, 24, 25, 27, 30, 31, 33}},
+        {8, {7, 15}},
+        {9, {13, 15, 16, 17}},
+        {10, {3, 10, 11, 22}},
+        {11, {1, 2, 3, 5, 8, 9}},
+    };
+    std::vector<Known> rows = {
+        {"стержень через опору", 6, 12, 0}, {"стержень через опору", 5, 13, 0},
+        {"стержень через опору", 5, 14, 0}, {"стержень через опору", 6, 19, 0},
+        {"стержень через опору", 6, 27, 0}, {"стержень через опору", 6, 35, 0}};
+    for (const auto& [tab, problems] : touching) {
+      for (const int problem : problems) rows.push_back({"линия у самой метки", tab, problem, 0});
+    }
+    return rows;
+  }();
   return std::any_of(kKnown.begin(), kKnown.end(), [&](const Known& k) {
     const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);
     return k.tab == tab && k.problem == problem && (k.level == 0 || k.level == level) &&

@@ -21,6 +21,10 @@
 //     dimension line it numbers (ticks or arrowheads at both ends) may; a
 //     pale tint (a plate's face) is no ink, and a rule hides what it covers
 //     of the rules drawn before it;
+//   - ink stands at a label's letter: a line or rule (the same ones) stays
+//     off the letter but comes nearer a glyph's ink than kLetterClearancePt
+//     (free_place.h: the font's box less its side bearings; under, over or
+//     beside it), where it reads as underlining or striking the letter;
 //   - a line runs through the middle of a label's letter;
 //   - two labels, or a label and the text beside the picture, read as one
 //     word: closer than a word space on one line, or one at the other's
@@ -48,7 +52,8 @@
 //     are not that shape (sides more than 12 %, angles more than 3° off);
 //     a plate (a box) with a hinge's mark near each corner, one more than
 //     1 pt off it: the rods at that hinge miss the plate;
-//   - ink of one picture touches a label of another picture of the page.
+//   - ink of one picture touches a label of another picture of the page
+//     (or stands at it, said as ink at a letter above).
 //   - text in a frame of the document nearer than kFrameTextClearancePt
 //     to the frame's side rules;
 //   - the frames a document sets in rows (variants, tickets, sheets) stand

@@ -151,6 +151,20 @@ void HatchingUnderLetterVariant() {
 void LetterInFillVariant() {
   FigureVariant("\\put(23,12){\\circle*{18}}\n\\put(20,10){\\usebox{\\fixA}}%");
 }
+// A line close under a letter's foot or over its top reads as underlining
+// or striking it, though it stays off the letter (a line through its foot,
+// FloorThroughLetterVariant, touches it): O 0.36pt over a bar's edge, as on
+// a rolling-disk mechanism's rod AK, and a line 0.3pt over its top
+// (\scriptsize O is 5.46pt tall); fine: a line a point clear of its top.
+void LineUnderLetterFootVariant() {
+  FigureVariant("\\put(20,10){\\usebox{\\fixO}}\n\\mt{0}{9.44}\\pp{50}{9.44}%");
+}
+void LineOverLetterTopVariant() {
+  FigureVariant("\\put(20,10){\\usebox{\\fixO}}\n\\mt{0}{16}\\pp{50}{16}%");
+}
+void LineClearOverLetterVariant() {
+  FigureVariant("\\put(20,10){\\usebox{\\fixO}}\n\\mt{0}{16.7}\\pp{50}{16.7}%");
+}
 // The fine kinds, which must give nothing: a label beside its own line, a
 // label whose leader ends at its edge, a dimension number on its line.
 void LabelBesideLineVariant() {
@@ -277,8 +291,9 @@ void PointsVariant(double b, const char* data, double c = 28) {
   const std::string x = FmtReal(b), label = FmtReal(b + 2);
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
   TexWriteLn("\\put(5,8){\\CR}\\put(" + x + ",8){\\CR}\\put(" + x + "," + FmtReal(c) + "){\\CR}%");
-  TexWriteLn("\\put(0,1){\\scriptsize \\Brown{$A$}}\\put(" + label + ",1){\\scriptsize \\Brown{$B$}}\\put(" + label +
-             "," + FmtReal(c - 2) + "){\\scriptsize \\Brown{$C$}}%");
+  TexWriteLn("\\put(-1,-1){\\scriptsize \\Brown{$A$}}\\put(" + label +
+             ",1){\\scriptsize \\Brown{$B$}}\\put(" + label + "," + FmtReal(c - 2) +
+             "){\\scriptsize \\Brown{$C$}}%");
   TexWriteLn("\\end{picture}");
   TexWriteLn(std::string("\\vskip2mm{\\small Данные: ") + data + ".}");
 }
@@ -304,7 +319,7 @@ void SegmentOffRingVariant(const char* data) {
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
   TexWriteLn("\\put(5,8){\\CR}\\put(45,8){\\CR}\\put(45,28){\\CR}\\put(38,17){\\CR}%");
   TexWriteLn(
-      "\\put(0,1){\\scriptsize \\Brown{$A$}}\\put(47,1){\\scriptsize \\Brown{$B$}}"
+      "\\put(-1,-1){\\scriptsize \\Brown{$A$}}\\put(47,1){\\scriptsize \\Brown{$B$}}"
       "\\put(47,26){\\scriptsize \\Brown{$C$}}%");
   TexWriteLn("\\end{picture}");
   TexWriteLn(std::string("\\vskip2mm{\\small Данные: ") + data + ".}");
@@ -322,7 +337,7 @@ void FlatAngleVariant(const char* side, const char* arc) {
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
   TexWriteLn(std::string("\\mt{1.67}{5}\\pp{58}{5}\\mt{1.67}{5}\\pp{") + side + "}%");
   TexWriteLn(std::string("\\mt{23}{5}") + arc + "%");
-  TexWriteLn("\\put(35.04,1.54){\\scriptsize $\\alpha$}%");
+  TexWriteLn("\\put(35.04,0.5){\\scriptsize $\\alpha$}%");
   TexWriteLn("\\end{picture}");
   TexWriteLn("\\vskip2mm{\\small Данные: $\\alpha=0.06$~рад, $b=2$.}");
 }
@@ -371,13 +386,14 @@ void WheelVariant(const char* data) {
 }
 void WheelOffVariant() { WheelVariant("$R_B=30$~см, $r_B=10$~см"); }
 void WheelAsPrintedVariant() { WheelVariant("$R_B=30$~см, $r_B=15$~см"); }
-// A dimension line h of 24 beside the points B and C: against h = 3BC with
-// BC drawn 20 (found) and 8 (fine); data holds the printed relation.
+// A dimension line h of 24 beside the points B and C (their letters under
+// their rings, clear of them): against h = 3BC with BC drawn 20 (found) and
+// 8 (fine); data holds the printed relation.
 void LetterDimensionVariant(double c, const char* data) {
   const std::string x = FmtReal(c);
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
-  TexWriteLn("\\put(5,8){\\CR}\\put(" + x + ",8){\\CR}\\put(0,1){\\scriptsize \\Brown{$B$}}\\put(" + FmtReal(c + 2) +
-             ",1){\\scriptsize \\Brown{$C$}}%");
+  TexWriteLn("\\put(5,8){\\CR}\\put(" + x + ",8){\\CR}\\put(0,0){\\scriptsize \\Brown{$B$}}\\put(" +
+             FmtReal(c + 2) + ",0){\\scriptsize \\Brown{$C$}}%");
   TexWriteLn("\\mt{48}{2}\\pp{52}{2}\\mt{48}{26}\\pp{52}{26}\\mt{50}{2}\\pp{50}{26}\\put(53,12){\\scriptsize $h$}%");
   TexWriteLn("\\end{picture}");
   TexWriteLn(std::string("\\vskip2mm{\\small Данные: ") + data + ".}");
@@ -421,8 +437,9 @@ void RhombusVariant(double b) {
   const std::string x = FmtReal(b), c = FmtReal(b + 10);
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
   TexWriteLn("\\put(5,5){\\CR}\\put(" + x + ",5){\\CR}\\put(" + c + ",20){\\CR}\\put(15,20){\\CR}%");
-  TexWriteLn("\\put(0,-2){\\scriptsize \\Brown{$A$}}\\put(" + FmtReal(b + 2) + ",-2){\\scriptsize \\Brown{$B$}}\\put(" +
-             FmtReal(b + 12) + ",22){\\scriptsize \\Brown{$C$}}\\put(8,22){\\scriptsize \\Brown{$D$}}%");
+  TexWriteLn("\\put(-1,-4){\\scriptsize \\Brown{$A$}}\\put(" + FmtReal(b + 2) +
+             ",-2){\\scriptsize \\Brown{$B$}}\\put(" + FmtReal(b + 12) +
+             ",22){\\scriptsize \\Brown{$C$}}\\put(7,23){\\scriptsize \\Brown{$D$}}%");
   TexWriteLn("\\end{picture}");
   TexWriteLn("\\vskip2mm{\\small Шарнирный четырехзвенник $ABCD$ --- ромб.}");
 }
@@ -571,6 +588,9 @@ constexpr Fixture kFixtures[] = {
     {6, &ThinLineLowAcrossLegsVariant, "", &FixtureHead, 6},
     {7, &TextInCurlVariant, "текст в завитке момента", &FixtureHead, 6},
     {8, &TextBesideCurlVariant, "", &FixtureHead, 6},
+    {15, &LineUnderLetterFootVariant, "линия у самой метки", &SavedLabelsHead, 6},
+    {22, &LineOverLetterTopVariant, "линия у самой метки", &SavedLabelsHead, 6},
+    {26, &LineClearOverLetterVariant, "", &SavedLabelsHead, 6},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run

@@ -133,14 +133,17 @@ void Graphs06Head() {
   for (int c = 1; c <= 2; ++c) {
     for (int i = 1; i <= 4; ++i) DrawVector(1, 0, 40 * c + 5, 40 * (i - 1), 30);
   }
-  DrawVector(2, 3, 2.6, 63.9, 35.8);
-  DrawVector(2, -3, 2.6, 56.1, 35.8);
-  DrawVector(2, -1, 4.2, 57.9, 32);
-  DrawVector(2, 1, 4.2, 62.1, 32);
-  DrawVector(2, 3, 122.6, 3.9, 35);
-  DrawVector(2, -3, 122.6, 116.1, 35);
-  DrawVector(2, -1, 124.2, 77.9, 32);
-  DrawVector(2, 1, 124.2, 42.1, 32);
+  // The slanting arrows end on their rings (radius 5): the steep ones from
+  // the source ran on to 2.9 from the centres of 2 and 5, against their
+  // numbers, and the others 0.7 into the ring.
+  DrawVector(2, 3, 2.6, 63.9, 34.6);
+  DrawVector(2, -3, 2.6, 56.1, 34.6);
+  DrawVector(2, -1, 4.2, 57.9, 31.3);
+  DrawVector(2, 1, 4.2, 62.1, 31.3);
+  DrawVector(2, 3, 122.6, 3.9, 34.6);
+  DrawVector(2, -3, 122.6, 116.1, 34.6);
+  DrawVector(2, -1, 124.2, 77.9, 31.3);
+  DrawVector(2, 1, 124.2, 42.1, 31.3);
   TexWrite("\\Red{");
   // Above the rings (radius 5), not on them.
   PutMath("\\it 1", PointX[kSource] - 10, PointY[kSource] + 5.5);

@@ -221,7 +221,13 @@ void DrawGridTree(int rows, int columns) {
   TexWrite("\\Blue{");
   for (int k = 1; k <= TreeVertexCount; ++k) DrawJoint(k);
   TexWrite("}");
-  for (int k = 1; k <= rows * columns; ++k) PutIntNumber(PointX[k] + 1, PointY[k] + 1, k);
+  // Each number at its joint's upper right, its ink's lower-left corner
+  // clear of the ring (radius 1.5) by more than a letter's clearance; one
+  // unit off each way left the corner on the ring.
+  constexpr double kNumberOffset = 2;
+  for (int k = 1; k <= rows * columns; ++k) {
+    PutIntNumber(PointX[k] + kNumberOffset, PointY[k] + kNumberOffset, k);
+  }
 }
 
 std::string TreeCodeDigits(int n, int root) {

@@ -11,6 +11,7 @@
 
 #include "figures/arcs.h"
 #include "figures/blocks.h"
+#include "figures/free_place.h"
 #include "figures/hatching.h"
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
@@ -317,15 +318,21 @@ PrismFigure LayOut(const PrismMechanism& m, int problem) {
       }
       return best;
     };
-    // The number's box from its \put point, about 4 by 6 units.
+    // The number's ink from its \put point; it keeps 1.5 off the sides
+    // and the round bodies, and its clearance besides, so the written
+    // picture finds nothing near it and leaves it where it is put here.
+    const PlaceBox ink = ShapeOfPutText("\\scriptsize $4$").Bounds();
+    const double keep = 1.5 + kLetterClearancePt;
     const auto clear = [&](Vec at) {
-      const Vec corners[4] = {at + Vec{0, -1}, at + Vec{4, -1}, at + Vec{0, 5}, at + Vec{4, 5}};
+      const Vec corners[4] = {at + Vec{ink.x0, ink.y0}, at + Vec{ink.x1, ink.y0},
+                              at + Vec{ink.x0, ink.y1}, at + Vec{ink.x1, ink.y1}};
       for (const Vec& c : corners) {
-        if (!inside(c) || edgeDistance(c) < 1.5) return false;
+        if (!inside(c) || edgeDistance(c) < keep) return false;
       }
       const auto off = [&](Vec centre, double r) {
-        const double nx = std::clamp(centre.x, at.x, at.x + 4), ny = std::clamp(centre.y, at.y - 1, at.y + 5);
-        return std::hypot(centre.x - nx, centre.y - ny) > r + 1.5;
+        const double nx = std::clamp(centre.x, at.x + ink.x0, at.x + ink.x1),
+                     ny = std::clamp(centre.y, at.y + ink.y0, at.y + ink.y1);
+        return std::hypot(centre.x - nx, centre.y - ny) > r + keep;
       };
       return off({0, 0}, ro) && off(g.rollCentre, rr);
     };

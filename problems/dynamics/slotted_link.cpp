@@ -322,6 +322,8 @@ void WheelFromCrank(const SlottedLinkScheme& s, int p3, double room, double& dx,
 }
 
 // Disk 1 about O with its hinge, the pin A, the slot and the angle φ_1.
+// The disk's number stands clear under the hinge's hatching (at 16 under O
+// its top was 0.35 under the hatching's ends).
 void DrawCrank(const SlottedLinkScheme& s, bool vertical, double ox, double oy, double top) {
   const double c = PinOffset(s);
   if (vertical) {
@@ -334,10 +336,10 @@ void DrawCrank(const SlottedLinkScheme& s, bool vertical, double ox, double oy, 
     DrawLine(ox - 0.5, oy + c + 2, ox - 0.5, top);
     DrawLine(ox - 0.5, top, ox + 0.5, top);
     TexWrite("}");
-    PutLabel("1", ox + 1, oy - 16);
+    PutLabel("1", ox + 1, oy - 17.5);
   } else {
     DrawBlock(5, ox - c, oy, 0, 4, 2 * c + 8);
-    PutLabel("1", ox + 6, oy - 16);
+    PutLabel("1", ox + 6, oy - 17.5);
   }
   DrawCircle(ox, oy, 2 * s.r1big);
   PutLabel("$O$", ox + 8, oy - 7);

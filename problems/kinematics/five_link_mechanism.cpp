@@ -392,9 +392,10 @@ void Figure2(const FiveLinkMechanism& m) {
   Label("$B$", kB, 0, 4);
   // α stands just outside its arc, 15 units right of C: a bar from F close
   // on the right ran through it, so the arc draws in (to 6 at least) until
-  // the letter clears the bar, and the side stops at that bar.
+  // the letter clears the bar by its clearance, and the side stops at that bar.
   const double gap = PointX[F] - PointX[kC];
-  const double r = gap > 0 ? std::clamp((gap - 4) / std::cos(std::atan(3.0 / 8)) - 3, 6.0, 12.0) : 12;
+  const double r =
+      gap > 0 ? std::clamp((gap - 6) / std::cos(std::atan(3.0 / 8)) - 3, 6.0, 12.0) : 12;
   Arc("$\\alpha$", 1, kC, 0, std::atan(3.0 / 4), r);
   Side(kC, 0, gap > 0 ? std::min(14.0, gap) : 14);
   if (m.a > 0) {

@@ -90,7 +90,9 @@ void Statics23Head() {
   DrawVector(1, 0, -5, 40, 120);
   DrawVector(0, 1, 50, 0, 85);
   PutLabel("$y$", 52, 78);
-  PutLabel("$x$", 115, 38);
+  // x a unit clear of the axis's tip: written at the tip, its ink came
+  // within half a point of it.
+  PutLabel("$x$", 116, 38);
   EndSboxPic();
   VariantBoxWidth = 153;
   OpenAnswerTable(7);
@@ -172,7 +174,7 @@ void Statics23Variant() {
     const double m = (mark.a1 + mark.a2) / 2;
     const std::pair<std::string, std::array<double, 2>> texts[] = {
         {"\\scriptsize " + LabelColor + "{$y$}", {52, 78}},
-        {"\\scriptsize " + LabelColor + "{$x$}", {115, 38}},
+        {"\\scriptsize " + LabelColor + "{$x$}", {116, 38}},
         {"\\scriptsize " + std::to_string(x), {X - 3, Y > 40 ? 32.0 : 43.0}},
         {X < 50 ? "\\scriptsize " + std::to_string(y)
                 : "\\makebox(0,0)[r]{\\scriptsize " + std::to_string(y) + "}",

@@ -282,7 +282,9 @@ void DrawFrame() {
       putB(X(4) - 3, Y(4) - 8 * s3 - 2);
       break;
     case 10:
-      putB(X(5) + 3, Y(5) + 4);
+      // A unit right of where its foot came within half a point of the
+      // hatching's last stroke.
+      putB(X(5) + 4, Y(5) + 4);
       break;
     case 1:
     case 7:
@@ -331,7 +333,11 @@ void DrawFrame() {
 void Statics29Head() {
   BeginSbox("ugalf");
   // From the horizontal down to F's line, at the printed cos(alpha) = 0.8.
-  DrawArcWithText(0, "$\\alpha$", 1, 0, 0, std::numbers::pi, std::numbers::pi + std::acos(0.8), 14);
+  // The letter stands on the middle line 4.5 out: at 3 its corner toward
+  // the arc came within half a point of it.
+  const double a1 = std::numbers::pi, a2 = std::numbers::pi + std::acos(0.8), m = (a1 + a2) / 2;
+  DrawArc(0, 0, 0, a1, a2, 14);
+  PutScriptText("$\\alpha$", -2.5 + 18.5 * std::cos(m), -1.5 + 18.5 * std::sin(m));
   EndSboxPic();
   VariantBoxWidth = 205;
   OpenAnswerTable(9);

@@ -172,6 +172,11 @@ std::vector<FigureBox> ChordNameRoom(int beta) {
 // chord, D the inner diagonals), each where nothing else is drawn.
 // Room (units) kept clear around a member's name for the next one.
 constexpr double kNameRoom = 0.7;
+// What a place no stroke touches costs less than: strokes close by, and the
+// clearance's fixed cost where one comes within a letter's clearance (a
+// grazed place under the chord still reads better than one in the small
+// triangle the diagonals' names need).
+constexpr double kUntouchedCost = FreePlaceFinder::kThroughGlyph + FreePlaceFinder::kNearInk;
 
 void PutNames(const FigureBox& beta) {
   LabelPlaces places;
@@ -321,8 +326,7 @@ void PutNames(const FigureBox& beta) {
           // Not a word space off P's letter, where it would read as its index.
           const FigureBox& r = wordRoom[1];
           const bool byP = c.x + hw > r.x0 && c.x - hw < r.x1 && c.y + hh > r.y0 && c.y - hh < r.y1;
-          clearUnder =
-              clearUnder || (c.y < kChordY && !byP && costs[i] < FreePlaceFinder::kThroughGlyph);
+          clearUnder = clearUnder || (c.y < kChordY && !byP && costs[i] < kUntouchedCost);
         }
         if (clearUnder)
           std::erase_if(candidates, [](const LabelPlace& c) { return c.y > kChordY; });
@@ -462,6 +466,26 @@ void PutNames(const FigureBox& beta) {
         }
         candidates = std::move(narrowed);
       }
+      // A diagonal's name takes the triangle away from a diagonal named
+      // after it that shares a joint with it, where both are as good: the
+      // triangle they share may be the later one's only room (the one on
+      // its other side taken by a short panel's chord name).
+      const auto facesLater = [&](const LabelPlace& c) {
+        const auto side = [&](double x, double y) {
+          return (m.x2 - m.x1) * (y - m.y1) - (m.y2 - m.y1) * (x - m.x1) > 0;
+        };
+        return std::any_of(unnamed.begin(), unnamed.end(), [&](const Member* o) {
+          if (m.name[1] != 'D' || o->name[1] != 'D') return false;
+          const auto at = [&](double x, double y) {
+            return (x == m.x1 && y == m.y1) || (x == m.x2 && y == m.y2);
+          };
+          if (at(o->x1, o->y1)) return side(o->x2, o->y2) == side(c.x, c.y);
+          if (at(o->x2, o->y2)) return side(o->x1, o->y1) == side(c.x, c.y);
+          return false;
+        });
+      };
+      std::stable_partition(candidates.begin(), candidates.end(),
+                            [&](const LabelPlace& c) { return !facesLater(c); });
       // The places beside the member before those on a leader: the finder
       // charges a later place a little more, and a clear place beside the
       // member deep in the list must still win over a leader.
@@ -484,8 +508,7 @@ void PutNames(const FigureBox& beta) {
         }
         const std::vector<double> costs =
             written.TextCosts(content, apart, std::vector<bool>(apart.size(), true), &own);
-        if (std::any_of(costs.begin(), costs.end(),
-                        [](double c) { return c < FreePlaceFinder::kThroughGlyph; })) {
+        if (std::any_of(costs.begin(), costs.end(), [](double c) { return c < kUntouchedCost; })) {
           candidates = std::move(apart);
         }
       }

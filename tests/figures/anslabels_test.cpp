@@ -99,7 +99,8 @@ TEST_F(AnsLabelsTest, NumbersKeepOffStrokesAndEachOther) {
        },
        "\\put(12,1.59){\\scriptsize 5}"},
       // A jump at x = 10 from 8 down to 3: each value by its own end, the
-      // left one left of the jump, the right one right of it.
+      // left one left of the jump, the right one right of it, clear of its
+      // line rather than on a leader.
       {"the two values of a jump by their own ends",
        [] {
          DrawLineAns(-10, 0, 30, 0);
@@ -111,7 +112,7 @@ TEST_F(AnsLabelsTest, NumbersKeepOffStrokesAndEachOther) {
          SetAnsLabelOrdinate(10, 0, 10, 3, 30, 3);
          PutNumberAnsOpt(3, 12, 3);
        },
-       "\\put(4.06,10.28){\\scriptsize 8}\\put(11.48,3.41){\\scriptsize 3}"},
+       "\\put(4.06,10.28){\\scriptsize 8}\\put(13.18,4.5){\\scriptsize 3}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -94,7 +94,8 @@ TEST(FreePlaceTest, ASavedBoxOfTheDocumentIsReadWhereItIsUsed) {
 }
 
 TEST(FreePlaceTest, TheCostRanksWhatALabelMeets) {
-  // One letter at the origin against one kind of ink at a time.
+  // One letter at the origin against one kind of ink at a time; ink on it
+  // or within its clearance, or a text over it, adds kNearInk.
   const TextShape a = ShapeOfPutText("\\scriptsize$A$");
   const PlaceBox b = a.Bounds();
   const double midX = (b.x0 + b.x1) / 2, midY = (b.y0 + b.y1) / 2;
@@ -103,29 +104,46 @@ TEST(FreePlaceTest, TheCostRanksWhatALabelMeets) {
     void (*ink)(FreePlaceFinder&, double, double, const PlaceBox&);
     double cost;
   } const cases[] = {
-      {"a text over it", [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
+      {"a text over it",
+       [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
          f.TextBox(g.x0 + 1, g.y0, g.x1 + 1, g.y1);
-       }, FreePlaceFinder::kOverText},
-      {"a filled disk on it", [](FreePlaceFinder& f, double x, double y, const PlaceBox&) {
-         f.Disk(x, y, 1);
-       }, FreePlaceFinder::kOnFill},
-      {"a stroke through its middle", [](FreePlaceFinder& f, double, double y, const PlaceBox& g) {
+       },
+       FreePlaceFinder::kOverText + FreePlaceFinder::kNearInk},
+      {"a filled disk on it",
+       [](FreePlaceFinder& f, double x, double y, const PlaceBox&) { f.Disk(x, y, 1, true); },
+       FreePlaceFinder::kOnFill + FreePlaceFinder::kNearInk},
+      // A body's box, kept off but not drawn, is no ink near its letters.
+      {"a body's box on it",
+       [](FreePlaceFinder& f, double x, double y, const PlaceBox&) { f.Disk(x, y, 1); },
+       FreePlaceFinder::kOnFill},
+      {"a stroke through its middle",
+       [](FreePlaceFinder& f, double, double y, const PlaceBox& g) {
          f.Stroke(g.x0 - 5, y, g.x1 + 5, y);
-       }, FreePlaceFinder::kThroughMiddle},
-      {"a stroke through its edge", [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
+       },
+       FreePlaceFinder::kThroughMiddle + FreePlaceFinder::kNearInk},
+      {"a stroke through its edge",
+       [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
          f.Stroke(g.x0 - 5, g.y1 - 0.3, g.x1 + 5, g.y1 - 0.3);
-       }, FreePlaceFinder::kThroughGlyph},
-      {"a stroke half a point above", [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
+       },
+       FreePlaceFinder::kThroughGlyph + FreePlaceFinder::kNearInk},
+      // Close by, and within the letter's clearance.
+      {"a stroke half a point above",
+       [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
          f.Stroke(g.x0 - 5, g.y1 + 0.5, g.x1 + 5, g.y1 + 0.5);
-       }, FreePlaceFinder::kCloseBy},
-      {"a stroke two points above", [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
+       },
+       FreePlaceFinder::kCloseBy + FreePlaceFinder::kNearInk},
+      {"a stroke two points above",
+       [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
          f.Stroke(g.x0 - 5, g.y1 + 2, g.x1 + 5, g.y1 + 2);
-       }, 0},
+       },
+       0},
       // A polyline is one item however many pieces cross the letter.
-      {"a zigzag through it", [](FreePlaceFinder& f, double x, double y, const PlaceBox&) {
+      {"a zigzag through it",
+       [](FreePlaceFinder& f, double x, double y, const PlaceBox&) {
          const double xy[] = {x - 3, y - 3, x - 1, y + 3, x + 1, y - 3, x + 3, y + 3};
          f.Path(xy);
-       }, FreePlaceFinder::kThroughMiddle},
+       },
+       FreePlaceFinder::kThroughMiddle + FreePlaceFinder::kNearInk},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -137,6 +155,89 @@ TEST(FreePlaceTest, TheCostRanksWhatALabelMeets) {
   EXPECT_GT(FreePlaceFinder::kOutside, FreePlaceFinder::kAmbiguous);
   EXPECT_GT(FreePlaceFinder::kAmbiguous, FreePlaceFinder::kOnFill);
   EXPECT_GT(FreePlaceFinder::kOnFill, FreePlaceFinder::kThroughMiddle);
+}
+
+// A thin line nearer a letter's ink than the clearance grazes it though it
+// misses the font's box: the ink is the box less its side bearings.
+TEST(FreePlaceTest, ALineNearerALettersInkThanItsClearanceGrazesIt) {
+  const TextShape o = ShapeOfPutText("\\scriptsize$O$");
+  const PlaceBox b = o.Bounds();
+  struct Case {
+    const char* what;
+    bool level;  // a level line, else an upright one
+    double at;   // its middle line's place
+    bool grazes;
+  } const cases[] = {
+      {"0.36pt under the foot (edge to ink)", true, b.y0 - 0.56, true},
+      {"0.3pt over the top", true, b.y1 + 0.5, true},
+      {"0.7pt over the top", true, b.y1 + 0.9, false},
+      {"a hair right of the box, in the side bearing's reach", false, b.x1 + 0.1, true},
+      {"a point right of the box", false, b.x1 + 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreePlaceFinder f;
+    if (c.level) {
+      f.Stroke(b.x0 - 5, c.at, b.x1 + 5, c.at);
+    } else {
+      f.Stroke(c.at, b.y0 - 5, c.at, b.y1 + 5);
+    }
+    const PlaceCostParts parts = f.CostParts(o, 0, 0);
+    EXPECT_FALSE(parts.Touched());
+    EXPECT_EQ(parts.nearInk, c.grazes);
+    EXPECT_EQ(parts.Grazed(), c.grazes);
+  }
+  // A support's hatching just over the top grazes it too; a body's box
+  // there, kept off but not drawn, does not.
+  for (const bool drawn : {true, false}) {
+    FreePlaceFinder hatched;
+    hatched.Area(b.x0 - 5, b.y1 + 0.3, b.x1 + 5, b.y1 + 6, drawn);
+    EXPECT_EQ(hatched.CostParts(o, 0, 0).nearInk, drawn);
+    EXPECT_FALSE(hatched.CostParts(o, 0, 0).Touched());
+  }
+}
+
+// Keeping a letter off the lines within its clearance never sets it on a
+// line or beside another text as one word, however many lines graze it;
+// a clear place a little dearer than a grazed one wins.
+TEST(FreePlaceTest, KeepingOffALettersClearanceNeverTouchesOrRunsTogether) {
+  const TextShape o = ShapeOfPutText("\\scriptsize$O$");
+  const PlaceBox b = o.Bounds();
+  // Place 0 at the origin, place 1 twenty units right; each case draws
+  // round both.
+  struct Case {
+    const char* what;
+    void (*ink)(FreePlaceFinder&, const PlaceBox&, double);
+    double secondPenalty;
+    std::size_t chosen;
+  } const cases[] = {
+      {"grazed under and over, or a line through the edge",
+       [](FreePlaceFinder& f, const PlaceBox& g, double dx) {
+         f.Stroke(g.x0 - 3, g.y0 - 0.5, g.x1 + 3, g.y0 - 0.5);
+         f.Stroke(g.x0 - 3, g.y1 + 0.5, g.x1 + 3, g.y1 + 0.5);
+         f.Stroke(g.x0 + dx - 3, g.y1 - 0.3, g.x1 + dx + 3, g.y1 - 0.3);
+       },
+       0, 0},
+      {"grazed under, or beside a text as one word",
+       [](FreePlaceFinder& f, const PlaceBox& g, double dx) {
+         f.Stroke(g.x0 - 3, g.y0 - 0.5, g.x1 + 3, g.y0 - 0.5);
+         f.TextBox(g.x1 + dx + 2, g.y0, g.x1 + dx + 5, g.y1);
+       },
+       0, 0},
+      // Clear at a slightly dearer place: the letter goes there.
+      {"grazed under, or clear at a small penalty",
+       [](FreePlaceFinder& f, const PlaceBox& g, double) {
+         f.Stroke(g.x0 - 3, g.y0 - 0.5, g.x1 + 3, g.y0 - 0.5);
+       },
+       FreePlaceFinder::kNearInk - 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreePlaceFinder f;
+    c.ink(f, b, 20);
+    const PlaceCandidate places[] = {{0, 0, 0}, {20, 0, c.secondPenalty}};
+    EXPECT_EQ(f.Choose(o, places), c.chosen);
+  }
 }
 
 TEST(FreePlaceTest, ALetterStaysNearerItsOwnPointThanAnother) {

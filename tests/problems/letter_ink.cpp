@@ -32,8 +32,11 @@ std::optional<double> CostWithout(const std::string& text, std::size_t at, std::
   const std::optional<PlaceCostParts> parts = PartsWithout(text, at, length, content, x, y);
   if (!parts) return std::nullopt;
   // Strokes only: a text read with its neighbour as one word is the figure
-  // check's finding, not ink on the letter.
-  return parts->Total() - FreePlaceFinder::kOneWord * parts->words;
+  // check's finding, not ink on the letter; nor is the fixed cost a place
+  // read so takes on besides.
+  const bool wordOnly = parts->words > 0 && !parts->nearInk && parts->texts == 0;
+  return parts->Total() - FreePlaceFinder::kOneWord * parts->words -
+         (wordOnly ? FreePlaceFinder::kNearInk : 0);
 }
 
 // The first "\put(x,y){content}" of text: what it meets there.

@@ -8,13 +8,16 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
 #include "figures/intmatrix.h"
 #include "shell/state.h"
 #include "tests/problems/aigraphs/graphs_test_support.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
 
 namespace {
@@ -83,6 +86,19 @@ TEST_F(MaxFlowTest, Head) {
   for (int k = 0; k < 40; ++k) columns += "l|";
   EXPECT_EQ(head_.ans, "\\tabcolsep=4pt \\begin{tabular}{|" + columns + "}\\hline \n" +
                            "\\No &$\\Sigma$& $\\Sigma_{in}$ &$\\Sigma_{out}$\\\\\\hline\n");
+}
+
+// Each vertex number in its ring stands clear of the ring and of the arrows
+// that end there: the source's steep arrows ran past the rings of 2 and 5
+// onto their numbers.
+TEST_F(MaxFlowTest, VertexNumbersClearOfTheArrows) {
+  for (int v = 2; v <= 13; ++v) {
+    const std::string size = v < 10 ? "\\scriptsize " : "\\tiny ";
+    const std::optional<double> cost =
+        PutCostOnItsPicture(head_.main, "\\makebox(0,0){\\it" + size + std::to_string(v) + "}");
+    ASSERT_TRUE(cost.has_value()) << v << "\n" << head_.main;
+    EXPECT_LT(*cost, FreePlaceFinder::kThroughGlyph) << v;
+  }
 }
 
 // All digits 0: every vertical arc points down, every diagonal runs back

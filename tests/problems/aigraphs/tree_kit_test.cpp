@@ -217,8 +217,8 @@ TEST_F(TreeKitTest, GridDrawing) {
   EXPECT_EQ(w.main,
             "\\Blue{\\BrickRed{\\put(50,50){\\CR}}\\BrickRed{\\put(100,50){\\CR}}"
             "\\BrickRed{\\put(50,100){\\CR}}\\BrickRed{\\put(100,100){\\CR}}}"
-            "\\put(51,51){\\scriptsize    1}\\put(101,51){\\scriptsize    2}"
-            "\\put(51,101){\\scriptsize    3}\\put(101,101){\\scriptsize    4}");
+            "\\put(52,52){\\scriptsize    1}\\put(102,52){\\scriptsize    2}"
+            "\\put(52,102){\\scriptsize    3}\\put(102,102){\\scriptsize    4}");
   // A tree drawn while it grows: each edge once, between its vertices' points.
   TreeVertexCount = 16;
   Capture([] { DrawGridTree(4, 4); });

@@ -3,13 +3,16 @@
 // tree, the printed code) by breadth-first search, the separate code builder
 // and an independent Prüfer decoder.
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
 #include "problems/aigraphs/tree_kit.h"
 #include "shell/state.h"
 #include "tests/problems/aigraphs/graphs_test_support.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/statics/figure_reader.h"
 
 namespace {
@@ -143,6 +146,30 @@ TEST_F(TreeProblemsTest, GridKeepsWithinItsPicture) {
     ASSERT_LT(lowest, highest);
     EXPECT_LE(bottom, lowest);
     EXPECT_GE(top, highest);
+  }
+}
+
+// Every vertex number stands clear of its ring (and of the tree's edges,
+// where the variant draws the grid): no stroke through its glyphs or nearer
+// their ink than a letter's clearance, only strokes close by. Problem 5
+// draws the grid once in its head's savebox, problem 7 in each variant.
+TEST_F(TreeProblemsTest, VertexNumbersClearOfTheirRings) {
+  struct Case {
+    int index, level, size;
+  };
+  const Case cases[] = {{5, 1, 3}, {5, 3, 5}, {5, 4, 6}, {7, 1, 3}, {7, 3, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.index << " level " << c.level);
+    const GraphWritten head = GraphsHead(c.index, c.level);
+    const std::string text =
+        c.index == 5 ? head.main : GraphsVariant(c.index, {9, 2, 3, 4, 5, 1, 1}).main;
+    for (int k = 1; k <= c.size * c.size; ++k) {
+      const std::string number = std::to_string(k);
+      const std::optional<double> cost =
+          PutCostOnItsPicture(text, "\\scriptsize " + std::string(4 - number.size(), ' ') + number);
+      ASSERT_TRUE(cost.has_value()) << k << "\n" << text;
+      EXPECT_LT(*cost, FreePlaceFinder::kThroughGlyph) << k;
+    }
   }
 }
 

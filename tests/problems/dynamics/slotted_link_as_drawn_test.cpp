@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/page_reading.h"
 #include "tests/problems/statics/figure_reader.h"
 
@@ -281,6 +283,20 @@ TEST_F(SlottedLinkAsDrawnTest, KeysAnswerTheDrawnMechanism) {
           ExpectPrintedCell(row[i], want[i], 1e-4);
         }
       }
+}
+
+// Disk 1's number, under O's fixed hinge, keeps off the hinge's hatching
+// in both link directions, nothing within its clearance: it stood 0.35pt
+// under the hatching's ends.
+TEST_F(SlottedLinkAsDrawnTest, DiskNumberClearOfItsHingesHatching) {
+  DynamicsHead(31);
+  for (int p1 = 1; p1 <= 33; p1 += 4)
+    for (int p2 = 1; p2 <= 2; ++p2) {
+      const DynWritten w = DynamicsVariant(31, {p1, p2, 1, 1, 1});
+      const std::optional<double> cost = PutCostOnItsPicture(w.main, "\\scriptsize \\Brown{1}");
+      ASSERT_TRUE(cost.has_value()) << p1 << " " << p2;
+      EXPECT_LT(*cost, FreePlaceFinder::kNearInk) << p1 << " " << p2 << "\n" << w.main;
+    }
 }
 
 }  // namespace

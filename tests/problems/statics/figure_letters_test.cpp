@@ -68,6 +68,27 @@ TEST_F(StaticsFigureLettersTest, LettersClearOfTheDrawing) {
   }
 }
 
+// Letters of the boxes a head draws once: 23's axes (x stood at the x
+// axis's tip), 29's angle (alpha's corner on its arc).
+TEST_F(StaticsFigureLettersTest, HeadBoxLettersClearOfTheirStrokes) {
+  struct Case {
+    int problem;
+    const char* content;
+  };
+  const Case cases[] = {{23, "\\scriptsize \\Brown{$x$}"},
+                        {23, "\\scriptsize \\Brown{$y$}"},
+                        {29, "\\scriptsize $\\alpha$"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.problem << ": " << c.content);
+    ResetState();
+    ActiveTab = 5;
+    const std::string head = StaticsHead(c.problem, 1).main;
+    const std::optional<double> cost = PutCostOnItsPicture(head, c.content);
+    ASSERT_TRUE(cost.has_value()) << head;
+    EXPECT_LE(*cost, FreePlaceFinder::kCloseBy);
+  }
+}
+
 // Names that stood a hair from a neighbour and read with it as one word:
 // 2's Q⃗ under the 45° at its upper right (Q⃗⁴⁵), 6's diagonal name right of
 // the support's β (β D₄) where the short panel's chord name took the

@@ -229,7 +229,7 @@ TEST_F(ForceMomentPointTest, LettersClearOfTheFigureAndTheOtherTexts) {
     ASSERT_EQ(letters.size(), 2u) << main;
     std::vector<PictureLabel> texts = letters;
     texts.push_back({"\\Brown{$y$}", 52, 78});
-    texts.push_back({"\\Brown{$x$}", 115, 38});
+    texts.push_back({"\\Brown{$x$}", 116, 38});
     for (std::sregex_iterator m(main.begin(), main.end(), number), e; m != e; ++m) {
       texts.push_back({(*m)[3].str(), std::stod((*m)[1]), std::stod((*m)[2])});
     }
