@@ -109,6 +109,7 @@ void FigureLabels::KeepInPicture(std::vector<PlaceCandidate>& places,
   const PlaceBox b = shape.Bounds();
   PlaceBox area = PictureArea(TexFile.Text(), begin_);
   area.y1 = std::max(area.y1, top_);
+  area.x1 = std::max(area.x1, right_);
   for (std::size_t k = 1; k < places.size(); ++k) {
     const double x = places[k].x, y = places[k].y;
     const bool outside =

@@ -260,7 +260,9 @@ void PlaceElementLabels(const Pulleys& v) {
       PointX[9] = xR + 3, PointY[9] = Y2 + s2.R + 2;
       break;
     case 4:
-      PointX[9] = xR + s2.b, PointY[9] = Y2 + s2.R - 2;
+      // A unit off the roller's rim: at its rim the letter reads as
+      // touching it.
+      PointX[9] = xR + s2.b + 1, PointY[9] = Y2 + s2.R - 2;
       break;
     default:
       PointX[9] = X2 + s2.R - 1, PointY[9] = Y2 + s2.R - 1;
