@@ -3123,6 +3123,8 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     for (const auto& [tab, problems] : touching) {
       for (const int problem : problems) rows.push_back({"линия у самой метки", tab, problem, 0});
     }
+    // Level 2 of tab 7's problem 20 is tab 9's problem 15, known there.
+    rows.push_back({"линия у самой метки", 7, 20, 2});
     return rows;
   }();
   return std::any_of(kKnown.begin(), kKnown.end(), [&](const Known& k) {
