@@ -3117,7 +3117,7 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
         {8, {7, 15}},
         {9, {13, 15, 16, 17}},
         {10, {3, 10, 11, 22}},
-        {11, {1, 2, 3, 5, 8, 9}},
+        {11, {1, 2, 5, 8, 9}},
     };
     std::vector<Known> rows;
     for (const auto& [tab, problems] : touching) {
