@@ -3150,12 +3150,12 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
          {1, 3, 4, 5, 7, 8, 9, 10, 12, 13, 15, 16, 17, 20, 21, 22, 23, 24, 26, 29, 30, 37, 38, 39}},
         {5, {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 16, 17, 18, 19,
              20, 21, 22, 24, 25, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36, 37}},
-        {6, {7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 20, 21, 23, 24, 25, 27, 28, 33, 35}},
-        {7, {1, 2, 4, 7, 8, 9, 10, 12, 13, 14, 15, 16, 19, 20, 21, 24, 25, 27, 30, 31, 33}},
+        {6, {7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 23, 24, 25, 27, 28, 33, 35}},
+        {7, {1, 2, 4, 7, 8, 9, 12, 13, 15, 16, 21, 24, 25, 27, 30, 31, 33}},
         {8, {7, 15}},
         {9, {13, 15, 16, 17}},
         {10, {3, 10, 11, 22}},
-        {11, {1, 2, 3, 5, 8, 9}},
+        {11, {1, 2, 5, 8, 9}},
     };
     std::vector<Known> rows = {
         {"стержень через опору", 6, 12, 0}, {"стержень через опору", 5, 13, 0},
@@ -3164,6 +3164,8 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     for (const auto& [tab, problems] : touching) {
       for (const int problem : problems) rows.push_back({"линия у самой метки", tab, problem, 0});
     }
+    // Level 2 of tab 7's problem 20 is tab 9's problem 15, known there.
+    rows.push_back({"линия у самой метки", 7, 20, 2});
     return rows;
   }();
   return std::any_of(kKnown.begin(), kKnown.end(), [&](const Known& k) {

@@ -109,6 +109,7 @@ void FigureLabels::KeepInPicture(std::vector<PlaceCandidate>& places,
   const PlaceBox b = shape.Bounds();
   PlaceBox area = PictureArea(TexFile.Text(), begin_);
   area.y1 = std::max(area.y1, top_);
+  area.x1 = std::max(area.x1, right_);
   for (std::size_t k = 1; k < places.size(); ++k) {
     const double x = places[k].x, y = places[k].y;
     const bool outside =
@@ -313,8 +314,10 @@ double FigureLabels::PutUntouchedBest(const std::string& content, const TextShap
     c.penalty += Misreading(c, shape, mx, my, reach, pointName);
     if (c.penalty >= least) return;
     // A touched place costs more than the farthest clear one with its
-    // leader, even one across a line, yet less than one that misreads.
-    if (finder_.CostParts(shape, c.x, c.y).Touched()) c.penalty += kTouchedLast;
+    // leader, even one across a line, yet less than one that misreads; so
+    // does a place with ink within the letter's clearance, which reads as
+    // touching it on paper.
+    if (finder_.CostParts(shape, c.x, c.y).Grazed()) c.penalty += kTouchedLast;
     if (c.penalty >= least) return;
     if (const double cost = finder_.Cost(shape, c, named); cost < least) least = cost, best = c;
   };

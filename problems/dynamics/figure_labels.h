@@ -28,6 +28,9 @@ class FigureLabels {
   /// Moved texts may stand up to `top`, past the top of the picture's box,
   /// where the figure's own ink stands that high (clear of the heading).
   void RaiseTop(double top) { top_ = top; }
+  /// Moved texts may stand up to `right`, past the right of the picture's
+  /// box, where the figure's own ink reaches that far (the frame has room).
+  void ReachRight(double right) { right_ = right; }
   /// A moved text whose top stands under `floor` costs as one outside the
   /// picture: below a body a guide or a rod may part it from what it names.
   void KeepTopsAbove(double floor) { floor_ = floor; }
@@ -114,6 +117,7 @@ class FigureLabels {
                std::vector<PlaceCandidate> places);
   bool within_;
   double top_ = -1e9;
+  double right_ = -1e9;
   double floor_ = -1e9;
   struct Mark {
     double x, y, reach;

@@ -62,6 +62,13 @@ void Letter(const char* tex, double x, double y, double ox, double oy, double re
   for (const PlaceBox& b : bodies) labels.Body(b.x0, b.y0, b.x1, b.y1);
   labels.PutUntouched(text, x, y, ox, oy, reach, 16, true);
 }
+// Alpha by its arc of radius 10 about (cx, cy) from a1 to a2, placed once the
+// whole figure is drawn: where the arc's usual place grazes a rod or a block,
+// the nearest clear one in the angle's opening.
+void AlphaByArc(double cx, double cy, double a1, double a2) {
+  FigureLabels().PutAngleClear("\\scriptsize $\\alpha$", cx, cy, 10, a1, a2);
+}
+
 void PointA(double x, double y, std::initializer_list<PlaceBox> bodies = {}) {
   DrawDisk(x, y, 3);
   Letter("$A$", x, y, 2, 1, 1.5, bodies);
@@ -263,7 +270,7 @@ void BuildImpulseSystem06() {
   DrawBlock(5, 75, 53.09, 0, 9, 20);
   DrawJoint(1), DrawJoint(2);
   TexWriteLn("");
-  DrawArcWithText(0, "$\\alpha$", 1, 35, 30, 0, std::numbers::pi / 6, 10);
+  DrawArc(0, 35, 30, 0, std::numbers::pi / 6, 10);
   DrawLine(35, 30, 55, 30);
   TexWriteLn("");
   PutLabel("$O$", 30, 33);
@@ -278,6 +285,7 @@ void BuildImpulseSystem06() {
   else
     Impulse(1, 0, 19, 30, 15);
   PointAOf({{65, 5}, {35, 30}, {55, 41.55}});
+  AlphaByArc(35, 30, 0, std::numbers::pi / 6);
   EndPicture();
   if (m2 == m3)
     TexTextNum2Ln(kM1, "$~кг, $m_2=m_3=", "$~кг,\\\\ $\\alpha=\\pi/6$, ", m1, m3);
@@ -358,7 +366,7 @@ void BuildImpulseSystem08() {
   DrawCircle(36, 20, 26);
   TexWriteLn("");
   DrawBlock(5, 50, 4, 0, 40, 6);
-  DrawArcWithText(0, "$\\alpha$", 1, wall, low, lean, M_PI / 2, 10);
+  DrawArc(0, wall, low, lean, M_PI / 2, 10);
   DrawLabeledLineA('1', 14, 40);
   DrawLabeledLineB('2', 52, 34);
   DrawLabeledLineA('3', 52, 11);
@@ -377,6 +385,7 @@ void BuildImpulseSystem08() {
   } else {
     PointAOf({{70, 4}, {25, 48}, {36, 20}});  // body 1 translates: any of its points
   }
+  AlphaByArc(wall, low, lean, M_PI / 2);
   EndPicture();
   TexTextNum3Ln(kM1, "$~кг, $m_2=", "$~кг, $m_3=", "$~кг,\\\\ $\\alpha=\\pi/4$, ", m1, m2, m3);
   // The speeds hold only with the plank free to slide along body 1.
@@ -405,7 +414,8 @@ void BuildImpulseSystem09() {
   Wheel(80, 0, 20);
   DrawJoint(1), DrawJoint(2);
   TexWriteLn("");
-  PutBox("ugalgB", 0, 0);
+  DrawArc(0, 0, 0, 0, std::numbers::pi / 4, 10);
+  DrawLine(1, 0, 14, 0);
   TexWriteLn("");
   PutLabel("$O$", -2, 3);
   PutLabel("$B$", 38, 44);
@@ -419,6 +429,7 @@ void BuildImpulseSystem09() {
   } else {
     PointA(80, 0);
   }
+  AlphaByArc(0, 0, 0, std::numbers::pi / 4);
   EndPicture();
   TexTextNum2Ln(kM1, "$~кг, $m_2=m_3=", "$~кг,\\\\ $\\alpha=\\pi/4$, ", m1, m2);
   TexWrite(onSlider ? "$OB=BC$," : "$OB=BA$, ");
@@ -441,7 +452,8 @@ void BuildImpulseSystem10() {
   DrawBlock(5, 72, 15, 0, 60, 50);
   DrawJoint(1);
   TexWriteLn("");
-  PutBox("ugalgB", 0, 0);
+  DrawArc(0, 0, 0, 0, std::numbers::pi / 4, 10);
+  DrawLine(1, 0, 14, 0);
   TexWriteLn("");
   PutLabel("$B$", 24, 38);
   DrawLabeledLineA('2', 33, 7);
@@ -454,6 +466,7 @@ void BuildImpulseSystem10() {
     PointA(72, 15);
     PutLabel("$C$", -2, 3);
   }
+  AlphaByArc(0, 0, 0, std::numbers::pi / 4);
   EndPicture();
   TexTextNum2Ln(kM1, "$~кг, $m_2=m_3=", "$~кг,\\\\ $\\alpha=\\pi/4$, ", m1, m2);
   TexWrite(onSlider ? "$AB=4r$," : "$CB=4r$, ");
@@ -485,7 +498,7 @@ void BuildImpulseSystem11() {
   TexWriteLn("");
   DrawJoint(1), DrawJoint(2);
   TexWriteLn("");
-  DrawArcWithText(0, "$\\alpha$", 1, x1, 5, 0, alpha, 10);
+  DrawArc(0, x1, 5, 0, alpha, 10);
   DrawLine(x1 + 1, 5, x1 + 14, 5);
   TexWriteLn("");
   PutLabel("$B$", 33, 1);
@@ -500,6 +513,7 @@ void BuildImpulseSystem11() {
   } else {
     PointA(30, yC);
   }
+  AlphaByArc(x1, 5, 0, alpha);
   EndPicture();
   TexTextNum2Ln(kM1, "$~кг, $m_2=m_3=", "$~кг,\\\\ ", m1, m2);
   const char* const angle[3] = {"$\\alpha=\\pi/4$, ", "$\\alpha=\\pi/3$, ", "$\\alpha=\\pi/6$, "};

@@ -134,10 +134,13 @@ void DrawForce(const Force& f) {
 
 // The label "$F$" above the middle of the arrow when that is clear, else by
 // its end away from the cylinder it starts in; put after the whole drawing.
+// The arrow may reach past the right of the picture's box, and its label
+// with it, as far as the label's places round its end.
 void LabelForce(const Force& f) {
   const double end = f.x + f.dir * f.len;
-  FigureLabels().Put("\\scriptsize " + LabelColor + "{$F$}", end, f.y, -f.dir * f.len / 2 - 3, 2, 1,
-                     3);
+  FigureLabels labels;
+  labels.ReachRight(std::max(f.x, end) + 10);
+  labels.Put("\\scriptsize " + LabelColor + "{$F$}", end, f.y, -f.dir * f.len / 2 - 3, 2, 1, 3);
 }
 
 // Two legs of a stand in 0.5 pt from just under the point (x, y) down to the
