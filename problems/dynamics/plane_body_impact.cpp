@@ -48,6 +48,14 @@ int d(int i) { return st.BodyDigits[i]; }
 // nothing after the picture moves.
 constexpr double kPictureWidth = 190;
 
+// A dimension line under a level bottom edge at 0: its letter, set over
+// the line, stands clear of both (5 or 6 units under, a letter touched the
+// edge and was moved down onto its line). A digit is taller than an "a".
+constexpr double kUnderEdge = -7, kUnderEdgeTall = -9;
+// A dimension line over a top edge where S's head (6.2 long) ends at one of
+// its ticks: the tick stands clear over the head.
+constexpr double kOverHead = 8;
+
 // The start of every data line.
 const char* const kMass = "\\vskip3pt\\small $m=";
 
@@ -104,7 +112,8 @@ void BuildImpactBody01() {
   // letter set at the line's middle.
   DrawDashedLine(9, 50, -H / 2 - 2, 50, H / 2 + 6);
   DrawDashedLine(13, -6, 0, 106, 0);
-  DrawHorizontalDimensionLabeled("$c$", 50, 50 + C, H / 2 + 4);
+  // Over S's head, which ends on the edge where this line's tick stands.
+  DrawHorizontalDimensionLabeled("$c$", 50, 50 + C, H / 2 + kOverHead);
   // Left of the axis, whose end stands over the line's middle.
   DrawHorizontalDimensionLabeled2("$a$", 0, 100, -H / 2 - 6, -6, 0);
   DrawVerticalDimensionLabeled("$b$", 110, -H / 2, H / 2);
@@ -186,7 +195,7 @@ void BuildImpactBody04() {
   TexWriteLn("");
   DrawAngleArc(0, "\\alpha", 0, 80, 28, 0, alpha, 10, 0);
   TexWriteLn("");
-  DrawHorizontalDimensionLabeled("$2a$", 0, 80, -6);
+  DrawHorizontalDimensionLabeled("$2a$", 0, 80, kUnderEdgeTall);
   DrawVerticalDimensionLabeled2("$b$", -5, 0, 28, -7);
   DrawVerticalDimensionLabeled2("$b$", -5, 28, 56, -7);
   DrawRedForceStroke(tailX, tailY, alpha + kPi, 28);
@@ -211,7 +220,7 @@ void BuildImpactBody05() {
   TexWriteLn("%");
   DrawDashedLine(11, 0, 0, 100, 50);
   DrawDashedLine(11, 0, 50, 100, 0);
-  DrawHorizontalDimensionLabeled("$a$", 0, 100, -6);
+  DrawHorizontalDimensionLabeled("$a$", 0, 100, kUnderEdge);
   DrawVerticalDimensionLabeled2("$b$", -12, 0, 50, -6);
   const bool aLow = VariantParam2 == 1;
   PutLabel("$A$", aLow ? -8 : 98, aLow ? -4 : 52);
@@ -241,7 +250,7 @@ void BuildImpactBody06() {
   Outline({0, 0, 0, 3 * B, A, 0});
   DrawVerticalDimensionLabeled2("$b$", -5, 0, B, -7);
   DrawVerticalDimensionLabeled2("$2b$", -5, B, 3 * B, -11);
-  DrawHorizontalDimensionLabeled("$a$", 0, A, -6);
+  DrawHorizontalDimensionLabeled("$a$", 0, A, kUnderEdge);
   if (VariantParam2 == 1)
     ImpulseArrow(0, 1, A, -17, 17);
   else
@@ -421,7 +430,7 @@ void BuildImpactBody11() {
   BeginPicture(kPictureWidth, 80, -38, -8);
   OutlinePoints(6);
   const double top = PointY[3], right = PointX[4];
-  DrawHorizontalDimensionLabeled("$a$", PointX[2], PointX[5], -5);
+  DrawHorizontalDimensionLabeled("$a$", PointX[2], PointX[5], kUnderEdge);
   DrawHorizontalDimensionLabeled("$c$", PointX[2], PointX[3], top + 4);
   // The right notch is as deep as the left: one c, as a second over the
   // top would overlap the first where c is longer than a.
@@ -451,9 +460,12 @@ void BuildImpactBody12() {
   BeginPicture(kPictureWidth, 80, -38, -10);
   OutlinePoints(8);
   const double top = PointY[4], right = PointX[5];
-  DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[8], -5);
-  DrawHorizontalDimensionLabeled("$c$", PointX[2], PointX[3], top + 4);
-  DrawHorizontalDimensionLabeled("$c$", PointX[7], PointX[6], top + 4);
+  DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[8], kUnderEdge);
+  // S striking the top at 7 comes down on the tick there: both lines
+  // stand over its head then.
+  const double over = k3 == 2 ? kOverHead : 4;
+  DrawHorizontalDimensionLabeled("$c$", PointX[2], PointX[3], top + over);
+  DrawHorizontalDimensionLabeled("$c$", PointX[7], PointX[6], top + over);
   DrawVerticalDimensionLabeled("$b$", right + 4, PointY[1], PointY[6]);
   DrawVerticalDimensionLabeled("$b$", right + 4, PointY[6], PointY[5]);
   if (k3 == 1)  // the label left of the arrow, clear of the dimension c at its right
@@ -566,10 +578,10 @@ void BuildImpactBody15() {
   const double right = PointX[6] + 4;
   DrawVerticalDimensionLabeled("$a$", right, PointY[6], PointY[8]);
   DrawVerticalDimensionLabeled("$a$", right, PointY[8], PointY[5]);
-  DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[7], -5);
+  DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[7], kUnderEdge);
   // Under its line: over it the bottom edge is too near for a tall letter.
-  DrawHorizontalDimensionLabeled2("$b$", PointX[7], PointX[4], -5, 1, -9);
-  DrawHorizontalDimensionLabeled("$a$", PointX[4], PointX[6], -5);
+  DrawHorizontalDimensionLabeled2("$b$", PointX[7], PointX[4], kUnderEdge, 1, -9);
+  DrawHorizontalDimensionLabeled("$a$", PointX[4], PointX[6], kUnderEdge);
   ImpulseArrow(0, 1, PointX[6], PointY[6] - 15, 15);
   PointA(VariantParam2 == 1 ? PointX[5] : PointX[4], PointY[8]);
   EndPicture();
