@@ -115,7 +115,7 @@ void BuildImpactBody01() {
   // Over S's head, which ends on the edge where this line's tick stands.
   DrawHorizontalDimensionLabeled("$c$", 50, 50 + C, H / 2 + kOverHead);
   // Left of the axis, whose end stands over the line's middle.
-  DrawHorizontalDimensionLabeled2("$a$", 0, 100, -H / 2 - 6, -6, 0);
+  DrawHorizontalDimensionLabeled2("$a$", 0, 100, -H / 2 + kUnderEdge, -6, 0);
   DrawVerticalDimensionLabeled("$b$", 110, -H / 2, H / 2);
   ImpulseArrow(0, -1, 50 + C, H / 2 + 15, 15);
   const double xA = p2 == 1 ? 50 - C : 50 + C;
@@ -140,7 +140,9 @@ void BuildImpactBody02() {
   FitPoints(8, 140, 55);
   BeginPicture(kPictureWidth, 80, -38, -10);
   OutlinePoints(6);
-  DrawHorizontalDimensionLabeled("$b$", PointX[1], PointX[4], -4);
+  // b over the top edge: under the bottom one, 4 units over a's line, its
+  // letter stood on the edge and a's on b's line.
+  DrawHorizontalDimensionLabeled("$b$", PointX[2], PointX[3], PointY[2] + 4);
   DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[6], -10);
   DrawVerticalDimensionLabeled2("$c$", -5, PointY[1], PointY[7], -6);
   DrawVerticalDimensionLabeled2("$a$", -15, PointY[1], PointY[2], -6);
@@ -250,7 +252,8 @@ void BuildImpactBody06() {
   Outline({0, 0, 0, 3 * B, A, 0});
   DrawVerticalDimensionLabeled2("$b$", -5, 0, B, -7);
   DrawVerticalDimensionLabeled2("$2b$", -5, B, 3 * B, -11);
-  DrawHorizontalDimensionLabeled("$a$", 0, A, kUnderEdge);
+  // Its end tick under S's head, where S rises to the corner at A.
+  DrawHorizontalDimensionLabeled("$a$", 0, A, kUnderEdgeTall);
   if (VariantParam2 == 1)
     ImpulseArrow(0, 1, A, -17, 17);
   else
@@ -286,7 +289,8 @@ void BuildImpactBody07() {
   Outline({0, 0, C, B, 0, 2 * B, A, B});
   DrawVerticalDimensionLabeled2("$b$", -5, 0, B, -7);
   DrawVerticalDimensionLabeled2("$b$", -5, B, 2 * B, -7);
-  DrawHorizontalDimensionLabeled("$a$", 0, A, -5);
+  // Its start tick under S's head, where S rises to the lowest corner.
+  DrawHorizontalDimensionLabeled("$a$", 0, A, -10);
   DrawHorizontalDimensionLabeled("$c$", 0, C, 2 * B + 4);
   if (st.CaseIndex == 2)
     ImpulseArrow(0, 1, A, B - 15, 15);
@@ -472,8 +476,9 @@ void BuildImpactBody12() {
     DrawRedForceLabeled(0, -1, "$\\vec S$", PointX[2], PointY[2] + 20, 20, -8, 0);
   else if (k3 == 2)
     ImpulseArrow(0, -1, PointX[7], PointY[5] + 15, 15);
-  else  // the label past the dimension b, which runs beside the arrow
-    DrawRedForceLabeled(0, 1, "$\\vec S$", PointX[6], PointY[6] - 20, 20, 11, 0);
+  else  // the label past the dimension b, which runs beside the arrow, and
+        // under the letter b, which it pushed onto b's line
+    DrawRedForceLabeled(0, 1, "$\\vec S$", PointX[6], PointY[6] - 20, 20, 11, -8);
   PointA(PointX[3], PointY[3]);
   EndPicture();
   TexTextNum4Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ $c=", "$~см,", m, a, b, c);
@@ -578,10 +583,11 @@ void BuildImpactBody15() {
   const double right = PointX[6] + 4;
   DrawVerticalDimensionLabeled("$a$", right, PointY[6], PointY[8]);
   DrawVerticalDimensionLabeled("$a$", right, PointY[8], PointY[5]);
-  DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[7], kUnderEdge);
+  // Low enough for the last tick to stand under S's head at the corner.
+  DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[7], kUnderEdgeTall);
   // Under its line: over it the bottom edge is too near for a tall letter.
-  DrawHorizontalDimensionLabeled2("$b$", PointX[7], PointX[4], kUnderEdge, 1, -9);
-  DrawHorizontalDimensionLabeled("$a$", PointX[4], PointX[6], kUnderEdge);
+  DrawHorizontalDimensionLabeled2("$b$", PointX[7], PointX[4], kUnderEdgeTall, 1, -9);
+  DrawHorizontalDimensionLabeled("$a$", PointX[4], PointX[6], kUnderEdgeTall);
   ImpulseArrow(0, 1, PointX[6], PointY[6] - 15, 15);
   PointA(VariantParam2 == 1 ? PointX[5] : PointX[4], PointY[8]);
   EndPicture();

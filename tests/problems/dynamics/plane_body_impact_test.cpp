@@ -382,10 +382,29 @@ TEST_F(PlaneBodyImpactTest, DimensionLettersAndTicksStandClear) {
               const double tx = v.x + (v.dx == 0 ? 0 : v.dx > 0 ? v.len : -v.len);
               const double ty =
                   v.y + (v.dx == 0 ? (v.dy > 0 ? v.len : -v.len) : v.len * v.dy / std::abs(v.dx));
+              // The head as latex sets a thick one (6.2 long, 4.1 wide), half a
+              // point around it.
+              const double n = std::hypot(tx - v.x, ty - v.y), ux = (tx - v.x) / n,
+                           uy = (ty - v.y) / n;
+              const double bx = tx - 6.2 * ux, by = ty - 6.2 * uy, nx = -2.05 * uy, ny = 2.05 * ux;
+              const double corners[3][2] = {{tx, ty}, {bx + nx, by + ny}, {bx - nx, by - ny}};
+              auto inHead = [&](double x, double y) {
+                double least = 1e9;
+                int sides = 0;
+                for (int i = 0; i < 3; ++i) {
+                  const double* p0 = corners[i];
+                  const double* p1 = corners[(i + 1) % 3];
+                  least = std::min(least, PlaceAnchor{p0[0], p0[1], p1[0], p1[1]}.Distance(x, y));
+                  sides +=
+                      (p1[0] - p0[0]) * (y - p0[1]) - (p1[1] - p0[1]) * (x - p0[0]) > 0 ? 1 : -1;
+                }
+                return least < 0.5 || std::abs(sides) == 3;
+              };
               for (const Stroke& k : strokes) {
                 const bool tick = std::fabs(statics_test::Length(k.from, k.to) - 2) < 0.01;
                 const double mx = (k.from.x + k.to.x) / 2, my = (k.from.y + k.to.y) / 2;
-                EXPECT_FALSE(tick && std::hypot(mx - tx, my - ty) < 6)
+                EXPECT_FALSE(tick && (inHead(k.from.x, k.from.y) || inHead(mx, my) ||
+                                      inHead(k.to.x, k.to.y)))
                     << "P " << p1 << p2 << p3 << p4 << " " << p5 << ": the arrowhead at (" << tx
                     << "," << ty << ") over the tick at (" << mx << "," << my << ")";
               }
