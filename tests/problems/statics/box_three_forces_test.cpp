@@ -117,19 +117,26 @@ TEST_F(BoxThreeForcesTest, EveryParameterSetAgreesWithVectorSums) {
   });
 }
 
-// The force letters read from the page keep clear of every arrow's head,
-// glyph by glyph (the heads as latex sets thick ones: 6.2 long, 4.1 wide):
-// F3's index touched F1's head, and F3's head F1's accent.
-TEST_F(BoxThreeForcesTest, LettersClearOfTheArrowheads) {
+// The force letters read from the page keep clear of the other arrows'
+// heads, glyph by glyph (the heads as latex sets thick ones: 6.2 long, 4.1
+// wide): F3's index touched F1's head, and F3's head F1's accent. The page
+// draws F1's, F2's and F3's arrows in that order; a letter may stand by its
+// own arrow's head.
+TEST_F(BoxThreeForcesTest, LettersClearOfTheOtherArrowheads) {
   ForEachFigure([](int kind, const StaticsParams& p) {
     const std::vector<Drawn> items = ReadPicture(StaticsVariant(kind, p).main);
-    for (const Drawn& v : OfKind(items, Drawn::kVector)) {
+    const std::vector<Drawn> arrows = OfKind(items, Drawn::kVector);
+    ASSERT_EQ(arrows.size(), 3u);
+    for (std::size_t k = 0; k < arrows.size(); ++k) {
+      const Drawn& v = arrows[k];
+      const std::string own = "F_" + std::to_string(k + 1);
       const double ex = v.dx == 0 ? 0 : (v.dx > 0 ? v.len : -v.len);
       const double ey = v.dx == 0 ? (v.dy > 0 ? v.len : -v.len) : v.len * v.dy / std::abs(v.dx);
       const double n = std::hypot(ex, ey), ux = ex / n, uy = ey / n;
       const double tx = v.x + ex, ty = v.y + ey;
       for (const Drawn& l : OfKind(items, Drawn::kLabel)) {
-        if (l.name.find("vec F") == std::string::npos) continue;
+        if (l.name.find("vec F") == std::string::npos || l.name.find(own) != std::string::npos)
+          continue;
         for (const PlaceBox& g : ShapeOfPutText("\\scriptsize " + l.name).Moved(l.x, l.y).glyphs) {
           // The head's triangle against the glyph's box grown by half a point.
           const PlaceBox room{g.x0 - 0.5, g.y0 - 0.5, g.x1 + 0.5, g.y1 + 0.5};
