@@ -2,7 +2,6 @@
 // origin and the moments of the forces about the axes.
 #include "problems/statics/box_three_forces.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
-#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -57,39 +55,10 @@ void Statics12Letter(const char* name, double x, double y, int dx, int dy, doubl
   letters.push_back({name, LabelColor, x, y, mx, my});
 }
 
-// The tips of the arrows drawn, each with the unit vector along its shaft.
-struct ArrowTip {
-  double x = 0, y = 0, ux = 0, uy = 0;
-};
-std::vector<ArrowTip> tips;
-
-// DrawVector of a force, its tip noted.
-void Statics12Vector(int dx, int dy, double x, double y, double len) {
-  DrawVector(dx, dy, x, y, len);
-  const double ex = dx == 0 ? 0 : (dx > 0 ? len : -len);
-  const double ey = dx == 0 ? (dy > 0 ? len : -len) : len * dy / std::abs(dx);
-  const double n = std::hypot(ex, ey);
-  tips.push_back({x + ex, y + ey, ex / n, ey / n});
-}
-
 void Statics12PutLetters() {
   for (const ForceLetter& f : letters) {
-    LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
-    // Another thick arrow's head, 6.2 long and 4.1 wide, with a gap round
-    // it: a letter beside it touched it (F3's index on F1's head, F3's head
-    // on F1's accent), which the strokes alone let pass.
-    for (std::size_t i = 0; i < tips.size(); ++i) {
-      // Its own head it may stand by, as a letter names its arrow there.
-      if (i == static_cast<std::size_t>(&f - letters.data())) continue;
-      const ArrowTip& t = tips[i];
-      const double bx = t.x - 6.2 * t.ux, by = t.y - 6.2 * t.uy, nx = -2.05 * t.uy,
-                   ny = 2.05 * t.ux;
-      drawn.KeepClear(
-          std::min({t.x, bx + nx, bx - nx}) - 0.8, std::min({t.y, by + ny, by - ny}) - 0.8,
-          std::max({t.x, bx + nx, bx - nx}) + 0.8, std::max({t.y, by + ny, by - ny}) + 0.8);
-    }
     LabelColor = f.color;
-    PutLabelByPoint(drawn, f.name, f.x, f.y, f.mx, f.my);
+    PutLabelByPoint(f.name, f.x, f.y, f.mx, f.my);
   }
 }
 
@@ -164,16 +133,16 @@ void Statics12PlaceForce1(int dir, double f1) {
   LabelColor = "\\Blue";
   if (dir == 1) {
     w.fz = sz * f1;
-    Statics12Vector(0, sz, X, Y, 0.9 * s);
+    DrawVector(0, sz, X, Y, 0.9 * s);
     Statics12Letter("$\\vec F_1$", X + 0.1 * s, Y + 0.3 * s * sz, 0, sz, X, Y, 0.9 * s);
   } else if (dir == 2) {
     w.fx = sx * f1;
-    Statics12Vector(-sx, -sx, X, Y, 0.9 * s);
+    DrawVector(-sx, -sx, X, Y, 0.9 * s);
     Statics12Letter("$\\vec F_1$", X + 0.8 * s * -sx - 5, Y + 0.8 * s * -sx - 0.2 * s - 7, -sx,
                     -sx, X, Y, 0.9 * s);
   } else {
     w.fy = sy * f1;
-    Statics12Vector(sy, 0, X, Y, 0.9 * s);
+    DrawVector(sy, 0, X, Y, 0.9 * s);
     // From vertex 8 the place below the arrow is F3's (drawn from O), from
     // vertex 3 the right face's edge runs there: above. From vertices 4 and
     // 7 below (a dimension line runs over vertex 4).
@@ -200,13 +169,13 @@ void Statics12PlaceForce2(bool xyFace, double f2) {
     if (VariantParam3 == 1) {
       dx = 2 * sy;
       dy = -sx;
-      Statics12Vector(dx, dy, X, Y, 1.8 * s);
+      DrawVector(dx, dy, X, Y, 1.8 * s);
       Statics12Letter("$\\vec F_2$", X + s * dx - 0.9 * s, Y + 0.4 * s * dy - 0.1 * s, dx, dy, X,
                       Y, 1.8 * s);
     } else {
       dx = 4 * sy;
       dy = -sx;
-      Statics12Vector(dx, dy, X, Y, 2 * s);
+      DrawVector(dx, dy, X, Y, 2 * s);
       Statics12Letter("$\\vec F_2$", X + 1.4 * s, Y + 0.5 * s * dy + 0.15 * s, dx, dy, X, Y,
                       2 * s);
     }
@@ -217,7 +186,7 @@ void Statics12PlaceForce2(bool xyFace, double f2) {
     w.fz = sz * f2 * w.c / d;
     dx = -sx;
     dy = 3 * sz;
-    Statics12Vector(dx, dy, X, Y, 0.8 * s);
+    DrawVector(dx, dy, X, Y, 0.8 * s);
     // Rising from the front corner its letter stands left of it inside the
     // front face: over the face, it would lie on the top face's left edge.
     if (dy > 0 && X < 46) {
@@ -242,7 +211,7 @@ void Statics12PlaceForce3(double f3) {
   w.fz = (fromO ? 1 : -1) * f3 * w.c / d;
   const int dx = 2, dy = fromO ? 1 : -3;
   LabelColor = "\\Magenta";
-  Statics12Vector(dx, dy, X, Y, 25 - 5 * dy);
+  DrawVector(dx, dy, X, Y, 25 - 5 * dy);
   Statics12Letter("$\\vec F_3$", X + 0.5 * s * dx + dy + 1.5 * (1 - dy) + 1,
                   Y + 8 * dy + 10 * (dy - 1) - 2, dx, dy, X, Y, 25 - 5 * dy);
   DrawDashedLine(10, X, Y, X + s * dx, Y + s * dy);
@@ -286,7 +255,6 @@ void Statics12Head(int kind) {
 void Statics12Variant(int kind) {
   w = Work{};
   letters.clear();
-  tips.clear();
   const int p3 = VariantParam3;
   w.a = 4 * p3;
   w.b = 5 * p3;

@@ -2,13 +2,10 @@
 // the origin, and their moments about the axes.
 #include "problems/statics/box_three_forces.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "figures/picture_ink.h"
-#include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
 
 namespace {
@@ -68,92 +65,46 @@ TEST_F(BoxThreeForcesTest, WorkedRows) {
   EXPECT_EQ(ans22.find("-0.000"), std::string::npos);
 }
 
-// Every figure of both problems: P1 to P4 draw it, P5 to P7 do not.
-template <class F>
-void ForEachFigure(F f) {
+// Every parameter set: R and M_O summed as vectors, M_min = R.M_O/|R|, the
+// central axis through the printed point (z = 0) with its moment along R, and
+// each force's moments about the axes.
+TEST_F(BoxThreeForcesTest, EveryParameterSetAgreesWithVectorSums) {
   for (int kind : {12, 22}) {
     StaticsHead(kind);
     for (int p1 = 1; p1 <= 4; ++p1)
       for (int p2 = 1; p2 <= 4; ++p2)
         for (int p3 = 1; p3 <= 2; ++p3)
           for (int p4 = 1; p4 <= 3; ++p4) {
+            const StaticsParams p = {p1, p2, p3, p4, 1, 1, 1};
             SCOPED_TRACE(testing::Message() << kind << ": " << p1 << p2 << p3 << p4);
-            f(kind, {p1, p2, p3, p4, 1, 1, 1});
+            const std::vector<double> cells = CellNumbers(StaticsVariant(kind, p).ans);
+            const std::vector<Load> loads = Forces(p);
+            if (kind == 22) {
+              ASSERT_EQ(cells.size(), 9u);
+              for (int k = 0; k < 3; ++k) {
+                const Vec3 m = Cross(loads[k].at, loads[k].f);
+                EXPECT_NEAR(cells[3 * k], m.x, 6e-4);
+                EXPECT_NEAR(cells[3 * k + 1], m.y, 6e-4);
+                EXPECT_NEAR(cells[3 * k + 2], m.z, 6e-4);
+              }
+              continue;
+            }
+            ASSERT_EQ(cells.size(), 12u);
+            Vec3 r{}, m{};
+            for (const Load& l : loads) {
+              r = {r.x + l.f.x, r.y + l.f.y, r.z + l.f.z};
+              const Vec3 ml = Cross(l.at, l.f);
+              m = {m.x + ml.x, m.y + ml.y, m.z + ml.z};
+            }
+            const double want[9] = {r.x, r.y, r.z, Norm(r), m.x, m.y, m.z, Norm(m), Dot(r, m)};
+            for (int i = 0; i < 9; ++i) EXPECT_NEAR(cells[i], want[i], 6e-4) << i;
+            EXPECT_NEAR(cells[9], Dot(r, m) / Norm(r), 6e-4);
+            // Moment about the printed point A = M_O - A x R must be parallel to R.
+            const Vec3 pa = {cells[10], cells[11], 0};
+            const Vec3 ma = Sub(m, Cross(pa, r));
+            EXPECT_LT(Norm(Cross(ma, r)) / (Norm(r) * Norm(r)), 5e-3);
           }
   }
-}
-
-// Every parameter set: R and M_O summed as vectors, M_min = R.M_O/|R|, the
-// central axis through the printed point (z = 0) with its moment along R, and
-// each force's moments about the axes.
-TEST_F(BoxThreeForcesTest, EveryParameterSetAgreesWithVectorSums) {
-  ForEachFigure([](int kind, const StaticsParams& p) {
-    const std::vector<double> cells = CellNumbers(StaticsVariant(kind, p).ans);
-    const std::vector<Load> loads = Forces(p);
-    if (kind == 22) {
-      ASSERT_EQ(cells.size(), 9u);
-      for (int k = 0; k < 3; ++k) {
-        const Vec3 m = Cross(loads[k].at, loads[k].f);
-        EXPECT_NEAR(cells[3 * k], m.x, 6e-4);
-        EXPECT_NEAR(cells[3 * k + 1], m.y, 6e-4);
-        EXPECT_NEAR(cells[3 * k + 2], m.z, 6e-4);
-      }
-      return;
-    }
-    ASSERT_EQ(cells.size(), 12u);
-    Vec3 r{}, m{};
-    for (const Load& l : loads) {
-      r = {r.x + l.f.x, r.y + l.f.y, r.z + l.f.z};
-      const Vec3 ml = Cross(l.at, l.f);
-      m = {m.x + ml.x, m.y + ml.y, m.z + ml.z};
-    }
-    const double want[9] = {r.x, r.y, r.z, Norm(r), m.x, m.y, m.z, Norm(m), Dot(r, m)};
-    for (int i = 0; i < 9; ++i) EXPECT_NEAR(cells[i], want[i], 6e-4) << i;
-    EXPECT_NEAR(cells[9], Dot(r, m) / Norm(r), 6e-4);
-    // Moment about the printed point A = M_O - A x R must be parallel to R.
-    const Vec3 pa = {cells[10], cells[11], 0};
-    const Vec3 ma = Sub(m, Cross(pa, r));
-    EXPECT_LT(Norm(Cross(ma, r)) / (Norm(r) * Norm(r)), 5e-3);
-  });
-}
-
-// The force letters read from the page keep clear of the other arrows'
-// heads, glyph by glyph (the heads as latex sets thick ones: 6.2 long, 4.1
-// wide): F3's index touched F1's head, and F3's head F1's accent. The page
-// draws F1's, F2's and F3's arrows in that order; a letter may stand by its
-// own arrow's head.
-TEST_F(BoxThreeForcesTest, LettersClearOfTheOtherArrowheads) {
-  ForEachFigure([](int kind, const StaticsParams& p) {
-    const std::vector<Drawn> items = ReadPicture(StaticsVariant(kind, p).main);
-    const std::vector<Drawn> arrows = OfKind(items, Drawn::kVector);
-    ASSERT_EQ(arrows.size(), 3u);
-    for (std::size_t k = 0; k < arrows.size(); ++k) {
-      const Drawn& v = arrows[k];
-      const std::string own = "F_" + std::to_string(k + 1);
-      const double ex = v.dx == 0 ? 0 : (v.dx > 0 ? v.len : -v.len);
-      const double ey = v.dx == 0 ? (v.dy > 0 ? v.len : -v.len) : v.len * v.dy / std::abs(v.dx);
-      const double n = std::hypot(ex, ey), ux = ex / n, uy = ey / n;
-      const double tx = v.x + ex, ty = v.y + ey;
-      for (const Drawn& l : OfKind(items, Drawn::kLabel)) {
-        if (l.name.find("vec F") == std::string::npos || l.name.find(own) != std::string::npos)
-          continue;
-        for (const PlaceBox& g : ShapeOfPutText("\\scriptsize " + l.name).Moved(l.x, l.y).glyphs) {
-          // The head's triangle against the glyph's box grown by half a point.
-          const PlaceBox room{g.x0 - 0.5, g.y0 - 0.5, g.x1 + 0.5, g.y1 + 0.5};
-          const double bx = tx - 6.2 * ux, by = ty - 6.2 * uy, nx = -2.05 * uy, ny = 2.05 * ux;
-          bool meets = false;
-          for (const auto& [ax, ay, cx, cy] :
-               {std::array{tx, ty, bx + nx, by + ny}, std::array{tx, ty, bx - nx, by - ny},
-                std::array{bx + nx, by + ny, bx - nx, by - ny}}) {
-            const auto [t0, t1] = SegmentPartInBox(ax, ay, cx, cy, room);
-            meets |= t0 <= t1;
-          }
-          EXPECT_FALSE(meets) << l.name << " at (" << l.x << "," << l.y << "), the head at (" << tx
-                              << "," << ty << ")";
-        }
-      }
-    }
-  });
 }
 
 }  // namespace
