@@ -294,8 +294,8 @@ void BuildImpactBody07() {
   DrawHorizontalDimensionLabeled("$c$", 0, C, 2 * B + 4);
   if (st.CaseIndex == 2)
     ImpulseArrow(0, 1, A, B - 15, 15);
-  else
-    ImpulseArrow(0, 1, 0, -16, 15);
+  else  // its letter left of the shaft, clear of a's line
+    DrawRedForceLabeled(0, 1, "$\\vec S$", 0, -16, 15, -9, 0);
   PointA(st.CaseIndex == 3 ? A : C, B);
   EndPicture();
   TexTextNum4Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ $c=", "$~см,", m, a, b, c);
@@ -434,7 +434,8 @@ void BuildImpactBody11() {
   BeginPicture(kPictureWidth, 80, -38, -8);
   OutlinePoints(6);
   const double top = PointY[3], right = PointX[4];
-  DrawHorizontalDimensionLabeled("$a$", PointX[2], PointX[5], kUnderEdge);
+  // Between the edge and S's letter under a corner, clear of both.
+  DrawHorizontalDimensionLabeled("$a$", PointX[2], PointX[5], -6.5);
   DrawHorizontalDimensionLabeled("$c$", PointX[2], PointX[3], top + 4);
   // The right notch is as deep as the left: one c, as a second over the
   // top would overlap the first where c is longer than a.
