@@ -48,6 +48,14 @@ int d(int i) { return st.BodyDigits[i]; }
 // nothing after the picture moves.
 constexpr double kPictureWidth = 190;
 
+// A dimension line under a level bottom edge at 0: its letter, set over
+// the line, stands clear of both (5 or 6 units under, a letter touched the
+// edge and was moved down onto its line). A digit is taller than an "a".
+constexpr double kUnderEdge = -7, kUnderEdgeTall = -9;
+// A dimension line over a top edge where S's head (6.2 long) ends at one of
+// its ticks: the tick stands clear over the head.
+constexpr double kOverHead = 8;
+
 // The start of every data line.
 const char* const kMass = "\\vskip3pt\\small $m=";
 
@@ -104,9 +112,10 @@ void BuildImpactBody01() {
   // letter set at the line's middle.
   DrawDashedLine(9, 50, -H / 2 - 2, 50, H / 2 + 6);
   DrawDashedLine(13, -6, 0, 106, 0);
-  DrawHorizontalDimensionLabeled("$c$", 50, 50 + C, H / 2 + 4);
+  // Over S's head, which ends on the edge where this line's tick stands.
+  DrawHorizontalDimensionLabeled("$c$", 50, 50 + C, H / 2 + kOverHead);
   // Left of the axis, whose end stands over the line's middle.
-  DrawHorizontalDimensionLabeled2("$a$", 0, 100, -H / 2 - 6, -6, 0);
+  DrawHorizontalDimensionLabeled2("$a$", 0, 100, -H / 2 + kUnderEdge, -6, 0);
   DrawVerticalDimensionLabeled("$b$", 110, -H / 2, H / 2);
   ImpulseArrow(0, -1, 50 + C, H / 2 + 15, 15);
   const double xA = p2 == 1 ? 50 - C : 50 + C;
@@ -131,7 +140,9 @@ void BuildImpactBody02() {
   FitPoints(8, 140, 55);
   BeginPicture(kPictureWidth, 80, -38, -10);
   OutlinePoints(6);
-  DrawHorizontalDimensionLabeled("$b$", PointX[1], PointX[4], -4);
+  // b over the top edge: under the bottom one, 4 units over a's line, its
+  // letter stood on the edge and a's on b's line.
+  DrawHorizontalDimensionLabeled("$b$", PointX[2], PointX[3], PointY[2] + 4);
   DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[6], -10);
   DrawVerticalDimensionLabeled2("$c$", -5, PointY[1], PointY[7], -6);
   DrawVerticalDimensionLabeled2("$a$", -15, PointY[1], PointY[2], -6);
@@ -186,7 +197,7 @@ void BuildImpactBody04() {
   TexWriteLn("");
   DrawAngleArc(0, "\\alpha", 0, 80, 28, 0, alpha, 10, 0);
   TexWriteLn("");
-  DrawHorizontalDimensionLabeled("$2a$", 0, 80, -6);
+  DrawHorizontalDimensionLabeled("$2a$", 0, 80, kUnderEdgeTall);
   DrawVerticalDimensionLabeled2("$b$", -5, 0, 28, -7);
   DrawVerticalDimensionLabeled2("$b$", -5, 28, 56, -7);
   DrawRedForceStroke(tailX, tailY, alpha + kPi, 28);
@@ -211,7 +222,7 @@ void BuildImpactBody05() {
   TexWriteLn("%");
   DrawDashedLine(11, 0, 0, 100, 50);
   DrawDashedLine(11, 0, 50, 100, 0);
-  DrawHorizontalDimensionLabeled("$a$", 0, 100, -6);
+  DrawHorizontalDimensionLabeled("$a$", 0, 100, kUnderEdge);
   DrawVerticalDimensionLabeled2("$b$", -12, 0, 50, -6);
   const bool aLow = VariantParam2 == 1;
   PutLabel("$A$", aLow ? -8 : 98, aLow ? -4 : 52);
@@ -241,7 +252,8 @@ void BuildImpactBody06() {
   Outline({0, 0, 0, 3 * B, A, 0});
   DrawVerticalDimensionLabeled2("$b$", -5, 0, B, -7);
   DrawVerticalDimensionLabeled2("$2b$", -5, B, 3 * B, -11);
-  DrawHorizontalDimensionLabeled("$a$", 0, A, -6);
+  // Its end tick under S's head, where S rises to the corner at A.
+  DrawHorizontalDimensionLabeled("$a$", 0, A, kUnderEdgeTall);
   if (VariantParam2 == 1)
     ImpulseArrow(0, 1, A, -17, 17);
   else
@@ -277,12 +289,13 @@ void BuildImpactBody07() {
   Outline({0, 0, C, B, 0, 2 * B, A, B});
   DrawVerticalDimensionLabeled2("$b$", -5, 0, B, -7);
   DrawVerticalDimensionLabeled2("$b$", -5, B, 2 * B, -7);
-  DrawHorizontalDimensionLabeled("$a$", 0, A, -5);
+  // Its start tick under S's head, where S rises to the lowest corner.
+  DrawHorizontalDimensionLabeled("$a$", 0, A, -10);
   DrawHorizontalDimensionLabeled("$c$", 0, C, 2 * B + 4);
   if (st.CaseIndex == 2)
     ImpulseArrow(0, 1, A, B - 15, 15);
-  else
-    ImpulseArrow(0, 1, 0, -16, 15);
+  else  // its letter left of the shaft, clear of a's line
+    DrawRedForceLabeled(0, 1, "$\\vec S$", 0, -16, 15, -9, 0);
   PointA(st.CaseIndex == 3 ? A : C, B);
   EndPicture();
   TexTextNum4Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ $c=", "$~см,", m, a, b, c);
@@ -421,7 +434,8 @@ void BuildImpactBody11() {
   BeginPicture(kPictureWidth, 80, -38, -8);
   OutlinePoints(6);
   const double top = PointY[3], right = PointX[4];
-  DrawHorizontalDimensionLabeled("$a$", PointX[2], PointX[5], -5);
+  // Between the edge and S's letter under a corner, clear of both.
+  DrawHorizontalDimensionLabeled("$a$", PointX[2], PointX[5], -6.5);
   DrawHorizontalDimensionLabeled("$c$", PointX[2], PointX[3], top + 4);
   // The right notch is as deep as the left: one c, as a second over the
   // top would overlap the first where c is longer than a.
@@ -451,17 +465,21 @@ void BuildImpactBody12() {
   BeginPicture(kPictureWidth, 80, -38, -10);
   OutlinePoints(8);
   const double top = PointY[4], right = PointX[5];
-  DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[8], -5);
-  DrawHorizontalDimensionLabeled("$c$", PointX[2], PointX[3], top + 4);
-  DrawHorizontalDimensionLabeled("$c$", PointX[7], PointX[6], top + 4);
+  DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[8], kUnderEdge);
+  // S striking the top at 7 comes down on the tick there: both lines
+  // stand over its head then.
+  const double over = k3 == 2 ? kOverHead : 4;
+  DrawHorizontalDimensionLabeled("$c$", PointX[2], PointX[3], top + over);
+  DrawHorizontalDimensionLabeled("$c$", PointX[7], PointX[6], top + over);
   DrawVerticalDimensionLabeled("$b$", right + 4, PointY[1], PointY[6]);
   DrawVerticalDimensionLabeled("$b$", right + 4, PointY[6], PointY[5]);
   if (k3 == 1)  // the label left of the arrow, clear of the dimension c at its right
     DrawRedForceLabeled(0, -1, "$\\vec S$", PointX[2], PointY[2] + 20, 20, -8, 0);
   else if (k3 == 2)
     ImpulseArrow(0, -1, PointX[7], PointY[5] + 15, 15);
-  else  // the label past the dimension b, which runs beside the arrow
-    DrawRedForceLabeled(0, 1, "$\\vec S$", PointX[6], PointY[6] - 20, 20, 11, 0);
+  else  // the label past the dimension b, which runs beside the arrow, and
+        // under the letter b, which it pushed onto b's line
+    DrawRedForceLabeled(0, 1, "$\\vec S$", PointX[6], PointY[6] - 20, 20, 11, -8);
   PointA(PointX[3], PointY[3]);
   EndPicture();
   TexTextNum4Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ $c=", "$~см,", m, a, b, c);
@@ -566,10 +584,11 @@ void BuildImpactBody15() {
   const double right = PointX[6] + 4;
   DrawVerticalDimensionLabeled("$a$", right, PointY[6], PointY[8]);
   DrawVerticalDimensionLabeled("$a$", right, PointY[8], PointY[5]);
-  DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[7], -5);
+  // Low enough for the last tick to stand under S's head at the corner.
+  DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[7], kUnderEdgeTall);
   // Under its line: over it the bottom edge is too near for a tall letter.
-  DrawHorizontalDimensionLabeled2("$b$", PointX[7], PointX[4], -5, 1, -9);
-  DrawHorizontalDimensionLabeled("$a$", PointX[4], PointX[6], -5);
+  DrawHorizontalDimensionLabeled2("$b$", PointX[7], PointX[4], kUnderEdgeTall, 1, -9);
+  DrawHorizontalDimensionLabeled("$a$", PointX[4], PointX[6], kUnderEdgeTall);
   ImpulseArrow(0, 1, PointX[6], PointY[6] - 15, 15);
   PointA(VariantParam2 == 1 ? PointX[5] : PointX[4], PointY[8]);
   EndPicture();

@@ -239,14 +239,14 @@ double RingRadius(double most) { return std::floor(2 * most) / 2; }
 
 }  // namespace
 
-void DrawAxisPerpRing(int k, double radius, double length) {
+bool DrawAxisPerpRing(int k, double radius, double length) {
   if (!((AxisPerpRings >> k) & 1u)) throw RunError("Фигура без кольца");
   const double ax = FigureAnchorX[k], ay = FigureAnchorY[k];
   if (k == 1) {
     // AB = 2 under the ring: the rod keeps 10 units, clear of the rotation
     // arrow about A, where the ratio would draw it shorter.
     const double r = RingRadius(std::min(29.5, 74.5 / (2 + length / radius)));
-    const double ab = std::max(10.0, r * length / radius), cy = ay + ab + r;
+    const double scaled = r * length / radius, ab = std::max(10.0, scaled), cy = ay + ab + r;
     DrawRing(ax, cy, r);
     SetLineWidth(10);
     DrawLine(ax, ay + 1, ax, ay + ab);
@@ -255,6 +255,8 @@ void DrawAxisPerpRing(int k, double radius, double length) {
     Label('A', ax + 3, ay - 2);
     Label('B', ax + 2, ay + ab + 6.5);
     PutPointMOnRing(ax, cy, r, -125.73, 1.24, 2, 2.94);
+    // A readable AB over the ratio's sliver: the page says it is not to scale.
+    return ab <= 1.25 * scaled;
   } else if (k == 4 || k == 9) {
     // AB = R + 5 from A up to the ring's side at its centre's height.
     const double r = RingRadius(std::min(29.5, 75 * radius / (2 * radius + 5)));
@@ -300,6 +302,7 @@ void DrawAxisPerpRing(int k, double radius, double length) {
     Label('C', k == 2 ? d + 64 : d + 65.5, ay);
     PutPointMOnRing(cx, cy, r, -122.3, 0.61, 0, 2.94);
   }
+  return true;
 }
 
 void DrawAxisPerpPlate(int k, double ab, double bc) {

@@ -68,7 +68,9 @@ void DrawAxisPerpPlate(int k, double ab, double bc);
 /// radius and the printed length AB (figures 1, 4, 9) or AD (2, 8) in their
 /// ratio; figure 1's AB = 2 keeps 10 units where the ratio would draw it
 /// shorter. The ring is drawn no larger than the fixed figures drew it.
-void DrawAxisPerpRing(int k, double radius, double length);
+/// False when that kept length draws AB more than a quarter longer than the
+/// ratio would: the figure is then not to scale.
+bool DrawAxisPerpRing(int k, double radius, double length);
 void PutOmegaArcArrow(int sign, double x, double y);
 void PutPhiArcArrow(int sign, double x, double y);
 /// Bit mask of the figure numbers listed.

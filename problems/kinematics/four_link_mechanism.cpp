@@ -904,6 +904,21 @@ void SolvePowerBalance(const FourLinkSetup& s) {
   if (ActiveTab == 9) TexWriteAns("&" + Str(mean, 8, 3) + "&" + Str(second - mean * mean, 8, 3));
 }
 
+// A bar running close by another point's hinge reads as pinned there
+// (kind 12's BC passing O within a millimetre, across its support): a new
+// set draws such a variant again. Picture units, the points fitted.
+bool BarPastAnotherHinge(const FourLinkSetup& s) {
+  constexpr double kClear = 4;  // the ring's radius and a clear gap
+  const int b = EndB(s);
+  for (const auto& [p, q] : {std::pair{A, O}, std::pair{B2, D}, std::pair{b, C}, std::pair{b, A}}) {
+    const PlaceAnchor bar{PointX[p], PointY[p], PointX[q], PointY[q]};
+    for (int h : {O, D, A, B2, C}) {
+      if (h != p && h != q && bar.Distance(PointX[h], PointY[h]) < kClear) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 FourLinkSetup MakeFourLinkSetup(int kind, int p1, int p2, int p3, int p4, int p5, int p6,
@@ -1146,6 +1161,7 @@ void Kinematics07Variant(int kind) {
   LabelColor = "\\Blue";
   BuildFourLinkPoints(s);
   FitPointsToPicture(s.points, 0);
+  if (kind == 12 && BarPastAnotherHinge(s)) DrawRejected = true;
   const double top = BeginFourLinkPicture(s, loads, FigureSpanX * DimScale);
   DrawFourLinkFigure(s, loads, top);
   EndPicture();

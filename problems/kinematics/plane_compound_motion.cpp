@@ -123,6 +123,7 @@ void Kinematics10Variant() {
   TexWrite(name);
   TexWrite(RelLawFullText + "$~см.\\\\");
   BeginPicture(68, 87, -15, -20);
+  bool toScale = true;
   if (circular) {
     PutOmegaArcArrow(s, FigureAnchorX[k], FigureAnchorY[k]);
   } else {
@@ -142,7 +143,7 @@ void Kinematics10Variant() {
       DrawAxisPerpPlate(k, ab5, ac);
       break;
     case 1:
-      DrawAxisPerpRing(k, R, 2);
+      toScale = DrawAxisPerpRing(k, R, 2);
       break;
     case 2:
     case 8:
@@ -173,7 +174,12 @@ void Kinematics10Variant() {
     case 7:
     case 12: TexTextNum2Ln("$AB=", "$~см,\\\\ $AC=", "$~см,", ab5, ac); break;
   }
-  TexTextNumLn("\\\\ $t_1=", "$~с.}", t1);
+  // The note set ragged on two lines of the narrow box, unbroken words.
+  TexTextNumLn("\\\\ $t_1=",
+               toScale ? "$~с.}"
+                       : "$~с.\\\\{\\scriptsize\\raggedright\\hyphenpenalty=10000 "
+                         "Рисунок не в масштабе.\\par}}",
+               t1);
 
   const double ve = re * omega;
   const double nx = -y / re, ny = x / re;

@@ -62,8 +62,10 @@ void Item10Extras() {
 }
 
 void Item11Extras() {
-  PutLabel("3$\\bar a$", 20, 30);
-  DrawVector(-1, 0, 47.32, 30, 19);
+  // Three times the centre's ā (10 units long), over its shaft inside the
+  // rim, left of the dashed centre line.
+  PutLabel("3$\\bar a$", 20.5, 32);
+  DrawVector(-1, 0, 47.32, 30, 30);
   PutText("\\circle*{2}", 47.32, 30);
 }
 

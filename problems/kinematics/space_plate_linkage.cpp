@@ -77,9 +77,12 @@ void Kinematics33Head() {
       "сферическими шарнирами с двумя вертикальными стержнями $AA'$ и $CC'$ и наклонным $CD$. "
       "Сферические шарниры $A'$, $C'$, $D$ расположены в горизонтальной плоскости $xy$.  "
       "Известна скорость вершины $B$ (в м/с), координаты вершин пластины и шарниров (в "
-      "метрах). Найти угловую скорость пластины.}\\hfill\\parbox{150pt}{");
+      "метрах). Найти угловую скорость пластины. Рисунок не в масштабе.}\\hfill"
+      "\\parbox{150pt}{");
 
-  // One fixed figure: A, B, C, A', D, C'.
+  // One fixed figure for every variant: A, B, C, A', D, C'. The printed
+  // coordinates change from variant to variant, so the statement calls it
+  // a schematic (its heights may rise the other way round).
   ClearPoints(6);
   const double x[7] = {0, -30, 0, 60, -30, 30, 60}, y[7] = {0, 0, 40, 50, -30, -22, -10};
   for (int i = 1; i <= 6; ++i) PointX[i] = x[i], PointY[i] = y[i];

@@ -202,11 +202,21 @@ void Statics09DrawArcLoad(int alpha, int radial, int sense) {
   const double r = g.r * DimScale, a = alpha * kDegree;
   const auto m = Round(r * a / 8);
   const double step = a / static_cast<double>(m), d = 10.0 * radial;
+  // The member DE leaves D along the radius, outward or inward: an arrow at
+  // D on its side would lie along the bar. That arrow stands a little into
+  // the load instead (half a step, 4 units of arc at most).
+  const double de = std::hypot(X(kE) - X(kD), Y(kE) - Y(kD));
+  const double ux = (X(kE) - X(kD)) / de, uy = (Y(kE) - Y(kD)) / de;
   SetLineWidth(2);
   TexWrite("\\Red{");
   for (std::int64_t k = 0; k <= m; ++k) {
-    const double phi = g.phi0 + static_cast<double>(k) * step;
+    double phi = g.phi0 + static_cast<double>(k) * step;
     const double from = r - (sense - 1) * d / 2;
+    const bool atD =
+        std::hypot(X(kO) + r * std::cos(phi) - X(kD), Y(kO) + r * std::sin(phi) - Y(kD)) < 0.5;
+    if (atD && radial * (ux * std::cos(phi) + uy * std::sin(phi)) > 0.99) {
+      phi += (k == 0 ? 1 : -1) * std::min(step / 2, 4 / r);
+    }
     DrawArrowLine(X(kO) + from * std::cos(phi), Y(kO) + from * std::sin(phi),
                   sense * d * std::cos(phi), sense * d * std::sin(phi));
   }

@@ -10,6 +10,7 @@
 #include "figures/bars.h"
 #include "figures/boxkit.h"
 #include "figures/figstate.h"
+#include "figures/free_place.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/solver.h"
@@ -206,8 +207,25 @@ void DrawPlateBox() {
   for (int i = 1; i <= 8; ++i) PointY[i] -= 3;
 }
 
+// A bar drawn across another foot's support (its ring, legs or hatching)
+// reads as pinned there: a new set draws such a variant again.
+bool BarAcrossAnotherSupport() {
+  for (int j = 1; j <= 6; ++j) {
+    const int foot = pl.ground[j] + 4;
+    const PlaceAnchor bar{PointX[pl.corner[j]], PointY[pl.corner[j]], PointX[foot], PointY[foot]};
+    for (int k = 1; k <= 6; ++k) {
+      const int other = pl.ground[k] + 4;
+      if (other == foot) continue;
+      const double x = PointX[other], y = PointY[other];
+      if (bar.Distance(PlaceBox{x - 8, y - 11.5, x + 8, y + 1.5}) == 0) return true;
+    }
+  }
+  return false;
+}
+
 void DrawPlateFigure(int p4) {
   ScalePlate();
+  if (BarAcrossAnotherSupport()) DrawRejected = true;
   TexWrite("\\begin{center}");
   BeginPicture(PointX[3] + 16, PointY[3] + 11.4, p4 == 1 || p4 == 5 ? -12 : 0, 0);
   DrawPlateBox();

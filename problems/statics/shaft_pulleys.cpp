@@ -1,6 +1,7 @@
 // Shaft with pulleys on two bearings ("Статика" tab, problem 17).
 #include "problems/statics/shaft_pulleys.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -361,6 +362,18 @@ void Statics17Variant() {
   EndPicture();
   Statics17Solve();
 
+  // The slots stand as far apart as their elements need, not by a to d:
+  // where that draws two gaps' ratio more than a quarter off the printed
+  // one, the page says the figure is not to scale.
+  double least = 1e9, most = 0;
+  for (int j = 1; j <= 4; ++j) {
+    const double perUnit = (sf.fig[j + 1] - sf.fig[j]) / sf.gaps[j];
+    least = std::min(least, perUnit), most = std::max(most, perUnit);
+  }
+  const char* const last =
+      most <= 1.25 * least
+          ? "$.\\\\\\rule{0pt}{5.1pt}}\\vskip2mm"
+          : "$.\\\\{\\scriptsize Рисунок не в масштабе.}\\\\\\rule{0pt}{5.1pt}}\\vskip2mm";
   TexWriteLn("\\hfill\\parbox[b]{110pt}{\\small");
   const struct {
     const char* before;
@@ -372,7 +385,7 @@ void Statics17Variant() {
       {"$ Q=", sf.q, "$, "},       {"$ G=", sf.g, "$,\\\\ "},    {"$ \\alpha=", sf.alpha, "^\\circ,$ "},
       {"$ R_1=", sf.r1, "$,\\\\ "}, {"$ R_2=", sf.r2, "$, "},     {"$ R_3=", sf.r3, "$,\\\\ "},
       {"$a=", a, "$,"},             {"$b=", b, "$,\\\\"},         {"$c=", c, "$, "},
-      {"$d=", d, "$.\\\\\\rule{0pt}{5.1pt}}\\vskip2mm"},
+      {"$d=", d, last},
   };
   for (const auto& l : lines) TexTextNumLn(l.before, l.after, l.v);
 }

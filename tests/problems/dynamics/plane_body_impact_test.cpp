@@ -16,8 +16,11 @@
 #include <tuple>
 #include <vector>
 
+#include "figures/picture_ink.h"
 #include "shell/dispatch.h"
 #include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "shell/variant_guard.h"
 #include "tests/problems/algebra/logicprob_test_support.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
@@ -343,6 +346,85 @@ TEST_F(PlaneBodyImpactTest, LettersStandClearOfTheStrokes) {
             }
           }
         }
+}
+
+// What the page shows of the probability form: the variant as the run writes
+// it, labels settled off the strokes that cross them.
+std::string SettledRandomVariant(const VariantParams& p) {
+  TexFile.Discard(), AnswersFile.Discard(), AnswersFile2.Discard();
+  TexFile.OpenMemory(), AnswersFile.OpenMemory(), AnswersFile2.OpenMemory();
+  SetVariant(p);
+  ActiveTab = 9;
+  const std::size_t m = TexFile.Mark(), a = AnswersFile.Mark(), a2 = AnswersFile2.Mark();
+  LogicProbDispatchVariant(15);
+  SettleWrittenSince(m, a, a2);
+  return TexFile.Text().substr(m);
+}
+
+// The letter of a dimension line keeps clear of every stroke, glyph by
+// glyph: a letter squeezed between a body's edge and its line (the bottom
+// dimensions of shapes 1, 4, 12 and 15 stood 5 or 6 units under the edge)
+// was moved onto the line, and «2a» or «a» read as crossed out. An
+// arrowhead over a tick hides where that dimension ends.
+TEST_F(PlaneBodyImpactTest, DimensionLettersAndTicksStandClear) {
+  using statics_test::Stroke;
+  const std::regex ticked(R"(\$(2?[abc]|2b|a/2|R|r)\$)");
+  for (int p1 = 1; p1 <= 15; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 5; p3 += 2)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 : {1, 6, 11, 16}) {
+            const VariantParams p{p1, p2, p3, p4, p5, (p5 + p4) % 5 + 1, p3 % 5 + 1};
+            const std::string main = SettledRandomVariant(p);
+            const std::vector<Stroke> strokes = statics_test::ReadStrokes(main);
+            for (const statics_test::Drawn& v : statics_test::ReadPicture(main)) {
+              if (v.kind != statics_test::Drawn::kVector) continue;
+              const double tx = v.x + (v.dx == 0 ? 0 : v.dx > 0 ? v.len : -v.len);
+              const double ty =
+                  v.y + (v.dx == 0 ? (v.dy > 0 ? v.len : -v.len) : v.len * v.dy / std::abs(v.dx));
+              // The head as latex sets a thick one (6.2 long, 4.1 wide), half a
+              // point around it.
+              const double n = std::hypot(tx - v.x, ty - v.y), ux = (tx - v.x) / n,
+                           uy = (ty - v.y) / n;
+              const double bx = tx - 6.2 * ux, by = ty - 6.2 * uy, nx = -2.05 * uy, ny = 2.05 * ux;
+              const double corners[3][2] = {{tx, ty}, {bx + nx, by + ny}, {bx - nx, by - ny}};
+              auto inHead = [&](double x, double y) {
+                double least = 1e9;
+                int sides = 0;
+                for (int i = 0; i < 3; ++i) {
+                  const double* p0 = corners[i];
+                  const double* p1 = corners[(i + 1) % 3];
+                  least = std::min(least, PlaceAnchor{p0[0], p0[1], p1[0], p1[1]}.Distance(x, y));
+                  sides +=
+                      (p1[0] - p0[0]) * (y - p0[1]) - (p1[1] - p0[1]) * (x - p0[0]) > 0 ? 1 : -1;
+                }
+                return least < 0.5 || std::abs(sides) == 3;
+              };
+              for (const Stroke& k : strokes) {
+                const bool tick = std::fabs(statics_test::Length(k.from, k.to) - 2) < 0.01;
+                const double mx = (k.from.x + k.to.x) / 2, my = (k.from.y + k.to.y) / 2;
+                EXPECT_FALSE(tick && (inHead(k.from.x, k.from.y) || inHead(mx, my) ||
+                                      inHead(k.to.x, k.to.y)))
+                    << "P " << p1 << p2 << p3 << p4 << " " << p5 << ": the arrowhead at (" << tx
+                    << "," << ty << ") over the tick at (" << mx << "," << my << ")";
+              }
+            }
+            for (const PictureLabel& l : PictureLabels(main)) {
+              if (!std::regex_match(l.text, ticked)) continue;
+              const TextShape shape = ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y);
+              for (const PlaceBox& g : shape.glyphs) {
+                // Half a point around the glyph: a 1pt edge's half width.
+                const PlaceBox room{g.x0 - 0.6, g.y0 - 0.6, g.x1 + 0.6, g.y1 + 0.6};
+                for (const Stroke& k : strokes) {
+                  const auto [t0, t1] = SegmentPartInBox(k.from.x, k.from.y, k.to.x, k.to.y, room);
+                  EXPECT_GT(t0, t1) << "P " << p1 << p2 << p3 << p4 << " " << p5 << ": " << l.text
+                                    << " at (" << l.x << "," << l.y << ") and (" << k.from.x << ","
+                                    << k.from.y << ")-(" << k.to.x << "," << k.to.y << ")";
+                  if (t0 <= t1) return;
+                }
+              }
+            }
+          }
 }
 
 // Shape 4 prints α = π/n: its red impulse arrow is drawn at that angle to

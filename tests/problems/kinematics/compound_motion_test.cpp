@@ -474,8 +474,9 @@ TEST_F(CompoundMotionTest, PlatesAreDrawnInThePrintedRatio) {
 // Problem 10's rings print R beside AB = 2 (figure 1), AD = R + 2 (2, 8) or
 // AB = R + 5 (4, 9): the drawn length over the drawn radius (the middle of
 // the channel) is the printed one over R within 2 %, for every law value N;
-// figure 1's AB keeps 10 units where the ratio would draw it shorter. The
-// old boxes drew every ring 29.5 (27.75 cut into the block) whatever R was.
+// figure 1's AB keeps 10 units where the ratio would draw it shorter, and
+// the page then says the figure is not to scale. The old boxes drew every
+// ring 29.5 (27.75 cut into the block) whatever R was.
 TEST_F(CompoundMotionTest, RingsAreDrawnInThePrintedRatio) {
   static const std::regex circle(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{\s*(\d+)\}\})");
   static const std::regex step(R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
@@ -523,10 +524,14 @@ TEST_F(CompoundMotionTest, RingsAreDrawnInThePrintedRatio) {
           length = k == 1 ? above - drawn : above;
           printed = k == 1 ? 2 : R + 5;
         }
+        const bool notToScale = main.find("Рисунок не в масштабе.") != std::string::npos;
         if (k == 1 && drawn * printed / R < 10) {
           EXPECT_NEAR(length, 10, 0.01);
+          // A ratio more than a quarter off is a schematic, and says so.
+          EXPECT_EQ(notToScale, length / drawn / (printed / R) > 1.25) << main;
         } else {
           EXPECT_NEAR(length / drawn / (printed / R), 1, 0.02) << length << " and " << drawn;
+          EXPECT_FALSE(notToScale);
         }
       }
     }

@@ -512,6 +512,36 @@ TEST_F(FourLinkDynamicsTest, BarsKeepOffTheSupportsLetters) {
   EXPECT_EQ(faults, 0);
 }
 
+// A bar passing close by the hinge of a support it does not end at reads
+// as pinned there ("Логика и вероятность" 17 drew BC 0.13 cm from O, across
+// O's hatching): read from the page, every such drawing of kind 12 is one
+// a new set draws again.
+TEST_F(FourLinkDynamicsTest, BarPastAnotherSupportsHingeIsDrawnAgain) {
+  TabHead(9, 17, 5);
+  int passing = 0;
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 8; ++p4) {
+          DrawRejected = false;
+          const std::string main = TabVariant(9, 17, {p1, p2, p3, p4, 1, 10, 15}, 5).main;
+          bool passes = false;
+          for (const auto& [x1, y1, x2, y2] : BarStrokes(main)) {
+            for (const auto& [name, x, y] : PutBoxes(main)) {
+              if (name != "hing" && name != "uphing" && name != "leanhingl" && name != "leanhingr")
+                continue;
+              // A bar ends at its own support's ring.
+              if (std::hypot(x1 - x, y1 - y) < 2.5 || std::hypot(x2 - x, y2 - y) < 2.5) continue;
+              passes |= PlaceAnchor{x1, y1, x2, y2}.Distance(x, y) < 4;
+            }
+          }
+          if (!passes) continue;
+          ++passing;
+          EXPECT_TRUE(DrawRejected) << "P " << p1 << p2 << p3 << p4;
+        }
+  EXPECT_GT(passing, 0);
+}
+
 // Each angle's value stands in its own opening, between the dashed line and
 // the bar, or where the opening is full, on a leader from its arc: every
 // kind once wrote them across the dashed line or the bar from their arcs

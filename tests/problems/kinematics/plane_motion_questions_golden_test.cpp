@@ -178,8 +178,8 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 \put(21,22){\scriptsize \Brown{$\bar a$}}
 \multiput(8,20)(7.08,0){7}{\mt{0}{0}\pp{3.54}{0}}%
 \multiput(30,0)(0,6.77){7}{\mt{0}{0}\pp{0}{3.38}}%
-\put(20,30){\scriptsize \Brown{3$\bar a$}}
-\put(47.32,30){\vector(-1,0){19}}
+\put(20.5,32){\scriptsize \Brown{3$\bar a$}}
+\put(47.32,30){\vector(-1,0){30}}
 \put(47.32,30){\circle*{2}}\end{picture}
 \\ \vfill\noindent\parbox[b]{220pt}{ Колесо радиуса $R$ катится без проскальзывания так, что  
  вектор ускорения некоторой точки на его ободе горизонтален и равен $3a$,  где $a$ -- ускорение центра колеса. Найти  скорость центра колеса.}\vskip10pt

@@ -2,6 +2,7 @@
 // carry a sense or a drawn angle: the hinges, the vectors and the arcs are
 // taken from the written picture, the mechanism is moved in small steps,
 // and the key's formula is held against that motion.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -209,6 +210,51 @@ TEST_F(PlaneMotionQuestionsPageTest, ItemTenAsDrawn) {
     const double cos30 = std::cos(marked), sin30 = std::sin(marked);
     const double key = std::hypot(c.aB * cos30 - c.omega * c.omega * l, c.aB * sin30 - c.eps * l);
     EXPECT_NEAR(Len(aC), key, 1e-5 * (1 + key));
+  }
+}
+
+// Item 11 prints the rim point's acceleration as 3a against the centre's a:
+// the two level arrows, each named by the letter nearest its shaft, are
+// drawn 3 : 1 (they were 19 against 10), and the rim point's stands on the
+// rim where the key puts it, 30° over the centre's level.
+TEST_F(PlaneMotionQuestionsPageTest, ItemElevenArrowsInThePrintedRatio) {
+  KinHead(16);
+  const std::string page = KinVariant(16, {11, 1, 1, 1, 1, 1, 1}).main;
+  static const std::regex arrow(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\vector\((-?\d+),0\)\{([\d.]+)\}\})");
+  static const std::regex wheel(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{(\d+)\}\})");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(page, m, wheel)) << page;
+  const V centre{Num(m[1]), Num(m[2])};
+  const double R = Num(m[3]) / 2;
+  struct Shaft {
+    V tail, tip;
+  };
+  std::vector<Shaft> arrows;
+  for (std::sregex_iterator i(page.begin(), page.end(), arrow), e; i != e; ++i) {
+    const V tail{Num((*i)[1]), Num((*i)[2])};
+    arrows.push_back({tail, tail + Num((*i)[4]) * V{Num((*i)[3]), 0}});
+  }
+  ASSERT_EQ(arrows.size(), 2u) << page;
+  std::map<std::string, double> lengths;
+  static const std::regex named(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\\w+\{(3?\$\\bar a\$)\}\})");
+  for (std::sregex_iterator i(page.begin(), page.end(), named), e; i != e; ++i) {
+    const V mid{Num((*i)[1]) + 3, Num((*i)[2]) + 2};
+    double best = 1e9;
+    for (const Shaft& a : arrows) {
+      const double x = std::clamp(mid.x, std::min(a.tail.x, a.tip.x), std::max(a.tail.x, a.tip.x));
+      const double d = Len(mid - V{x, a.tail.y});
+      if (d < best) best = d, lengths[(*i)[3]] = Len(a.tip - a.tail);
+    }
+  }
+  ASSERT_TRUE(lengths.count("$\\bar a$") && lengths.count("3$\\bar a$")) << page;
+  EXPECT_NEAR(lengths["3$\\bar a$"] / lengths["$\\bar a$"], 3, 0.05);
+  for (const Shaft& a : arrows) {
+    if (Len(a.tail - centre) < 1) continue;
+    EXPECT_NEAR(Len(a.tail - centre), R, 0.05);
+    EXPECT_NEAR(std::atan2(a.tail.y - centre.y, a.tail.x - centre.x) * 180 / std::numbers::pi, 30,
+                0.5);
   }
 }
 

@@ -4,8 +4,10 @@
 #include "problems/kinematics/space_plate_linkage.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/letter_ink.h"
@@ -42,6 +44,30 @@ TEST_F(SpacePlateTest, LettersClearOfTheFigure) {
     ASSERT_TRUE(cost.has_value());
     EXPECT_EQ(*cost, 0);
   }
+}
+
+// The head's one figure stands for every variant: its upright rods AA' and
+// CC' (read from the picture) give one height ratio, while the variants
+// print others, C even lower than A; the statement calls the figure a
+// schematic, which it did not.
+TEST_F(SpacePlateTest, OneFigureForAllVariantsIsCalledNotToScale) {
+  const std::string head = KinHead(33).main;
+  std::vector<double> upright;
+  for (const auto& [x1, y1, x2, y2] : BarStrokes(head)) {
+    if (x1 == x2) upright.push_back(std::fabs(y2 - y1));
+  }
+  ASSERT_EQ(upright.size(), 2u);
+  const double drawn = upright[1] / upright[0];
+  int contradicted = 0;
+  for (int p2 = 1; p2 <= 64; p2 += 9) {
+    for (int p3 = 1; p3 <= 64; p3 += 7) {
+      const SpacePlateSetup s = MakeSpacePlateSetup(1, p2, p3, 1);
+      const double printed = static_cast<double>(s.zC) / s.zA;
+      if (std::fabs(drawn / printed - 1) > 0.25) ++contradicted;
+    }
+  }
+  ASSERT_GT(contradicted, 0);
+  EXPECT_NE(head.find("Рисунок не в масштабе."), std::string::npos);
 }
 
 // The direction of v_B: the axis of P1, then r = 2 and q = 3 where the two

@@ -454,6 +454,45 @@ TEST_F(ArcLoadFrameTest, OKeepsOffTheSupportAtE) {
   }
 }
 
+// No arrow of a load lies along a bar, read from the page: the bars (the
+// strokes drawn a point wide) against every arrow 10 long. The radial load
+// over the whole quarter put its arrow at D along DE, red over black, where
+// DE leaves D along the radius on the arrows' side.
+TEST_F(ArcLoadFrameTest, NoLoadArrowLiesAlongABar) {
+  StaticsHead(9);
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p4 = 1; p4 <= 2; ++p4)
+          for (int p5 = 1; p5 <= 8; ++p5) {
+            const std::string t = Variant({p1, p2, p3, p4, p5, 8, 4}).main;
+            const std::size_t from = t.find("\\spehh%");
+            ASSERT_NE(from, std::string::npos);
+            const std::vector<Stroke> bars =
+                ReadStrokes(t.substr(from, t.find("\\spe%", from + 7) - from));
+            for (const Stroke& a : ReadStrokes(t)) {
+              if (std::fabs(Norm(Sub(a.to, a.from)) - 10) > 0.05) continue;
+              for (const Stroke& b : bars) {
+                const Vec2 along = Sub(b.to, b.from);
+                const double len = Norm(along);
+                auto off = [&](Vec2 q) {  // distance from the bar, and how far along it
+                  const Vec2 w = Sub(q, b.from);
+                  return std::pair{std::fabs(along.x * w.y - along.y * w.x) / len,
+                                   Dot(w, along) / len};
+                };
+                const auto [d0, s0] = off(a.from);
+                const auto [d1, s1] = off(a.to);
+                const bool on =
+                    d0 < 0.6 && d1 < 0.6 && std::max(s0, s1) > 0.5 && std::min(s0, s1) < len - 0.5;
+                EXPECT_FALSE(on) << "P " << p1 << p2 << p3 << p4 << p5 << ": arrow (" << a.from.x
+                                 << "," << a.from.y << ")-(" << a.to.x << "," << a.to.y
+                                 << ") along the bar (" << b.from.x << "," << b.from.y << ")-("
+                                 << b.to.x << "," << b.to.y << ")";
+              }
+            }
+          }
+}
+
 // Supports hanging from the frame's top point, their hatching and the
 // letters over it stay under the heading: within the 8pt skip over the
 // picture (the case at level 6: D's hinge on the top).

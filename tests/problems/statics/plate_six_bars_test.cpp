@@ -265,4 +265,43 @@ TEST_F(PlateSixBarsTest, ThePlateIsDrawnToItsPrintedSizes) {
   }
 }
 
+// A bar drawn across another foot's support (the front-left foot's bar over
+// the back-left support's triangle and hatching, level 9) reads as pinned
+// there: read from the page (the bars drawn 0.6pt wide, the supports'
+// boxes), every such drawing at either level is one a new set draws again.
+TEST_F(PlateSixBarsTest, BarAcrossAnotherSupportIsDrawnAgain) {
+  int across = 0;
+  for (int level : {1, 9}) {
+    StaticsHead(13, level);
+    for (int p1 = 1; p1 <= 10; ++p1)
+      for (int p2 = 1; p2 <= 10; ++p2)
+        for (int p3 = 1; p3 <= 6; ++p3) {
+          DrawRejected = false;
+          const std::string t = StaticsVariant(13, {p1, p2, p3, 7, 1, 1, 7}, level).main;
+          const std::size_t from = t.find("\\special{em:linewidth0.6pt}");
+          ASSERT_NE(from, std::string::npos);
+          const std::vector<Stroke> bars =
+              ReadStrokes(t.substr(from, t.find("\\spe%", from) - from));
+          bool crosses = false;
+          for (const Drawn& h : OfKind(ReadPicture(t), Drawn::kBox)) {
+            if (h.name != "hing") continue;
+            const PlaceBox ink{h.x - 8, h.y - 11.5, h.x + 8, h.y + 1.5};
+            for (const Stroke& b : bars) {
+              // A bar ends at its own foot's ring; a dash of the part behind
+              // the plate is written from its own origin.
+              if ((b.from.x == 0 && b.from.y == 0) || Length(b.from, {h.x, h.y}) < 2.5 ||
+                  Length(b.to, {h.x, h.y}) < 2.5)
+                continue;
+              const auto [t0, t1] = SegmentPartInBox(b.from.x, b.from.y, b.to.x, b.to.y, ink);
+              crosses |= t0 < t1;
+            }
+          }
+          if (!crosses) continue;
+          ++across;
+          EXPECT_TRUE(DrawRejected) << "L" << level << " P " << p1 << " " << p2 << " " << p3;
+        }
+  }
+  EXPECT_GT(across, 0);
+}
+
 }  // namespace

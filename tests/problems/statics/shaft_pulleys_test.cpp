@@ -320,6 +320,44 @@ TEST_F(ShaftPulleysTest, PulleysDrawnAtPrintedRadii) {
           }
 }
 
+// The slots are read from the page (each element's short level mark at its
+// slot's height along the shaft, which rises 1 in 2): their gaps are set by
+// the elements, not by the printed a to d (a/d drawn 1.37 against 0.89).
+// Where two gaps' drawn ratio is more than a quarter off the printed one,
+// the page says the figure is not to scale, and only there.
+TEST_F(ShaftPulleysTest, GapsOffThePrintedRatioAreCalledNotToScale) {
+  StaticsHead(17);
+  int schematic = 0;
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 : {1, 2, 5}) {
+            SCOPED_TRACE(testing::Message() << p1 << p2 << p3 << p4 << p5);
+            const std::string t = StaticsVariant(17, {p1, p2, p3, p4, p5, 1, 1}).main;
+            std::vector<double> slots;
+            for (const Stroke& k : ReadStrokes(t)) {
+              const double dx = k.to.x - k.from.x;
+              if (k.from.y == k.to.y && std::abs(dx - 13) < 1e-6 &&
+                  std::abs(k.from.x - 2 * k.from.y - 75) < 1e-6)
+                slots.push_back(k.from.y);
+            }
+            std::sort(slots.begin(), slots.end());
+            ASSERT_EQ(slots.size(), 5u);
+            const double printed[4] = {Data(t, "$a="), Data(t, "$b="), Data(t, "$c="),
+                                       Data(t, "$d=")};
+            double least = 1e9, most = 0;
+            for (int j = 0; j < 4; ++j) {
+              const double perUnit = (slots[j + 1] - slots[j]) / printed[j];
+              least = std::min(least, perUnit), most = std::max(most, perUnit);
+            }
+            const bool said = t.find("Рисунок не в масштабе.") != std::string::npos;
+            EXPECT_EQ(said, most > 1.25 * least) << most / least;
+            if (said) ++schematic;
+          }
+  EXPECT_GT(schematic, 0);
+}
+
 // The axes start at the centre of the first slot: the label x stands clear
 // of the labels of whatever element stands there (T_1, T_2, the drum's Q)
 // and of the other labels, in every order of the elements.
