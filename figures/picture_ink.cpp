@@ -1275,8 +1275,8 @@ class DocumentIndex {
   // one used longest ago, so that short texts read in between (a test's
   // copies of a picture) do not push out a long document being written.
   static DocumentIndex& Of(std::string_view document) {
-    static DocumentIndex kept[4];
     static std::uint64_t clock = 0;
+    auto& kept = Kept();
     DocumentIndex* index = nullptr;
     std::size_t best = 0;
     for (DocumentIndex& k : kept) {
@@ -1293,6 +1293,14 @@ class DocumentIndex {
     index->used_ = ++clock;
     index->Update(document, best);
     return *index;
+  }
+  // Forgets every document read. A run's documents are written into the
+  // memory of the last run's, and their common start (the same preamble
+  // and title) passes the few bytes compared at the checkpoints: the index
+  // of another document would be taken as this one's, its saveboxes at
+  // their old places, and a page would depend on what was written before it.
+  static void ForgetAll() {
+    for (DocumentIndex& k : Kept()) k = DocumentIndex{};
   }
   // The text font in force at `at`. The fonts in force at the last line's
   // end read are kept, and the next reading goes on from there: a line end
@@ -1365,6 +1373,10 @@ class DocumentIndex {
   }
 
  private:
+  static std::array<DocumentIndex, 4>& Kept() {
+    static std::array<DocumentIndex, 4> kept;
+    return kept;
+  }
   static std::size_t LastBefore(const std::vector<std::size_t>& v, std::size_t at) {
     const auto it = std::lower_bound(v.begin(), v.end(), at);
     return it == v.begin() ? std::string_view::npos : *(it - 1);
@@ -1967,6 +1979,8 @@ std::size_t OpenPictureStart(std::string_view text, int open) {
   // of its dimension chains made a long document's writing quadratic.
   return DocumentIndex::Of(text).OpenPictureStart(open);
 }
+
+void ForgetReadDocuments() { DocumentIndex::ForgetAll(); }
 
 double UnitLengthAt(std::string_view document, std::size_t at) {
   const std::size_t found = DocumentIndex::Of(document).UnitBefore(at);
