@@ -1391,6 +1391,7 @@ class DocumentIndex {
   // are rewritten in place many times, and a whole rescan each time made a
   // picture's reading cost the length of everything before it.
   static constexpr std::size_t kCheckEvery = 2048, kCheckBytes = 16, kChecksKept = 512;
+  static constexpr std::size_t kTailBytes = 4096;
   // How many bytes of `d` are as scanned; 0 for another text.
   std::size_t StillScanned(std::string_view d) const {
     if (d.data() != data_ || scanned_ == 0) return 0;
@@ -1406,8 +1407,14 @@ class DocumentIndex {
         return k == 0 ? 0 : (k - 1) * kCheckEvery;
       }
     }
-    if (d.size() >= scanned_ && d.substr(scanned_ - tail_.size(), tail_.size()) == tail_) {
-      return scanned_;
+    // The last few KB are compared whole: a picture is rewritten there in
+    // place, often to the same length (a text moved to another place), and
+    // what the checkpoints pass by would count as read.
+    if (d.size() >= scanned_) {
+      const std::size_t from = scanned_ - tail_.size();
+      const auto differs =
+          std::mismatch(tail_.begin(), tail_.end(), d.begin() + static_cast<std::ptrdiff_t>(from));
+      return from + static_cast<std::size_t>(differs.first - tail_.begin());
     }
     return checks_.empty() ? 0 : (checks_.size() - 1) * kCheckEvery;
   }
@@ -1494,7 +1501,7 @@ class DocumentIndex {
       }
     }
     scanned_ = d.size();
-    tail_ = d.substr(scanned_ - std::min<std::size_t>(scanned_, kCheckBytes));
+    tail_ = d.substr(scanned_ - std::min<std::size_t>(scanned_, kTailBytes));
   }
 
   const char* data_ = nullptr;
