@@ -1288,8 +1288,8 @@ class DocumentIndex {
   // one used longest ago, so that short texts read in between (a test's
   // copies of a picture) do not push out a long document being written.
   static DocumentIndex& Of(std::string_view document) {
-    static DocumentIndex kept[4];
     static std::uint64_t clock = 0;
+    auto& kept = Kept();
     DocumentIndex* index = nullptr;
     std::size_t best = 0;
     for (DocumentIndex& k : kept) {
@@ -1306,6 +1306,14 @@ class DocumentIndex {
     index->used_ = ++clock;
     index->Update(document, best);
     return *index;
+  }
+  // Forgets every document read. A run's documents are written into the
+  // memory of the last run's, and their common start (the same preamble
+  // and title) passes the few bytes compared at the checkpoints: the index
+  // of another document would be taken as this one's, its saveboxes at
+  // their old places, and a page would depend on what was written before it.
+  static void ForgetAll() {
+    for (DocumentIndex& k : Kept()) k = DocumentIndex{};
   }
   // The text font in force at `at`. The fonts in force at the last line's
   // end read are kept, and the next reading goes on from there: a line end
@@ -1378,6 +1386,10 @@ class DocumentIndex {
   }
 
  private:
+  static std::array<DocumentIndex, 4>& Kept() {
+    static std::array<DocumentIndex, 4> kept;
+    return kept;
+  }
   static std::size_t LastBefore(const std::vector<std::size_t>& v, std::size_t at) {
     const auto it = std::lower_bound(v.begin(), v.end(), at);
     return it == v.begin() ? std::string_view::npos : *(it - 1);
@@ -1392,6 +1404,7 @@ class DocumentIndex {
   // are rewritten in place many times, and a whole rescan each time made a
   // picture's reading cost the length of everything before it.
   static constexpr std::size_t kCheckEvery = 2048, kCheckBytes = 16, kChecksKept = 512;
+  static constexpr std::size_t kTailBytes = 4096;
   // How many bytes of `d` are as scanned; 0 for another text.
   std::size_t StillScanned(std::string_view d) const {
     if (d.data() != data_ || scanned_ == 0) return 0;
@@ -1407,8 +1420,14 @@ class DocumentIndex {
         return k == 0 ? 0 : (k - 1) * kCheckEvery;
       }
     }
-    if (d.size() >= scanned_ && d.substr(scanned_ - tail_.size(), tail_.size()) == tail_) {
-      return scanned_;
+    // The last few KB are compared whole: a picture is rewritten there in
+    // place, often to the same length (a text moved to another place), and
+    // what the checkpoints pass by would count as read.
+    if (d.size() >= scanned_) {
+      const std::size_t from = scanned_ - tail_.size();
+      const auto differs =
+          std::mismatch(tail_.begin(), tail_.end(), d.begin() + static_cast<std::ptrdiff_t>(from));
+      return from + static_cast<std::size_t>(differs.first - tail_.begin());
     }
     return checks_.empty() ? 0 : (checks_.size() - 1) * kCheckEvery;
   }
@@ -1495,7 +1514,7 @@ class DocumentIndex {
       }
     }
     scanned_ = d.size();
-    tail_ = d.substr(scanned_ - std::min<std::size_t>(scanned_, kCheckBytes));
+    tail_ = d.substr(scanned_ - std::min<std::size_t>(scanned_, kTailBytes));
   }
 
   const char* data_ = nullptr;
@@ -1980,6 +1999,8 @@ std::size_t OpenPictureStart(std::string_view text, int open) {
   // of its dimension chains made a long document's writing quadratic.
   return DocumentIndex::Of(text).OpenPictureStart(open);
 }
+
+void ForgetReadDocuments() { DocumentIndex::ForgetAll(); }
 
 double UnitLengthAt(std::string_view document, std::size_t at) {
   const std::size_t found = DocumentIndex::Of(document).UnitBefore(at);

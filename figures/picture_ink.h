@@ -51,6 +51,10 @@ std::size_t PictureEnd(std::string_view text, std::size_t from);
 /// npos when none is.
 std::size_t OpenPictureStart(std::string_view text, int open);
 
+/// Forgets what was read of the documents written before: a run reads its
+/// own pictures only, whatever ran before it in the process.
+void ForgetReadDocuments();
+
 /// The \unitlength (pt) in force at position `at` of a document: the last
 /// "\unitlength=" before it, 1 when none.
 double UnitLengthAt(std::string_view document, std::size_t at);

@@ -43,15 +43,24 @@ Hold& AnswerHold() {
   return hold;
 }
 
+// The numbers put so far in the answers' last picture.
+struct EarlierNumbers {
+  std::size_t picture = std::string::npos, seen = 0;
+  double unit = 1;
+  FreePlaceFinder placed = FreePlaceFinder(1);
+};
+EarlierNumbers& Earlier() {
+  static EarlierNumbers earlier;
+  return earlier;
+}
+
 // The numbers of an answer diagram are put where their values fall, and
 // close values of neighbouring ends would print over each other: a number
 // that would cover one put earlier in the same picture moves a line up or
 // down, whichever is free first. The sizes are those of \scriptsize digits
 // at the picture's \unitlength.
 double ClearOfEarlierNumbers(double x, double y, std::size_t chars) {
-  static std::size_t picture = std::string::npos, seen = 0;
-  static double unit = 1;
-  static FreePlaceFinder placed;
+  auto& [picture, seen, unit, placed] = Earlier();
   const std::string& text = AnswersFile.Text();
   const std::size_t begin = text.rfind("\\begin{picture}");
   if (begin != picture || text.size() < seen) {
@@ -256,6 +265,11 @@ void PutNumberOrZeroAns(double x, double y, double v) {
   } else {
     PutNumberTextAns(CutChars(Str(v, 4, 2), 8), "{\\scriptsize ", "}", x, y);
   }
+}
+
+void ForgetAnswerNumbers() {
+  AnswerHold() = Hold{};
+  Earlier() = EarlierNumbers{};
 }
 
 void HoldAnswerNumbers(bool on) {

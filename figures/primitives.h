@@ -160,6 +160,10 @@ void PutNumberOrZeroAns(double x, double y, double v);
 /// form is kept whole and set in "$...$").
 std::string FormatNonZero(double v);
 
+/// Forgets the answer numbers placed or held so far: a run's diagrams keep
+/// clear of their own numbers, not of the last run's.
+void ForgetAnswerNumbers();
+
 // Holding the first answer file's numbers: a card that places its numbers
 // clear of its whole drawing takes them when the drawing is complete.
 /// A number text held back, with the place it was put at.

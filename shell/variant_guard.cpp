@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "figures/picture_ink.h"
+#include "figures/primitives.h"
 #include "figures/settle_texts.h"
 #include "shell/catalogue.h"
 #include "shell/dispatch.h"
@@ -36,6 +38,10 @@ void ResetRunDefaults() {
   VariantParam1 = VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 = VariantParam6 = 0;
   VariantParam7 = 0;
   gSettledPuts.clear();
+  // What the figure writers remember of the documents they read and the
+  // numbers they placed belongs to the run that wrote them.
+  ForgetReadDocuments();
+  ForgetAnswerNumbers();
 }
 
 const std::vector<std::string>& SettledPuts() { return gSettledPuts; }

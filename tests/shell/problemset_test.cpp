@@ -449,3 +449,40 @@ TEST(SafeDocumentTextTest, KeepsWhatLatexCanInput) {
 }
 
 }  // namespace
+
+// A teacher presses "Пуск" many times in one window session: a stored set
+// must give the same pages whatever the process wrote before it. The figure
+// writers read back the pictures written so far: a reading kept of another
+// document in the same memory (K 9's, whose start K 12's shares), or of a
+// picture since rewritten, moved K 12's angle values off their places.
+TEST(RunAfterOtherRunsTest, AStoredSetGivesTheSamePagesWhateverRanBefore) {
+  TempDir dir;
+  auto run = [&dir](int tab, int problem) {
+    ProblemSetRequest r;
+    r.tab = tab;
+    r.problem = problem;
+    r.level = 5;
+    r.set = 5;
+    r.count = 34;
+    r.answers = true;
+    RunEnvironment env;
+    env.startDir = dir.path();
+    env.documentsInMemory = true;
+    env.clock = [] { return std::chrono::system_clock::time_point{}; };
+    env.random = SeededRandom(static_cast<unsigned>(1000 * tab + 100 * problem + 5));
+    RunProblemSet(r, env);
+    return TexFile.Text() + AnswersFile.Text() + AnswersFile2.Text();
+  };
+  const std::vector<std::pair<int, int>> types = {{6, 12}, {2, 5}, {5, 3}, {6, 14}, {7, 8}};
+  std::vector<std::string> alone;
+  for (auto [tab, problem] : types) {
+    ResetState();
+    alone.push_back(run(tab, problem));
+  }
+  ResetState();
+  for (auto [tab, problem] : {std::pair{2, 7}, {5, 10}, {7, 3}, {6, 9}}) run(tab, problem);
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    SCOPED_TRACE(std::to_string(types[i].first) + "." + std::to_string(types[i].second));
+    EXPECT_TEXT_EQ(alone[i], run(types[i].first, types[i].second));
+  }
+}
