@@ -156,6 +156,20 @@ void DrawShelf() {
   PutHatchUD(-1, 0, 0, w);
 }
 
+// C's \put point: (dx, dy) off its hinge where no ink comes within the
+// letter's clearance there (the hinge's ground ends just under it), else the
+// nearest clear place about the hinge, off the force drawn before it and the
+// height's dimension line drawn after it.
+LabelPlace PlaceHingeLetter(double dx, double dy) {
+  LabelPlaces written = LabelPlaces::OfWrittenPicture();
+  const double dimensionX = PointX[3] + 4;
+  written.AddSegment(dimensionX - 1, PointY[7], dimensionX + 1, PointY[7]);
+  written.AddSegment(dimensionX, PointY[7], dimensionX, PointY[3]);
+  written.AddSegment(dimensionX - 1, PointY[3], dimensionX + 1, PointY[3]);
+  const double x = PointX[sh.strutC], y = PointY[sh.strutC];
+  return written.PlaceTextByPoint("\\scriptsize " + LabelColor + "{$C$}", x + dx, y + dy, x, y);
+}
+
 // The picture reaches up past the shelf's back edge by the bars' symbols
 // and the hinge over it, up to 18 units: its top clears the heading.
 double ShelfPictureTop() { return PointY[2] + 20.5; }
@@ -311,9 +325,10 @@ void Statics14AltVariant() {
   DrawStrut(false);
   PutLabel("$A$", PointX[sh.hingeA] + 5, PointY[sh.hingeA] + 1.5);
   PutLabel("$B$", PointX[sh.strutB] - 5, PointY[sh.strutB] + 3);
-  PutLabel("$C$", PointX[sh.strutC] + 6, PointY[sh.strutC] - 8);
   Statics14DrawForce();
-  DrawShelfMarks(PointX[sh.strutC] + 6, PointY[sh.strutC] - 8);
+  const LabelPlace c = PlaceHingeLetter(6, -8);
+  PutLabel("$C$", c.x, c.y);
+  DrawShelfMarks(c.x, c.y);
   EndPicture();
   TexTextNum2Ln("\\vskip3mm\\parbox[b]{175pt}{ \\small $a=", "$~м, $b=", "$~м,", sh.a, sh.b);
   if (dCarries) TexTextNum2Ln("$c=", "$~м,\\\\ $AD=", "$~м, ", sh.c, sh.ad);
@@ -423,10 +438,11 @@ void Statics14Variant() {
         written.PlaceText("{\\scriptsize $D$}", {{x - 1, y}, {x - 7, y}, {x + 4, y}, {x - 12, y}});
     PutLabel("$D$", p.x, p.y);
   }
+  Statics14DrawForceL1();
   // C right of its hinge, under the floor's back edge, but at the front
   // corner 5 left of it; at corner 6 where a low shelf's edges leave room.
-  double cx = PointX[sh.strutC] + (p4 == 5 ? -10 : 6);
-  double cy = PointY[sh.strutC] + (p4 == 5 ? -2 : -8);
+  const LabelPlace cAt = PlaceHingeLetter(p4 == 5 ? -10 : 6, p4 == 5 ? -2 : -8);
+  double cx = cAt.x, cy = cAt.y;
   if (p4 == 6) {
     LabelPlaces written = LabelPlaces::OfWrittenPicture();
     const double x = PointX[6], y = PointY[6];
@@ -436,7 +452,6 @@ void Statics14Variant() {
     cy = p.y;
   }
   PutLabel("$C$", cx, cy);
-  Statics14DrawForceL1();
   DrawShelfMarks(cx, cy);
   EndPicture();
   TexTextNum3Ln("\\vskip3mm \\small $AD=", "$~м, $G=", "$~кН, $F=", "$~кН,\\\\", h, v[7], v[6]);
