@@ -75,6 +75,8 @@ void DrawSupports(int scheme) {
   }
 }
 
+// A member may pass within D's clearance at its usual place: D takes the
+// nearest clear place about its joint then.
 void DrawMembersAndLetters(int scheme) {
   const int s1 = FrameSegs[1], s5 = FrameSegs[3], a = FrameSegs[4];
   TexWrite("\\OliveGreen{");
@@ -96,7 +98,7 @@ void DrawMembersAndLetters(int scheme) {
     Label("$A$", X(1) - 6 * SignOf(s1) - 4, Y(1) - 2);
     Label("$B$", X(2) + 1, Y(2) - 6 * SignOf(a) - 3);
     Label("$C$", X(3) - 9, Y(3) - 3);
-    Label("$D$", X(4) + 2, Y(4) - 3);
+    PutLabelByPoint("$D$", X(4) + 2, Y(4) - 3, X(4), Y(4));
     if (scheme == 3) {
       Label("$E$", X(5) + 6, Y(5) + 5.5 * SignOf(a) - 2);
     } else {
@@ -110,7 +112,7 @@ void DrawMembersAndLetters(int scheme) {
     }
     Label("$B$", X(3) - 9, Y(3) - 5);
     Label("$C$", X(4) + 3, Y(4) - 4);
-    Label("$D$", X(5) + 2, Y(5) + 2);
+    PutLabelByPoint("$D$", X(5) + 2, Y(5) + 2, X(5), Y(5));
     Label("$E$", X(6) + 7 * SignOf(s5) - 3, Y(6) - 3);
   }
 }
