@@ -3140,16 +3140,13 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
   // or the latex check, found them (none in tabs 3 and 4), most of them letters
   // written at fixed offsets from their marks (tab 10: a vertex's number on
   // its ring). A line on a letter is never known.
-  // Bars drawn 0.8 pt across another point's support, found once such bars
-  // counted: "Статика" 13 and 14, "Кинематика" 19, 27 and 35, and now and
-  // then "Кинематика" 12 (AB past the corner of O's hatching).
   static const std::vector<Known> kKnown = [] {
     const std::pair<int, std::vector<int>> touching[] = {
         {1, {24}},
         {2,
          {1, 3, 4, 5, 7, 8, 9, 10, 12, 13, 15, 16, 17, 20, 21, 22, 23, 24, 26, 29, 30, 37, 38, 39}},
-        {5, {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 16, 17, 18, 19,
-             20, 21, 22, 24, 25, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36, 37}},
+        {5, {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 16, 17,
+             18, 19, 20, 22, 24, 27, 29, 30, 31, 32, 33, 35, 36, 37}},
         {6, {7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 23, 24, 25, 27, 28, 33, 35}},
         {7, {1, 2, 4, 7, 8, 9, 12, 13, 15, 16, 21, 24, 25, 27, 30, 31, 33}},
         {8, {7, 15}},
@@ -3157,6 +3154,9 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
         {10, {3, 10, 11, 22}},
         {11, {1, 2, 5, 8, 9}},
     };
+    // Bars drawn 0.8 pt across another point's support, found once such bars
+    // counted: "Статика" 13 and 14, "Кинематика" 19, 27 and 35, and now and
+    // then "Кинематика" 12 (AB past the corner of O's hatching).
     std::vector<Known> rows = {
         {"стержень через опору", 6, 12, 0}, {"стержень через опору", 5, 13, 0},
         {"стержень через опору", 5, 14, 0}, {"стержень через опору", 6, 19, 0},

@@ -208,8 +208,10 @@ void Statics35BuildFrame2() {
       int dx, dy;
       double len, ox, oy;
     };
+    // F up to the right stands 14 up: at 12 the arrowhead's barb came within
+    // the letter's clearance.
     static constexpr Arrow kArrows[4] = {{"ugall", -4, 3, 22, -30, 9},
-                                         {"ugalg", 4, 3, 17, 9, 12},
+                                         {"ugalg", 4, 3, 17, 9, 14},
                                          {"ugald", -4, -3, 22, -29, -15},
                                          {"ugaln", 4, -3, 17, 10, -20}};
     const Arrow& a = kArrows[(VariantParam7 >= 1 && VariantParam7 <= 4 ? VariantParam7 : 1) - 1];

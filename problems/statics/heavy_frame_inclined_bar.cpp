@@ -125,6 +125,8 @@ void Statics04Variant() {
       Label(name, x, y);
     }
   };
+  // A member may pass within D's clearance at its usual place: D takes the
+  // nearest clear place about its joint then.
   if (!layoutII) {
     DrawBarFromHinge(2, 1);
     LineToPoint(3);
@@ -133,7 +135,7 @@ void Statics04Variant() {
     letter(first, X(1) - 6 * SignOf(s1) - 4, Y(1) - 2, 1);
     Label("B", X(2) + 2, Y(2) - 6 * SignOf(a) - 3);
     Label("C", X(3) - 9, Y(3) - 3);
-    Label("D", X(4) + 2, Y(4) - 3);
+    PutLabelByPoint("$D$", X(4) + 2, Y(4) - 3, X(4), Y(4));
     letter(last, X(5) + 4, Y(5) - lastDrop, 5);
   } else {
     DrawBarFromHinge(3, 2);
@@ -143,7 +145,7 @@ void Statics04Variant() {
     letter(first, X(1) - 10, Y(1) - 3, 1);
     Label("B", X(3) - 10, Y(3) - 4);
     Label("C", X(4) + 3, Y(4) - 4);
-    Label("D", X(5) + 2, Y(5) + 2);
+    PutLabelByPoint("$D$", X(5) + 2, Y(5) + 2, X(5), Y(5));
     letter(last, X(6) + 6 * SignOf(s5) - 4, Y(6) - lastDrop, 6);
   }
   SetLineWidth(1);

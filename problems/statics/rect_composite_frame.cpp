@@ -1,8 +1,10 @@
 // Composite rectangular frame ("Статика" tab, problem 8).
 #include "problems/statics/rect_composite_frame.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,24 +177,21 @@ void DrawLoads() {
   }
 }
 
-void DrawSupportsAndLetters(int scheme, int n) {
+void DrawSupportsAndLetters(int scheme, int n, std::size_t body) {
   const int p1 = VariantParam1, p2 = VariantParam2;
   if (scheme <= 4) {
     PutLabel("$B$", X(6) - 10, Y(6) - 4);
   } else {
     PutLabel("$B$", X(6) - 10, Y(6) - 10 * (2 - p2) + 2);
   }
-  if (p1 == 1) {
-    PutLabel("$A$", X(1) - 8, Y(1) - 5);
-  } else if (OneOf(p1, {2, 4, 6, 8})) {
-    PutLabel("$A$", X(1) + 3, Y(1) + 1);
-  } else if (OneOf(p1, {3, 11})) {
-    PutLabel("$A$", X(1) - 10, Y(1) - 4);
-  } else if (OneOf(p1, {5, 7})) {
-    PutLabel("$A$", X(1) - 9, Y(1) + 1);
-  } else {
-    PutLabel("$A$", X(1) - 8, Y(1) - 2);
-  }
+  // A and D go on last, where their supports and the dimension chains leave
+  // them clear: at the usual place by their point, else the nearest clear one.
+  const std::array<double, 2> aAt = p1 == 1                   ? std::array{-8.0, -5.0}
+                                    : OneOf(p1, {2, 4, 6, 8}) ? std::array{3.0, 1.0}
+                                    : OneOf(p1, {3, 11})      ? std::array{-10.0, -4.0}
+                                    : OneOf(p1, {5, 7})       ? std::array{-9.0, 1.0}
+                                                              : std::array{-8.0, -2.0};
+  std::optional<std::array<double, 2>> dAt;
   // C: a hinge in the odd schemes, a sliding clamp in the even ones.
   if (scheme % 2 == 1) {
     DrawJoint(4);
@@ -207,13 +206,13 @@ void DrawSupportsAndLetters(int scheme, int n) {
     hangs ? PutUpMovableHinge(X(1), Y(1)) : PutMovableHingeAtPoint(1);
     if (p1 <= 4) {
       PutMovableHinge(X(7), Y(7) - 1.6);
-      PutLabel("$D$", X(7) + 2, Y(7) + 2);
+      dAt = std::array<double, 2>{2, 2};
     } else if (p1 <= 8) {
       PutRodEndLeft(X(7), Y(7));
-      PutLabel("$D$", X(7) - 8, Y(7) - 7);
+      dAt = std::array<double, 2>{-8, -7};
     } else {
       PutUpMovableHinge(X(7), Y(7) + 1.6);
-      PutLabel("$D$", X(7) - 3, Y(7) - 8);
+      dAt = std::array<double, 2>{-3, -8};
     }
   } else if (hangs) {
     PutUpMovableHinge(X(1), Y(1));
@@ -235,6 +234,9 @@ void DrawSupportsAndLetters(int scheme, int n) {
     p2 == 1 ? PutUpBuiltIn(X(6), Y(6)) : PutBuiltIn(X(6), Y(6));
   }
   DrawDimensionChains(n, kVerticalChainX, -22, 34, DimScale, DimScale, 0);
+  LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
+  PutLabelByPoint(drawn, "$A$", X(1) + aAt[0], Y(1) + aAt[1], X(1), Y(1));
+  if (dAt) PutLabelByPoint(drawn, "$D$", X(7) + (*dAt)[0], Y(7) + (*dAt)[1], X(7), Y(7));
 }
 
 // "(" v ")" parts of the explicit second-file texts.
@@ -417,7 +419,7 @@ void Statics08Variant(std::uint8_t /*kind*/) {
     DrawLine(X(3), Y(3), X(2), Y(2));
     DrawBarFromHinge(3, 4);
     DrawBarFromHinge(5, 4);
-    DrawSupportsAndLetters(scheme, n);
+    DrawSupportsAndLetters(scheme, n, body);
     PutCoupleNames(body, n, scheme);
     SetLineWidth(3);
     // Each load's names go back into its own picture.

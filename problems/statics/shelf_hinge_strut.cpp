@@ -80,25 +80,60 @@ void Statics14BuildAndSolve() {
   SolveLinearSystem(6, 1);
 }
 
+// The height's dimension line right of the back right corners, drawn last:
+// the letters placed before it keep off it.
+void AddHeightDimension(LabelPlaces& places) {
+  const double x = PointX[3] + 4;
+  places.AddSegment(x - 1, PointY[7], x + 1, PointY[7]);
+  places.AddSegment(x, PointY[7], x, PointY[3]);
+  places.AddSegment(x - 1, PointY[3], x + 1, PointY[3]);
+}
+
 // The force at its corner: red arrow along x (down-left) or y (right).
 // Its letter at the place given when the arrow and the shelf leave it clear,
-// else at the nearest clear place by the arrow's middle (mx, my): under an
-// arrow from the front right corner the letter's arrow touched the force's.
+// else at the nearest clear place by the arrow's middle (mx, my) or, in the
+// crowd of the shelf's and the floor's edges, by its tip: under an
+// arrow from the front right corner the letter's arrow touched the force's,
+// so it stands 11 under that arrow (at 10 the accent's tip came within the
+// letter's clearance of the thick shaft).
 void DrawShelfForce(bool blueLabel) {
   const double X = PointX[sh.forceCorner], Y = PointY[sh.forceCorner];
-  auto label = [blueLabel](double x, double y, double mx, double my) {
-    if (blueLabel) PutBlueLabelByPoint("$\\vec F$", x, y, mx, my);
-    else PutLabelByPoint("$\\vec F$", x, y, mx, my);
+  auto label = [blueLabel](double x, double y, double mx, double my, double tipX, double tipY,
+                           double dirX, double dirY) {
+    const std::string content =
+        blueLabel ? "\\small \\Blue{$\\vec F$}" : "\\scriptsize " + LabelColor + "{$\\vec F$}";
+    LabelPlaces written = LabelPlaces::OfWrittenPicture();
+    AddHeightDimension(written);
+    // The thick head as latex draws it reaches wider than the finder reads.
+    written.AddBox(tipX - 3.5 - 3.5 * dirX, tipY - 3.5 - 3.5 * dirY, tipX + 3.5 - 3.5 * dirX,
+                   tipY + 3.5 - 3.5 * dirY);
+    // The accent over F reads as touching the floor's back edge a unit
+    // nearer than the letter's box says: the letter keeps that unit more.
+    written.AddSegment(PointX[6], PointY[6] - 1, PointX[7], PointY[7] - 1);
+    const PlaceBox b = written.TextBounds(content);
+    const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
+    const LabelPlace first{x + (b.x0 + b.x1) / 2, y + (b.y0 + b.y1) / 2};
+    std::vector<LabelPlace> candidates{first};
+    for (const auto& [px, py] : {std::pair{mx, my}, std::pair{tipX, tipY}}) {
+      const std::vector<LabelPlace> ring = AroundPoint(px, py, hw, hh, first.x - px, first.y - py);
+      candidates.insert(candidates.end(), ring.begin(), ring.end());
+    }
+    const LabelPlace p = written.PlaceText(content, candidates);
+    if (blueLabel)
+      PutBlueLabel("$\\vec F$", p.x, p.y);
+    else
+      PutLabel("$\\vec F$", p.x, p.y);
   };
   if (sh.alongX) {
     DrawRedThickVector(-1, -1, X + 1, Y + 1, 15);
-    label(X - 15, blueLabel ? Y - 22 : Y - 23, X - 6.5, Y - 6.5);
+    label(X - 15, blueLabel ? Y - 22 : Y - 23, X - 6.5, Y - 6.5, X - 14, Y - 14, -M_SQRT1_2,
+          -M_SQRT1_2);
   } else if (sh.forceCorner == 1) {
     DrawRedThickVector(1, 0, X - 18, Y, 17);
-    label(X - 17, Y + 2, X - 9.5, Y);
+    label(X - 17, Y + 2, X - 9.5, Y, X - 1, Y, 1, 0);
   } else {
     DrawRedThickVector(1, 0, X, Y, 17);
-    label(X + 9, Y - 10, X + 8.5, Y);
+    label(X + 9, Y - 11, X + 8.5, Y, X + 17, Y, 1, 0);
   }
 }
 
@@ -154,6 +189,17 @@ void DrawShelf() {
   for (int i : {6, 7, 8}) LineToPoint(i);
   SetLineWidth(1);
   PutHatchUD(-1, 0, 0, w);
+}
+
+// C's \put point: (dx, dy) off its hinge where no ink comes within the
+// letter's clearance there (the hinge's ground ends just under it), else the
+// nearest clear place about the hinge, off the force drawn before it and the
+// height's dimension line.
+LabelPlace PlaceHingeLetter(double dx, double dy) {
+  LabelPlaces written = LabelPlaces::OfWrittenPicture();
+  AddHeightDimension(written);
+  const double x = PointX[sh.strutC], y = PointY[sh.strutC];
+  return written.PlaceTextByPoint("\\scriptsize " + LabelColor + "{$C$}", x + dx, y + dy, x, y);
 }
 
 // The picture reaches up past the shelf's back edge by the bars' symbols
@@ -310,10 +356,13 @@ void Statics14AltVariant() {
   else if (dCarries) PutLabel("$D$", PointX[9] - 3, PointY[9] - 8);
   DrawStrut(false);
   PutLabel("$A$", PointX[sh.hingeA] + 5, PointY[sh.hingeA] + 1.5);
-  PutLabel("$B$", PointX[sh.strutB] - 5, PointY[sh.strutB] + 3);
-  PutLabel("$C$", PointX[sh.strutC] + 6, PointY[sh.strutC] - 8);
+  // B left of and over its joint, where the floor's back edge leaves room.
+  PutLabelByPoint("$B$", PointX[sh.strutB] - 5, PointY[sh.strutB] + 3, PointX[sh.strutB],
+                  PointY[sh.strutB] - 1.5);
   Statics14DrawForce();
-  DrawShelfMarks(PointX[sh.strutC] + 6, PointY[sh.strutC] - 8);
+  const LabelPlace c = PlaceHingeLetter(6, -8);
+  PutLabel("$C$", c.x, c.y);
+  DrawShelfMarks(c.x, c.y);
   EndPicture();
   TexTextNum2Ln("\\vskip3mm\\parbox[b]{175pt}{ \\small $a=", "$~м, $b=", "$~м,", sh.a, sh.b);
   if (dCarries) TexTextNum2Ln("$c=", "$~м,\\\\ $AD=", "$~м, ", sh.c, sh.ad);
@@ -411,7 +460,9 @@ void Statics14Variant() {
   PutUpHinge(PointX[sh.hingeA], PointY[sh.hingeA] + 1);
   DrawStrut(true);
   PutLabel("$A$", PointX[sh.hingeA] + 6, PointY[sh.hingeA] + 1.5);
-  PutLabel("$B$", PointX[sh.strutB] - 5, PointY[sh.strutB] + 3);
+  // B left of and over its joint, where the floor's back edge leaves room.
+  PutLabelByPoint("$B$", PointX[sh.strutB] - 5, PointY[sh.strutB] + 3, PointX[sh.strutB],
+                  PointY[sh.strutB] - 1.5);
   if (p4 == 6) {
     PutLabel("$D$", PointX[3] + 5, PointY[3] - 6);
   } else {
@@ -423,10 +474,11 @@ void Statics14Variant() {
         written.PlaceText("{\\scriptsize $D$}", {{x - 1, y}, {x - 7, y}, {x + 4, y}, {x - 12, y}});
     PutLabel("$D$", p.x, p.y);
   }
+  Statics14DrawForceL1();
   // C right of its hinge, under the floor's back edge, but at the front
   // corner 5 left of it; at corner 6 where a low shelf's edges leave room.
-  double cx = PointX[sh.strutC] + (p4 == 5 ? -10 : 6);
-  double cy = PointY[sh.strutC] + (p4 == 5 ? -2 : -8);
+  const LabelPlace cAt = PlaceHingeLetter(p4 == 5 ? -10 : 6, p4 == 5 ? -2 : -8);
+  double cx = cAt.x, cy = cAt.y;
   if (p4 == 6) {
     LabelPlaces written = LabelPlaces::OfWrittenPicture();
     const double x = PointX[6], y = PointY[6];
@@ -436,7 +488,6 @@ void Statics14Variant() {
     cy = p.y;
   }
   PutLabel("$C$", cx, cy);
-  Statics14DrawForceL1();
   DrawShelfMarks(cx, cy);
   EndPicture();
   TexTextNum3Ln("\\vskip3mm \\small $AD=", "$~м, $G=", "$~кН, $F=", "$~кН,\\\\", h, v[7], v[6]);

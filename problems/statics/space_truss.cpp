@@ -130,7 +130,10 @@ void Statics11DrawBox(std::uint8_t idx) {
 
   DrawSlopeLine(X(8) + 2, Y(8), 1, 0, 20);
   DrawLine(X(8) + 20, Y(8), X(7) + 20, Y(7));
-  PutBlueLabel("$a$", (X(8) + X(7)) / 2 + 21, (Y(8) + Y(7)) / 2 - 3);
+  // a under its slanting dimension line's middle, or the nearest place about
+  // it the line keeps clear of (at 1 across it the letter read as touching).
+  PutBlueLabelByPoint("$a$", (X(8) + X(7)) / 2 + 21, (Y(8) + Y(7)) / 2 - 3, (X(8) + X(7)) / 2 + 20,
+                      (Y(8) + Y(7)) / 2);
 
   // The dimensions b and d under the supports' grounds (16.5 deep), where a
   // short d keeps its letter clear of the hinges and of the x axis.

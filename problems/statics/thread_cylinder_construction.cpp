@@ -408,7 +408,10 @@ void Statics30BuildConfig5() {
   PointX[5] += 1.5 * sx;
   PutBoxAtPoint(5, m7 == 2 ? "lsterz" : "rsterz");
   PutLabel("$A$", X(1) - 4 - 6 * sx, Y(1) + 2);
-  PutLabel("$B$", X(5) + 6 * sx - 3, Y(5) + 2);
+  // B over the rod, 3 up and 2 in from the near ring on the right: at 2 up
+  // its foot came within the letter's clearance of the far ring, and at 3 in
+  // its side within that of the ground at the rod's end.
+  PutLabel("$B$", X(5) + (sx > 0 ? 2 : -9), Y(5) + 3);
   EndPicture();
   TexWrite("\\vskip3mm\\small ");
   if (Mr != 0) {

@@ -72,9 +72,11 @@ void Statics26Solve(int D) {
 void DrawConstruction26() {
   const int u = cs.u, w = cs.w, q = cs.q;
   FitPointsToPicture(9, 0);
-  BeginPicture(100, 99, -15, -22);
+  BeginPicture(100, 100, -15, -23);
   SetLineWidth(1);
-  DrawDimensionChains(9, DimScale * FigureSpanX + 18, -23, 1, DimScale, DimScale, 8);
+  // The chain 24 under the frame: at 23 a number under a hanging rod's
+  // ground came within the letter's clearance of its hatching.
+  DrawDimensionChains(9, DimScale * FigureSpanX + 18, -24, 1, DimScale, DimScale, 8);
   // Bar 1 stays clear of the bodies.
   PointX[3] += 1.5;
   PointX[4] -= 1.5;

@@ -123,8 +123,9 @@ void PlaceAuxiliaryPoints() {
 // drawn: each at the place its load gives it when that is clear, else the
 // nearest clear place by what it names (a force's arrow; a couple's arc, of
 // radius 6, whose head reaches 7.3 from its centre).
-// An angle's name keeps near its arc's middle.
-enum class Names { kForce, kCouple, kAngle };
+// An angle's name keeps near its arc's middle. D, whose supports come near
+// its usual places, waits with them and keeps by its point.
+enum class Names { kForce, kCouple, kAngle, kPoint };
 struct LateLetter {
   std::string name;
   double x, y;    // the place given
@@ -258,29 +259,32 @@ void DrawLetters() {
   } else {
     at("$A$", kA, -7, 2);
   }
-  p3 == 1 ? at("$B$", kB, -7, 2) : at("$B$", kB, 3, -4);
   const bool rodE = p4 == 5 || p4 == 7;
   if (p2 == 1) {
     at("$E$", kE, 4, rodE ? 2 : -3);
   } else {
     at("$E$", kE, 4, rodE ? -8 : -2);
   }
+  p3 == 1 ? at("$B$", kB, -7, 2) : at("$B$", kB, 3, -4);
   at("$C$", kC, 3, 3);
+  const auto late = [](const char* s, int i, double dx, double dy) {
+    lateLetters.push_back({s, X(i) + dx, Y(i) + dy, X(i), Y(i), Names::kPoint});
+  };
   if (p4 == 4 || p4 == 9) {
-    at("$D$", 7, 19 - 16 * p3, -6);
+    late("$D$", 7, 19 - 16 * p3, -6);
   } else if (rodE) {
-    at("$D$", 5, 4, 7.5 * p2 - 13.5);
+    late("$D$", 5, 4, 7.5 * p2 - 13.5);
   } else if (p4 == 6 || p4 == 8) {
     if (p1 == 1) {
-      at("$D$", 2, 3, -6);
+      late("$D$", 2, 3, -6);
     } else if (p1 == 2) {
-      at("$D$", 2, -9, -3);
+      late("$D$", 2, -9, -3);
     } else if (p1 <= 4) {
-      at("$D$", 2, 5, 2);
+      late("$D$", 2, 5, 2);
     } else if (p1 <= 6) {
-      at("$D$", 2, 3, 2);
+      late("$D$", 2, 3, 2);
     } else {
-      at("$D$", 2, -9, 2);
+      late("$D$", 2, -9, 2);
     }
   }
 }

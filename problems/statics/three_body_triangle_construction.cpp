@@ -82,7 +82,9 @@ void DrawConstruction25() {
   } else {
     lowerF(X(7) - 7.5 * (s + 1), 5 - 6 * s);
   }
-  DrawForceArrow(0, 1, "$P$", cs.P, X(2), Y(2) + 1.5, 14, 6 * s - 4, 6);
+  // P 3 right of its arrow (at 2 the arrowhead's barb came within the
+  // letter's clearance), 10 left of it on the other side.
+  DrawForceArrow(0, 1, "$P$", cs.P, X(2), Y(2) + 1.5, 14, s > 0 ? 3 : -10, 6);
   LabelColor = "\\Black";
   // B right of its hinge unless the vertical chain's numbers stand there:
   // beside a number it read as B with an exponent.

@@ -392,7 +392,7 @@ void DrawFigure1() {
   } else {
     PutFixedHingeAtPoint(3);
   }
-  DrawDimensionChains(6, DimScale * FigureSpanX + 20, -18, 1, DimScale, DimScale, 0);
+  DrawDimensionChains(6, DimScale * FigureSpanX + 20, -19, 1, DimScale, DimScale, 0);
 }
 
 void DrawFigure2() {
@@ -420,7 +420,7 @@ void DrawFigure2() {
   PutMovableHingeAtPoint(1);
   PutUpHingeAtPoint(7);
   DrawJoint(5);
-  DrawDimensionChains(7, DimScale * FigureSpanX + 20, -18, 1, DimScale, DimScale, 0);
+  DrawDimensionChains(7, DimScale * FigureSpanX + 20, -19, 1, DimScale, DimScale, 0);
 }
 
 void DrawFigure3() {
@@ -476,7 +476,7 @@ void DrawFigure4() {
   } else {
     PutFixedHingeAtPoint(1);
   }
-  DrawDimensionChains(7, DimScale * FigureSpanX + 20, -18, 1, DimScale, DimScale, 0);
+  DrawDimensionChains(7, DimScale * FigureSpanX + 20, -19, 1, DimScale, DimScale, 0);
 }
 
 void DrawFigure5() {
@@ -500,7 +500,7 @@ void DrawFigure5() {
   } else {
     PutBox("rster", X(1), Y(1));
   }
-  DrawDimensionChains(7, DimScale * FigureSpanX + 20, -18, 1, DimScale, DimScale, 0);
+  DrawDimensionChains(7, DimScale * FigureSpanX + 20, -19, 1, DimScale, DimScale, 0);
 }
 
 void DrawFigure6() {

@@ -75,6 +75,8 @@ void DrawSupports(int scheme) {
   }
 }
 
+// A member may pass within D's clearance at its usual place, A's support
+// within A's: each takes the nearest clear place about its point then.
 void DrawMembersAndLetters(int scheme) {
   const int s1 = FrameSegs[1], s5 = FrameSegs[3], a = FrameSegs[4];
   TexWrite("\\OliveGreen{");
@@ -93,10 +95,10 @@ void DrawMembersAndLetters(int scheme) {
   }
   TexWrite("}");
   if (s1 != 0) {
-    Label("$A$", X(1) - 6 * SignOf(s1) - 4, Y(1) - 2);
+    PutLabelByPoint("$A$", X(1) - 6 * SignOf(s1) - 4, Y(1) - 2, X(1), Y(1));
     Label("$B$", X(2) + 1, Y(2) - 6 * SignOf(a) - 3);
     Label("$C$", X(3) - 9, Y(3) - 3);
-    Label("$D$", X(4) + 2, Y(4) - 3);
+    PutLabelByPoint("$D$", X(4) + 2, Y(4) - 3, X(4), Y(4));
     if (scheme == 3) {
       Label("$E$", X(5) + 6, Y(5) + 5.5 * SignOf(a) - 2);
     } else {
@@ -104,13 +106,13 @@ void DrawMembersAndLetters(int scheme) {
     }
   } else {
     if (scheme == 3) {
-      Label("$A$", X(1) - 10, Y(1) + 6 * SignOf(a) - 2);
+      PutLabelByPoint("$A$", X(1) - 10, Y(1) + 6 * SignOf(a) - 2, X(1), Y(1));
     } else {
-      Label("$A$", X(1) - 10, Y(1) - 3);
+      PutLabelByPoint("$A$", X(1) - 10, Y(1) - 3, X(1), Y(1));
     }
     Label("$B$", X(3) - 9, Y(3) - 5);
     Label("$C$", X(4) + 3, Y(4) - 4);
-    Label("$D$", X(5) + 2, Y(5) + 2);
+    PutLabelByPoint("$D$", X(5) + 2, Y(5) + 2, X(5), Y(5));
     Label("$E$", X(6) + 7 * SignOf(s5) - 3, Y(6) - 3);
   }
 }
