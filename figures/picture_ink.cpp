@@ -165,6 +165,19 @@ double ScriptSize(double sizePt, int level) {
   return level <= 0 ? sizePt : level == 1 ? best->script : best->scriptscript;
 }
 
+// How far a superscript stands raised, in ems of the size it is set at: the
+// symbol font's own shift for a text-style superscript, which its design
+// sizes 5 to 9pt each set apart (an 8pt "45°" has its ring 2.82pt up, not
+// 2.90pt as at 10pt); from 10pt on the 10pt design's, scaled.
+double SuperscriptRaise(double sizePt) {
+  static const double kAt[][2] = {
+      {5, 0.403555}, {6, 0.419635}, {7, 0.431115}, {8, 0.352917}, {9, 0.424811}};
+  for (const auto& [size, raise] : kAt) {
+    if (sizePt < size + 0.5) return raise;
+  }
+  return 0.362892;
+}
+
 // Whether a command sets the series: \bf and \bfseries bold; \mdseries,
 // \normalfont and the old font commands (each starts with \normalfont)
 // medium.
@@ -455,7 +468,7 @@ class Typesetter {
     const double baseSize = Size();
     const double savedBase = base_;
     style_.level = std::min(style_.level + 1, 2);
-    base_ += up ? 0.363 * baseSize : -0.15 * baseSize;
+    base_ += up ? SuperscriptRaise(baseSize) * baseSize : -0.15 * baseSize;
     const bool savedAtom = lastAtom_;
     lastAtom_ = false;
     Run(arg);

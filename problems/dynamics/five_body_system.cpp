@@ -235,8 +235,8 @@ void DrawLoadA(const FiveBodies& s) {
     DrawDoubleCircle(16, 1, s.xA, 6);
     PutBlueLabel("$E$", s.xA - 14, 10);
     DrawBlock(5, s.xA - 12.5, -21, 0, 9, 9);
-    // Beside the load, not over its side.
-    PutBlueLabel("$A$", s.xA - 2, -20);
+    // Beside the load, not over its side, its top clear of load B's foot.
+    PutBlueLabel("$A$", s.xA - 2, -21);
     return;
   }
   const double a = s.alpha * kDegree, sa = std::sin(a), ca = std::cos(a);

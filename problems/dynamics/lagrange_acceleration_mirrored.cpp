@@ -14,6 +14,7 @@
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "problems/dynamics/lagrange_acceleration.h"
 #include "problems/kinematics/label_placer.h"
 #include "shell/numeric.h"
@@ -228,11 +229,12 @@ void WriteAccelMechanism07() {
   PutHatchLR(sx, wall + 1.5 * sx, Y(2) - 5, height);
   // α between the floor and the rod AB, measured at A: an arc wide enough
   // to pass outside the block (A is its centre), so α stands clear of the
-  // block's outline, and ending on the rod as drawn.
+  // block's outline, and ending on the rod as drawn; its letter once the
+  // force and the couples are ink, where none of them comes near it.
   const double rope = std::atan2(sa, ca);
   constexpr double kArc = 18;
-  DrawArcWithText(0, "$\\alpha$", 1, X(2), Y(2), sx > 0 ? 0 : kPi - rope, sx > 0 ? rope : kPi,
-                  kArc);
+  const double a1 = sx > 0 ? 0 : kPi - rope, a2 = sx > 0 ? rope : kPi;
+  DrawArc(0, X(2), Y(2), a1, a2, kArc);
   DrawLine(X(2) + 1.5 * sx, Y(2), X(2) + (kArc + 2) * sx, Y(2));
   EndLine();
   const double end = X(2) - 15 * sx;  // the block's end away from the disc
@@ -245,6 +247,7 @@ void WriteAccelMechanism07() {
     PutBoxBySignAtPoint(sx * M2, 3, "rtmomentm", "rtmomentp");
   }
   EndLine();
+  FigureLabels().PutAngleClear("\\scriptsize $\\alpha$", X(2), Y(2), kArc, a1, a2, 0, 0);
   // M1 over its arc inside the disc; M2 just outside its own arc, away
   // from the rod.
   LabelPlacer moments;

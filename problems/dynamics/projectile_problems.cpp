@@ -11,6 +11,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -116,28 +117,31 @@ void DrawScene(const Scene& s) {
                tipY = s.launchY + kLaunchLength * std::sin(s.alpha);
   // Over the arrow's tip, where the path (under its launch line) is not.
   PutLabel("$\\vec v_0$", tipX - 7, tipY + 2);
-  if (s.alpha >= 35 * kRad) {
-    DrawArcWithText(0, "$\\alpha$", 1, s.launchX, s.launchY, 0, s.alpha, 10);
+  // α is written last, once the arrow and the path are ink.
+  const bool steep = s.alpha >= 35 * kRad;
+  double at = 0;
+  if (steep) {
+    DrawArc(0, s.launchX, s.launchY, 0, s.alpha, 10);
   } else {
     // A flat shot, up to 30 degrees, leaves a thin wedge under its path:
     // the letter by the arc's middle would touch the launch arrow. It
-    // stands where the wedge is first 4.3 high over its width, the arc
-    // reaching out towards it; where the wedge never is (a gun on a
-    // platform), past the end of the horizontal side.
+    // stands where the wedge is first 5.2 high over its width, the arc
+    // reaching out towards it: a unit over the ground and the path 0.7
+    // over its top, so that neither line reads as under- or overlining
+    // it, its top corner 2 under the launch arrow's line until past its
+    // head; where the wedge never is (a gun on a platform), past the end
+    // of the horizontal side, low enough to keep off the path over it.
     const double across = s.targetX - s.launchX, down = s.targetY - s.launchY;
     const double bend = (across * std::tan(s.alpha) - down) / (across * across);
     const auto wedge = [&](double d) { return d * std::tan(s.alpha) - bend * d * d; };
-    double at = 0;
+    const auto underHead = [&](double d) {
+      return d > kLaunchLength * std::cos(s.alpha) + 0.5 ||
+             ((d + 0.5) * std::tan(s.alpha) - 4.45) * std::cos(s.alpha) >= 2;
+    };
     for (double d = 12; d <= 30 && at == 0; d += 0.5) {
-      if (wedge(d) >= 4.3 && wedge(d + 4.5) >= 4.3) at = d;
+      if (wedge(d) >= 5.2 && wedge(d + 5) >= 5.2 && underHead(d)) at = d;
     }
-    const double r = at > 0 ? std::min(15.0, at - 2) : 10;
-    DrawArc(0, s.launchX, s.launchY, 0, s.alpha, r);
-    if (at > 0) {
-      PutScriptText("$\\alpha$", s.launchX + at, s.launchY + 0.5);
-    } else {
-      PutScriptText("$\\alpha$", s.launchX + 15, s.launchY - 1.5);
-    }
+    DrawArc(0, s.launchX, s.launchY, 0, s.alpha, at > 0 ? std::min(15.0, at - 2) : 10);
   }
   if (s.launchY != 20) DrawLine(s.launchX + 1, s.launchY, s.launchX + 14, s.launchY);
   if (s.redLaunch) TexWrite("\\Red{");
@@ -148,6 +152,15 @@ void DrawScene(const Scene& s) {
   TexWrite("\\bezier{" + std::to_string(s.pathPoints) + "}(" + FmtReal(s.launchX) + "," +
            FmtReal(s.launchY) + ")(" + FmtReal(midX) + "," + FmtReal(midY) + ")(" +
            FmtReal(s.targetX) + "," + FmtReal(s.targetY) + ")");
+  if (steep) {
+    // By the arc's middle where the arrow's head and the path leave room.
+    FigureLabels().PutAngleClear("\\scriptsize $\\alpha$", s.launchX, s.launchY, 10, 0, s.alpha, 0,
+                                 0);
+  } else if (at > 0) {
+    PutScriptText("$\\alpha$", s.launchX + at, s.launchY + 1);
+  } else {
+    PutScriptText("$\\alpha$", s.launchX + 15, s.launchY - 2.5);
+  }
 }
 
 // A box standing on the ground between x1 and x2, up to top.

@@ -114,6 +114,12 @@ std::vector<double> LabelPlaces::TextCosts(std::string_view content,
   return costs;
 }
 
+bool LabelPlaces::TextGrazed(std::string_view content, LabelPlace c) const {
+  const TextShape shape = ShapeOfPutText(content, unit_);
+  const PlaceBox b = shape.Bounds();
+  return ink_.CostParts(shape, c.x - (b.x0 + b.x1) / 2, c.y - (b.y0 + b.y1) / 2).Grazed();
+}
+
 bool LabelPlaces::Clear(LabelPlace p, double hw, double hh) const {
   return !ink_.CostParts(LabelBox(hw, hh), p.x, p.y).Touched();
 }

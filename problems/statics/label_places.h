@@ -80,6 +80,9 @@ class LabelPlaces {
   std::vector<double> TextCosts(std::string_view content, const std::vector<LabelPlace>& candidates,
                                 const std::vector<bool>& judged,
                                 const PlaceAnchor* own = nullptr) const;
+  /// Whether a text with that content, its box centred at c, is touched by
+  /// ink or has ink nearer a letter's ink than the clearance (Grazed).
+  bool TextGrazed(std::string_view content, LabelPlace c) const;
   /// Place for a text naming the point (x, y), written by the figure at the
   /// \put point (putX, putY): there when nothing crosses it, else the
   /// cheapest of AroundPoint's places, starting on the same side. The

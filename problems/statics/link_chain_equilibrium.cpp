@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "figures/solver.h"
 #include "figures/support_grounds.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/error.h"
@@ -537,9 +539,16 @@ void Statics02PutAngleMark(int point, int code, bool isAlpha) {
   // The angle's letter by its arc as usual; where the narrow wedge's own
   // strokes or the links touch it there, where a number of the wedge goes.
   if (isAlpha) {
+    // A hair off the bisector first: in a narrow wedge the links pass
+    // within the letter's clearance there.
+    std::vector<std::pair<double, double>> byBisector{onBisector};
+    const std::span<const double> nudges = NudgesAround();
+    for (std::size_t i = 0; i + 1 < nudges.size(); i += 2) {
+      byBisector.push_back({onBisector.first + nudges[i], onBisector.second + nudges[i + 1]});
+    }
     std::vector<std::pair<double, double>> further;
     for (const auto& q : places) further.push_back({q[0] - w, q[1] - w / 2});
-    laterPlaces({onBisector}, true, acrossSide, further);
+    laterPlaces(byBisector, true, acrossSide, further);
     return;
   }
   gWedgeSides.push_back({std::min(x + hx, x + 18 * hx), y - 0.7, std::max(x + hx, x + 18 * hx),

@@ -352,7 +352,11 @@ std::vector<LabelPlace> PutLaterTexts(LabelPlaces& drawn, const std::vector<Late
     if (!further) {
       const std::vector<double> costs =
           drawn.TextCosts(t.content, centres, std::vector<bool>(centres.size(), true));
-      further = *std::min_element(costs.begin(), costs.end()) >= FreePlaceFinder::kOneWord;
+      // Taken: every usual place crossed, touched or grazed by ink (a line
+      // within a letter's clearance reads as underlining it).
+      further = *std::min_element(costs.begin(), costs.end()) >= FreePlaceFinder::kOneWord ||
+                std::all_of(centres.begin(), centres.end(),
+                            [&](const LabelPlace& c) { return drawn.TextGrazed(t.content, c); });
     }
     for (std::size_t i = usual; further && i < t.puts.size(); ++i) add(t.puts[i].first, t.puts[i].second);
     if (t.arrow) {

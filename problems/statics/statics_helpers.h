@@ -33,8 +33,9 @@ struct LaterText {
   /// \put points tried on a leader from (lx, ly) in place of those round it.
   std::vector<std::pair<double, double>> leaderPuts = {};
   /// The puts from this one on, and the leader's places, are tried only
-  /// where ink runs through the text at each put before it: farther places
-  /// for a text whose usual ones are taken.
+  /// where ink runs through the text, or within a letter's clearance of it,
+  /// at each put before it: farther places for a text whose usual ones are
+  /// taken.
   std::size_t usualPuts = std::numeric_limits<std::size_t>::max();
   /// Where in the main file the text belongs when it is not written at the
   /// end (the inside of a load's own picture, whose origin is (ox, oy)).

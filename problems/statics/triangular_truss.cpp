@@ -172,6 +172,11 @@ std::vector<FigureBox> ChordNameRoom(int beta) {
 // chord, D the inner diagonals), each where nothing else is drawn.
 // Room (units) kept clear around a member's name for the next one.
 constexpr double kNameRoom = 0.7;
+// What a place no stroke touches costs less than: strokes close by, and the
+// clearance's fixed cost where one comes within a letter's clearance (a
+// grazed place under the chord still reads better than one in the small
+// triangle the diagonals' names need).
+constexpr double kUntouchedCost = FreePlaceFinder::kThroughGlyph + FreePlaceFinder::kNearInk;
 
 void PutNames(const FigureBox& beta) {
   LabelPlaces places;
@@ -321,8 +326,7 @@ void PutNames(const FigureBox& beta) {
           // Not a word space off P's letter, where it would read as its index.
           const FigureBox& r = wordRoom[1];
           const bool byP = c.x + hw > r.x0 && c.x - hw < r.x1 && c.y + hh > r.y0 && c.y - hh < r.y1;
-          clearUnder =
-              clearUnder || (c.y < kChordY && !byP && costs[i] < FreePlaceFinder::kThroughGlyph);
+          clearUnder = clearUnder || (c.y < kChordY && !byP && costs[i] < kUntouchedCost);
         }
         if (clearUnder)
           std::erase_if(candidates, [](const LabelPlace& c) { return c.y > kChordY; });
@@ -484,8 +488,7 @@ void PutNames(const FigureBox& beta) {
         }
         const std::vector<double> costs =
             written.TextCosts(content, apart, std::vector<bool>(apart.size(), true), &own);
-        if (std::any_of(costs.begin(), costs.end(),
-                        [](double c) { return c < FreePlaceFinder::kThroughGlyph; })) {
+        if (std::any_of(costs.begin(), costs.end(), [](double c) { return c < kUntouchedCost; })) {
           candidates = std::move(apart);
         }
       }

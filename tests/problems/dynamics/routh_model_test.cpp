@@ -680,6 +680,20 @@ TEST_F(RouthModelTest, BodiesDrawnAsTheModelTakesThem) {
   });
 }
 
+// Each drawn force's head and tail.
+std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>> ReadForceArrows(const std::string& main) {
+  static const std::regex force(
+      R"(\\Red\{\\put\((-?[\d.]+),(-?[\d.]+)\)\{(?:\\thicklines)?\\vector\((-?\d+),(-?\d+)\)\{([\d.]+)\})");
+  std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>> out;
+  for (std::sregex_iterator it(main.begin(), main.end(), force), end; it != end; ++it) {
+    const double dx = std::stod((*it)[3]), dy = std::stod((*it)[4]), len = std::stod((*it)[5]);
+    const double t = dx != 0 ? len / std::fabs(dx) : len / std::fabs(dy);
+    const eqcheck::Vec2 tail{std::stod((*it)[1]), std::stod((*it)[2])};
+    out.push_back({{tail.x + dx * t, tail.y + dy * t}, tail});
+  }
+  return out;
+}
+
 // Mechanism 1 as its page draws it. The angle's box stands at O with its
 // arms' tips; the rod's guide says which way O slides (between upright
 // walls: along y); each bar's box says which way the bar slides (between
@@ -705,8 +719,6 @@ AngleOnBars ReadAngleOnBars(const std::string& main) {
       R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{([12])\}\})");
   static const std::regex letterA(
       R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$A\$\}\})");
-  static const std::regex force(
-      R"(\\Red\{\\put\((-?[\d.]+),(-?[\d.]+)\)\{(?:\\thicklines)?\\vector\((-?\d+),(-?\d+)\)\{([\d.]+)\})");
   AngleOnBars out;
   std::vector<AngleOnBars::Bar> bars;
   for (std::sregex_iterator it(main.begin(), main.end(), box), end; it != end; ++it) {
@@ -743,12 +755,7 @@ AngleOnBars ReadAngleOnBars(const std::string& main) {
           std::fabs(out.rodAlongY ? far.x - out.o.x : far.y - out.o.y) < 0.01 &&
           statics_test::Length(far, out.o) > statics_test::Length(out.rodEnd, out.o))
         out.rodEnd = far;
-  for (std::sregex_iterator it(main.begin(), main.end(), force), end; it != end; ++it) {
-    const double dx = std::stod((*it)[3]), dy = std::stod((*it)[4]), len = std::stod((*it)[5]);
-    const double t = dx != 0 ? len / std::fabs(dx) : len / std::fabs(dy);
-    const eqcheck::Vec2 tail{std::stod((*it)[1]), std::stod((*it)[2])};
-    out.forces.push_back({{tail.x + dx * t, tail.y + dy * t}, tail});
-  }
+  out.forces = ReadForceArrows(main);
   return out;
 }
 
@@ -805,38 +812,50 @@ Pose PageModelOne(const AngleOnBars& page, const DrawnLoads& loads, int k, const
   return p;
 }
 
-// Mechanism 1 read whole from its page: which way the rod and each bar
-// slide, which tip each bar bears on (on the face its slide needs), what
-// every force pushes; the printed function is that model's.
-TEST_F(RouthModelTest, MechanismOneAsItsPageDrawsIt) {
-  const Dims d;
+// Runs check(page, k, printed function) on mechanism's page for every code
+// and mass ratio.
+template <class Check>
+void ForEachPage(int mechanism, const Check& check) {
   DynamicsHead(16);
   for (int code = 1; code <= 8; ++code)
     for (int k = 1; k <= 3; ++k) {
       const Choice c = ChoiceOf(code);
       const DynWritten w =
-          DynamicsVariant(16, {1, c.p2, c.p3, c.p4, k == 3 ? 2 : 1, k == 1 ? 1 : 2, 1});
+          DynamicsVariant(16, {mechanism, c.p2, c.p3, c.p4, k == 3 ? 2 : 1, k == 1 ? 1 : 2, 1});
       SCOPED_TRACE(::testing::Message() << "code " << code << " k " << k << "\n" << w.main);
-      const AngleOnBars page = ReadAngleOnBars(w.main);
-      const DrawnLoads loads = ReadLoads(w.main);
-      ASSERT_EQ(page.bars.size(), 2u);
-      ASSERT_EQ(page.forces.size(), loads.forces.size());
-      for (const auto& [n, bar] : page.bars)
-        EXPECT_TRUE(TipOnFace(bar, bar.onA ? page.tipA : page.tipB, page.o)) << "bar " << n;
-      for (const auto& force : page.forces)
-        EXPECT_GE(ForceTarget(page, force), 0)
-            << "a force's head at " << force.first.x << ", " << force.first.y;
       std::string text = w.ans.substr(w.ans.find('&') + 1);
       text = text.substr(0, text.rfind('%'));
-      const Parts off =
-          Differing([&](double phi) { return FormulaParts(text, d, phi); },
-                    [&](double phi) {
-                      return PartsOf(
-                          [&](double f, double x) { return PageModelOne(page, loads, k, d, f, x); },
-                          phi, 0.4);
-                    });
-      EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+      check(w.main, k, text);
     }
+}
+
+// The parts of a printed function that differ from a page's model, given
+// as place(φ, q).
+template <class Place>
+Parts OffFromPage(const std::string& text, const Dims& d, const Place& place) {
+  return Differing([&](double phi) { return FormulaParts(text, d, phi); },
+                   [&](double phi) { return PartsOf(place, phi, 0.4); });
+}
+
+// Mechanism 1 read whole from its page: which way the rod and each bar
+// slide, which tip each bar bears on (on the face its slide needs), what
+// every force pushes; the printed function is that model's.
+TEST_F(RouthModelTest, MechanismOneAsItsPageDrawsIt) {
+  const Dims d;
+  ForEachPage(1, [&](const std::string& main, int k, const std::string& text) {
+    const AngleOnBars page = ReadAngleOnBars(main);
+    const DrawnLoads loads = ReadLoads(main);
+    ASSERT_EQ(page.bars.size(), 2u);
+    ASSERT_EQ(page.forces.size(), loads.forces.size());
+    for (const auto& [n, bar] : page.bars)
+      EXPECT_TRUE(TipOnFace(bar, bar.onA ? page.tipA : page.tipB, page.o)) << "bar " << n;
+    for (const auto& force : page.forces)
+      EXPECT_GE(ForceTarget(page, force), 0)
+          << "a force's head at " << force.first.x << ", " << force.first.y;
+    const Parts off = OffFromPage(
+        text, d, [&](double f, double x) { return PageModelOne(page, loads, k, d, f, x); });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
 }
 
 // Every disk the model turns with its own inertia is drawn as a ring that
@@ -867,6 +886,783 @@ TEST_F(RouthModelTest, DisksTouchWhatTheyRollOn) {
       ASSERT_NE(ring, drawing.circles.end()) << "body " << n << " has no ring";
       EXPECT_GE(Contacts(drawing, *ring), 1) << "body " << n << " touches nothing";
     }
+  });
+}
+
+// Mechanism 12 as its page draws it: the cylinder (the ring), the prism
+// (the triangle whose slanted face the ring touches), the rod from the
+// ring's centre to the slider's hinge, and the supports: the line the
+// prism's base rests on and the line through the slider's hinge (its
+// guide). φ turns the rod from the short stroke at the ring's centre, in
+// the sense the rod lies from it. Sizes the key uses come from the printed
+// data: the rod a, the radius R, cos α of the face.
+struct CylinderOnPrism {
+  eqcheck::Vec2 centre, slider;       // the ring's centre, the slider's hinge
+  eqcheck::Vec2 face, base;           // unit directions: the prism's face, its slide
+  eqcheck::Vec2 guide;                // unit direction of the slider's guide
+  eqcheck::Vec2 zero;                 // the direction φ is counted from
+  int sense = 0;                      // +1 when φ turns the rod counterclockwise
+  double faceSlope = 0;               // the drawn face's |tan α|
+  std::map<int, std::string> marked;  // body number: "cylinder", "prism", "slider"
+};
+
+eqcheck::Vec2 Unit(eqcheck::Vec2 v) {
+  const double n = std::hypot(v.x, v.y);
+  return {v.x / n, v.y / n};
+}
+
+// The distance of p from the whole line through a and b.
+double DistanceToLine(eqcheck::Vec2 p, eqcheck::Vec2 a, eqcheck::Vec2 b) {
+  const eqcheck::Vec2 u = Unit({b.x - a.x, b.y - a.y});
+  return std::fabs(statics_test::Cross(u, {p.x - a.x, p.y - a.y}));
+}
+
+bool Parallel(eqcheck::Vec2 u, eqcheck::Vec2 v) {
+  return std::fabs(statics_test::Cross(u, v)) < 1e-3;
+}
+
+// φ's zero at a joint: the short stroke (6 to maxLen long) from within 2
+// of it along no bar, pointing to its far end; sense is +1 when the arc
+// from it runs counterclockwise (without an arc: when the bar, the unit
+// direction from the joint, lies counterclockwise of it).
+struct AngleZero {
+  eqcheck::Vec2 zero{0, 0};
+  int sense = 0;
+};
+
+AngleZero ReadAngleZero(const std::vector<statics_test::Stroke>& strokes, eqcheck::Vec2 at,
+                        eqcheck::Vec2 bar, double maxLen) {
+  // Which way an arc leaves the line from at along u: its first short step
+  // there within maxLen (0: no arc starts on it).
+  auto arcSense = [&](eqcheck::Vec2 u) {
+    for (const statics_test::Stroke& s : strokes) {
+      const eqcheck::Vec2 r{s.from.x - at.x, s.from.y - at.y};
+      const double len = std::hypot(r.x, r.y);
+      if (len < 3 || len > maxLen || statics_test::Length(s.from, s.to) > 3 ||
+          std::fabs(statics_test::Cross(u, r)) > 0.02 * len || u.x * r.x + u.y * r.y < 0)
+        continue;
+      const double turn = statics_test::Cross(r, {s.to.x - s.from.x, s.to.y - s.from.y});
+      if (std::fabs(turn) > 1e-3 * len) return turn > 0 ? 1 : -1;
+    }
+    return 0;
+  };
+  AngleZero out;
+  for (const statics_test::Stroke& s : strokes) {
+    const double len = statics_test::Length(s.from, s.to);
+    const bool fromNear = statics_test::Length(s.from, at) < statics_test::Length(s.to, at);
+    const eqcheck::Vec2 near = fromNear ? s.from : s.to, far = fromNear ? s.to : s.from;
+    const eqcheck::Vec2 u = Unit({far.x - at.x, far.y - at.y});
+    if (statics_test::Length(near, at) > 2 || len < 6 || len > maxLen || Parallel(u, bar)) continue;
+    // A stroke an arc starts on is the zero; else the one whose turn to
+    // the bar is under a half turn.
+    const int sense = arcSense(u);
+    if (sense == 0 && out.sense != 0) continue;
+    out.zero = u;
+    out.sense = sense != 0 ? sense : statics_test::Cross(u, bar) > 0 ? 1 : -1;
+    if (sense != 0) break;
+  }
+  return out;
+}
+
+CylinderOnPrism ReadCylinderOnPrism(const std::string& main) {
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  CylinderOnPrism out;
+  const PictureInk ink(main);
+  const auto ring = std::max_element(ink.rings.begin(), ink.rings.end(),
+                                     [](const auto& x, const auto& y) { return x.r < y.r; });
+  EXPECT_NE(ring, ink.rings.end());
+  if (ring == ink.rings.end()) return out;
+  out.centre = {ring->x, ring->y};
+  std::vector<eqcheck::Vec2> joints;
+  for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it)
+    joints.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  // The rod: a stroke on a line through the centre whose far end reaches a
+  // hinge other than the centre's.
+  const statics_test::Stroke* rod = nullptr;
+  for (const statics_test::Stroke& s : ink.strokes) {
+    if (statics_test::Length(s.from, s.to) < 6 || DistanceToLine(out.centre, s.from, s.to) > 0.05)
+      continue;
+    const eqcheck::Vec2 far =
+        statics_test::Length(s.from, out.centre) > statics_test::Length(s.to, out.centre) ? s.from
+                                                                                          : s.to;
+    for (const eqcheck::Vec2 j : joints)
+      if (statics_test::Length(j, far) < 2 && statics_test::Length(j, out.centre) > 2)
+        rod = &s, out.slider = j;
+  }
+  EXPECT_NE(rod, nullptr) << "no rod from the ring's centre to a hinge";
+  if (rod == nullptr) return out;
+  const eqcheck::Vec2 along = Unit({out.slider.x - out.centre.x, out.slider.y - out.centre.y});
+  // φ's zero: the short stroke from the centre that is not the rod.
+  const AngleZero zero = ReadAngleZero(ink.strokes, out.centre, along, ring->r);
+  out.zero = zero.zero, out.sense = zero.sense;
+  // The prism's face: the stroke the ring touches; its other edges the
+  // strokes meeting the face's ends.
+  std::vector<statics_test::Stroke> prism;
+  for (const statics_test::Stroke& s : ink.strokes)
+    if (std::fabs(statics_test::DistanceToSegment(out.centre, s.from, s.to) - ring->r) < 0.3 &&
+        std::fabs(DistanceToLine(out.centre, s.from, s.to) - ring->r) < 0.3) {
+      out.face = Unit({s.to.x - s.from.x, s.to.y - s.from.y});
+      prism.push_back(s);
+    }
+  EXPECT_EQ(prism.size(), 1u) << "the ring touches no single face";
+  if (prism.size() != 1) return out;
+  out.faceSlope = std::fabs(out.face.y / out.face.x);
+  for (const statics_test::Stroke& s : ink.strokes)
+    for (const eqcheck::Vec2 end : {prism[0].from, prism[0].to})
+      if ((statics_test::Length(s.from, end) < 0.05 || statics_test::Length(s.to, end) < 0.05) &&
+          statics_test::Length(s.from, s.to) > 2 &&
+          !Parallel(Unit({s.to.x - s.from.x, s.to.y - s.from.y}), out.face))
+        prism.push_back(s);
+  // The supports: long strokes, no edge of the prism, lying along an edge
+  // of it within 2.5 (the prism's base) or on a line through the slider's
+  // hinge (its guide).
+  for (const statics_test::Stroke& s : ink.strokes) {
+    if (statics_test::Length(s.from, s.to) < 10 || &s == rod) continue;
+    const eqcheck::Vec2 u = Unit({s.to.x - s.from.x, s.to.y - s.from.y});
+    if (DistanceToLine(out.slider, s.from, s.to) < 0.05) out.guide = u;
+    for (std::size_t e = 1; e < prism.size(); ++e) {
+      const eqcheck::Vec2 edge =
+          Unit({prism[e].to.x - prism[e].from.x, prism[e].to.y - prism[e].from.y});
+      const double gap = DistanceToLine(prism[e].from, s.from, s.to);
+      if (Parallel(u, edge) && gap > 0.05 && gap < 2.5) out.base = u;
+    }
+  }
+  // What the numbers name: the ring, the slider's hinge, or the prism.
+  for (const auto& [n, mark] : ReadBodyMarks(main)) {
+    const double toRing = std::max(0.0, statics_test::Length(mark.at, out.centre) - ring->r);
+    const double toSlider = std::max(0.0, statics_test::Length(mark.at, out.slider) - 6);
+    double toPrism = 1e9;
+    for (const statics_test::Stroke& s : prism)
+      toPrism = std::min(toPrism, statics_test::DistanceToSegment(mark.at, s.from, s.to));
+    out.marked[n] = toRing <= std::min(toSlider, toPrism)   ? "cylinder"
+                    : toSlider <= std::min(toRing, toPrism) ? "slider"
+                                                            : "prism";
+  }
+  return out;
+}
+
+// The model of that page: the prism shifted by q along its base, the
+// cylinder's centre on the face's parallel rolling without slip (turned by
+// its travel over the prism over R), the slider on its guide, the rod of
+// length a between them at φ; the drawn moment on the rod; the bodies the
+// numbers mark of m and k·m, the others without mass; the plane horizontal.
+Pose PageModelTwelve(const CylinderOnPrism& page, double cosAlpha, int moment, int k, const Dims& d,
+                     double phi, double q) {
+  const double c = std::cos(page.sense * phi), s = std::sin(page.sense * phi);
+  const eqcheck::Vec2 e{page.zero.x * c - page.zero.y * s, page.zero.x * s + page.zero.y * c};
+  // Picture places scaled so the drawn rod is a long.
+  const double scale = d.a / statics_test::Length(page.centre, page.slider);
+  const eqcheck::Vec2 c0{page.centre.x * scale, page.centre.y * scale};
+  const eqcheck::Vec2 g0{page.slider.x * scale, page.slider.y * scale};
+  // The face at the printed α, the way it is drawn to lean.
+  const eqcheck::Vec2 face{std::copysign(cosAlpha, page.face.x),
+                           std::copysign(std::sqrt(1 - cosAlpha * cosAlpha), page.face.y)};
+  // centre = c0 + q·base + t·face; slider = centre + a·e on the guide line.
+  const eqcheck::Vec2 off{c0.x + q * page.base.x + d.a * e.x - g0.x,
+                          c0.y + q * page.base.y + d.a * e.y - g0.y};
+  const double t = -statics_test::Cross(off, page.guide) / statics_test::Cross(face, page.guide);
+  const eqcheck::Vec2 centre{c0.x + q * page.base.x + t * face.x,
+                             c0.y + q * page.base.y + t * face.y};
+  const eqcheck::Vec2 slider{centre.x + d.a * e.x, centre.y + d.a * e.y};
+  Pose p;
+  for (const auto& [n, body] : page.marked) {
+    const double m = n == 1 ? d.m : k * d.m;
+    if (body == "cylinder") p.bodies.push_back(Disk(m, d.R, centre.x, centre.y, -t / d.R));
+    if (body == "slider") p.bodies.push_back(Mass(m, slider.x, slider.y));
+    if (body == "prism") p.bodies.push_back(Mass(m, q * page.base.x, q * page.base.y));
+  }
+  p.V = -moment * d.M * page.sense * phi;
+  return p;
+}
+
+// Mechanism 12 read whole from its page, every code and mass ratio: the
+// supports (the prism's base line, the slider's guide), the face's slope
+// against the printed cos α, the bodies the numbers name, φ's zero and
+// sense; the printed function is that model's.
+TEST_F(RouthModelTest, MechanismTwelveAsItsPageDrawsIt) {
+  const Dims d;
+  ForEachPage(12, [&](const std::string& main, int k, const std::string& text) {
+    const CylinderOnPrism page = ReadCylinderOnPrism(main);
+    ASSERT_NE(page.sense, 0) << "no zero of φ drawn";
+    ASSERT_GT(std::hypot(page.base.x, page.base.y), 0.5) << "the prism stands on nothing";
+    ASSERT_GT(std::hypot(page.guide.x, page.guide.y), 0.5) << "the slider has no guide";
+    EXPECT_NE(main.find("горизонтальной плоскости"), std::string::npos);
+    // The printed cos α, and the face drawn at that slope.
+    std::smatch printed;
+    ASSERT_TRUE(std::regex_search(main, printed, std::regex(R"(\\cos\\alpha=(\d+)/(\d+))")));
+    const double cosAlpha = std::stod(printed[1]) / std::stod(printed[2]);
+    EXPECT_NEAR(page.faceSlope, std::sqrt(1 - cosAlpha * cosAlpha) / cosAlpha, 2e-3);
+    ASSERT_EQ(page.marked.size(), 2u);
+    const DrawnLoads loads = ReadLoads(main);
+    EXPECT_TRUE(loads.forces.empty());
+    const Parts off = OffFromPage(text, d, [&](double f, double x) {
+      return PageModelTwelve(page, cosAlpha, loads.moment, k, d, f, x);
+    });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
+}
+
+// Mechanism 5 as its page draws it: the fixed hinge A (its box), the bars
+// AB and BC between the drawn hinges, the plate (the box C stands on) on
+// the ground's line, the ring rolling on the plate's top face.
+struct TwoBarsOnPlate {
+  eqcheck::Vec2 a, b, c;  // the hinges
+  double ground = 0;      // the ground line's height
+  std::vector<statics_test::Stroke> plate;
+  eqcheck::Vec2 ring;  // the cylinder's centre
+  double ringR = 0;
+  eqcheck::Vec2 zero;  // φ's zero at A
+  int sense = 0;
+  std::map<int, std::string> marked;  // body number: "AB", "BC", "cylinder"
+  std::vector<std::string> pushed;    // each force's body: "B", "plate"
+};
+
+TwoBarsOnPlate ReadTwoBarsOnPlate(const std::string& main) {
+  static const std::regex hinge(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\hing\}\})");
+  static const std::regex ground(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\hosnv\}\})");
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  TwoBarsOnPlate out;
+  std::smatch m;
+  EXPECT_TRUE(std::regex_search(main, m, hinge)) << "no fixed hinge";
+  if (m.empty()) return out;
+  out.a = {std::stod(m[1]), std::stod(m[2])};
+  EXPECT_TRUE(std::regex_search(main, m, ground)) << "no ground";
+  if (m.empty()) return out;
+  out.ground = std::stod(m[2]);
+  std::vector<eqcheck::Vec2> joints;
+  for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it)
+    joints.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
+  // A bar: a stroke from within 2 of one hinge to within 2 of another.
+  auto barFrom = [&](eqcheck::Vec2 from, eqcheck::Vec2 not_) {
+    for (const statics_test::Stroke& s : strokes)
+      for (const auto& [n, f] : {std::pair{s.from, s.to}, std::pair{s.to, s.from}})
+        if (statics_test::Length(n, from) < 2 && statics_test::Length(f, from) > 6)
+          for (const eqcheck::Vec2 j : joints)
+            if (statics_test::Length(j, f) < 2 && statics_test::Length(j, not_) > 2) return j;
+    return from;
+  };
+  out.b = barFrom(out.a, out.a);
+  out.c = barFrom(out.b, out.a);
+  // The plate: the closed box with a corner at C.
+  for (const statics_test::Stroke& s : strokes)
+    if (statics_test::Length(s.from, out.c) < 0.05 || statics_test::Length(s.to, out.c) < 0.05)
+      if (s.from.x == s.to.x || s.from.y == s.to.y) out.plate.push_back(s);
+  double y0 = 1e9, y1 = -1e9, x0 = 1e9, x1 = -1e9;
+  for (const statics_test::Stroke& s : out.plate)
+    for (const eqcheck::Vec2 e : {s.from, s.to})
+      y0 = std::min(y0, e.y), y1 = std::max(y1, e.y), x0 = std::min(x0, e.x),
+      x1 = std::max(x1, e.x);
+  out.plate.clear();
+  for (const statics_test::Stroke& s : strokes)
+    if (std::min(s.from.x, s.to.x) >= x0 - 0.05 && std::max(s.from.x, s.to.x) <= x1 + 0.05 &&
+        std::min(s.from.y, s.to.y) >= y0 - 0.05 && std::max(s.from.y, s.to.y) <= y1 + 0.05)
+      out.plate.push_back(s);
+  const PictureInk ink(main);
+  for (const PictureInk::Ring& r : ink.rings)
+    if (r.r >= 4) out.ring = {r.x, r.y}, out.ringR = r.r;
+  // φ's zero: the short stroke from A that is no bar.
+  const eqcheck::Vec2 ab = Unit({out.b.x - out.a.x, out.b.y - out.a.y});
+  const AngleZero zero = ReadAngleZero(strokes, out.a, ab, 20);
+  out.zero = zero.zero, out.sense = zero.sense;
+  for (const auto& [n, mark] : ReadBodyMarks(main)) {
+    const double toRing = std::max(0.0, statics_test::Length(mark.at, out.ring) - out.ringR);
+    const double toAB = statics_test::DistanceToSegment(mark.at, out.a, out.b);
+    const double toBC = statics_test::DistanceToSegment(mark.at, out.b, out.c);
+    out.marked[n] = toRing <= std::min(toAB, toBC) ? "cylinder" : toAB <= toBC ? "AB" : "BC";
+  }
+  for (const auto& [head, tail] : ReadForceArrows(main)) {
+    std::string on;
+    for (const eqcheck::Vec2 end : {head, tail}) {
+      if (statics_test::Length(end, out.b) < 2.5) on = "B";
+      for (const statics_test::Stroke& s : out.plate)
+        if (on.empty() && statics_test::DistanceToSegment(end, s.from, s.to) < 1.5) on = "plate";
+    }
+    out.pushed.push_back(on);
+  }
+  return out;
+}
+
+// The model of that page: AB at φ about A, C kept on its level line by the
+// plate sliding on the ground, BC = AB = a (printed), C on the side of B it
+// is drawn from A; the cylinder's axis at q rolling on the plate; bars of their
+// marked masses with their weights, the cylinder of radius r; each force
+// on the body its arrow touches.
+Pose PageModelFive(const TwoBarsOnPlate& page, const DrawnLoads& loads, int k, const Dims& d,
+                   double phi, double q) {
+  const double scale = d.a / statics_test::Length(page.a, page.b);
+  const double c = std::cos(page.sense * phi), s = std::sin(page.sense * phi);
+  const eqcheck::Vec2 e{page.zero.x * c - page.zero.y * s, page.zero.x * s + page.zero.y * c};
+  const eqcheck::Vec2 b{d.a * e.x, d.a * e.y};
+  const double cy = (page.c.y - page.a.y) * scale, rise = (cy - b.y) / d.a;
+  // C keeps the side of B it is drawn on relative to A's side: the linkage
+  // does not pass through the branch where C would meet A.
+  const double drawnSide = (page.c.x - page.b.x) * (page.b.x - page.a.x) > 0 ? 1 : -1;
+  const double side = drawnSide * (b.x >= 0 ? 1 : -1);
+  const eqcheck::Vec2 cc{b.x + side * d.a * std::sqrt(1 - rise * rise), cy};
+  const double shift = cc.x - (page.c.x - page.a.x) * scale;  // the plate's travel
+  Pose p;
+  for (const auto& [n, body] : page.marked) {
+    const double m = n == 1 ? d.m : k * d.m;
+    if (body == "AB") p.bodies.push_back(Bar(m, d.a, 0, 0, b.x, b.y));
+    if (body == "BC") p.bodies.push_back(Bar(m, d.a, b.x, b.y, cc.x, cc.y));
+    if (body == "cylinder") p.bodies.push_back(Disk(m, d.r, q, 0, -(q - shift) / d.r));
+    if (body != "cylinder") p.V += m * d.g * p.bodies.back().y;
+  }
+  for (std::size_t i = 0; i < loads.forces.size(); ++i) {
+    const eqcheck::Vec2 at = page.pushed[i] == "B" ? b : eqcheck::Vec2{shift, 0};
+    p.V -= d.F * (loads.forces[i].first * at.x + loads.forces[i].second * at.y);
+  }
+  return p;
+}
+
+// Mechanism 5 read whole from its page, every code and mass ratio: the
+// fixed hinge, the ground the plate slides on, the ring on the plate, the
+// bodies the numbers name, what each force pushes, φ's zero and sense.
+TEST_F(RouthModelTest, MechanismFiveAsItsPageDrawsIt) {
+  const Dims d;
+  ForEachPage(5, [&](const std::string& main, int k, const std::string& text) {
+    const TwoBarsOnPlate page = ReadTwoBarsOnPlate(main);
+    ASSERT_NE(page.sense, 0) << "no zero of φ drawn";
+    ASSERT_FALSE(page.plate.empty()) << "C stands on no plate";
+    // The plate rests on the ground, the ring on the plate's top face.
+    double bottom = 1e9, top = -1e9;
+    for (const statics_test::Stroke& s : page.plate)
+      bottom = std::min({bottom, s.from.y, s.to.y}), top = std::max({top, s.from.y, s.to.y});
+    EXPECT_NEAR(bottom, page.ground, 1);
+    EXPECT_NEAR(page.ring.y - page.ringR, top, 0.1);
+    EXPECT_NEAR(statics_test::Length(page.a, page.b), statics_test::Length(page.b, page.c), 0.1);
+    ASSERT_EQ(page.marked.size(), 2u);
+    const DrawnLoads loads = ReadLoads(main);
+    ASSERT_EQ(page.pushed.size(), loads.forces.size());
+    for (const std::string& on : page.pushed) EXPECT_FALSE(on.empty()) << "a force on nothing";
+    EXPECT_EQ(loads.moment, 0);
+    const Parts off = OffFromPage(
+        text, d, [&](double f, double x) { return PageModelFive(page, loads, k, d, f, x); });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
+}
+
+// Mechanism 3 as its page draws it: the rod between two hinges; the end
+// whose ring stands on the bar moves with the bar's top along the ground,
+// the other keeps to the drawn wall (a hatched upright line) at its drawn
+// distance; rings roll without slip on what they touch.
+struct RodBetweenWallAndBar {
+  eqcheck::Vec2 onBar, onWall;  // the rod's ends
+  bool wallRing = false;        // a cylinder rolls on the wall (else a slider)
+  double barRadius = 0;
+  eqcheck::Vec2 zero;
+  int sense = 0;
+  std::map<int, std::string> marked;  // body number: "bar end", "wall end"
+};
+
+RodBetweenWallAndBar ReadRodBetweenWallAndBar(const std::string& main) {
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  static const std::regex wall(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\strich[lr]\{)");
+  RodBetweenWallAndBar out;
+  std::vector<eqcheck::Vec2> joints;
+  for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it)
+    joints.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  std::smatch m;
+  EXPECT_TRUE(std::regex_search(main, m, wall)) << "no wall";
+  if (m.empty()) return out;
+  const double wallX = std::stod(m[1]);
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
+  eqcheck::Vec2 ends[2];
+  bool found = false;
+  for (const statics_test::Stroke& s : strokes)
+    for (const eqcheck::Vec2 j : joints)
+      for (const eqcheck::Vec2 k : joints)
+        if (statics_test::Length(j, s.from) < 2 && statics_test::Length(k, s.to) < 2 &&
+            statics_test::Length(j, k) > 6)
+          ends[0] = j, ends[1] = k, found = true;
+  EXPECT_TRUE(found) << "no rod between hinges";
+  if (!found) return out;
+  const bool firstOnWall = std::fabs(ends[0].x - wallX) < std::fabs(ends[1].x - wallX);
+  out.onWall = ends[firstOnWall ? 0 : 1];
+  out.onBar = ends[firstOnWall ? 1 : 0];
+  const PictureInk ink(main);
+  for (const PictureInk::Ring& r : ink.rings) {
+    if (r.r < 4) continue;
+    if (statics_test::Length({r.x, r.y}, out.onWall) < 0.1)
+      out.wallRing = std::fabs(std::fabs(r.x - wallX) - r.r) < 0.3;
+    if (statics_test::Length({r.x, r.y}, out.onBar) < 0.1) out.barRadius = r.r;
+  }
+  const eqcheck::Vec2 rod = Unit({out.onWall.x - out.onBar.x, out.onWall.y - out.onBar.y});
+  const AngleZero zero = ReadAngleZero(strokes, out.onBar, rod, 25);
+  out.zero = zero.zero, out.sense = zero.sense;
+  for (const auto& [n, mark] : ReadBodyMarks(main))
+    out.marked[n] =
+        statics_test::Length(mark.at, out.onBar) < statics_test::Length(mark.at, out.onWall)
+            ? "bar end"
+            : "wall end";
+  return out;
+}
+
+// Mechanism 3 read whole from its page, every code and mass ratio: the wall
+// and the bar's end, which of them a cylinder rolls on, the bodies the
+// numbers name, φ's zero and sense; the drawn force on the bar's cylinder,
+// the moment on the rod.
+TEST_F(RouthModelTest, MechanismThreeAsItsPageDrawsIt) {
+  const Dims d;
+  ForEachPage(3, [&](const std::string& main, int k, const std::string& text) {
+    const RodBetweenWallAndBar page = ReadRodBetweenWallAndBar(main);
+    ASSERT_NE(page.sense, 0) << "no zero of φ drawn";
+    ASSERT_GT(page.barRadius, 0) << "no cylinder on the bar";
+    ASSERT_EQ(page.marked.size(), 2u);
+    const DrawnLoads loads = ReadLoads(main);
+    // Each force drawn on the bar's cylinder: its head or tail at the ring.
+    for (const auto& [head, tail] : ReadForceArrows(main))
+      EXPECT_LT(
+          std::min(statics_test::Length(head, page.onBar), statics_test::Length(tail, page.onBar)),
+          page.barRadius + 1.5)
+          << "a force off the bar's cylinder";
+    const Parts off = OffFromPage(text, d, [&](double phi, double q) {
+      const double c = std::cos(page.sense * phi), s = std::sin(page.sense * phi);
+      const eqcheck::Vec2 e{page.zero.x * c - page.zero.y * s, page.zero.x * s + page.zero.y * c};
+      // The wall end keeps its drawn x, the bar end its height.
+      const double wallX = 0, barX = wallX - d.a * e.x, wallY = d.a * e.y;
+      Pose p;
+      for (const auto& [n, body] : page.marked) {
+        const double m = n == 1 ? d.m : k * d.m;
+        if (body == "bar end") p.bodies.push_back(Disk(m, d.r, barX, 0, -(barX - q) / d.r));
+        if (body == "wall end")
+          p.bodies.push_back(page.wallRing ? Disk(m, d.r, wallX, wallY, wallY / d.r)
+                                           : Mass(m, wallX, wallY));
+      }
+      for (const auto& f : loads.forces) p.V -= d.F * f.first * barX;
+      p.V -= loads.moment * d.M * page.sense * phi;
+      return p;
+    });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
+}
+
+// Mechanism 2's moment: the key takes it turning bar BC (on disk 2 the
+// disk's turn would follow x, which would not stay cyclic), the figure
+// centres its arc on BC, and the statement names BC.
+TEST_F(RouthModelTest, MechanismTwoNamesTheBarItsMomentTurns) {
+  ForEachPage(2, [&](const std::string& main, int, const std::string&) {
+    if (ReadLoads(main).moment == 0) return;
+    EXPECT_TRUE(MomentOnRodFrom(main, "C"));
+    EXPECT_NE(main.find("Момент $M$ приложен к стержню $BC$"), std::string::npos);
+    EXPECT_EQ(main.find("к диску 2"), std::string::npos);
+  });
+}
+
+// Mechanism 2 read whole from its page, every code and mass ratio: the two
+// rings on the hatched floor, the joint B between them, the ring φ is
+// marked at (its bar turns by φ from the short stroke there), the bodies
+// the numbers name; the force at B, the moment on BC. The disks roll without
+// slip; x is the centre of the disk at A, which the "x" arrow marks.
+TEST_F(RouthModelTest, MechanismTwoAsItsPageDrawsIt) {
+  static const std::regex floor(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\strichd\{)");
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  static const std::regex letterA(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$A\$\}\})");
+  const Dims d;
+  ForEachPage(2, [&](const std::string& main, int k, const std::string& text) {
+    const PictureInk ink(main);
+    std::vector<PictureInk::Ring> rings;
+    for (const PictureInk::Ring& r : ink.rings)
+      if (r.r >= 4) rings.push_back(r);
+    ASSERT_EQ(rings.size(), 2u);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, floor));
+    for (const PictureInk::Ring& r : rings) EXPECT_NEAR(r.y - r.r, std::stod(m[2]), 0.6);
+    ASSERT_TRUE(std::regex_search(main, m, letterA));
+    const eqcheck::Vec2 letter{std::stod(m[1]) + 2, std::stod(m[2]) + 3};
+    // A: the ring nearer its letter; B: the joint at neither ring.
+    const bool firstIsA = statics_test::Length(letter, {rings[0].x, rings[0].y}) <
+                          statics_test::Length(letter, {rings[1].x, rings[1].y});
+    const eqcheck::Vec2 a{rings[firstIsA ? 0 : 1].x, rings[firstIsA ? 0 : 1].y};
+    const eqcheck::Vec2 c{rings[firstIsA ? 1 : 0].x, rings[firstIsA ? 1 : 0].y};
+    eqcheck::Vec2 b{1e9, 1e9};
+    for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it) {
+      const eqcheck::Vec2 j{std::stod((*it)[1]), std::stod((*it)[2])};
+      if (statics_test::Length(j, a) > 2 && statics_test::Length(j, c) > 2) b = j;
+    }
+    ASSERT_LT(b.x, 1e8) << "no joint B";
+    EXPECT_NEAR(statics_test::Length(a, b), statics_test::Length(b, c), 0.1);
+    // φ's zero: a short stroke from A or C along no bar.
+    const AngleZero zeroA = ReadAngleZero(ink.strokes, a, Unit({b.x - a.x, b.y - a.y}), 25);
+    const AngleZero zeroC = ReadAngleZero(ink.strokes, c, Unit({b.x - c.x, b.y - c.y}), 25);
+    const bool atA = zeroA.sense != 0;
+    const eqcheck::Vec2 zero = atA ? zeroA.zero : zeroC.zero;
+    const int sense = atA ? zeroA.sense : zeroC.sense;
+    ASSERT_NE(sense, 0) << "no zero of φ drawn";
+    std::map<int, bool> onA;  // body number: the disk at A (else at C)
+    for (const auto& [n, mark] : ReadBodyMarks(main))
+      onA[n] = statics_test::Length(mark.at, a) < statics_test::Length(mark.at, c);
+    ASSERT_EQ(onA.size(), 2u);
+    const DrawnLoads loads = ReadLoads(main);
+    for (const auto& [head, tail] : ReadForceArrows(main))
+      EXPECT_LT(std::min(statics_test::Length(head, b), statics_test::Length(tail, b)), 2.5)
+          << "a force off B";
+    if (loads.moment != 0) {
+      EXPECT_TRUE(MomentOnRodFrom(main, "C"));
+    }
+    const Parts off = OffFromPage(text, d, [&](double phi, double q) {
+      const double co = std::cos(sense * phi), si = std::sin(sense * phi);
+      const eqcheck::Vec2 e{zero.x * co - zero.y * si, zero.x * si + zero.y * co};
+      // The bar φ turns runs from its disk to B; the other disk is level
+      // with it at the mirror place across B.
+      const double ax = q, xc = atA ? ax + 2 * d.a * e.x : ax - 2 * d.a * e.x;
+      const eqcheck::Vec2 bb{(atA ? ax : xc) + d.a * e.x, d.a * e.y};
+      Pose p;
+      for (const auto& [n, isA] : onA) {
+        const double mass = n == 1 ? d.m : k * d.m, x = isA ? ax : xc;
+        p.bodies.push_back(Disk(mass, d.r, x, 0, -x / d.r));
+      }
+      for (const auto& f : loads.forces) p.V -= d.F * (f.first * bb.x + f.second * bb.y);
+      p.V -= loads.moment * d.M * std::atan2(bb.y, bb.x - xc);
+      return p;
+    });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
+}
+
+// Mechanism 4 read whole from its page, every code and mass ratio: the stock
+// (the upright stroke from A through its guide), the block B's hinge stands
+// on (a box on the ground), the ring on the block's top, the joint φ is
+// marked at, the bodies the numbers name, what each force pushes.
+TEST_F(RouthModelTest, MechanismFourAsItsPageDrawsIt) {
+  static const std::regex guide(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\vnpr\}\})");
+  static const std::regex ground(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\hosnv\}\})");
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  const Dims d;
+  ForEachPage(4, [&](const std::string& main, int k, const std::string& text) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, guide)) << "the stock has no guide";
+    const double stockX = std::stod(m[1]);
+    ASSERT_TRUE(std::regex_search(main, m, ground)) << "no ground";
+    const double groundY = std::stod(m[2]);
+    const PictureInk ink(main);
+    // A: the joint on the stock's line; B: the other.
+    eqcheck::Vec2 a{1e9, 1e9}, b{1e9, 1e9};
+    for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it) {
+      const eqcheck::Vec2 j{std::stod((*it)[1]), std::stod((*it)[2])};
+      (std::fabs(j.x - stockX) < 0.05 ? a : b) = j;
+    }
+    ASSERT_LT(std::max(a.x, b.x), 1e8);
+    // The stock: the long upright stroke from A; the block: the box whose
+    // top B stands on, its bottom on the ground.
+    eqcheck::Vec2 stockTop = a;
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (const statics_test::Stroke& s : ink.strokes) {
+      for (const eqcheck::Vec2 e : {s.from, s.to})
+        if (std::fabs(s.from.x - stockX) < 0.05 && std::fabs(s.to.x - stockX) < 0.05 &&
+            statics_test::Length(e, a) > statics_test::Length(stockTop, a))
+          stockTop = e;
+      if (s.from.y == s.to.y && std::fabs(s.from.y - b.y) < 0.5 &&
+          std::min(s.from.x, s.to.x) <= b.x + 1.5 && std::max(s.from.x, s.to.x) > b.x)
+        x0 = std::min(s.from.x, s.to.x), x1 = std::max(s.from.x, s.to.x), y1 = s.from.y;
+    }
+    for (const statics_test::Stroke& s : ink.strokes)
+      if (s.from.y == s.to.y && std::min(s.from.x, s.to.x) == x0 &&
+          std::max(s.from.x, s.to.x) == x1 && s.from.y < y1)
+        y0 = s.from.y;
+    ASSERT_LT(y0, y1) << "B stands on no block";
+    EXPECT_NEAR(y0, groundY, 1);
+    ASSERT_EQ(ink.rings.size() >= 1, true);
+    const auto ring = std::max_element(ink.rings.begin(), ink.rings.end(),
+                                       [](const auto& p, const auto& q) { return p.r < q.r; });
+    EXPECT_NEAR(ring->y - ring->r, y1, 0.3) << "the ring is not on the block's top";
+    const AngleZero zeroA = ReadAngleZero(ink.strokes, a, Unit({b.x - a.x, b.y - a.y}), 20);
+    const AngleZero zeroB = ReadAngleZero(ink.strokes, b, Unit({a.x - b.x, a.y - b.y}), 20);
+    const bool atA = zeroA.sense != 0;
+    ASSERT_TRUE(atA || zeroB.sense != 0) << "no zero of φ drawn";
+    const AngleZero& zero = atA ? zeroA : zeroB;
+    auto inBlock = [&](eqcheck::Vec2 p, double near) {
+      return p.x > x0 - near && p.x < x1 + near && p.y > y0 - near && p.y < y1 + near;
+    };
+    std::map<int, std::string> marked;
+    for (const auto& [n, mark] : ReadBodyMarks(main)) {
+      const double toRing =
+          std::max(0.0, statics_test::Length(mark.at, {ring->x, ring->y}) - ring->r);
+      const double toStock = statics_test::DistanceToSegment(mark.at, a, stockTop);
+      marked[n] = toRing < 1            ? "cylinder"
+                  : inBlock(mark.at, 0) ? "block"
+                  : toStock < 6         ? "stock"
+                                        : "";
+    }
+    ASSERT_EQ(marked.size(), 2u);
+    const DrawnLoads loads = ReadLoads(main);
+    std::vector<bool> onStock;
+    for (const auto& [head, tail] : ReadForceArrows(main)) {
+      const bool stock =
+          std::min(statics_test::Length(head, stockTop), statics_test::Length(tail, stockTop)) < 2;
+      EXPECT_TRUE(stock || inBlock(head, 1.5) || inBlock(tail, 1.5)) << "a force on nothing";
+      onStock.push_back(stock);
+    }
+    const Parts off = OffFromPage(text, d, [&](double phi, double q) {
+      const double co = std::cos(zero.sense * phi), si = std::sin(zero.sense * phi);
+      eqcheck::Vec2 e{zero.zero.x * co - zero.zero.y * si, zero.zero.x * si + zero.zero.y * co};
+      if (!atA) e = {-e.x, -e.y};  // the direction A→B
+      // B keeps its height on the block; A keeps to the stock's line.
+      const double ay = -d.a * e.y, bx = d.a * e.x;
+      Pose p;
+      for (const auto& [n, body] : marked) {
+        const double mass = n == 1 ? d.m : k * d.m;
+        if (body == "stock") p.bodies.push_back(Mass(mass, 0, ay)), p.V += mass * d.g * ay;
+        if (body == "block") p.bodies.push_back(Mass(mass, bx, 0));
+        if (body == "cylinder") p.bodies.push_back(Disk(mass, d.r, q, 0, -(q - bx) / d.r));
+      }
+      for (std::size_t i = 0; i < loads.forces.size(); ++i)
+        p.V -= d.F * (onStock[i] ? loads.forces[i].second * ay : loads.forces[i].first * bx);
+      return p;
+    });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
+}
+
+// Mechanism 6 read whole from its page, every code and mass ratio: the
+// lower ring on the ground, the upper one under the piston, the piston
+// (a box) between upright walls, the bodies the numbers name, the force on
+// the piston or the moment on the rod AB, φ's zero and sense at A.
+TEST_F(RouthModelTest, MechanismSixAsItsPageDrawsIt) {
+  static const std::regex ground(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\hosnv\}\})");
+  static const std::regex wall(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\strich([lr])\{([\d.]+)\}\})");
+  const Dims d;
+  ForEachPage(6, [&](const std::string& main, int k, const std::string& text) {
+    const PictureInk ink(main);
+    std::vector<PictureInk::Ring> rings;
+    for (const PictureInk::Ring& r : ink.rings)
+      if (r.r >= 4) rings.push_back(r);
+    ASSERT_EQ(rings.size(), 2u);
+    const bool firstLow = rings[0].y < rings[1].y;
+    const eqcheck::Vec2 a{rings[firstLow ? 0 : 1].x, rings[firstLow ? 0 : 1].y};
+    const eqcheck::Vec2 b{rings[firstLow ? 1 : 0].x, rings[firstLow ? 1 : 0].y};
+    const double r = rings[0].r;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, ground));
+    EXPECT_NEAR(a.y - r, std::stod(m[2]), 0.5) << "the lower ring is off the ground";
+    // The piston: the level stroke over the upper ring's top, and the box
+    // it bounds; walls (long hatched upright lines) at its sides.
+    double x0 = 0, x1 = 0, y0 = 1e9, y1 = -1e9;
+    for (const statics_test::Stroke& s : ink.strokes)
+      if (s.from.y == s.to.y && std::fabs(s.from.y - (b.y + r)) < 0.5 &&
+          std::min(s.from.x, s.to.x) < b.x && std::max(s.from.x, s.to.x) > b.x)
+        x0 = std::min(s.from.x, s.to.x), x1 = std::max(s.from.x, s.to.x), y0 = s.from.y;
+    for (const statics_test::Stroke& s : ink.strokes)
+      if (s.from.y == s.to.y && std::min(s.from.x, s.to.x) == x0 &&
+          std::max(s.from.x, s.to.x) == x1)
+        y1 = std::max(y1, s.from.y);
+    ASSERT_GT(y1, y0) << "the upper ring is under no piston";
+    int walls = 0;
+    for (std::sregex_iterator it(main.begin(), main.end(), wall), end; it != end; ++it)
+      if (std::stod((*it)[4]) > 5 &&
+          std::min(std::fabs(std::stod((*it)[1]) - x0), std::fabs(std::stod((*it)[1]) - x1)) < 1.5)
+        ++walls;
+    EXPECT_EQ(walls, 2) << "the piston has no upright guide";
+    const AngleZero zero = ReadAngleZero(ink.strokes, a, Unit({b.x - a.x, b.y - a.y}), 20);
+    ASSERT_NE(zero.sense, 0) << "no zero of φ drawn at A";
+    auto inPiston = [&](eqcheck::Vec2 p, double near) {
+      return p.x > x0 - near && p.x < x1 + near && p.y > y0 - near && p.y < y1 + near;
+    };
+    std::map<int, std::string> marked;
+    for (const auto& [n, mark] : ReadBodyMarks(main)) {
+      const double toA = std::max(0.0, statics_test::Length(mark.at, a) - r);
+      const double toB = std::max(0.0, statics_test::Length(mark.at, b) - r);
+      marked[n] = inPiston(mark.at, 0.5) ? "piston" : toA < toB ? "lower" : "upper";
+    }
+    ASSERT_EQ(marked.size(), 2u);
+    const DrawnLoads loads = ReadLoads(main);
+    for (const auto& [head, tail] : ReadForceArrows(main))
+      EXPECT_TRUE(inPiston(head, 1) || inPiston(tail, 1)) << "a force off the piston";
+    if (loads.moment != 0) {
+      EXPECT_TRUE(MomentOnRodFrom(main, "A"));
+    }
+    const Parts off = OffFromPage(text, d, [&](double phi, double q) {
+      const double co = std::cos(zero.sense * phi), si = std::sin(zero.sense * phi);
+      const eqcheck::Vec2 e{zero.zero.x * co - zero.zero.y * si,
+                            zero.zero.x * si + zero.zero.y * co};
+      const eqcheck::Vec2 up{q + d.a * e.x, d.a * e.y};
+      const double piston = up.y + d.r;  // the piston rides on the upper ring, not turning
+      Pose p;
+      for (const auto& [n, body] : marked) {
+        const double mass = n == 1 ? d.m : k * d.m;
+        if (body == "lower") p.bodies.push_back(Disk(mass, d.r, q, 0, -q / d.r));
+        if (body == "upper") p.bodies.push_back(Disk(mass, d.r, up.x, up.y, up.x / d.r));
+        if (body == "piston") p.bodies.push_back(Mass(mass, 0, piston));
+        p.V += mass * d.g * p.bodies.back().y;
+      }
+      for (const auto& f : loads.forces) p.V -= d.F * f.second * piston;
+      p.V -= loads.moment * d.M * zero.sense * phi;
+      return p;
+    });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
+  });
+}
+
+// Mechanism 7 read whole from its page, every code and mass ratio: the
+// plate's hinge P (the joint on the plate's box), the disk's centre D (the
+// other joint, in its ring), the load's face centre O (where its radius
+// arrow starts), level with P; the printed sizes (the rod 4r, R = 3r) give
+// the disk's turn; the bodies the numbers name, the moment on the disk or
+// on the rod by where its box stands.
+TEST_F(RouthModelTest, MechanismSevenAsItsPageDrawsIt) {
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  static const std::regex radius(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\vector\((-?\d+),(-?\d+)\))");
+  static const std::regex momentBox(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\u?[Mm]omen[a-zA-Z]*\}\})");
+  const Dims d;
+  ForEachPage(7, [&](const std::string& main, int k, const std::string& text) {
+    ASSERT_NE(main.find("$R=3r$"), std::string::npos);
+    ASSERT_NE(main.find("длиной $4r$"), std::string::npos);
+    const PictureInk ink(main);
+    const auto ring = std::max_element(ink.rings.begin(), ink.rings.end(),
+                                       [](const auto& x, const auto& y) { return x.r < y.r; });
+    ASSERT_NE(ring, ink.rings.end());
+    eqcheck::Vec2 disk{1e9, 1e9}, hinge{1e9, 1e9};
+    for (std::sregex_iterator it(main.begin(), main.end(), joint), end; it != end; ++it) {
+      const eqcheck::Vec2 j{std::stod((*it)[1]), std::stod((*it)[2])};
+      (statics_test::Length(j, {ring->x, ring->y}) < 0.1 ? disk : hinge) = j;
+    }
+    ASSERT_LT(std::max(disk.x, hinge.x), 1e8);
+    // O: the start of the one black vector drawn from the level of P (the
+    // axis arrows start elsewhere).
+    eqcheck::Vec2 o{1e9, 1e9};
+    for (std::sregex_iterator it(main.begin(), main.end(), radius), end; it != end; ++it) {
+      const eqcheck::Vec2 t{std::stod((*it)[1]), std::stod((*it)[2])};
+      if (std::fabs(t.y - hinge.y) < 0.05 && std::stod((*it)[4]) != 0) o = t;
+    }
+    ASSERT_LT(o.x, 1e8) << "no radius drawn for the load's face";
+    EXPECT_NEAR(statics_test::Length(o, disk), statics_test::Length(hinge, disk), 0.1);
+    const AngleZero zero =
+        ReadAngleZero(ink.strokes, hinge, Unit({disk.x - hinge.x, disk.y - hinge.y}), 20);
+    ASSERT_NE(zero.sense, 0) << "no zero of φ drawn at P";
+    // The numbers: the load (its face's outline about O), else the plate.
+    std::map<int, std::string> marked;
+    for (const auto& [n, mark] : ReadBodyMarks(main))
+      marked[n] = statics_test::Length(mark.at, o) < statics_test::Length(mark.at, hinge) ? "load"
+                                                                                          : "plate";
+    ASSERT_EQ(marked.size(), 2u);
+    const DrawnLoads loads = ReadLoads(main);
+    EXPECT_TRUE(loads.forces.empty());
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, momentBox));
+    const bool onDisk = statics_test::Length({std::stod(m[1]), std::stod(m[2])}, disk) < ring->r;
+    // x is the plate's or the load's, as the statement names it.
+    const bool xOfLoad = main.find("смещение $x$ груза") != std::string::npos;
+    EXPECT_TRUE(xOfLoad || main.find("смещение $x$ пластины") != std::string::npos);
+    const Parts off = OffFromPage(text, d, [&](double phi, double q) {
+      const double co = std::cos(zero.sense * phi), si = std::sin(zero.sense * phi);
+      const eqcheck::Vec2 e{zero.zero.x * co - zero.zero.y * si,
+                            zero.zero.x * si + zero.zero.y * co};
+      // D at 4r from P; O level with P at R + r = 4r from D, the other way.
+      const double px = xOfLoad ? q - 8 * d.r * e.x : q, ox = px + 8 * d.r * e.x;
+      const eqcheck::Vec2 dc{px + 4 * d.r * e.x, 4 * d.r * e.y};
+      // The disk rolls outside the face: it turns (R + r)/r = 4 times as D
+      // goes round O.
+      const double diskTurn = 4 * std::atan2(dc.y, dc.x - ox);
+      Pose p;
+      for (const auto& [n, body] : marked)
+        p.bodies.push_back(Mass(n == 1 ? d.m : k * d.m, body == "load" ? ox : px, 0));
+      p.V = -loads.moment * d.M * (onDisk ? diskTurn : zero.sense * phi);
+      return p;
+    });
+    EXPECT_FALSE(off.Any()) << Describe(off) << " in " << text;
   });
 }
 
