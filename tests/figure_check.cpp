@@ -3115,7 +3115,7 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
         {6, {7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 20, 21, 23, 24, 25, 27, 28, 33, 35}},
         {7, {1, 2, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 24, 25, 27, 30, 31, 33}},
         {9, {15, 16, 17}},
-        {11, {1, 2, 3, 5, 9}},
+        {11, {1, 2, 3, 9}},
     };
     std::vector<Known> rows;
     for (const auto& [tab, problems] : touching) {
