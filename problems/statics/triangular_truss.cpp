@@ -466,6 +466,26 @@ void PutNames(const FigureBox& beta) {
         }
         candidates = std::move(narrowed);
       }
+      // A diagonal's name takes the triangle away from a diagonal named
+      // after it that shares a joint with it, where both are as good: the
+      // triangle they share may be the later one's only room (the one on
+      // its other side taken by a short panel's chord name).
+      const auto facesLater = [&](const LabelPlace& c) {
+        const auto side = [&](double x, double y) {
+          return (m.x2 - m.x1) * (y - m.y1) - (m.y2 - m.y1) * (x - m.x1) > 0;
+        };
+        return std::any_of(unnamed.begin(), unnamed.end(), [&](const Member* o) {
+          if (m.name[1] != 'D' || o->name[1] != 'D') return false;
+          const auto at = [&](double x, double y) {
+            return (x == m.x1 && y == m.y1) || (x == m.x2 && y == m.y2);
+          };
+          if (at(o->x1, o->y1)) return side(o->x2, o->y2) == side(c.x, c.y);
+          if (at(o->x2, o->y2)) return side(o->x1, o->y1) == side(c.x, c.y);
+          return false;
+        });
+      };
+      std::stable_partition(candidates.begin(), candidates.end(),
+                            [&](const LabelPlace& c) { return !facesLater(c); });
       // The places beside the member before those on a leader: the finder
       // charges a later place a little more, and a clear place beside the
       // member deep in the list must still win over a leader.
