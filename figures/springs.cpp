@@ -45,6 +45,11 @@ void VerticalSpring(Txt name, byte a, byte n, byte s, int lead, Txt label, doubl
   EndSboxPic();
 }
 
+// A label over the coils (3 off the axis, 0.8pt wide) keeps its index's
+// foot, 1.2 under its line, 0.9 clear of them: at 5 it stood 0.4 off, where
+// the coils read as underlining it.
+constexpr double kOverCoils = 5.5;
+
 }  // namespace
 
 void DefineSpringBoxLeft(byte a, byte n, byte s, Txt label, double labelRise) {
@@ -124,12 +129,12 @@ void DrawSpringPruzina(Txt label, double x, double y, bool labelOverCoils) {
   DrawLine(x + 4, y, x - 5, y);
   PutBox("Pruzina", x, y);
   DrawLine(x + 40, y, x + 50, y);
-  labelOverCoils ? PutLabel(label, x + 16, y + 5) : PutLabel(label, x + 41, y + 4);
+  labelOverCoils ? PutLabel(label, x + 16, y + kOverCoils) : PutLabel(label, x + 41, y + 4);
 }
 
 void DrawSpringPruzi(Txt label, double x, double y, bool labelOverCoils) {
   DrawLine(x + 4, y, x - 5, y);
   PutBox("Pruzi", x, y);
   DrawLine(x + 28, y, x + 38, y);
-  labelOverCoils ? PutLabel(label, x + 10, y + 5) : PutLabel(label, x + 28, y + 4);
+  labelOverCoils ? PutLabel(label, x + 10, y + kOverCoils) : PutLabel(label, x + 28, y + 4);
 }

@@ -3138,8 +3138,8 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
   // Lines off a letter but within half a point of its ink (the letters'
   // clearance): the types where a sweep over two fresh sets at every level,
   // or the latex check, found them (none in tabs 3 and 4), most of them letters
-  // written at fixed offsets from their marks (tab 10: a vertex's number on
-  // its ring). A line on a letter is never known.
+  // written at fixed offsets from their marks. A line on a letter is never
+  // known.
   static const std::vector<Known> kKnown = [] {
     const std::pair<int, std::vector<int>> touching[] = {
         {1, {24}},
@@ -3149,10 +3149,8 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
              18, 19, 20, 22, 24, 27, 29, 30, 31, 32, 33, 35, 36, 37}},
         {6, {7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 23, 24, 25, 27, 28, 33, 35}},
         {7, {1, 2, 4, 7, 8, 9, 12, 13, 15, 16, 21, 24, 25, 27, 30, 31, 33}},
-        {8, {7, 15}},
-        {9, {13, 15, 16, 17}},
-        {10, {3, 10, 11, 22}},
-        {11, {1, 2, 5, 8, 9}},
+        {9, {15, 16, 17}},
+        {11, {1, 2, 9}},
     };
     // Bars drawn 0.8 pt across another point's support, found once such bars
     // counted: "Статика" 13 and 14, "Кинематика" 19, 27 and 35, and now and

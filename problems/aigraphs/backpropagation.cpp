@@ -30,8 +30,10 @@ void DrawNode(int k, bool neuron) {
   if (!neuron) return;
   DrawCircle(x, y, 6);
   DrawBlock(5, x, y - 9, 0, 38, 12);
+  // The number by the output box's upper right corner, 2 clear of its side
+  // (at x + 19) so the side does not run along the digit's edge.
   TexWrite("\\Red{");
-  PutAt("{\\small " + std::to_string(k == 7 ? 4 : k - 3) + "}", x + 19, y + 14);
+  PutAt("{\\small " + std::to_string(k == 7 ? 4 : k - 3) + "}", x + 21, y + 14);
   TexWriteLn("}%");
 }
 

@@ -64,7 +64,7 @@ void Graphs03Body(int n) {
   MakeRandomGraph(n);
   JoinIsolatedVertices(n);
   WriteGraphInvariants(n);
-  DrawGraphOnCircle(GraphMatrix, n, VariantParam1, 24, 30);
+  DrawGraphOnCircle(GraphMatrix, n, VariantParam1, 24);
 }
 
 }  // namespace

@@ -18,6 +18,19 @@ namespace {
 // Sums of seed bytes wrap as bytes do.
 int ByteSum(int a, int b) { return (a + b) & 0xFF; }
 
+// Vertex k's number outside its ring, centred on the ray from the circle's
+// centre (c, c) through the vertex, kNumberDistance off the vertex: a
+// digit's ink keeps within 3.1 of its centre, so it stays 1.7 off the ring
+// (radius 1.5 and its line), past a letter's clearance, wherever the vertex
+// stands; the edges run inside the circle. A number put at its corner, 6
+// out and 7 left, 8 down, stood on the lower left vertex's ring.
+void PutVertexNumber(int k, double c) {
+  constexpr double kNumberDistance = 6.5;
+  const double dx = PointX[k] - c, dy = PointY[k] - c, len = std::hypot(dx, dy);
+  PutAt(RingLabel("\\scriptsize " + std::to_string(k)), PointX[k] + kNumberDistance * dx / len,
+        PointY[k] + kNumberDistance * dy / len);
+}
+
 }  // namespace
 
 // The x angle of vertex k + 1 runs ahead of the y angle, so the circle is
@@ -88,7 +101,7 @@ void MakeRandomGraph(int n) {
   for (int v = 1; v <= n; ++v) GraphMatrix[v][v] = 0;
 }
 
-void DrawGraphOnCircle(IntMatrix64 m, int n, int s, int r, int numberRadius) {
+void DrawGraphOnCircle(IntMatrix64 m, int n, int s, int r) {
   const double divisor = 5 * s + 80;
   for (int k = 0; k < n; ++k) {
     PointX[k + 1] = CircleVertexX(k, n, divisor, r);
@@ -102,10 +115,7 @@ void DrawGraphOnCircle(IntMatrix64 m, int n, int s, int r, int numberRadius) {
       if (m[u][v] == 1) DrawBarBetweenHinges(u, v);
     }
   }
-  for (int k = 0; k < n; ++k) {
-    PutNumber(CircleVertexX(k, n, divisor, numberRadius) - 7, CircleVertexY(k, n, numberRadius) - 8,
-              k + 1);
-  }
+  for (int k = 1; k <= n; ++k) PutVertexNumber(k, r);
   EndPicture();
 }
 
@@ -114,7 +124,7 @@ void DrawSmallCircleGraph(const std::vector<std::pair<int, int>>& edges, int n) 
     PointX[k + 1] = CircleVertexX(k, n, 130, 24);
     PointY[k + 1] = CircleVertexY(k, n, 24);
   }
-  // The number of a vertex at the bottom hangs 8 below it: the picture
+  // The number of a vertex at the bottom hangs 9.1 below it: the picture
   // reaches down to hold it, clear of the text that follows.
   BeginPicture(63, 73, -15, -10);
   TexWrite("\\Red{");
@@ -124,9 +134,7 @@ void DrawSmallCircleGraph(const std::vector<std::pair<int, int>>& edges, int n) 
   for (const auto& [u, v] : edges) {
     if (u != v) DrawBarBetweenHinges(u, v);
   }
-  for (int k = 0; k < n; ++k) {
-    PutNumber(CircleVertexX(k, n, 130, 30) - 7, CircleVertexY(k, n, 30) - 8, k + 1);
-  }
+  for (int k = 1; k <= n; ++k) PutVertexNumber(k, 24);
   EndPicture();
 }
 

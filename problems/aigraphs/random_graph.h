@@ -31,14 +31,14 @@ double CircleVertexY(int k, int n, double radius);
 /// Places vertices 1..n into points 1..n, vertex 1 at the top, clockwise on a
 /// circle of radius r whose x angles stretch with s, and writes one picture
 /// "\noindent\begin{picture}(2r+2,2r+28)(-10,-15)%" with the joints, the edges
-/// of m (width 0.6 pt, trimmed by HingeGap) and the vertex numbers at radius
-/// numberRadius. The caller's \unitlength applies.
-void DrawGraphOnCircle(IntMatrix64 m, int n, int s, int r, int numberRadius);
+/// of m (width 0.6 pt, trimmed by HingeGap) and the vertex numbers, each
+/// centred 6.5 out from its vertex on the ray from the circle's centre.
+void DrawGraphOnCircle(IntMatrix64 m, int n, int s, int r);
 
 /// Places vertices 1..n into points 1..n on a circle of radius 24 (x angles
 /// stretched by k/130) and writes one picture "\noindent\begin{picture}(63,
 /// 73)(-15,-10)%": the joints in "\Red{...}", the edges (width 0.6 pt, trimmed
-/// by HingeGap) and the vertex numbers at radius 30.
+/// by HingeGap) and the vertex numbers placed as DrawGraphOnCircle's.
 void DrawSmallCircleGraph(const std::vector<std::pair<int, int>>& edges, int n);
 
 /// The graph on vertices 1..n with these edges (either way round, loops

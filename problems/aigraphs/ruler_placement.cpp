@@ -123,7 +123,7 @@ void AI15Head() {
 void AI15Variant() {
   MakeRandomGraph(5);
   ConnectIsolated5();
-  DrawGraphOnCircle(GraphMatrix, 5, 2, 25, 30);
+  DrawGraphOnCircle(GraphMatrix, 5, 2, 25);
   const Chromosome h1 = {0, 1, 2, 3, 4, 5};
   int a = VariantParam1 / 8 + 1;
   if (a == 2) a = 1;

@@ -117,9 +117,10 @@ void DrawInfluenceLineAns(const InfluenceBeam& b, const InfluenceLine& line) {
     if (std::fabs(line.eta[j]) > eta_max) eta_max = std::fabs(line.eta[j]);
   }
   auto scaled = [&](int j) { return 20 * line.eta[j] / eta_max; };
-  BeginPictureAns(110, 55, -15, -25);
-  // Below the support's hatching (it reaches y = -17), not over it.
-  PutAtAns("{\\small $A$}", PointX[b.PointA()] - 4, -25);
+  BeginPictureAns(110, 56.5, -15, -26.5);
+  // Below the support's hatching (it reaches y = -17.6), not over it, and a
+  // letter's clearance off it: at -25 the letter's top stood within it.
+  PutAtAns("{\\small $A$}", PointX[b.PointA()] - 4, -26.5);
   SetLineWidthAns(12);
   for (int h : b.hinges) DrawLineAns(PointX[h], -1, PointX[h], 1);
   TexWriteAns("\\Red{");

@@ -81,7 +81,12 @@ void DrawDimensionsAndAngles(int p1, bool rollerRightOf4) {
       break;
   }
   if (p1 == 2 || p1 == 4 || p1 == 6) {
-    DrawArcWithText(0, "$60^\\circ$", 1, PointX[1], PointY[1], 0, kPi / 3, 8);
+    // The label's ink, 11 wide, keeps its lower left corner 10.1 from the
+    // node, clear of the arc (radius 8) by more than a letter's clearance,
+    // and 3 off the slanting side; a letter's offset from the middle of the
+    // arc left that corner on the arc.
+    DrawArc(0, PointX[1], PointY[1], 0, kPi / 3, 8);
+    PutScriptText("$60^\\circ$", PointX[1] + 9, PointY[1] + 3.5);
   }
   if (p1 == 4) {
     // Both labels sit clear of the bars that close on the narrow angles.

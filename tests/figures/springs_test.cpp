@@ -94,8 +94,8 @@ TEST_F(SpringsTest, Placers) {
   EXPECT_TEXT_EQ(
       R"(\mt{0}{5}\pp{5}{5}\put(5,5){\usebox{\pruzhi}}\mt{27}{5}\pp{40}{5}\mt{4}{0}\pp{-5}{0}\put(0,0){\usebox{\Pruzina}}\mt{40}{0}\pp{50}{0}\put(41,4){\scriptsize \Brown{$c$}}
 \mt{4}{0}\pp{-5}{0}\put(0,0){\usebox{\Pruzi}}\mt{28}{0}\pp{38}{0}\put(28,4){\scriptsize \Brown{$c$}}
-\mt{4}{0}\pp{-5}{0}\put(0,0){\usebox{\Pruzina}}\mt{40}{0}\pp{50}{0}\put(16,5){\scriptsize \Brown{$c$}}
-\mt{4}{0}\pp{-5}{0}\put(0,0){\usebox{\Pruzi}}\mt{28}{0}\pp{38}{0}\put(10,5){\scriptsize \Brown{$c$}}
+\mt{4}{0}\pp{-5}{0}\put(0,0){\usebox{\Pruzina}}\mt{40}{0}\pp{50}{0}\put(16,5.5){\scriptsize \Brown{$c$}}
+\mt{4}{0}\pp{-5}{0}\put(0,0){\usebox{\Pruzi}}\mt{28}{0}\pp{38}{0}\put(10,5.5){\scriptsize \Brown{$c$}}
 )",
       Main());
 }

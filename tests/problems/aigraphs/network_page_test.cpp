@@ -9,12 +9,14 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "shell/texout/channel.h"
 #include "tests/problems/aigraphs/ai_test_support.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/page_reading.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
@@ -209,6 +211,13 @@ void Backpropagation(int level, const std::string& box, const std::vector<std::s
   ASSERT_EQ(rings.size(), 4u) << box;
   std::vector<int> number(4, 0);
   for (const Label& l : Labels(box, R"(\\small )")) number.at(Nearest(rings, l.at)) = static_cast<int>(l.value);
+  // Each neuron's number stands off its output box's side and every other
+  // line by more than a letter's clearance.
+  for (int k = 1; k <= 4; ++k) {
+    const std::optional<double> cost = PutCostOnItsPicture(box, "\\small " + std::to_string(k));
+    ASSERT_TRUE(cost.has_value()) << k << "\n" << box;
+    EXPECT_EQ(*cost, 0) << "neuron " << k << "'s number\n" << box;
+  }
   std::vector<Point> inputs;
   std::vector<double> x;
   const double lowest = std::min_element(rings.begin(), rings.end(), [](Point a, Point b) { return a.y < b.y; })->y;

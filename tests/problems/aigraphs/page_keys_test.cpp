@@ -478,7 +478,9 @@ DrawnGraph NumberedGraph(const std::string& box, const std::string& labels) {
     rings.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
   DrawnGraph g{std::vector<std::pair<double, double>>(rings.size()), {}};
   std::vector<std::size_t> number(rings.size(), 0);
-  static const std::regex label(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize +(\d+)\})");
+  // A number put at its corner, or centred on its place by a \makebox.
+  static const std::regex label(
+      R"(\\put\(([-\d.]+),([-\d.]+)\)\{(?:\\makebox\(0,0\)\{)?\\scriptsize +(\d+)\}\}?)");
   for (std::sregex_iterator it(labels.begin(), labels.end(), label), end; it != end; ++it) {
     const std::size_t k = std::stoul((*it)[3]);
     const std::size_t at = NearestPoint(rings, std::stod((*it)[1]), std::stod((*it)[2]));

@@ -3,14 +3,18 @@
 #include "problems/aigraphs/random_graph.h"
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "figures/intmatrix.h"
 #include "shell/error.h"
 #include "shell/state.h"
 #include "tests/problems/aigraphs/graphs_test_support.h"
+#include "tests/problems/letter_ink.h"
 
 namespace {
 
@@ -82,7 +86,7 @@ TEST_F(RandomGraphTest, DrawingOnACircle) {
     SCOPED_TRACE(r);
     SetGraphParams({3, 1, 2, 1, 9, 1, 1});
     MakeRandomGraph(5);
-    const GraphWritten w = Capture([r] { DrawGraphOnCircle(GraphMatrix, 5, 2, r, 30); });
+    const GraphWritten w = Capture([r] { DrawGraphOnCircle(GraphMatrix, 5, 2, r); });
     const std::string opening = r == 24 ? "\\noindent\\begin{picture}(50,76)(-10,-15)%\n"
                                         : "\\noindent\\begin{picture}(52,78)(-10,-15)%\n";
     EXPECT_EQ(w.main.rfind(opening, 0), 0u) << w.main;
@@ -103,6 +107,36 @@ TEST_F(RandomGraphTest, DrawingOnACircle) {
     // Every vertex number is written.
     for (int k = 1; k <= 5; ++k) {
       EXPECT_NE(w.main.find("{\\scriptsize " + std::to_string(k) + "}"), std::string::npos) << k;
+    }
+  }
+}
+
+// Every vertex's number, read off the written picture, stands off its ring
+// and every other ring and edge by more than a letter's clearance: on
+// complete graphs (every edge drawn) of 3 to 7 vertices, on both circles,
+// the larger one at the widest stretch of its x angles and at AI 15's.
+TEST_F(RandomGraphTest, VertexNumbersStandClearOfTheDrawing) {
+  for (int n = 3; n <= 7; ++n) {
+    ClearMatrix(GraphMatrix, n);
+    std::vector<std::pair<int, int>> edges;
+    for (int u = 1; u <= n; ++u) {
+      for (int v = u + 1; v <= n; ++v)
+        GraphMatrix[u][v] = GraphMatrix[v][u] = 1, edges.push_back({u, v});
+    }
+    const std::pair<std::string, std::function<void()>> drawings[] = {
+        {"on the circle, s = 0", [n] { DrawGraphOnCircle(GraphMatrix, n, 0, 24); }},
+        {"on the circle, s = 2", [n] { DrawGraphOnCircle(GraphMatrix, n, 2, 25); }},
+        {"small", [n, &edges] { DrawSmallCircleGraph(edges, n); }},
+    };
+    for (const auto& [name, draw] : drawings) {
+      SCOPED_TRACE(name + ", n = " + std::to_string(n));
+      const std::string text = Capture(draw).main;
+      for (int k = 1; k <= n; ++k) {
+        const std::optional<double> cost =
+            PutCostOnItsPicture(text, "\\makebox(0,0){\\scriptsize " + std::to_string(k) + "}");
+        ASSERT_TRUE(cost.has_value()) << k << "\n" << text;
+        EXPECT_EQ(*cost, 0) << k;
+      }
     }
   }
 }

@@ -2,7 +2,8 @@
 // (problem 30 of the "Механика материалов" tab), read on the written
 // pictures of fresh sets: each stands clear of the drawing and nearer its
 // own point than any other point or the ruler's extension lines (a number
-// by one of them reads as the dimension's).
+// by one of them reads as the dimension's); and the letters the macro file
+// writes in each section's box, clear of the box's lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,6 +130,63 @@ TEST(ConstrainedTorsionNumbersTest, EachNumberByItsOwnPointClearOfTheRuler) {
       const std::string faults = NumbersOfThePicture(head + set.boxes[v], macros);
       EXPECT_EQ(faults, "") << "variant " << v + 1;
     }
+  }
+}
+
+// The letters of each section's box as the macro file writes them (the
+// ruler's l1, l2, l3 and the section's b and h) keep a letter's clearance
+// off the box's lines: each wall drawn 0.8pt at the free end and 0.4pt at
+// the clamp, the bar's edges joining them, the clamp and the extension
+// lines. The ruler's dimension arrows, which the lengths' letters name, are
+// left out.
+TEST(ConstrainedTorsionNumbersTest, SectionLettersClearOfTheBarsLines) {
+  const std::string macros = MacroFile();
+  const std::string bar = macros.substr(macros.find("\\gdef\\sav@bar"));
+  const std::string barLine = bar.substr(0, bar.find('\n'));
+  const std::string four =
+      R"(\{)" + kNum + R"(\}\{)" + kNum + R"(\}\{)" + kNum + R"(\}\{)" + kNum + R"(\})";
+  const std::regex line(R"(\\sav@(L|W\{0.8pt\}|wall))" + four);
+  const std::regex letter(R"(\\put\()" + kNum + "," + kNum +
+                          R"(\)\{(\\(?:tiny|scriptsize)\$[^$]+\$)\})");
+  struct Line {
+    double x1, y1, x2, y2, halfWidth;
+  };
+  for (const std::string name : {"risA", "risB", "risC", "risD"}) {
+    SCOPED_TRACE(name);
+    const std::size_t at = macros.find("\\sav@box{" + name + "}");
+    ASSERT_NE(at, std::string::npos);
+    const std::string drawing = barLine + macros.substr(at, macros.find('\n', at) - at);
+    std::vector<Line> lines;
+    for (auto it = std::sregex_iterator(drawing.begin(), drawing.end(), line);
+         it != std::sregex_iterator(); ++it) {
+      const double x1 = std::stod((*it)[2]), y1 = std::stod((*it)[3]), x2 = std::stod((*it)[4]),
+                   y2 = std::stod((*it)[5]);
+      if ((*it)[1] == "wall") {
+        lines.push_back({x1, y1, x2, y2, 0.4});
+        lines.push_back({x1 - 100, y1, x2 - 100, y2, 0.2});
+        lines.push_back({x1 - 100, y1, x1, y1, 0.2});
+        lines.push_back({x2 - 100, y2, x2, y2, 0.2});
+      } else {
+        lines.push_back({x1, y1, x2, y2, (*it)[1] == "L" ? 0.2 : 0.4});
+      }
+    }
+    ASSERT_GT(lines.size(), 10u);
+    int letters = 0;
+    for (auto it = std::sregex_iterator(drawing.begin(), drawing.end(), letter);
+         it != std::sregex_iterator(); ++it, ++letters) {
+      const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+      const TextShape shape = ShapeOfPutText((*it)[3].str());
+      for (const PlaceBox& g : shape.glyphs) {
+        const PlaceBox ink = LetterInkBox({x + g.x0, y + g.y0, x + g.x1, y + g.y1});
+        for (const Line& l : lines) {
+          EXPECT_GT(SegmentBoxDistance(l.x1, l.y1, l.x2, l.y2, ink) - l.halfWidth,
+                    kLetterClearancePt)
+              << (*it)[0] << " and the line (" << l.x1 << ", " << l.y1 << ")-(" << l.x2 << ", "
+              << l.y2 << ")";
+        }
+      }
+    }
+    EXPECT_GE(letters, 5);
   }
 }
 

@@ -12,28 +12,29 @@ class InfluenceAndTrussGoldenTest : public StateTest {};
 // Scheme 5, spans 2, 6 and 9 of 2 m, A the third support: the line runs
 // over the neighbouring parts and changes sign.
 TEST_F(InfluenceAndTrussGoldenTest, InfluenceLineOfABeam) {
-  ExpectMechGolden(37, 1, {5, 2, 6, 9, 9, 3, 1},
-                   {R"TXT( Построить линию влияния реакции опоры $A$ в многопролетной балке. Размеры даны в метрах.  Найти минимальное и максимальное значения этой реакции при совместном  действии равномерной временной  $q^{\mbox{\scriptsize вр}}=5$~кН/м и постоянной нагрузки $q^{\mbox{\scriptsize п}}=2$~кН/м. Реакция положительна, если направлена вверх.
+  ExpectMechGolden(
+      37, 1, {5, 2, 6, 9, 9, 3, 1},
+      {R"TXT( Построить линию влияния реакции опоры $A$ в многопролетной балке. Размеры даны в метрах.  Найти минимальное и максимальное значения этой реакции при совместном  действии равномерной временной  $q^{\mbox{\scriptsize вр}}=5$~кН/м и постоянной нагрузки $q^{\mbox{\scriptsize п}}=2$~кН/м. Реакция положительна, если направлена вверх.
 \\\noindent
 )TXT",
-                    R"TXT()TXT",
-                    R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|}\hline 
+       R"TXT()TXT",
+       R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|}\hline 
  \No \ru & $V_{\max}^{\mbox{\scriptsize вр}}$ &$V_{\min}^{\mbox{\scriptsize вр}}$&$V^{\mbox{\scriptsize п}}$&$V_{\max}$&$V_{\min}$ \\\hline)TXT",
-                    R"TXT(\noindent\begin{picture}(130,40)(-20,-30)%
+       R"TXT(\noindent\begin{picture}(130,40)(-20,-30)%
 \BrickRed{\put(51.43,0){\CR}}\BrickRed{\put(77.14,0){\CR}}\BrickRed{\put(115.71,0){\CR}}\BrickRed{\put(154.29,0){\CR}}\put(38.57,-1.5){\usebox{\dnst}}\put(64.29,-1.5){\usebox{\dnst}}\put(102.86,-1.5){\usebox{\dnst}}\put(128.57,-1.5){\usebox{\dnst}}\put(167.14,-1.5){\usebox{\dnst}}\put(12.86,-1.5){\usebox{\hing}}\put(61.29,3){\scriptsize \Brown{A}}
 \spehh%
 \mt{49.93}{0}\pp{0}{0}\mt{52.93}{0}\pp{75.64}{0}\mt{78.64}{0}\pp{114.21}{0}\mt{117.21}{0}\pp{152.79}{0}\mt{155.79}{0}\pp{180}{0}\spe%
 \mt{0}{-28}\pp{180}{-28}\mt{0}{-28}\pp{0}{-26}\mt{12.86}{-28}\pp{12.86}{-26}\mt{38.57}{-28}\pp{38.57}{-26}\mt{51.43}{-28}\pp{51.43}{-26}\mt{64.29}{-28}\pp{64.29}{-26}\mt{77.14}{-28}\pp{77.14}{-26}\mt{102.86}{-28}\pp{102.86}{-26}\mt{115.71}{-28}\pp{115.71}{-26}\mt{128.57}{-28}\pp{128.57}{-26}\mt{154.29}{-28}\pp{154.29}{-26}\mt{167.14}{-28}\pp{167.14}{-26}\mt{180}{-28}\pp{180}{-26}\put(4.43,-26){\scriptsize 1}\put(23.71,-26){\scriptsize 2}\put(43,-26){\scriptsize 1}\put(55.86,-26){\scriptsize 1}\put(68.71,-26){\scriptsize 1}\put(88,-26){\scriptsize 2}\put(107.29,-26){\scriptsize 1}\put(120.14,-26){\scriptsize 1}\put(139.43,-26){\scriptsize 2}\put(158.71,-26){\scriptsize 1}\put(171.57,-26){\scriptsize 1}\end{picture}
 \rule{0pt}{70pt})TXT",
-                    R"TXT(\noindent\fbox{\parbox{380pt}{{\bf 7.} \\ \noindent\begin{picture}(110,55)(-15,-25)%
-\put(60.29,-25){\small $A$}\special{em:linewidth1.2pt}%
+       R"TXT(\noindent\fbox{\parbox{380pt}{{\bf 7.} \\ \noindent\begin{picture}(110,56.5)(-15,-26.5)%
+\put(60.29,-26.5){\small $A$}\special{em:linewidth1.2pt}%
 \mt{51.43}{-1}\pp{51.43}{1}
 \mt{77.14}{-1}\pp{77.14}{1}
 \mt{115.71}{-1}\pp{115.71}{1}
 \mt{154.29}{-1}\pp{154.29}{1}
 \Red{\mt{0}{0}\pp{180}{0}
-}\spe\mt{0}{0}\pp{0}{0}\pp{12.86}{0}\pp{38.57}{0}\pp{51.43}{0}\pp{64.29}{10}\pp{77.14}{20}\pp{102.86}{0}\pp{115.71}{-10}\pp{128.57}{0}\pp{154.29}{20}\pp{167.14}{0}\pp{180}{-20}\pp{180}{0}\put(51.43,0){\circle*{3}}\put(77.14,0){\circle*{3}}\put(115.71,0){\circle*{3}}\put(154.29,0){\circle*{3}}\put(12.86,-1.6){\usebox{\dnst}}\put(38.57,-1.6){\usebox{\dnst}}\put(64.29,-1.6){\usebox{\dnst}}\put(102.86,-1.6){\usebox{\dnst}}\put(128.57,-1.6){\usebox{\dnst}}\put(167.14,-1.6){\usebox{\dnst}}\put(60.23,12.72){\scriptsize 1}\put(74.14,21){\scriptsize 2}\put(112.71,-17){\scriptsize -1}\put(151.29,22.72){\scriptsize 2}\put(169.94,-23.57){\scriptsize -2}\end{picture}\\ }}\\ )TXT",
-                    R"TXT(7\ru &35.000&-10.000&10.000&45.000& 0.000)TXT"});
+}\spe\mt{0}{0}\pp{0}{0}\pp{12.86}{0}\pp{38.57}{0}\pp{51.43}{0}\pp{64.29}{10}\pp{77.14}{20}\pp{102.86}{0}\pp{115.71}{-10}\pp{128.57}{0}\pp{154.29}{20}\pp{167.14}{0}\pp{180}{-20}\pp{180}{0}\put(51.43,0){\circle*{3}}\put(77.14,0){\circle*{3}}\put(115.71,0){\circle*{3}}\put(154.29,0){\circle*{3}}\put(12.86,-1.6){\usebox{\dnst}}\put(38.57,-1.6){\usebox{\dnst}}\put(64.29,-1.6){\usebox{\dnst}}\put(102.86,-1.6){\usebox{\dnst}}\put(128.57,-1.6){\usebox{\dnst}}\put(167.14,-1.6){\usebox{\dnst}}\put(60.23,12.72){\scriptsize 1}\put(74.14,21){\scriptsize 2}\put(112.71,-17){\scriptsize -1}\put(151.29,22.72){\scriptsize 2}\put(169.94,-25.28){\scriptsize -2}\end{picture}\\ }}\\ )TXT",
+       R"TXT(7\ru &35.000&-10.000&10.000&45.000& 0.000)TXT"});
 }
 
 // Web row 4 loaded on the upper chord: two chord bars, their lines and forces.

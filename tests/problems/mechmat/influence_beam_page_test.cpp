@@ -10,12 +10,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "shell/catalogue.h"
 #include "shell/texout/channel.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/mechmat/beam_page.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/page_reading.h"
@@ -86,7 +88,8 @@ void ExpectKeyOfThePage(const std::string& head, const std::string& box,
   }
 }
 
-// A sample of every parameter's values at three levels, and fresh sets.
+// A sample of every parameter's values at three levels, and fresh sets;
+// on the sample, A's place on the answer picture as well.
 TEST_F(InfluenceBeamPageTest, KeysFollowFromThePage) {
   const auto* bound = &ParamRangeTable(2)[7 * (37 - 1)];
   int variant = 0;
@@ -100,6 +103,11 @@ TEST_F(InfluenceBeamPageTest, KeysFollowFromThePage) {
                                         << p.p4 << p.p5 << p.p6 << p.p7);
       const MechWritten w = MechVariant(37, p);
       ExpectKeyOfThePage(head, w.main, RowCells(w.ans2));
+      // The answer's point A, under its support, keeps a letter's clearance
+      // off the support's hatching and every other line.
+      const std::optional<double> a = PutCostOnItsPicture(w.ans, "\\small $A$");
+      ASSERT_TRUE(a.has_value()) << w.ans;
+      EXPECT_EQ(*a, 0) << w.ans;
     }
   }
   TempDir dir;

@@ -7,12 +7,14 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "shell/state.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/oscillations/oscillations_test_support.h"
 #include "tests/problems/statics/figure_reader.h"
 
@@ -117,14 +119,20 @@ TEST_F(ThreeSpringMassTest, PinnedCases) {
 
 // Every spring stands clear of the floor line (its coils reach 3 units off
 // the axis), and a label stands over its own spring's coils, not between two
-// springs of a chain; only the stack of arrangement 4 has them beside.
+// springs of a chain; only the stack of arrangement 4 has them beside. Each
+// label keeps off the coils and every other line by a letter's clearance.
 TEST_F(ThreeSpringMassTest, SpringsClearOfTheFloorAndLabelledOverTheirCoils) {
   OscHead(11, 5);
   using statics_test::Drawn;
   for (int p1 = 1; p1 <= 6; ++p1) {
     SCOPED_TRACE(p1);
-    const std::vector<Drawn> items =
-        statics_test::ReadPicture(OscVariant(11, 5, {p1, 1, 2, 3, 1, 1, 1}, 3).main);
+    const std::string main = OscVariant(11, 5, {p1, 1, 2, 3, 1, 1, 1}, 3).main;
+    for (const std::string name : {"c_1", "c_2", "c_3"}) {
+      const std::optional<double> cost = LetterCostOnItsPicture(main, name);
+      ASSERT_TRUE(cost.has_value()) << name << "\n" << main;
+      EXPECT_EQ(*cost, 0) << name << "\n" << main;
+    }
+    const std::vector<Drawn> items = statics_test::ReadPicture(main);
     int springs = 0;
     for (const Drawn& s : items) {
       if (s.kind != Drawn::kBox || (s.name != "Pruzina" && s.name != "Pruzi")) continue;

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "shell/state.h"
 #include "shell/texout/numfmt.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/oscillations/oscillations_test_support.h"
 
 namespace {
@@ -167,6 +169,21 @@ TEST_F(TrussNodeTest, TheMassMarksTheLoadedNode) {
                           FmtReal(PointY[node]) + "){\\circle{ 4}}}}"),
               std::string::npos)
         << p4;
+  }
+}
+
+// The 60 degree angle at node 1 (layouts 2, 4 and 6) is named clear of its
+// arc and its sides, read off the written picture, with either support and
+// roller.
+TEST_F(TrussNodeTest, TheAngleAtNodeOneIsNamedClearOfItsArc) {
+  for (const int p1 : {2, 4, 6}) {
+    for (const int p3 : {1, 2}) {
+      SCOPED_TRACE(::testing::Message() << "layout " << p1 << ", support " << p3);
+      const OscWritten w = OscVariant(11, 8, {p1, 1, p3, 1, 1, 1, 1}, 4);
+      const std::optional<double> cost = PutCostOnItsPicture(w.main, "\\scriptsize $60^\\circ$");
+      ASSERT_TRUE(cost.has_value()) << w.main;
+      EXPECT_EQ(*cost, 0) << w.main;
+    }
   }
 }
 
