@@ -274,6 +274,8 @@ void LabelPlacer::Flush() {
           // A hair's gap short is better than across a bar, or on ink.
           const bool touched = !pastSupports_ || finder.CostParts(shape, c.x, c.y).Touched();
           c.penalty += touched ? FreePlaceFinder::kOverText : FreePlaceFinder::kOutside / 2;
+        } else if (angleClearance_ && finder.CostParts(shape, c.x, c.y).Grazed()) {
+          c.penalty += FreePlaceFinder::kOutside / 2;
         }
         // A leader grazing a joint reads as pointing at that point.
         for (const Pending& q : pending_) {

@@ -68,6 +68,10 @@ class LabelPlacer {
   /// crosses a bar if need be, where the opening past the arc holds no clear
   /// place; by default a value only touched at a place near its arc may stay.
   void KeepAnglesClear() { clearAngles_ = true; }
+  /// With KeepAnglesClear: a value nearer ink than a letter's clearance
+  /// (kLetterClearancePt) stands there only where no clear place is left,
+  /// short of one touched: a line a hair off its edge reads as striking it.
+  void AnglesKeepClearance() { angleClearance_ = true; }
   /// An angle's drawn place is tried only where the value stands there
   /// inside the angle's opening, and a value on a leader goes across a side
   /// only where the opening past the arc holds no clear place: across a
@@ -107,6 +111,7 @@ class LabelPlacer {
 
   Letters letters_;
   bool clearAngles_ = false;
+  bool angleClearance_ = false;
   bool inOpening_ = false;
   bool pastSupports_ = false;
   bool valuesAfterLetters_ = false;

@@ -253,8 +253,10 @@ constexpr int kLetterRings = 6;
 
 /// A 45° mark at point i by code (1, 3, 6, 8; others none). Its value is
 /// queued before the point letters, so that they keep off it as they kept
-/// off the value written at once.
-void DrawCrankAngleMark(int i, int code) {
+/// off the value written at once. `room`: how far its horizontal side may
+/// run before an upright bar; a nearer bar takes in the side and the arc,
+/// so that the value fits between the arc and the bar.
+void DrawCrankAngleMark(int i, int code, double room = 1e9) {
   const double x = PointX[i], y = PointY[i];
   // Arc from a1 to a2 of radius r, its text offset (tx, ty), the reference
   // line to the side dir.
@@ -275,13 +277,19 @@ void DrawCrankAngleMark(int i, int code) {
     default:
       return;
   }
+  // The bar stands room / cos 22.5° out along the opening's middle: the
+  // value wants about 7.5 of that past the arc (its width and a letter's
+  // clearance either side), and the side stops short of the bar.
+  constexpr double kValueRoom = 7.5, kLeastRadius = 5, kSideGap = 1.5;
+  r = std::min(r, std::max(kLeastRadius, room / std::cos(kPi / 8) - kValueRoom));
+  const double side = std::min(14.0, room - kSideGap);
   // The value at its drawn place beside the arc when that is clear; else
   // farther out in the opening or on a leader: a bar may cross a small one.
   DrawArc(0, x, y, a1, a2, r);
   const double m = (a1 + a2) / 2;
   gMarks.Angle("$\\alpha$", x, y, a1, a2, r, -2.5 + (r + 3) * std::cos(m) + tx,
                -1.5 + (r + 3) * std::sin(m) + ty, true);
-  DrawLine(x + dir, y, x + 14 * dir, y);
+  DrawLine(x + dir, y, x + side * dir, y);
 }
 
 /// The name of point i with its 45° mark of code (1, 3, 6, 8), written with
@@ -613,7 +621,9 @@ bool Figure4(const RollingDiskMechanism& m, int kind) {
       PointX[Contact], PointY[D], Contact, -15);
   Joints({kA, B, C, D});
   SupportAtO(m);
-  DrawCrankAngleMark(kO, CrankCode(p2, 1, 6, 3, 8));
+  // O above A: the mark's side runs toward the upright bar at A.
+  const double room = p2 == 7 || p2 == 9 ? std::abs(PointX[kO] - PointX[kA]) : 1e9;
+  DrawCrankAngleMark(kO, CrankCode(p2, 1, 6, 3, 8), room);
   DrawCrankAngleMark(kA, 6);
   if (OneOf(p2, {2, 3, 6, 9})) {
     Label("$A$", kA, -9, -7);
@@ -830,6 +840,11 @@ void Kinematics26Variant(int kind) {
   BeginPicture(kPictureWidth, kPictureHeight, kPictureLeft, kPictureBottom);
   gMarks = LabelPlacer();
   gMarks.KeepAnglesClear();
+  // Near the upright bar at A (scheme 4, O above A) the crank's α fits its
+  // opening only a hair off the bar: it goes where it keeps a letter's
+  // clearance, and off A's letter where it came to read with it.
+  gMarks.AnglesKeepClearance();
+  gMarks.ValuesAfterLetters();
   gLettersOffBarEdges = m.scheme <= 3;
   SetLineWidth(10);
   bool toScale = true;

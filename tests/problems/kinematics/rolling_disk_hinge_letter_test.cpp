@@ -5,6 +5,7 @@
 // edge of rod AK, and in crowded layouts clear of it yet nearer it than its
 // own hinge: either way it read as the rod's.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -130,6 +131,100 @@ TEST_F(RollingDiskHingeLetterTest, LettersByTheirPointsClearOfBars) {
                   }
                 }
   }
+  EXPECT_EQ(faults, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A path segment of a written picture and the half width it is drawn in.
+struct Drawn {
+  double x1, y1, x2, y2, half;
+};
+
+// Every \mt/\pp path segment of the picture, in the width in force where it
+// is written (\spehh: a bar, 1pt; else a thin line, counted 0.4pt wide as
+// the eye and the placer judge one), and the rims of its circles.
+std::vector<Drawn> PathSegments(const std::string& picture,
+                                std::vector<std::array<double, 3>>& rims) {
+  static const std::regex item(
+      R"(\\(spehh|speh|spe)\b|\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})"
+      R"(|\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{\s*([\d.]+)\}\})");
+  std::vector<Drawn> out;
+  double half = 0.2, x = 0, y = 0;
+  for (std::sregex_iterator i(picture.begin(), picture.end(), item), end; i != end; ++i) {
+    const std::smatch& m = *i;
+    if (m[1].matched) {
+      half = m[1] == "spehh" ? 0.5 : m[1] == "speh" ? 0.25 : 0.2;
+    } else if (m[2].matched) {
+      const double nx = std::stod(m[3]), ny = std::stod(m[4]);
+      if (m[2] == "pp") out.push_back({x, y, nx, ny, half});
+      x = nx, y = ny;
+    } else {
+      rims.push_back({std::stod(m[5]), std::stod(m[6]), std::stod(m[7]) / 2});
+    }
+  }
+  return out;
+}
+
+// The crank's 45° mark writes α in the opening between the crank and its
+// horizontal side. Where the crank's hinge stands near the upright bar at
+// A (scheme 4, the crank rising to O), α stood a hair off that bar's edge,
+// reading as struck through; every α keeps a letter's clearance from every
+// line and rim of the picture as written.
+TEST_F(RollingDiskHingeLetterTest, CrankAnglesKeepTheirClearance) {
+  int faults = 0, seen = 0;
+  for (const auto& [tab, index] : {std::pair{6, 26}, std::pair{7, 24}}) {
+    TabHead(tab, index);
+    for (int p2 = 1; p2 <= 6; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 : {1, 4})
+            for (int p6 = 1; p6 <= 4; ++p6)
+              for (int p7 : {1, 4}) {
+                const KinParams p{4, p2, p3, p4, p5, p6, p7};
+                const std::string main = TabVariant(tab, index, p).main;
+                const std::size_t end = main.find("\\end{picture}");
+                if (end == std::string::npos) continue;
+                const std::string picture = main.substr(0, end);
+                std::vector<std::array<double, 3>> rims;
+                const std::vector<Drawn> lines = PathSegments(picture, rims);
+                const std::vector<PictureLabel> labels = PictureLabels(picture);
+                for (const PictureLabel& l : labels) {
+                  if (l.text != "$\\alpha$") continue;
+                  ++seen;
+                  // Moved off a line, it must not come to read with a
+                  // point's letter as one word ("A α") either.
+                  for (const PictureLabel& o : labels)
+                    if (&o != &l && ReadAsOneWord(o, l) && ++faults <= 10)
+                      ADD_FAILURE() << tab << "/" << index << " P 4" << p2 << p3 << p4 << p5 << p6
+                                    << p7 << ": α at " << l.x << "," << l.y << " reads with "
+                                    << o.text;
+                  const TextShape shape = ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y);
+                  for (const PlaceBox& g : shape.glyphs) {
+                    const PlaceBox ink = LetterInkBox(g);
+                    double gap = 1e9;
+                    for (const Drawn& s : lines)
+                      gap = std::min(gap, SegmentBoxDistance(s.x1, s.y1, s.x2, s.y2, ink) - s.half);
+                    for (const auto& [cx, cy, r] : rims) {
+                      const double nx = std::clamp(cx, ink.x0, ink.x1);
+                      const double ny = std::clamp(cy, ink.y0, ink.y1);
+                      const double fx = std::max(std::abs(cx - ink.x0), std::abs(cx - ink.x1));
+                      const double fy = std::max(std::abs(cy - ink.y0), std::abs(cy - ink.y1));
+                      const double nearest = std::hypot(nx - cx, ny - cy);
+                      const double farthest = std::hypot(fx, fy);
+                      gap = std::min(gap, std::max(nearest - r, r - farthest) - 0.4);
+                    }
+                    if (gap < kLetterClearancePt && ++faults <= 10)
+                      ADD_FAILURE() << tab << "/" << index << " P 4" << p2 << p3 << p4 << p5 << p6
+                                    << p7 << ": α at " << l.x << "," << l.y << " " << gap
+                                    << " from the nearest line";
+                  }
+                }
+              }
+  }
+  EXPECT_GT(seen, 0);
   EXPECT_EQ(faults, 0);
 }
 
