@@ -139,19 +139,19 @@ TEST_F(RollingDiskHingeLetterTest, LettersByTheirPointsClearOfBars) {
 namespace {
 
 // A path segment of a written picture and the half width it is drawn in.
-struct Drawn {
+struct PathStroke {
   double x1, y1, x2, y2, half;
 };
 
 // Every \mt/\pp path segment of the picture, in the width in force where it
 // is written (\spehh: a bar, 1pt; else a thin line, counted 0.4pt wide as
 // the eye and the placer judge one), and the rims of its circles.
-std::vector<Drawn> PathSegments(const std::string& picture,
+std::vector<PathStroke> PathSegments(const std::string& picture,
                                 std::vector<std::array<double, 3>>& rims) {
   static const std::regex item(
       R"(\\(spehh|speh|spe)\b|\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})"
       R"(|\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{\s*([\d.]+)\}\})");
-  std::vector<Drawn> out;
+  std::vector<PathStroke> out;
   double half = 0.2, x = 0, y = 0;
   for (std::sregex_iterator i(picture.begin(), picture.end(), item), end; i != end; ++i) {
     const std::smatch& m = *i;
@@ -189,7 +189,7 @@ TEST_F(RollingDiskHingeLetterTest, CrankAnglesKeepTheirClearance) {
                 if (end == std::string::npos) continue;
                 const std::string picture = main.substr(0, end);
                 std::vector<std::array<double, 3>> rims;
-                const std::vector<Drawn> lines = PathSegments(picture, rims);
+                const std::vector<PathStroke> lines = PathSegments(picture, rims);
                 const std::vector<PictureLabel> labels = PictureLabels(picture);
                 for (const PictureLabel& l : labels) {
                   if (l.text != "$\\alpha$") continue;
@@ -205,7 +205,7 @@ TEST_F(RollingDiskHingeLetterTest, CrankAnglesKeepTheirClearance) {
                   for (const PlaceBox& g : shape.glyphs) {
                     const PlaceBox ink = LetterInkBox(g);
                     double gap = 1e9;
-                    for (const Drawn& s : lines)
+                    for (const PathStroke& s : lines)
                       gap = std::min(gap, SegmentBoxDistance(s.x1, s.y1, s.x2, s.y2, ink) - s.half);
                     for (const auto& [cx, cy, r] : rims) {
                       const double nx = std::clamp(cx, ink.x0, ink.x1);
