@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "figures/framekit.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
@@ -431,27 +430,6 @@ BentRod MakeBentRod(int v1, int v2, int v3, int v4, int v5, int v6, int v7) {
 
 double TorqueLabelOffset(double T, double scale) { return T * scale + 5 * ((T > 0) - (T < 0)) - 1; }
 
-namespace {
-
-// The x axis's letter by its head, 17 left of the clamp's point and 12
-// under it where that is clear; else the nearest place round it a letter's
-// clearance off the axis, the rod, the clamp and the other texts.
-void PutAxisLetterX() {
-  const double x0 = PointX[1] - 17, y0 = PointY[1] - 12;
-  std::vector<std::pair<double, double>> puts;
-  for (int ring = 0; ring <= 12; ++ring) {
-    const double r = 0.5 * ring;
-    for (const auto& [dx, dy] : {std::pair{0.0, r}, {-r, 0.0}, {-r, r}, {-r, -r}, {0.0, -r}, {r, r}}) {
-      puts.push_back({x0 + dx, y0 + dy});
-    }
-  }
-  ::FigureInk ink = InkOfOpenFigure(0, 0);
-  const auto [x, y] = ClearPut(ink, "\\scriptsize " + LabelColor + "{$x$}", puts);
-  PutLabel("$x$", x, y);
-}
-
-}  // namespace
-
 void MechMat26Head() {
   BeginSbox("zadelkast");
   SetLineWidth(4);
@@ -470,7 +448,7 @@ void MechMat26Head() {
   DrawVector(1, 0, 10, 11, 30);
   DrawVector(0, 1, 10, 11, 30);
   DrawVector(-1, -1, 10, 11, 15);
-  // x is named in each figure, clear of the rod that runs along its axis.
+  PutLabel("$x$", -7, 0);
   PutLabel("$y$", 38, 14);
   PutLabel("$z$", 11, 40);
   TexWrite("\\put(25,5){\\bezier{18}(0,0)(-1,5)(0,10)\\bezier{18}(0,10)(1,15)(0,20)}");
@@ -537,7 +515,6 @@ void MechMat26Variant() {
   DrawEndForceP(rod);
   DrawRedForceLabeled(rod.gdx, rod.gdy, "{\\small $G$}", PointX[3], PointY[3], 20, rod.gox,
                       rod.goy);
-  PutAxisLetterX();
   EndPicture();
   TexWrite("\\hfill\\parbox[b]{60pt}{");
   for (int i = 1; i <= 4; ++i) TexTextNum2Ln(" $L_{", "}=", "$~м,\\\\ ", i, rod.len[i]);

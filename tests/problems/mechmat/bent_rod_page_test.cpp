@@ -69,11 +69,8 @@ std::string ReadTriad(const std::string& head, Triad& t) {
     if (tips.size() == 3) break;
   }
   if (tips.size() != 3) return "no triad";
-  // y and z stand in the box; x is named in each figure, clear of the rod,
-  // and belongs to the axis the other two leave.
   int seen = 0;
-  std::array<bool, 3> taken{};
-  for (auto it = std::sregex_iterator(box.begin(), box.end(), letter); it != std::sregex_iterator() && seen < 2;
+  for (auto it = std::sregex_iterator(box.begin(), box.end(), letter); it != std::sregex_iterator() && seen < 3;
        ++it, ++seen) {
     const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
     std::size_t best = 0;
@@ -81,14 +78,9 @@ std::string ReadTriad(const std::string& head, Triad& t) {
       if (std::hypot(tips[k][0] - x, tips[k][1] - y) < std::hypot(tips[best][0] - x, tips[best][1] - y))
         best = k;
     }
-    if ((*it)[3] == "x") return "x in the clamp's box";
     t.drawn[(*it)[3].str()[0] - 'x'] = {tips[best][2], tips[best][3]};
-    taken[best] = true;
   }
-  for (std::size_t k = 0; k < 3; ++k) {
-    if (!taken[k]) t.drawn[0] = {tips[k][2], tips[k][3]};
-  }
-  return seen == 2 ? "" : "the triad's letters";
+  return seen == 3 ? "" : "the triad's letters";
 }
 
 struct PageRod {

@@ -48,12 +48,10 @@ TEST_F(MechFigureLettersTest, LettersClearOfTheDrawing) {
   }
 }
 
-// The load's q (problems 4, 15 and 20) and the x of the clamp's axes
-// (problem 26) keep a letter's clearance from every line, on the written
-// picture, over the combinations that move the load's end, the arch and
-// the rod: q stood a line's width off its last arrow, x by the axis's head
-// where the rod runs along it.
-TEST_F(MechFigureLettersTest, LoadAndAxisLettersKeepTheirClearance) {
+// The load's q (problems 4, 15 and 20) keeps a letter's clearance from
+// every line, on the written picture, over the combinations that move the
+// load's end and the arch: it stood a line's width off its last arrow.
+TEST_F(MechFigureLettersTest, LoadLetterKeepsItsClearance) {
   struct Case {
     int problem, level;
     std::array<int, 7> bounds;
@@ -63,7 +61,6 @@ TEST_F(MechFigureLettersTest, LoadAndAxisLettersKeepTheirClearance) {
       {4, 2, {6, 6, 6, 6, 6, 1, 1}, "\\small \\Blue{$q$}"},
       {15, 2, {6, 5, 5, 8, 1, 1, 2}, "\\small \\Blue{$q$}"},
       {20, 2, {6, 5, 5, 8, 1, 1, 2}, "\\small \\Blue{$q$}"},
-      {26, 2, {8, 8, 2, 2, 2, 3, 5}, "\\scriptsize \\Brown{$x$}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "problem " << c.problem << ": " << c.content);

@@ -223,6 +223,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \put(5,25){\bezier{15}(0,0)(5,1)(10,0)\bezier{15}(10,0)(15,-2)(20,0)}\mt{0}{0}\pp{20}{0}\pp{20}{20}\pp{0}{20}\pp{5}{25}\mt{0}{0}\pp{0}{20}\mt{20}{20}\pp{25}{25}\mt{20}{0}\pp{25}{5}\put(10,11){\vector(1,0){30}}
 \put(10,11){\vector(0,1){30}}
 \put(10,11){\vector(-1,-1){15}}
+\put(-7,0){\scriptsize \Brown{$x$}}
 \put(38,14){\scriptsize \Brown{$y$}}
 \put(11,40){\scriptsize \Brown{$z$}}
 \put(25,5){\bezier{18}(0,0)(-1,5)(0,10)\bezier{18}(0,10)(1,15)(0,20)}\end{picture}}
@@ -239,7 +240,6 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \put(7,46.5){\scriptsize \Brown{$P$}}
 \Red{\put(19.69,19.69){\thicklines\vector(1,1){20}}}%
 \put(29.69,40.69){\scriptsize \Brown{{\small $G$}}}
-\put(87,48.06){\scriptsize \Brown{$x$}}
 \end{picture}
 \hfill\parbox[b]{60pt}{ $L_{1}=2$~м,\\ )TXT"
                 R"TXT(
