@@ -479,11 +479,20 @@ void DrawDistributedLoadQ(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::u
   const double step = len / static_cast<double>(n);
   const double top = a + d + 4.0;
   TexWrite("\\Blue{");
-  PutBlueLabel("$q$", PointX[c], a + d + 6.0);
   DrawLine(PointX[b], top, PointX[c], top);
   if (a != 0) DrawLine(PointX[b], a + 4.0, PointX[c], a + 4.0);
   for (std::int64_t j = 0; j <= n; ++j) {
     DrawVector(0, -1, PointX[b] + static_cast<double>(j) * step, top, d);
   }
   TexWrite("}");
+  // The letter by the load's far end, over its line: q's tail reaches under
+  // its baseline, so where it would stand a line's width off the last arrow
+  // or the line, it rises or steps right to a letter's clearance.
+  std::vector<std::pair<double, double>> puts;
+  for (const double dy : {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0}) {
+    for (const double dx : {0.0, 1.0, 2.0}) puts.push_back({PointX[c] + dx, top + 2 + dy});
+  }
+  FigureInk ink = InkOfOpenFigure(0, 0);
+  const auto [x, y] = ClearPut(ink, "\\small \\Blue{$q$}", puts);
+  PutBlueLabel("$q$", x, y);
 }

@@ -77,22 +77,23 @@ void PlaceGridPoints(const FrameGrid& g, const ParamArray& p) {
   }
   for (int i = 1; i <= g.n + 2; ++i) JointKind[i] = 1;
   for (int node : g.hinges) JointKind[node] = 2;
+  // The offsets only make the drawing less regular; the counts ignore them.
+  // A height offset moves the whole row of its node, so that every beam
+  // stays one straight line however the storeys differ in height; the
+  // wall points follow their rows, and the links stay level.
+  const auto raise_row = [&g](int node, int dy) {
+    if (node <= g.nx || node > g.n) return;
+    const int first = (node - 1) / g.nx * g.nx + 1;
+    for (int k = first; k < first + g.nx; ++k) PointY[k] += dy;
+  };
+  raise_row(p[6], p[1] - 1);
+  raise_row(p[5], p[2] - 2);
   if (g.left_link != 0) PointX[g.n + 1] = 0, PointY[g.n + 1] = PointY[g.left_link];
   if (g.right_link != 0) {
     PointX[g.n + 2] = PointX[g.right_link] + 15;
     PointY[g.n + 2] = PointY[g.right_link];
   }
-  // The offsets only make the drawing less regular; the counts ignore them.
   if (p[4] > g.nx) PointX[p[4]] += p[3] - 3;
-  if (p[6] > g.nx) PointY[p[6]] += p[1] - 1;
-  if (p[5] > g.nx) PointY[p[5]] += p[2] - 2;
-  // The counts take the top beam as straight over a missing column: the
-  // point there stays on the line of its neighbours, however they moved.
-  if (BeamPointOverMissingColumn(g)) {
-    const int k = g.removed + g.nx;
-    const double t = (PointX[k] - PointX[k - 1]) / (PointX[k + 1] - PointX[k - 1]);
-    PointY[k] = PointY[k - 1] + t * (PointY[k + 1] - PointY[k - 1]);
-  }
   PictureWidth = 100;
   PictureHeight = 70;
   FitPointsToPicture2(g.n + 2);

@@ -73,8 +73,6 @@ void DrawBeam(const OverhangBeam& b) {
   const int sign_p = SignOf(b.p);
   const double xp = PointX[b.force_point], xm = PointX[b.moment_point];
   BeginPicture(100, 50, -10, -25);
-  DrawDistributedLoadQ(0, static_cast<std::uint8_t>(b.q_first),
-                       static_cast<std::uint8_t>(b.q_last), 12);
   DrawRedThickVector(0, -sign_p, xp, PointY[1] + 8.5 * (sign_p - 1) + 1, 19);
   DrawBlock(5, 0, 2, 0, 210, 2);
   PutBox(b.m > 0 ? "vmomentp" : "rmomentm", xm, PointY[1]);
@@ -83,6 +81,9 @@ void DrawBeam(const OverhangBeam& b) {
   PutFixedHingeAtPoint(b.support_a);
   PutMovableHingeAtPoint(b.support_b);
   for (int k = 1; k <= 3; ++k) DrawHorizontalDimension(PointX[k], PointX[k + 1], -28);
+  // Last, so that its letter finds the rest of the figure drawn.
+  DrawDistributedLoadQ(0, static_cast<std::uint8_t>(b.q_first),
+                       static_cast<std::uint8_t>(b.q_last), 12);
   EndPicture();
 }
 

@@ -259,13 +259,14 @@ void DrawArch(const Arch& a) {
 
   BeginPicture(145, 78, -20, -18);
   DrawVerticalDimensionLabeled(std::to_string(a.f), PointX[4] + 7, PointY[1], PointY[5]);
-  DrawDistributedLoadQ(38, 6, 7, 10);
   // Low enough that the end spans' numbers keep a few points under the
   // hinges' hatching.
   DrawDimensionChainPair(metres, 7, -23);
   DrawRedForceLabeled(0, -1, "$P_1$", PointX[2], PointY[2], 15, 2, -17);
   DrawRedForceLabeled(0, -1, "$P_2$", PointX[3], PointY[3], 15, 2, -18);
   PutBoxAtPoint(1, "arca");
+  // Last, so that its letter finds the rest of the figure drawn.
+  DrawDistributedLoadQ(38, 6, 7, 10);
   EndPicture();
 }
 

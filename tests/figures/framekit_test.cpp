@@ -392,12 +392,12 @@ TEST_F(FrameKitTest, DistributedLoadQ) {
   PointX[1] = 0, PointX[2] = 22.5;
   DrawDistributedLoadQ(10, 1, 2, 8);
   EXPECT_TEXT_EQ(
-      R"(\Blue{\put(22.5,24){\small \Blue{$q$}}\mt{0}{22}\pp{22.5}{22}\mt{0}{14}\pp{22.5}{14}\put(0,22){\vector(0,-1){8}}
+      R"(\Blue{\mt{0}{22}\pp{22.5}{22}\mt{0}{14}\pp{22.5}{14}\put(0,22){\vector(0,-1){8}}
 \put(5.63,22){\vector(0,-1){8}}
 \put(11.25,22){\vector(0,-1){8}}
 \put(16.88,22){\vector(0,-1){8}}
 \put(22.5,22){\vector(0,-1){8}}
-})",
+}\put(22.5,24){\small \Blue{$q$}})",
       Main());
 }
 

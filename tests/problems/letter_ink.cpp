@@ -86,3 +86,9 @@ std::optional<int> PutWordsOnItsPicture(const std::string& text, const std::stri
                  return parts->words;
                });
 }
+
+std::optional<PlaceCostParts> PutPartsOnItsPicture(const std::string& text, const std::string& content) {
+  return AtPut(text, content, [&](const std::string& t, std::size_t at, std::size_t length, double x, double y) {
+    return PartsWithout(t, at, length, content, x, y, true);
+  });
+}

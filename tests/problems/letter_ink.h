@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "figures/free_place.h"
+
 /// The cost of the first \scriptsize letter "$name$" (or a bare "name",
 /// or an uncoloured number such as a dimension's "20") in
 /// text, as the free-place finder sees it on its picture without the
@@ -21,3 +23,8 @@ std::optional<double> PutCostOnItsPicture(const std::string& text, const std::st
 /// it; text may hold a head whose saveboxes it uses); nullopt when there is
 /// none.
 std::optional<int> PutWordsOnItsPicture(const std::string& text, const std::string& content);
+
+/// What the first "\put(x,y){content}" of text meets on its own picture
+/// (the last one begun before it; text may hold a head whose saveboxes it
+/// uses), item by item; nullopt when there is none.
+std::optional<PlaceCostParts> PutPartsOnItsPicture(const std::string& text, const std::string& content);

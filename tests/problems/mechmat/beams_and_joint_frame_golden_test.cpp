@@ -68,7 +68,10 @@ TEST_F(BeamsAndJointFrameGoldenTest, BeamWithOverhangs) {
                     R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
 \No\ru & \mc{$ R_A $}&\mc{$ R_B $}&\mc{max$|M|$}&\mc{$x_*$}& \mc{$EI\Delta y$}\\\hline)TXT",
                     R"TXT(\noindent\begin{picture}(100,50)(-10,-25)%
-\Blue{\put(210,18){\small \Blue{$q$}}\mt{63}{16}\pp{210}{16}\put(63,16){\vector(0,-1){12}}
+\Red{\put(0,-16){\thicklines\vector(0,1){19}}}%
+\OliveGreen{\speh%
+\mt{0}{2}\pp{210}{2}\mt{210}{2}\pp{210}{4}\mt{210}{4}\pp{0}{4}\mt{0}{4}\pp{0}{2}}\spe%
+\put(126,0){\usebox{\rmomentm}}\put(126,-16){$m$}\put(3,-18){$P$}\put(63,0){\usebox{\hing}}\put(210,0){\usebox{\hingmobil}}\mt{0}{-27}\pp{0}{-29}\mt{63}{-27}\pp{63}{-29}\mt{0}{-28}\pp{63}{-28}\put(28.5,-26){\scriptsize 3}\mt{63}{-27}\pp{63}{-29}\mt{126}{-27}\pp{126}{-29}\mt{63}{-28}\pp{126}{-28}\put(91.5,-26){\scriptsize 3}\mt{126}{-27}\pp{126}{-29}\mt{210}{-27}\pp{210}{-29}\mt{126}{-28}\pp{210}{-28}\put(165,-26){\scriptsize 4}\Blue{\mt{63}{16}\pp{210}{16}\put(63,16){\vector(0,-1){12}}
 \put(69.13,16){\vector(0,-1){12}}
 \put(75.25,16){\vector(0,-1){12}}
 \put(81.38,16){\vector(0,-1){12}}
@@ -93,10 +96,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, BeamWithOverhangs) {
 \put(197.75,16){\vector(0,-1){12}}
 \put(203.88,16){\vector(0,-1){12}}
 \put(210,16){\vector(0,-1){12}}
-}\Red{\put(0,-16){\thicklines\vector(0,1){19}}}%
-\OliveGreen{\speh%
-\mt{0}{2}\pp{210}{2}\mt{210}{2}\pp{210}{4}\mt{210}{4}\pp{0}{4}\mt{0}{4}\pp{0}{2}}\spe%
-\put(126,0){\usebox{\rmomentm}}\put(126,-16){$m$}\put(3,-18){$P$}\put(63,0){\usebox{\hing}}\put(210,0){\usebox{\hingmobil}}\mt{0}{-27}\pp{0}{-29}\mt{63}{-27}\pp{63}{-29}\mt{0}{-28}\pp{63}{-28}\put(28.5,-26){\scriptsize 3}\mt{63}{-27}\pp{63}{-29}\mt{126}{-27}\pp{126}{-29}\mt{63}{-28}\pp{126}{-28}\put(91.5,-26){\scriptsize 3}\mt{126}{-27}\pp{126}{-29}\mt{210}{-27}\pp{210}{-29}\mt{126}{-28}\pp{210}{-28}\put(165,-26){\scriptsize 4}\end{picture}
+}\put(211,18){\small \Blue{$q$}}\end{picture}
 \vskip4mm $P=4$~кН,\ )TXT" R"TXT(
 $m=30$~кН$\cdot$м,\ )TXT" R"TXT(
 $q=5$~кН/м. 

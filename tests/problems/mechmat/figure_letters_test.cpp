@@ -3,8 +3,10 @@
 // without the letter (the sets where a letter was seen on a stroke).
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "figures/free_place.h"
+#include "shell/state.h"
 #include "tests/problems/letter_ink.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
 
@@ -43,6 +45,36 @@ TEST_F(MechFigureLettersTest, LettersClearOfTheDrawing) {
         PutCostOnItsPicture(MechVariant(c.problem, c.p).main, c.content);
     ASSERT_TRUE(cost.has_value());
     EXPECT_LE(*cost, c.most);
+  }
+}
+
+// The load's q (problems 4, 15 and 20) keeps a letter's clearance from
+// every line, on the written picture, over the combinations that move the
+// load's end and the arch: it stood a line's width off its last arrow.
+TEST_F(MechFigureLettersTest, LoadLetterKeepsItsClearance) {
+  struct Case {
+    int problem, level;
+    std::array<int, 7> bounds;
+    const char* content;
+  };
+  const Case cases[] = {
+      {4, 2, {6, 6, 6, 6, 6, 1, 1}, "\\small \\Blue{$q$}"},
+      {15, 2, {6, 5, 5, 8, 1, 1, 2}, "\\small \\Blue{$q$}"},
+      {20, 2, {6, 5, 5, 8, 1, 1, 2}, "\\small \\Blue{$q$}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "problem " << c.problem << ": " << c.content);
+    const std::string head = MechHead(c.problem, c.level).main;
+    ForEveryParamTuple(c.bounds, [&](const ParamArray& p) -> std::string {
+      const MechParams m{p[1], p[2], p[3], p[4], p[5], p[6], p[7]};
+      DrawRejected = false;
+      const std::string page = head + MechVariant(c.problem, m).main;
+      // A figure drawn again from another tuple is never printed.
+      if (DrawRejected) return "";
+      const std::optional<PlaceCostParts> parts = PutPartsOnItsPicture(page, c.content);
+      if (!parts) return "no such letter";
+      return parts->Grazed() ? "a line within the letter's clearance" : "";
+    });
   }
 }
 

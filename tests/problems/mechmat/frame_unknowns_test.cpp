@@ -249,46 +249,51 @@ TEST_F(FrameUnknownsTest, TheDrawingShowsWhatIsCounted) {
         }
 }
 
-// Where exactly two beam strokes meet rigidly, with no column under them,
-// the counts see one continuous beam: the written picture must draw it
-// straight there, over every grid, missing column, moved node and offset
-// sign (P1 and P2 at their ends).
-TEST_F(FrameUnknownsTest, ABeamOverAMissingColumnIsDrawnStraight) {
+// Every beam is one straight line in the written picture, through its
+// rigid joints and across its hinges' gaps, and so is a side link with the
+// beam it braces: over every grid, missing column, hinge, link and moved
+// node, with the height offsets (P1 and P2) at both ends of their range.
+TEST_F(FrameUnknownsTest, EveryBeamIsDrawnStraight) {
   using statics_test::Stroke;
-  int beam_points = 0;
+  const auto level = [](const Stroke& s) {
+    return std::fabs(s.to.y - s.from.y) < 0.58 * std::fabs(s.to.x - s.from.x);
+  };
+  // Strokes whose ends meet, or stand a hinge's gap apart: one row's.
+  const auto joined = [](const Stroke& s, const Stroke& t) {
+    for (const eqcheck::Vec2 a : {s.from, s.to}) {
+      for (const eqcheck::Vec2 b : {t.from, t.to}) {
+        if (std::fabs(a.x - b.x) < 4 && std::fabs(a.y - b.y) < 4) return true;
+      }
+    }
+    return false;
+  };
+  int pairs = 0;
   for (const auto& [p1, p2] : {std::pair{5, 1}, std::pair{1, 5}}) {
     ForEveryParamTuple({1, 1, 1, 30, 30, 30, 8}, [&](const ParamArray& q) -> std::string {
       const MechWritten v = MechVariant(14, {p1, p2, 1, q[4], q[5], q[6], q[7]});
-      const std::vector<Stroke> strokes = statics_test::ReadStrokes(v.main);
-      // Within 0.05 of at; the square about it first rules out nearly every
-      // end without taking a root.
-      const auto near = [](eqcheck::Vec2 p, eqcheck::Vec2 at) {
-        return std::fabs(p.x - at.x) < 0.05 && std::fabs(p.y - at.y) < 0.05 &&
-               statics_test::Length(p, at) < 0.05;
-      };
-      for (const Stroke& s : strokes) {
-        for (const eqcheck::Vec2 at : {s.from, s.to}) {
-          std::vector<eqcheck::Vec2> away;
-          for (const Stroke& t : strokes) {
-            if (near(t.from, at)) away.push_back({t.to.x - at.x, t.to.y - at.y});
-            if (near(t.to, at)) away.push_back({t.from.x - at.x, t.from.y - at.y});
-          }
-          if (away.size() != 2) continue;
-          // Both level within 30 degrees: a beam going on, not a corner.
-          const auto level = [](eqcheck::Vec2 d) { return std::fabs(d.y) < 0.58 * std::fabs(d.x); };
-          if (!level(away[0]) || !level(away[1]) || away[0].x * away[1].x >= 0) continue;
-          ++beam_points;
-          const eqcheck::Vec2 a{-away[0].x, -away[0].y}, b = away[1];
-          const double kink = std::atan2(std::fabs(a.x * b.y - a.y * b.x), a.x * b.x + a.y * b.y);
-          if (kink / statics_test::kDegree > 0.1) {
-            return "top beam kinked by " + std::to_string(kink / statics_test::kDegree) + " degrees";
+      std::vector<Stroke> beams = statics_test::ReadStrokes(v.main);
+      std::erase_if(beams, [&](const Stroke& s) { return !level(s); });
+      for (std::size_t i = 0; i < beams.size(); ++i) {
+        for (std::size_t j = i + 1; j < beams.size(); ++j) {
+          const Stroke &s = beams[i], &t = beams[j];
+          if (!joined(s, t)) continue;
+          ++pairs;
+          // The angle between the two, and how far t's end stands off s's line.
+          const double dx = s.to.x - s.from.x, dy = s.to.y - s.from.y;
+          const double ex = t.to.x - t.from.x, ey = t.to.y - t.from.y;
+          const double kink = std::atan2(std::fabs(dx * ey - dy * ex), std::fabs(dx * ex + dy * ey));
+          const double off =
+              std::fabs(dx * (t.from.y - s.from.y) - dy * (t.from.x - s.from.x)) / std::hypot(dx, dy);
+          if (kink / statics_test::kDegree > 0.1 || off > 0.05) {
+            return "beam kinked by " + std::to_string(kink / statics_test::kDegree) +
+                   " degrees at (" + std::to_string(t.from.x) + "," + std::to_string(t.from.y) + ")";
           }
         }
       }
       return "";
     });
   }
-  EXPECT_GT(beam_points, 1000);
+  EXPECT_GT(pairs, 100000);
 }
 
 // Positions grouped into grid lines: a drawn node may stand off its line
