@@ -181,8 +181,8 @@ void BuildImpactBody03() {
   if (VariantParam2 == 1) {
     ImpulseArrow(0, 1, A, -B - 12, 12);
     PointA(0, 0);
-  } else {
-    ImpulseArrow(0, 1, 0, -16, 15);
+  } else {  // its letter left of the shaft, off the edge rising right of it
+    DrawRedForceLabeled(0, 1, "$\\vec S$", 0, -16, 15, -9, 0);
     PointA(A, 0);
   }
   EndPicture();
@@ -203,7 +203,10 @@ void BuildImpactBody04() {
   const double alpha = kPi / n, tailX = 80 + 28 * std::cos(alpha), tailY = 28 + 28 * std::sin(alpha);
   DrawLine(81, 28, 95, 28);
   TexWriteLn("");
-  DrawAngleArc(0, "\\alpha", 0, 80, 28, 0, alpha, 10, 0);
+  // Its value 4 units farther out than the arc's: a narrow angle's
+  // opening had no room for it by the arc.
+  DrawAngleArc(0, "\\alpha", 4 * std::cos(alpha / 2), 80, 28, 0, alpha, 10,
+               4 * std::sin(alpha / 2));
   TexWriteLn("");
   DrawHorizontalDimensionLabeled("$2a$", 0, 80, kUnderEdgeTall);
   DrawVerticalDimensionLabeled2("$b$", -5, 0, 28, -7);
@@ -233,8 +236,9 @@ void BuildImpactBody05() {
   DrawHorizontalDimensionLabeled("$a$", 0, 100, kUnderEdge);
   DrawVerticalDimensionLabeled2("$b$", -12, 0, 50, -6);
   const bool aLow = VariantParam2 == 1;
-  PutLabel("$A$", aLow ? -8 : 98, aLow ? -4 : 52);
-  PutLabel("$B$", aLow ? 98 : -8, aLow ? 52 : -4);
+  // Over the top corner's dot, clear of it.
+  PutLabel("$A$", aLow ? -8 : 98, aLow ? -4 : 53.5);
+  PutLabel("$B$", aLow ? 98 : -8, aLow ? 53.5 : -4);
   DrawDisk(aLow ? 0 : 100, aLow ? 0 : 50, 3);
   DrawRedForceLabeled(-1, 2, "$\\vec S$", 112, 26, 12, 3, 0);
   EndPicture();
@@ -370,11 +374,12 @@ void BuildImpactBody09() {
   DrawExactCircle(cx, cy, 2 * ro);
   DrawExactCircle(cx, cy, 2 * ri);
   TexWriteLn("");
-  // R up-left to the rim, its letter outside past the head; r down-left
-  // to the hole's rim, its letter in the hole by the arrow: the right half
-  // is the impulse's, the upright axis A's.
+  // R up-left to the rim, its letter outside past the head; r down-left,
+  // steep, to the hole's rim, its letter in the hole between the arrow and
+  // the level axis, where a small hole still has room beside the head: the
+  // right half is the impulse's, the upright axis A's.
   DrawVector(-1, 1, cx, cy, ro / std::sqrt(2.0));
-  DrawVector(-1, -1, cx, cy, ri / std::sqrt(2.0));
+  DrawVector(-1, -2, cx, cy, ri / std::sqrt(5.0));
   DrawDashedLine(7, cx, cy - ro - 5, cx, cy + ro + 5);
   DrawDashedLine(7, cx - ro - 5, cy, cx + ro + 5, cy);
   const double yS = p4 <= 2 ? cy - ro : p4 == 3 ? cy + ri : cy - ri;
@@ -386,9 +391,9 @@ void BuildImpactBody09() {
   radii.Disk(cx, cy, ro);
   const double tip = ro / std::sqrt(2.0);
   radii.LabelNear("$R$", cx - tip, cy + tip, -6, 1.5, 1.5);
-  // Midway between the arrow and the level axis, as deep in the hole as
-  // the letter's room from both and from the rim allows.
-  const double at = 1.125 * kPi, reach = ri / 2 + 2.35;
+  // Between the arrow and the level axis, as deep in the hole as its room
+  // from both and from the rim allows.
+  const double at = 1.15 * kPi, reach = ri / 2 + 2.35;
   radii.LabelNear("$r$", cx + reach * std::cos(at), cy + reach * std::sin(at), -1.7, -1.6, 0.5);
   radii.Flush();
   // On the hole's rim A's letter stands in the hole, off the coloured ring;
@@ -464,7 +469,16 @@ void BuildImpactBody11() {
   DrawVerticalDimensionLabeled("$b$", right + 4, PointY[5], PointY[4]);
   const int on = k3 == 1 ? 2 : k3 == 2 ? 6 : 1;
   const double len = k3 == 1 ? 20 : 15;
-  ImpulseArrow(0, 1, PointX[on], PointY[on] - len, len);
+  // Its letter right of the shaft, but left at the left tip (the edge
+  // rises right of it), and past a's end tick where the tick would stand
+  // under it.
+  const double gap = PointX[5] - PointX[on];
+  if (on == 2)
+    DrawRedForceLabeled(0, 1, "$\\vec S$", PointX[on], PointY[on] - len, len, -9, 0);
+  else if (on == 1 && gap > 2.4 && gap < 9.1)
+    DrawRedForceLabeled(0, 1, "$\\vec S$", PointX[on], PointY[on] - len, len, gap + 1.2, 0);
+  else
+    ImpulseArrow(0, 1, PointX[on], PointY[on] - len, len);
   PointA(PointX[5], PointY[5]);
   EndPicture();
   TexTextNum4Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ $c=", "$~см,", m, a, b, c);

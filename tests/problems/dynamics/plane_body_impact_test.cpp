@@ -890,39 +890,49 @@ TEST_F(PlaneBodyImpactTest, RingsAndHolesDrawnInThePrintedRatio) {
           }
 }
 
-// Every text of the picture (letters, dimension letters, the impulse's
-// label) as the page shows it, after the run settled them: no stroke,
-// dashed axis, rim or fill touches it. «c» of shape 1 stood on the dashed
-// axis when A lay on the far side of it.
-TEST_F(PlaneBodyImpactTest, EveryLetterStandsClearOfTheDrawing) {
+// Every text of t's picture as the page shows it, against all the ink
+// around it; the first that a stroke touches or grazes fails.
+void ExpectLettersClear(const std::string& t, const VariantParams& p, bool& failed) {
   static const std::regex put(R"(\\put\(([-\d.]+),([-\d.]+)\)\{)");
+  const std::size_t begin = t.find("\\begin{picture}(");
+  ASSERT_NE(begin, std::string::npos);
+  const std::size_t end = t.find("\\end{picture}", begin);
+  for (std::sregex_iterator
+           it(t.begin() + static_cast<long>(begin), t.begin() + static_cast<long>(end), put),
+       stop;
+       it != stop; ++it) {
+    const std::size_t at = static_cast<std::size_t>(it->position(0)) + begin;
+    const std::size_t open = at + static_cast<std::size_t>(it->length(0)) - 1;
+    const std::size_t close = GroupEnd(t, open);
+    const std::string content = t.substr(open + 1, close - open - 1);
+    if (!IsPutText(content)) continue;
+    std::string rest = t;
+    rest.erase(at, close + 1 - at);
+    FreePlaceFinder ink(UnitLengthAt(rest, begin));
+    ReadPictureInk(rest, begin, rest.find("\\end{picture}", begin), ink);
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+    if (ink.CostParts(ShapeOfPutText(content, ink.PtPerUnit()), x, y).Grazed()) {
+      ADD_FAILURE() << "P " << p.p1 << p.p2 << p.p3 << p.p4 << " " << p.p5 << " " << p.p6 << p.p7
+                    << ": " << content << " at (" << x << "," << y << ") touched or grazed";
+      failed = true;
+      return;
+    }
+  }
+}
+
+// Every text of the picture (letters, dimension letters, the impulse's
+// label, α) as the page shows it, after the run settled them: no stroke,
+// dashed axis, rim or fill touches it or comes within a letter's
+// clearance. «c» of shape 1 stood on the dashed axis when A lay on the far
+// side of it; a short c of shape 12 on S; the holed disc's A on its leader.
+TEST_F(PlaneBodyImpactTest, EveryLetterStandsClearOfTheDrawing) {
   bool failed[16] = {};  // a shape reports its first fault only
-  Sweep([&](const VariantParams& p) {
-    if (failed[p.p1]) return;
-    const std::string t = SettledRandomVariant(p);
-    const std::size_t begin = t.find("\\begin{picture}(");
-    ASSERT_NE(begin, std::string::npos);
-    const std::size_t end = t.find("\\end{picture}", begin);
-    for (std::sregex_iterator
-             it(t.begin() + static_cast<long>(begin), t.begin() + static_cast<long>(end), put),
-         stop;
-         it != stop; ++it) {
-      const std::size_t at = static_cast<std::size_t>(it->position(0)) + begin;
-      const std::size_t open = at + static_cast<std::size_t>(it->length(0)) - 1;
-      const std::size_t close = GroupEnd(t, open);
-      const std::string content = t.substr(open + 1, close - open - 1);
-      if (!IsPutText(content)) continue;
-      std::string rest = t;
-      rest.erase(at, close + 1 - at);
-      FreePlaceFinder ink(UnitLengthAt(rest, begin));
-      ReadPictureInk(rest, begin, rest.find("\\end{picture}", begin), ink);
-      const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
-      if (ink.CostParts(ShapeOfPutText(content, ink.PtPerUnit()), x, y).Touched()) {
-        ADD_FAILURE() << "P " << p.p1 << p.p2 << p.p3 << p.p4 << " " << p.p5 << " " << p.p6 << p.p7
-                      << ": " << content << " at (" << x << "," << y << ") touched";
-        failed[p.p1] = true;
-        return;
-      }
+  // Every P6 too: shapes 1, 10, 11 and 12 take a dimension from it. P4 of
+  // 4 and 5 is case 1 but in shape 9, where it places A and S.
+  Sweep([&](VariantParams p) {
+    if (failed[p.p1] || (p.p4 > 3 && p.p1 != 9)) return;
+    for (p.p6 = 1; p.p6 <= 5; ++p.p6) {
+      if (!failed[p.p1]) ExpectLettersClear(SettledRandomVariant(p), p, failed[p.p1]);
     }
   });
 }
