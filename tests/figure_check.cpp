@@ -3149,7 +3149,7 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
              18, 19, 20, 22, 24, 27, 29, 30, 31, 32, 33, 35, 36, 37}},
         {6, {7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 23, 24, 25, 27, 28, 33, 35}},
         {7, {1, 2, 4, 7, 8, 9, 12, 13, 15, 16, 21, 24, 25, 27, 30, 31, 33}},
-        {9, {15, 16, 17}},
+        {9, {16, 17}},
         {11, {1, 2, 9}},
     };
     // Bars drawn 0.8 pt across another point's support, found once such bars
@@ -3162,8 +3162,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     for (const auto& [tab, problems] : touching) {
       for (const int problem : problems) rows.push_back({"линия у самой метки", tab, problem, 0});
     }
-    // Level 2 of tab 7's problem 20 is tab 9's problem 15, known there.
-    rows.push_back({"линия у самой метки", 7, 20, 2});
     return rows;
   }();
   return std::any_of(kKnown.begin(), kKnown.end(), [&](const Known& k) {

@@ -55,6 +55,9 @@ constexpr double kUnderEdge = -7, kUnderEdgeTall = -9;
 // A dimension line over a top edge where S's head (6.2 long) ends at one of
 // its ticks: the tick stands clear over the head.
 constexpr double kOverHead = 8;
+// Drawn radii of the ring's rim and the holed disc's: the holes follow the
+// printed r : R.
+constexpr double kRimRadius = 23, kDiscRadius = 24.5;
 
 // The start of every data line.
 const char* const kMass = "\\vskip3pt\\small $m=";
@@ -64,12 +67,14 @@ void ImpulseArrow(int dx, int dy, double x, double y, double len) {
   const double ox = dx == 0 ? 3 : -4, oy = dx == 0 ? 0 : 3;
   DrawRedForceLabeled(dx, dy, "$\\vec S$", x, y, len, ox, oy);
 }
-// Its letter goes up right of the dot, or beside it where an edge or a
-// dimension line runs there; the figure is all drawn by then.
-void PointA(double x, double y, double dia = 3) {
+// Its letter goes up right of the dot (or at the offset given), or beside
+// it where an edge or a dimension line runs there; the figure is all drawn
+// by then.
+void PointA(double x, double y, double ox = 2, double oy = 1) {
+  const double dia = 3;
   DrawDisk(x, y, dia);
   LabelPlacer letter;
-  letter.LabelNear("$A$", x, y, 2, 1, dia / 2);
+  letter.LabelNear("$A$", x, y, ox, oy, dia / 2);
   letter.Flush();
 }
 // Closed outline through points 1..n at width 1 pt.
@@ -119,7 +124,10 @@ void BuildImpactBody01() {
   DrawVerticalDimensionLabeled("$b$", 110, -H / 2, H / 2);
   ImpulseArrow(0, -1, 50 + C, H / 2 + 15, 15);
   const double xA = p2 == 1 ? 50 - C : 50 + C;
-  if (p2 == 1) DrawHorizontalDimensionLabeled("$c$", 50 - C, 50, -5);
+  // A's c runs along the axis it is measured on, its letter under it: a
+  // line between the axis and the bottom edge set its letter on the axis,
+  // and a thin plate leaves no room there for a letter of its own.
+  if (p2 == 1) DrawHorizontalDimensionLabeled2("$c$", 50 - C, 50, 0, 1, -7.5);
   PointA(xA, 0);
   EndPicture();
   TexTextNum4Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см, $c=", "$~см, \\\\", m, a, b, c);
@@ -173,8 +181,8 @@ void BuildImpactBody03() {
   if (VariantParam2 == 1) {
     ImpulseArrow(0, 1, A, -B - 12, 12);
     PointA(0, 0);
-  } else {
-    ImpulseArrow(0, 1, 0, -16, 15);
+  } else {  // its letter left of the shaft, off the edge rising right of it
+    DrawRedForceLabeled(0, 1, "$\\vec S$", 0, -16, 15, -9, 0);
     PointA(A, 0);
   }
   EndPicture();
@@ -195,7 +203,10 @@ void BuildImpactBody04() {
   const double alpha = kPi / n, tailX = 80 + 28 * std::cos(alpha), tailY = 28 + 28 * std::sin(alpha);
   DrawLine(81, 28, 95, 28);
   TexWriteLn("");
-  DrawAngleArc(0, "\\alpha", 0, 80, 28, 0, alpha, 10, 0);
+  // Its value 4 units farther out than the arc's: a narrow angle's
+  // opening had no room for it by the arc.
+  DrawAngleArc(0, "\\alpha", 4 * std::cos(alpha / 2), 80, 28, 0, alpha, 10,
+               4 * std::sin(alpha / 2));
   TexWriteLn("");
   DrawHorizontalDimensionLabeled("$2a$", 0, 80, kUnderEdgeTall);
   DrawVerticalDimensionLabeled2("$b$", -5, 0, 28, -7);
@@ -225,8 +236,9 @@ void BuildImpactBody05() {
   DrawHorizontalDimensionLabeled("$a$", 0, 100, kUnderEdge);
   DrawVerticalDimensionLabeled2("$b$", -12, 0, 50, -6);
   const bool aLow = VariantParam2 == 1;
-  PutLabel("$A$", aLow ? -8 : 98, aLow ? -4 : 52);
-  PutLabel("$B$", aLow ? 98 : -8, aLow ? 52 : -4);
+  // Over the top corner's dot, clear of it.
+  PutLabel("$A$", aLow ? -8 : 98, aLow ? -4 : 53.5);
+  PutLabel("$B$", aLow ? 98 : -8, aLow ? 53.5 : -4);
   DrawDisk(aLow ? 0 : 100, aLow ? 0 : 50, 3);
   DrawRedForceLabeled(-1, 2, "$\\vec S$", 112, 26, 12, 3, 0);
   EndPicture();
@@ -351,30 +363,44 @@ void BuildImpactBody09() {
     case 2: case 4: st.vA = st.vC - st.omega * R; break;
     default: st.vA = st.vC + st.omega * R;
   }
+  // The rim at a fixed size, the hole in the printed r : R.
+  const double cx = 20, cy = 20, ro = kRimRadius, ri = ro * r / R;
   BeginPicture(kPictureWidth, 80, -26, -11);
   TexWrite("\\Yellow{");
-  SetLineWidth(50);
-  DrawArc(0, 20, 20, 0, 2 * kPi, 20);
+  SetLineWidth(static_cast<byte>(Round(10 * (ro - ri - 1))));
+  DrawArc(0, cx, cy, 0, 2 * kPi, (ro + ri) / 2);
   TexWriteLn("}%");  // no line-end space before the next special
   SetLineWidth(1);
-  DrawCircle(20, 20, 46);
-  DrawCircle(20, 20, 34);
+  DrawExactCircle(cx, cy, 2 * ro);
+  DrawExactCircle(cx, cy, 2 * ri);
   TexWriteLn("");
-  DrawVector(1, 1, 20, 20, 16.26);
-  DrawVector(-1, 1, 20, 20, 12.02);
-  DrawDashedLine(7, 20, -8, 20, 48);
-  DrawDashedLine(7, -8, 20, 48, 20);
-  const double yS = p4 <= 2 ? -3 : p4 == 3 ? 37 : 3;
-  ImpulseArrow(-1, 0, p4 <= 2 ? 40 : 54, yS, 20);
-  if (p4 >= 3) DrawDashedLine(4, 20, yS, 37, yS);
-  // The radii's letters by their arrows' tips, R's off its arrowhead and the
-  // ring it ends on.
+  // R up-left to the rim, its letter outside past the head; r down-left,
+  // steep, to the hole's rim, its letter in the hole between the arrow and
+  // the level axis, where a small hole still has room beside the head: the
+  // right half is the impulse's, the upright axis A's.
+  DrawVector(-1, 1, cx, cy, ro / std::sqrt(2.0));
+  DrawVector(-1, -2, cx, cy, ri / std::sqrt(5.0));
+  DrawDashedLine(7, cx, cy - ro - 5, cx, cy + ro + 5);
+  DrawDashedLine(7, cx - ro - 5, cy, cx + ro + 5, cy);
+  const double yS = p4 <= 2 ? cy - ro : p4 == 3 ? cy + ri : cy - ri;
+  // Along the hole's tangent the arrow ends on the rim, a dashed line on.
+  const double xS = p4 <= 2 ? cx : cx + std::sqrt(ro * ro - ri * ri);
+  ImpulseArrow(-1, 0, xS + 20, yS, 20);
+  if (p4 >= 3) DrawDashedLine(4, cx, yS, xS, yS);
   LabelPlacer radii;
-  radii.LabelNear("$R$", 31.5, 31.5, -2, -7.5, 1.5);
-  radii.LabelNear("$r$", 11.5, 28.5, -6.5, -3.5, 1.5);
+  radii.Disk(cx, cy, ro);
+  const double tip = ro / std::sqrt(2.0);
+  radii.LabelNear("$R$", cx - tip, cy + tip, -6, 1.5, 1.5);
+  // Between the arrow and the level axis, as deep in the hole as its room
+  // from both and from the rim allows.
+  const double at = 1.15 * kPi, reach = ri / 2 + 2.35;
+  radii.LabelNear("$r$", cx + reach * std::cos(at), cy + reach * std::sin(at), -1.7, -1.6, 0.5);
   radii.Flush();
-  const double yA[5] = {37, 43, 3, 43, -3};
-  PointA(20, yA[p4 - 1]);
+  // On the hole's rim A's letter stands in the hole, off the coloured ring;
+  // at the bottom of the rim, under it, off S's line just above.
+  const double yA[5] = {cy + ri, cy + ro, cy - ri, cy + ro, cy - ro};
+  const double oyA[5] = {-6.5, 1, 2, 1, -6.5};
+  PointA(cx, yA[p4 - 1], p4 == 2 || p4 == 4 ? 2 : 1.5, oyA[p4 - 1]);
   EndPicture();
   TexTextNum3Ln(kMass, "$~кг, $R=", "$~см, $r=", "$~см,\\\\", m, R, r);
 }
@@ -443,7 +469,16 @@ void BuildImpactBody11() {
   DrawVerticalDimensionLabeled("$b$", right + 4, PointY[5], PointY[4]);
   const int on = k3 == 1 ? 2 : k3 == 2 ? 6 : 1;
   const double len = k3 == 1 ? 20 : 15;
-  ImpulseArrow(0, 1, PointX[on], PointY[on] - len, len);
+  // Its letter right of the shaft, but left at the left tip (the edge
+  // rises right of it), and past a's end tick where the tick would stand
+  // under it.
+  const double gap = PointX[5] - PointX[on];
+  if (on == 2)
+    DrawRedForceLabeled(0, 1, "$\\vec S$", PointX[on], PointY[on] - len, len, -9, 0);
+  else if (on == 1 && gap > 2.4 && gap < 9.1)
+    DrawRedForceLabeled(0, 1, "$\\vec S$", PointX[on], PointY[on] - len, len, gap + 1.2, 0);
+  else
+    ImpulseArrow(0, 1, PointX[on], PointY[on] - len, len);
   PointA(PointX[5], PointY[5]);
   EndPicture();
   TexTextNum4Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ $c=", "$~см,", m, a, b, c);
@@ -470,7 +505,11 @@ void BuildImpactBody12() {
   // stand over its head then.
   const double over = k3 == 2 ? kOverHead : 4;
   DrawHorizontalDimensionLabeled("$c$", PointX[2], PointX[3], top + over);
-  DrawHorizontalDimensionLabeled("$c$", PointX[7], PointX[6], top + over);
+  // Its letter right of S where S comes down on its start tick: a short c
+  // set its letter on the arrow.
+  const double mid = (PointX[7] + PointX[6]) / 2;
+  const double past = k3 == 2 ? std::max(0.0, PointX[7] + 1.5 - (mid - 3)) : 0;
+  DrawHorizontalDimensionLabeled2("$c$", PointX[7], PointX[6], top + over, past, 0);
   DrawVerticalDimensionLabeled("$b$", right + 4, PointY[1], PointY[6]);
   DrawVerticalDimensionLabeled("$b$", right + 4, PointY[6], PointY[5]);
   if (k3 == 1)  // the label left of the arrow, clear of the dimension c at its right
@@ -496,31 +535,43 @@ void BuildImpactBody13() {
     st.vA = st.vC + st.omega * (2 * r - (R * R + R * r + r * r) / static_cast<double>(R + r));
   else
     st.vA = st.vC - st.omega * (R * (R + r) + r * r) / static_cast<double>(R + r);
+  // The disc at a fixed size, the hole in the printed r : R, touching the
+  // rim on the left.
+  const double ro = kDiscRadius, ri = ro * r / R, xh = ri - ro;
   BeginPicture(kPictureWidth, 80, -48, -40);
-  DrawCircle(0, 0, 49);
+  DrawExactCircle(0, 0, 2 * ro);
+  // Filled as wide arcs: the disc yellow to its rim, the hole white over it.
   TexWrite("\\Yellow{");
-  SetLineWidth(190);
-  DrawArc(0, 0, 0, 0, 2 * kPi, 15);
+  SetLineWidth(static_cast<byte>(Round(10 * (ro - 0.5))));
+  DrawArc(0, 0, 0, 0, 2 * kPi, (ro - 0.5) / 2);
   TexWrite("}\\White{");
-  DrawArc(0, -9, 0, 0, 2 * kPi, 6);
+  SetLineWidth(static_cast<byte>(Round(10 * ri)));
+  DrawArc(0, xh, 0, 0, 2 * kPi, ri / 2);
   TexWriteLn("}%");  // no line-end space before the next special
   SetLineWidth(1);
-  DrawCircle(-9, 0, 31);
+  DrawExactCircle(xh, 0, 2 * ri);
   TexWriteLn("");
-  // The letters stand off the coloured ring, outside the disc: R and r
-  // past their arrowheads, which end on the rims, A at the end of a leader.
-  DrawVector(1, -1, 0, 0, 17.32);
+  // The letters stand outside the disc: R and r past their arrowheads,
+  // which end on the rims, A at the end of a leader.
+  const double tip = ri / std::sqrt(2.0);
+  DrawVector(1, -1, 0, 0, ro / std::sqrt(2.0));
   PutLabel("$R$", 16, -25);
-  DrawVector(-1, 1, -9, 0, 10.96);
-  PutLabel("$r$", -26, 13.5);
+  DrawVector(-1, 1, xh, 0, tip);
+  PutLabel("$r$", xh - tip - 6, tip + 2.5);
   DrawDashedLine(9, 0, -28, 0, 28);
   DrawDashedLine(13, -30, 0, 30, 0);
-  DrawDashedLine(7, -9, -18, -9, 18);
+  DrawDashedLine(7, xh, -ri - 2.5, xh, ri + 2.5);
   ImpulseArrow(0, 1, 25, -21, 21);
   if (VariantParam2 == 1) {
-    DrawDisk(6.5, 0, 2);
-    DrawLine(7.5, 1, 21.8, 15.3);
-    PutLabel("$A$", 22.3, 15.8);
+    // The hole's rim nearest S; the leader runs up right out of the disc.
+    // The hole's rim nearest S; the leader runs at 45 degrees from the dot
+    // to 1.5 units past the rim, the letter a unit past its end.
+    const double xA = 2 * ri - ro, x0 = xA + 1, y0 = 1, far = ro + 1.5;
+    const double sum = x0 + y0,
+                 run = (std::sqrt(sum * sum - 2 * (x0 * x0 + y0 * y0 - far * far)) - sum) / 2;
+    DrawDisk(xA, 0, 2);
+    DrawLine(x0, y0, x0 + run, y0 + run);
+    PutLabel("$A$", x0 + run + 1, y0 + run + 0.7);
   } else {  // where the rims touch: the letter outside them, clear of r
     DrawDisk(-24, 0, 2);
     PutLabel("$A$", -32, 1);

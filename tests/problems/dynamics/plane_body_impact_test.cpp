@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "figures/free_place.h"
 #include "figures/picture_ink.h"
 #include "shell/dispatch.h"
 #include "shell/state.h"
@@ -851,6 +852,89 @@ TEST_F(PlaneBodyImpactTest, ProbabilityFormAnswersTheDrawnBody) {
     if (Failed() > before) failed[p.p1] = true;
   });
   EXPECT_EQ(read, 15 * 2 * 5 * 5 * 6);
+}
+
+// The holed bodies' circles as written, largest first: (diameter, centre x).
+std::vector<std::pair<double, double>> WrittenCircles(const std::string& t) {
+  static const std::regex circle(R"(\\put\(([-\d.]+),[-\d.]+\)\{\\circle\{\s*([\d.]+)\}\})");
+  std::vector<std::pair<double, double>> found;
+  for (std::sregex_iterator it(t.begin(), t.end(), circle), end; it != end; ++it) {
+    found.push_back({std::stod((*it)[2]), std::stod((*it)[1])});
+  }
+  std::sort(found.rbegin(), found.rend());
+  return found;
+}
+
+// The ring (shape 9) and the holed disc (shape 13) draw the hole in the
+// printed r : R, the disc's hole touching its rim, for every R and r the
+// parameters give and wherever A and S stand (both drew their circles at
+// fixed diameters, 46 and 34, 49 and 31, whatever was printed).
+TEST_F(PlaneBodyImpactTest, RingsAndHolesDrawnInThePrintedRatio) {
+  for (const int shape : {9, 13})
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 5; ++p3)
+        for (int p4 = 1; p4 <= 5; ++p4)
+          for (int p5 = 1; p5 <= 16; ++p5) {
+            const VariantParams p{shape, p2, p3, p4, p5, 1, 1};
+            const std::string t = PlainVariant(p).main;
+            const double R = NumberAfter(t, "$R="), r = NumberAfter(t, "$r=");
+            const std::vector<std::pair<double, double>> c = WrittenCircles(t);
+            ASSERT_EQ(c.size(), 2u) << t;
+            const auto [outer, xo] = c[0];
+            const auto [inner, xi] = c[1];
+            SCOPED_TRACE(::testing::Message() << "P " << shape << p2 << p3 << p4 << " " << p5
+                                              << ": R = " << R << ", r = " << r);
+            EXPECT_NEAR(inner / outer, r / R, 0.005);
+            EXPECT_NEAR(std::fabs(xi - xo), shape == 9 ? 0 : (outer - inner) / 2, 0.01);
+            if (HasFailure()) return;
+          }
+}
+
+// Every text of t's picture as the page shows it, against all the ink
+// around it; the first that a stroke touches or grazes fails.
+void ExpectLettersClear(const std::string& t, const VariantParams& p, bool& failed) {
+  static const std::regex put(R"(\\put\(([-\d.]+),([-\d.]+)\)\{)");
+  const std::size_t begin = t.find("\\begin{picture}(");
+  ASSERT_NE(begin, std::string::npos);
+  const std::size_t end = t.find("\\end{picture}", begin);
+  for (std::sregex_iterator
+           it(t.begin() + static_cast<long>(begin), t.begin() + static_cast<long>(end), put),
+       stop;
+       it != stop; ++it) {
+    const std::size_t at = static_cast<std::size_t>(it->position(0)) + begin;
+    const std::size_t open = at + static_cast<std::size_t>(it->length(0)) - 1;
+    const std::size_t close = GroupEnd(t, open);
+    const std::string content = t.substr(open + 1, close - open - 1);
+    if (!IsPutText(content)) continue;
+    std::string rest = t;
+    rest.erase(at, close + 1 - at);
+    FreePlaceFinder ink(UnitLengthAt(rest, begin));
+    ReadPictureInk(rest, begin, rest.find("\\end{picture}", begin), ink);
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+    if (ink.CostParts(ShapeOfPutText(content, ink.PtPerUnit()), x, y).Grazed()) {
+      ADD_FAILURE() << "P " << p.p1 << p.p2 << p.p3 << p.p4 << " " << p.p5 << " " << p.p6 << p.p7
+                    << ": " << content << " at (" << x << "," << y << ") touched or grazed";
+      failed = true;
+      return;
+    }
+  }
+}
+
+// Every text of the picture (letters, dimension letters, the impulse's
+// label, α) as the page shows it, after the run settled them: no stroke,
+// dashed axis, rim or fill touches it or comes within a letter's
+// clearance. «c» of shape 1 stood on the dashed axis when A lay on the far
+// side of it; a short c of shape 12 on S; the holed disc's A on its leader.
+TEST_F(PlaneBodyImpactTest, EveryLetterStandsClearOfTheDrawing) {
+  bool failed[16] = {};  // a shape reports its first fault only
+  // Every P6 too: shapes 1, 10, 11 and 12 take a dimension from it. P4 of
+  // 4 and 5 is case 1 but in shape 9, where it places A and S.
+  Sweep([&](VariantParams p) {
+    if (failed[p.p1] || (p.p4 > 3 && p.p1 != 9)) return;
+    for (p.p6 = 1; p.p6 <= 5; ++p.p6) {
+      if (!failed[p.p1]) ExpectLettersClear(SettledRandomVariant(p), p, failed[p.p1]);
+    }
+  });
 }
 
 // Compiled by latex, no data line of the probability form ends at an equals
