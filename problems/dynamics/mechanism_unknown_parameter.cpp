@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/blocks.h"
@@ -161,6 +162,86 @@ LabelSpot LabelOfA(const InclineLayout& g) {
   const double reach = (g.radius == 0 ? 6 : g.radius) + 4;
   const double dx = (g.nx - g.ux) / std::sqrt(2.0), dy = (g.ny - g.uy) / std::sqrt(2.0);
   return {g.cx + reach * dx - 2.5, g.cy + reach * dy - 3};
+}
+
+// A rim a letter must not be read by: a body's centre and reach.
+struct Rim {
+  double x, y, r;
+};
+struct Segment {
+  double x0, y0, x1, y1;
+};
+
+// The gap from a rim to a letter whose middle is (x, y), about 5 by 4.5
+// units at the figure's scale.
+double GapToLetter(const Rim& rim, double x, double y) {
+  const double dx = std::max(std::fabs(rim.x - x) - 2.5, 0.0);
+  const double dy = std::max(std::fabs(rim.y - y) - 2.3, 0.0);
+  return std::hypot(dx, dy) - rim.r;
+}
+
+// How near a letter whose middle is (x, y) comes to a segment.
+double SegmentToLetter(const Segment& s, double x, double y) {
+  const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
+  double best = 1e9;
+  // The box's corners and middle against the segment, the segment's ends
+  // against the box: enough for a letter beside a line.
+  for (const double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+    const double px = s.x0 + t * dx, py = s.y0 + t * dy;
+    best = std::min(best, std::hypot(std::max(std::fabs(px - x) - 2.5, 0.0),
+                                     std::max(std::fabs(py - y) - 2.3, 0.0)));
+  }
+  const double len2 = dx * dx + dy * dy;
+  for (const double cx : {x - 2.5, x, x + 2.5}) {
+    for (const double cy : {y - 2.3, y, y + 2.3}) {
+      const double t = len2 > 0 ? std::clamp(((cx - s.x0) * dx + (cy - s.y0) * dy) / len2, 0.0, 1.0) : 0;
+      best = std::min(best, std::hypot(cx - s.x0 - t * dx, cy - s.y0 - t * dy));
+    }
+  }
+  return best;
+}
+
+// Where A's letter stands (its lower left corner, as LabelOfA gives it):
+// by A and nearer A's rim than any other body's by a reader's margin, off
+// the threads, the incline and the floor. Off A's far side first; a large
+// A low on the incline stands by C's rim and the floor's end there, where
+// the letter read as C's; then above A, behind it, ahead of it.
+LabelSpot SpotForA(const InclineLayout& g, double xB, double yB, const std::vector<Rim>& others,
+                   const Segment& upperThread, double floorY) {
+  const Rim own{xB + g.cx, yB + g.cy, g.radius == 0 ? 5.7 : g.radius};
+  const std::vector<Segment> lines{
+      upperThread,
+      {xB + g.px, yB + g.py, xB + g.tx, yB + g.ty},
+      {xB + g.footX, yB + g.footY, xB + g.topX, yB + g.topY},
+      {-1e3, floorY, kFloorLength, floorY}};
+  const LabelSpot first = LabelOfA(g);
+  std::vector<LabelSpot> middles{{xB + first.x + 2.5, yB + first.y + 2.2}};
+  for (const double out : {own.r + 5, own.r + 6.5}) {
+    for (const double deg : {90.0, 135.0, 45.0, 180.0, 0.0, 112.5, 67.5, 157.5, 22.5, 202.5, 225.0,
+                             247.5, 270.0, 292.5, 315.0, 337.5}) {
+      middles.push_back({own.x + out * std::cos(deg * M_PI / 180), own.y + out * std::sin(deg * M_PI / 180)});
+    }
+  }
+  // The first place that reads as A's; failing that, the one that reads
+  // most as A's rather than another body's.
+  LabelSpot best{xB + first.x + 2.5, yB + first.y + 2.2};
+  double bestLead = -1e9;
+  for (const LabelSpot& c : middles) {
+    const double mine = GapToLetter(own, c.x, c.y);
+    if (mine < 2.2) continue;
+    // On A's side of the incline, off the lines and the floor's hatching,
+    // which hangs 3 below its line.
+    if ((c.x - xB - g.footX) * g.nx + (c.y - yB - g.footY) * g.ny < 2.3) continue;
+    if (std::any_of(lines.begin(), lines.end(), [&](const Segment& s) { return SegmentToLetter(s, c.x, c.y) < 1; }) ||
+        (c.x - 2.5 < kFloorLength && c.y + 2.3 > floorY - 4 && c.y - 2.3 < floorY + 1)) {
+      continue;
+    }
+    double nearest = 1e9;
+    for (const Rim& o : others) nearest = std::min(nearest, GapToLetter(o, c.x, c.y));
+    if (mine <= 5 && nearest >= mine + 2.5) return {c.x - 2.5, c.y - 2.2};
+    if (nearest - mine > bestLead) bestLead = nearest - mine, best = c;
+  }
+  return {best.x - 2.5, best.y - 2.2};
 }
 
 // The incline, its angle, body A and its thread, about B's centre (xB, yB).
@@ -439,6 +520,17 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
   const char* spring = p1 == 3 ? "pruzR" : "pruzL";
   const int K = m.K;
 
+  LabelSpot spotA{0, 0};
+  if (OnIncline(K)) {
+    std::vector<Rim> others{{xC, yC, Rb}, {xB, yB, d.RB}};
+    if (K != 7 && p3 == 3) {
+      others.push_back({xD + q / 2, yF + q, q / 2});
+    } else if (K != 7) {
+      others.push_back({xD, yD, h});
+    }
+    spotA = SpotForA(LayOutIncline(K, m.alpha, d, ground), xB, yB, others, {xC, yT, xB, yT}, yF);
+  }
+
   // The picture holds the whole drawing, so the data box stands clear of it.
   PictureExtent x;
   x.Add(0, yF - 3);
@@ -468,8 +560,7 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
     x.Add(xB + g.footX, yB + g.footY - 3);
     x.Add(xB + g.topX, yB + g.topY);
     x.AddCircle(xB + g.cx, yB + g.cy, K == 1 ? 6 : g.radius);
-    const LabelSpot a = LabelOfA(g);
-    x.AddLabel(xB + a.x, yB + a.y);
+    x.AddLabel(spotA.x, spotA.y);
   } else {
     const HangingLayout a = DrawHangingBody(K, d, xB, yB, false);
     x.Add(xB + a.x0, yB + a.y0);
@@ -515,14 +606,14 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
   // B's letter off its rim's upper right, where no other body stands (left
   // of B, a large A or C's rim came nearer the letter than B's own).
   letter("$B$", xB + toB - 2.5, yB + toB - 2.5);
-  if (OnIncline(K)) {
-    const LabelSpot a = LabelOfA(LayOutIncline(K, m.alpha, d, ground));
-    letter("$A$", xB + a.x, yB + a.y);
-  }
   if (m.K != 7 && p3 == 3) {
     letter("$D$", xD + 1, yF + q + 1);
   } else if (m.K != 7) {
     letter("$D$", xD, yD + h + 1);
+  }
+  // A's place is chosen clear of its neighbours' rims: moved little.
+  if (OnIncline(K)) {
+    labels.PutClear("\\small \\Blue{$A$}", spotA.x + 2.5, spotA.y + 2.5, -2.5, -2.5, 0, 2);
   }
   EndPicture();
 }

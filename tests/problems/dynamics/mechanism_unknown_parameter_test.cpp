@@ -475,4 +475,77 @@ TEST_F(UnknownParameterTest, WheelsHaveThePrintedRadii) {
   }
 }
 
+// A on the incline: its letter, as written, stands nearer A's rim than any
+// other body's by more than a reader's margin (3 pt), and by A (within
+// 11 pt), over every draw that lays A out. A large A low on the incline
+// stands by C's rim and the floor's end, where a letter off A's far side
+// read as C's.
+TEST_F(UnknownParameterTest, LetterOfAOnTheInclineNamesA) {
+  DynamicsHead(7);
+  const std::string n = R"((-?[0-9.]+))";
+  // \small italic A at 1.4 pt a unit, from its \put point.
+  constexpr double kUnit = 1.4, kWide = 6.9 / kUnit, kHigh = 6.2 / kUnit;
+  constexpr double kMargin = 3 / kUnit, kReach = 11 / kUnit;
+  for (int p1 = 1; p1 <= 4; ++p1) {
+    for (const int p2 : {1, 2, 3, 4, 5, 6, 11, 12, 15, 16}) {
+      for (int p3 = 1; p3 <= 3; ++p3) {
+        for (int p4 = 1; p4 <= 4; ++p4) {
+          for (const int p5 : {1, 8}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "(" << p1 << "," << p2 << "," << p3 << "," << p4 << "," << p5 << ")");
+            const int K = (p2 + 1) / 2;
+            const std::string text = DynamicsVariant(7, {p1, p2, p3, p4, p5}).main;
+            const double x = NumberMatching(text, R"(\\put\()" + n + "," + n + R"(\)\{\\small \\Blue\{\$A\$\}\})", 1);
+            const double y = NumberMatching(text, R"(\\put\()" + n + "," + n + R"(\)\{\\small \\Blue\{\$A\$\}\})", 2);
+            ASSERT_FALSE(std::isnan(x)) << "no letter A";
+            // The gap from a body's rim (its centre, its reach) to the letter.
+            const auto gap = [&](double cx, double cy, double r) {
+              const double dx = std::max({x - cx, 0.0, cx - x - kWide});
+              const double dy = std::max({y - cy, 0.0, cy - y - kHigh});
+              return std::hypot(dx, dy) - r;
+            };
+            struct Body {
+              double x, y, r;
+            };
+            std::vector<Body> others{
+                {NumberMatching(text, R"(\\put\()" + n + "," + n + R"(\)\{\\usebox\{\\blokC)", 1),
+                 NumberMatching(text, R"(\\put\()" + n + "," + n + R"(\)\{\\usebox\{\\blokC)", 2), 14}};
+            const double xB = NumberMatching(text, R"(\\put\()" + n + "," + n + R"(\)\{\\usebox\{\\blokb)", 1);
+            const double yB = NumberMatching(text, R"(\\put\()" + n + "," + n + R"(\)\{\\usebox\{\\blokb)", 2);
+            // D is drawn before B, A after it (B's own circles aside).
+            const std::size_t atB = text.find("\\usebox{\\blokb");
+            Body a{0, 0, 0};
+            for (const DrawnCircle& c : DrawnCircles(text.substr(0, atB))) {
+              if (c.r > 1 && (c.x != 0 || c.y != 0)) others.push_back({c.x, c.y, c.r});
+            }
+            for (const DrawnCircle& c : DrawnCircles(text.substr(atB))) {
+              if (c.r > 1 && std::hypot(c.x - xB, c.y - yB) > 0.01 && c.r > a.r) a = {c.x, c.y, c.r};
+            }
+            others.push_back({xB, yB, RimsAbout(text, xB, yB).back()});
+            if (K == 1) {
+              // The load: the last block drawn, 8 by 8 from its corner; the
+              // letter stands by a corner.
+              const std::regex block(R"(\\OliveGreen\{\\speh%\s*\\mt\{)" + n + R"(\}\{)" + n + R"(\}\\pp\{)" + n +
+                                     R"(\}\{)" + n + R"(\})");
+              std::smatch m;
+              for (std::sregex_iterator i(text.begin(), text.end(), block), end; i != end; ++i) m = *i;
+              ASSERT_FALSE(m.empty());
+              const double x0 = std::stod(m[1]), y0 = std::stod(m[2]);
+              const double ux = (std::stod(m[3]) - x0) / 8, uy = (std::stod(m[4]) - y0) / 8;
+              a = {x0 + 4 * (ux - uy), y0 + 4 * (uy + ux), 4 * std::sqrt(2.0)};
+            }
+            ASSERT_GT(a.r, 0) << "no body A";
+            const double own = gap(a.x, a.y, a.r);
+            EXPECT_LT(own, kReach) << "A's letter " << own << " off its rim";
+            for (const Body& o : others) {
+              EXPECT_GT(gap(o.x, o.y, o.r), own + kMargin)
+                  << "A's letter at (" << x << "," << y << ") by the rim about (" << o.x << "," << o.y << ")";
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
