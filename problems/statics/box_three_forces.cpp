@@ -9,6 +9,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -36,29 +37,49 @@ struct Work {
 
 Work w;
 
-// A force's letter: its colour, the place the figure gives it and the middle
-// of its arrow.
+// A force's letter: its colour, the place the figure gives it and its
+// arrow, from tail to tip.
 struct ForceLetter {
   std::string name, color;
-  double x = 0, y = 0, mx = 0, my = 0;
+  double x = 0, y = 0, tx = 0, ty = 0, hx = 0, hy = 0;
 };
 std::vector<ForceLetter> letters;
 
-// Noted while the arrows are drawn, written once the box is drawn over them:
-// then each stands at its place when the box, the axes and the other arrows
-// leave it clear, else at the nearest clear place by its arrow.
+// Noted while the arrows are drawn, written once the box is drawn over them.
 void Statics12Letter(const char* name, double x, double y, int dx, int dy, double ax, double ay,
                      double len) {
-  const double mx = dx == 0 ? ax : ax + (dx > 0 ? 1 : -1) * len / 2;
-  const double my = dx == 0 ? ay + (dy > 0 ? 1 : -1) * len / 2
-                            : ay + static_cast<double>(dy) / std::abs(dx) * len / 2;
-  letters.push_back({name, LabelColor, x, y, mx, my});
+  const double run = dx == 0 ? 0 : (dx > 0 ? len : -len);
+  const double rise = dx == 0 ? (dy > 0 ? len : -len) : run * dy / dx;
+  letters.push_back({name, LabelColor, x, y, ax, ay, ax + run, ay + rise});
 }
 
+// Each letter at its place when the box, the axes, the other arrows and
+// letters leave it clear and it stands nearer its own arrow than any other,
+// else at the cheapest such place beside its arrow: by the middle first,
+// then towards the head, then the tail. Beside another force's head or
+// line it would read as that force's.
 void Statics12PutLetters() {
+  LabelPlaces places = LabelPlaces::OfWrittenPicture();
+  for (const ForceLetter& f : letters) places.AddMember(f.tx, f.ty, f.hx, f.hy);
   for (const ForceLetter& f : letters) {
     LabelColor = f.color;
-    PutLabelByPoint(f.name, f.x, f.y, f.mx, f.my);
+    const std::string content = "\\scriptsize " + f.color + "{" + f.name + "}";
+    const PlaceBox b = places.TextBounds(content);
+    const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
+    std::vector<LabelPlace> candidates{{f.x + (b.x0 + b.x1) / 2, f.y + (b.y0 + b.y1) / 2}};
+    const double len = std::hypot(f.hx - f.tx, f.hy - f.ty);
+    const double ux = (f.hx - f.tx) / len, uy = (f.hy - f.ty) / len;
+    for (const double gap : {1.5, 3.0, 4.5})
+      for (const double t : {0.5, 0.7, 0.3, 0.85, 0.15})
+        for (const int side : {1, -1}) {
+          // Out along the normal until the box is gap clear of the arrow.
+          const double nx = -uy * side, ny = ux * side;
+          const double out = hw * std::fabs(nx) + hh * std::fabs(ny) + gap;
+          candidates.push_back({f.tx + t * (f.hx - f.tx) + out * nx, f.ty + t * (f.hy - f.ty) + out * ny});
+        }
+    const PlaceAnchor own{f.tx, f.ty, f.hx, f.hy};
+    const LabelPlace p = places.PlaceText(content, candidates, &own);
+    PutLabel(f.name, p.x, p.y);
   }
 }
 

@@ -2,10 +2,13 @@
 // the origin, and their moments about the axes.
 #include "problems/statics/box_three_forces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
 
 namespace {
@@ -105,6 +108,45 @@ TEST_F(BoxThreeForcesTest, EveryParameterSetAgreesWithVectorSums) {
             EXPECT_LT(Norm(Cross(ma, r)) / (Norm(r) * Norm(r)), 5e-3);
           }
   }
+}
+
+// Each force's letter reads as its own arrow's: nearer its arrow (tail to
+// tip) than any other arrow by a point at least, and clear of the other
+// arrows' heads by 2 (F1's letter from vertex 8 stood over F2's head, P 1 4
+// 1 3). Read from the page over every placing of the forces.
+TEST_F(BoxThreeForcesTest, LettersStandByTheirOwnArrows) {
+  StaticsHead(22);
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4) {
+          SCOPED_TRACE(::testing::Message() << "P " << p1 << " " << p2 << " " << p3 << " " << p4);
+          const std::string main = StaticsVariant(22, {p1, p2, p3, p4, 1, 1, 1}).main;
+          // The forces' arrows come first, F1 to F3; the axes' are in the box.
+          const std::vector<Drawn> vectors = OfKind(ReadPicture(main), Drawn::kVector);
+          ASSERT_GE(vectors.size(), 3u);
+          std::array<std::array<double, 4>, 3> arrows;
+          for (int k = 0; k < 3; ++k) {
+            const Drawn& v = vectors[k];
+            const double run = v.dx == 0 ? 0 : v.len * (v.dx > 0 ? 1 : -1);
+            const double rise = v.dx == 0 ? v.len * (v.dy > 0 ? 1 : -1) : run * v.dy / v.dx;
+            arrows[k] = {v.x, v.y, v.x + run, v.y + rise};
+          }
+          for (int k = 0; k < 3; ++k) {
+            const auto boxes = PutTextBoxes(main, R"(\\scriptsize \\\w+\{\$ ?\\vec F_)" + std::to_string(k + 1) + R"(\$\})");
+            ASSERT_EQ(boxes.size(), 1u) << "F" << k + 1;
+            const PlaceBox& b = boxes[0].second;
+            const auto distance = [&](int i) {
+              return SegmentBoxDistance(arrows[i][0], arrows[i][1], arrows[i][2], arrows[i][3], b);
+            };
+            for (int i = 0; i < 3; ++i) {
+              if (i == k) continue;
+              EXPECT_GT(distance(i), distance(k) + 1) << "F" << k + 1 << "'s letter by F" << i + 1;
+              EXPECT_GT(SegmentBoxDistance(arrows[i][2], arrows[i][3], arrows[i][2], arrows[i][3], b), 2)
+                  << "F" << k + 1 << "'s letter at F" << i + 1 << "'s head";
+            }
+          }
+        }
 }
 
 }  // namespace
