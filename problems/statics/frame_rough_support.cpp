@@ -126,7 +126,9 @@ void Configuration2() {
   SetLineWidth(1);
   PointY[3] -= sy;
   ForceAtPoint("$F$", 5, 0, -sy, 20, -6 * sx - 3, -18 * sy);
-  SignedForce("$P$", X(1) - sx, Y(1), -sx, 0, v.p, 18, 9 * (1 - sx) - 11, 4);
+  // Turned left, P's letter over its arrow stands by the upper right of
+  // the post's height: under the arrow instead.
+  SignedForce("$P$", X(1) - sx, Y(1), -sx, 0, v.p, 18, 9 * (1 - sx) - 11, sx < 0 && sy > 0 ? -9 : 4);
   SetLineWidth(1);
   BoxBySign("lster", "rster", 2, sx);  // the rod leads away from the frame
   KeepCoupleOffSupport(6, 3, 1);
@@ -241,7 +243,13 @@ void Configuration5() {
   SetLineWidth(10);
   DrawTwoBarsFrom(1, 2, 3);
   DrawBarBetweenHinges(3, 4);
-  ForceFrom("$F$", X(3) + 0.5 * sx, Y(3), sx, 0, 19, 14 * sx - 7, 3);
+  // F's letter keeps off the upper right of the heights' numbers beyond
+  // the arrow, where it would read with one as its exponent ("F²"): by the
+  // arrow's tail, under it when the short rod rises (its 2 m stands by the
+  // arrow's head), over it when the frame is turned over above it.
+  const bool rodRises = Y(4) > Y(3);
+  ForceFrom("$F$", X(3) + 0.5 * sx, Y(3), sx, 0, 19,
+            !rodRises && sy > 0 ? 14 * sx - 7 : 3 * sx - 3, rodRises ? -9 : 3);
   SignedForce("$P$", X(5), Y(5), 0, -sy, v.p, 18, 3, -8 - 9 * (sy - 1));
   SetLineWidth(1);
   BoxBySign("umomentp", "umomentm", 6, sx * v.m * sy);
@@ -278,7 +286,10 @@ void Configuration6() {
   PointY[2] -= 1.5;
   SetLineWidth(10);
   DrawTwoBarsFrom(1, 3, 4);
-  ForceFrom("$F$", X(3) + 0.5 * sx, Y(3), sx, 0, 19, 14 * sx - 5, 3);
+  // Turned over, the column rises from F's point and its height's number
+  // stands by the upper right of a letter over the arrow, where it reads as
+  // F's exponent: the letter goes under the arrow, where nothing stands.
+  ForceFrom("$F$", X(3) + 0.5 * sx, Y(3), sx, 0, 19, 14 * sx - 5, sy > 0 ? 3 : -9);
   ForceFrom("$P$", X(1) + sx, Y(1), 0, -sy, 21, 3, -12 - 12 * (sy - 1));
   SetLineWidth(1);
   BoxBySign("rmomentm", "rmomentp", 5, sx * v.m * sy);

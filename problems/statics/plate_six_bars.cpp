@@ -207,17 +207,25 @@ void DrawPlateBox() {
   for (int i = 1; i <= 8; ++i) PointY[i] -= 3;
 }
 
-// A bar drawn across another foot's support (its ring, legs or hatching)
-// reads as pinned there: a new set draws such a variant again.
-bool BarAcrossAnotherSupport() {
+// A bar drawn across another foot's support (its ring, legs or hatching),
+// or past a hinge it does not end at (a foot's, or a corner's ring on the
+// plate: in a cabinet view a back corner's bar may run through a front
+// corner), reads as pinned there: a new set draws such a variant again.
+bool BarAcrossAnotherSupportOrHinge() {
+  constexpr double kHingeClear = 4;  // a ring's radius and a clear gap
+  std::vector<int> hinges;
+  for (int k = 1; k <= 6; ++k) hinges.push_back(pl.corner[k]), hinges.push_back(pl.ground[k] + 4);
   for (int j = 1; j <= 6; ++j) {
-    const int foot = pl.ground[j] + 4;
-    const PlaceAnchor bar{PointX[pl.corner[j]], PointY[pl.corner[j]], PointX[foot], PointY[foot]};
+    const int corner = pl.corner[j], foot = pl.ground[j] + 4;
+    const PlaceAnchor bar{PointX[corner], PointY[corner], PointX[foot], PointY[foot]};
     for (int k = 1; k <= 6; ++k) {
       const int other = pl.ground[k] + 4;
       if (other == foot) continue;
       const double x = PointX[other], y = PointY[other];
       if (bar.Distance(PlaceBox{x - 8, y - 11.5, x + 8, y + 1.5}) == 0) return true;
+    }
+    for (int h : hinges) {
+      if (h != corner && h != foot && bar.Distance(PointX[h], PointY[h]) < kHingeClear) return true;
     }
   }
   return false;
@@ -225,7 +233,7 @@ bool BarAcrossAnotherSupport() {
 
 void DrawPlateFigure(int p4) {
   ScalePlate();
-  if (BarAcrossAnotherSupport()) DrawRejected = true;
+  if (BarAcrossAnotherSupportOrHinge()) DrawRejected = true;
   TexWrite("\\begin{center}");
   BeginPicture(PointX[3] + 16, PointY[3] + 11.4, p4 == 1 || p4 == 5 ? -12 : 0, 0);
   DrawPlateBox();

@@ -304,6 +304,31 @@ TEST_P(RoughEveryFrame, HoldsExactlyInThePrintedRange) {
 
 INSTANTIATE_TEST_SUITE_P(Configurations10, RoughEveryFrame, ::testing::Range(1, 7));
 
+// A dimension's number just right of a letter, level with it or raised up
+// to 0.6 of its height over its top, reads as the letter's exponent: the
+// "2" of the column's height 7 over F's baseline and 0.5 right of it read
+// "F²" (configuration 6 turned over). Read from every configuration in every
+// mirror image, P7's geometry bits all taken, P5 in turns.
+TEST_F(RoughSupportTest, NoDimensionReadsAsALettersExponent) {
+  StaticsHead(10);
+  int turn = 0;
+  for (int config = 1; config <= 6; ++config)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p7 = 1; p7 <= 64; ++p7, ++turn) {
+            const StaticsParams p{config, p2, p3, p4, 1 + turn % 5, 1 + turn % 10, p7};
+            const std::string main = StaticsVariant(10, p).main;
+            for (const auto& [letter, l] : PutTextBoxes(main, R"(\\scriptsize \\Brown\{\$[FPMA]\$\})"))
+              for (const auto& [number, n] : PutTextBoxes(main, R"(\\scriptsize \d+)")) {
+                const double gap = n.x0 - l.x1, h = l.y1 - l.y0;
+                EXPECT_FALSE(gap > -0.5 && gap < kWordGapPt && n.y1 > l.y0 && n.y0 < l.y1 + 0.6 * h)
+                    << number << " by " << letter << "; P " << config << " " << p2 << " " << p3 << " "
+                    << p4 << " " << p[4] << " " << p[5] << " " << p7;
+              }
+          }
+}
+
 TEST_F(RoughSupportTest, AWrongBoundIsCaught) {
   StaticsHead(10);
   for (int config : {1, 3}) {

@@ -2,6 +2,7 @@
 #include "problems/statics/plate_six_bars.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -266,11 +267,15 @@ TEST_F(PlateSixBarsTest, ThePlateIsDrawnToItsPrintedSizes) {
 }
 
 // A bar drawn across another foot's support (the front-left foot's bar over
-// the back-left support's triangle and hatching, level 9) reads as pinned
-// there: read from the page (the bars drawn 0.6pt wide, the supports'
-// boxes), every such drawing at either level is one a new set draws again.
-TEST_F(PlateSixBarsTest, BarAcrossAnotherSupportIsDrawnAgain) {
-  int across = 0;
+// the back-left support's triangle and hatching, level 9), or past a hinge
+// it does not end at (level 1, layout 7 mirrored, a = b = 15, c = 8: bar 6
+// from the back corner ran 1.7pt from the front corner's ring), reads as
+// pinned there. Read from the page (the bars drawn 0.6pt wide, the
+// supports' boxes, the corners' rings), every such drawing of either level
+// is one a new set draws again.
+TEST_F(PlateSixBarsTest, BarAcrossAnotherSupportOrHingeIsDrawnAgain) {
+  constexpr double kHingeClear = 4;  // a ring's radius and a clear gap
+  int across = 0, past = 0;
   for (int level : {1, 9}) {
     StaticsHead(13, level);
     for (int p1 = 1; p1 <= 10; ++p1)
@@ -283,8 +288,12 @@ TEST_F(PlateSixBarsTest, BarAcrossAnotherSupportIsDrawnAgain) {
           const std::vector<Stroke> bars =
               ReadStrokes(t.substr(from, t.find("\\spe%", from) - from));
           bool crosses = false;
-          for (const Drawn& h : OfKind(ReadPicture(t), Drawn::kBox)) {
-            if (h.name != "hing") continue;
+          std::vector<eqcheck::Vec2> hinges;
+          for (const Drawn& h : ReadPicture(t)) {
+            if (h.kind == Drawn::kCircle || (h.kind == Drawn::kBox && h.name == "hing")) {
+              hinges.push_back({h.x, h.y});
+            }
+            if (h.kind != Drawn::kBox || h.name != "hing") continue;
             const PlaceBox ink{h.x - 8, h.y - 11.5, h.x + 8, h.y + 1.5};
             for (const Stroke& b : bars) {
               // A bar ends at its own foot's ring; a dash of the part behind
@@ -296,12 +305,30 @@ TEST_F(PlateSixBarsTest, BarAcrossAnotherSupportIsDrawnAgain) {
               crosses |= t0 < t1;
             }
           }
-          if (!crosses) continue;
-          ++across;
-          EXPECT_TRUE(DrawRejected) << "L" << level << " P " << p1 << " " << p2 << " " << p3;
+          // Each bar whole, from its corner's ring to its foot's (drawn so,
+          // as the tests above read), against every ring it does not end at.
+          bool near = false;
+          const int layout = level == 1 ? std::array{1, 3, 3, 1, 6, 6, 7, 3, 6, 7}[p1 - 1] : p1;
+          for (int j = 0; j < 6; ++j) {
+            int cr = Relabelled(kBars[layout - 1][j][0], p2), gr = Relabelled(kBars[layout - 1][j][1], p2);
+            if (p2 >= 6) std::swap(cr, gr);
+            const eqcheck::Vec2 a = Pt(cr), b = Pt(gr + 4);
+            for (const eqcheck::Vec2& h : hinges) {
+              if (Length(h, a) > 2.5 && Length(h, b) > 2.5 && DistanceToSegment(h, a, b) < kHingeClear) {
+                near = true;
+              }
+            }
+          }
+          across += crosses;
+          past += near && !crosses;
+          if (crosses || near) {
+            EXPECT_TRUE(DrawRejected) << "L" << level << " P " << p1 << " " << p2 << " " << p3
+                                      << (crosses ? ": across a support" : ": past a hinge");
+          }
         }
   }
   EXPECT_GT(across, 0);
+  EXPECT_GT(past, 0);
 }
 
 }  // namespace
