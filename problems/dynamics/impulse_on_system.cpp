@@ -432,7 +432,9 @@ void BuildImpulseSystem09() {
     PointA(-15, 0);
     PutLabel("$C$", 82, -6);
   } else {
-    PointA(80, 0);
+    // A at the wheel's centre: its letter low beside the axle, off the rim.
+    DrawDisk(80, 0, 3);
+    Letter("$A$", 80, 0, 2, -0.6, 1.5);
   }
   AlphaByArc(0, 0, 0, std::numbers::pi / 4);
   EndPicture();
