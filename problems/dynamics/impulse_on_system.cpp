@@ -114,8 +114,9 @@ void BuildImpulseSystem01() {
   TexWriteLn("");
   DrawDashedLine(5, 60, 11, 60, 49);
   DrawDashedLine(5, 41, 30, 79, 30);
-  DrawLabeledLineA('1', 10, 20);
-  DrawLabeledLineA('2', 30, 44);
+  // Each leader ends on its body: the plank's top, the disk's rim.
+  DrawLabeledLineA('1', 10, 17);
+  DrawLabeledLineA('2', 33, 42.5);
   if (VariantParam2 == 1)
     Impulse(1, 0, 5, 5, 15);
   else
@@ -146,9 +147,11 @@ void BuildImpulseSystem02() {
   MoveTo(49, 31.5), LineTo(47, 24), LineTo(37, 18), LineTo(37, 11.5);
   MoveTo(51, 31.5), LineTo(53, 24), LineTo(63, 18), LineTo(63, 11.5);
   TexWriteLn("}%");  // no line-end space before the next special
-  DrawLabeledLineA('1', 70, 52);
-  DrawLabeledLineA('2', 60, 35);
-  DrawLabeledLineA('3', 70, 4);
+  // Each leader ends on its body: plank 1 from right of it under the
+  // ceiling, the wheel's rim, plank 3's top from the left.
+  DrawLabeledLineB('1', 88, 53.5);
+  DrawLabeledLineB('2', 78.7, 39.3);
+  DrawLabeledLineA('3', 10, 15.5);
   Impulse(1, 0, 5, VariantParam2 == 1 ? 5 : 55, 15);
   // A at the wheel's foot stands just over block 3: not inside a block.
   PointAOf({{80, 5}, {50, 15}, {80, 55}}, {{20, 1.5, 80, 11.5}, {20, 49.5, 80, 59.5}});
@@ -315,7 +318,7 @@ void BuildImpulseSystem07() {
   DrawLabeledLineA('1', 15, 14);
   DrawLabeledLineA('2', 24, 38);
   DrawLabeledLineA('3', 85, 15);
-  DrawLabeledLineA('4', 80, 31);
+  DrawLabeledLineA('4', 80, 30);  // onto the rod's middle line
   if (VariantParam2 == 1)
     Impulse(1, 0, -8, 5, 18);
   else
@@ -419,15 +422,19 @@ void BuildImpulseSystem09() {
   TexWriteLn("");
   PutLabel("$O$", -2, 3);
   PutLabel("$B$", 38, 44);
-  DrawLabeledLineA('3', 14, 31);
+  // Each leader ends on its body: rod OB, the slider, the wheel's rim 45°
+  // up its right side.
+  DrawLabeledLineA('3', 14, 30.5);
   DrawLabeledLineA('1', -15, 14);
-  DrawLabeledLineA('2', 83, 12);
+  DrawLabeledLineA('2', 75, 11);
   Impulse(1, 0, 15, 0, 22);
   if (onSlider) {
     PointA(-15, 0);
     PutLabel("$C$", 82, -6);
   } else {
-    PointA(80, 0);
+    // A at the wheel's centre: its letter low beside the axle, off the rim.
+    DrawDisk(80, 0, 3);
+    Letter("$A$", 80, 0, 2, -0.6, 1.5);
   }
   AlphaByArc(0, 0, 0, std::numbers::pi / 4);
   EndPicture();
@@ -458,7 +465,7 @@ void BuildImpulseSystem10() {
   PutLabel("$B$", 24, 38);
   DrawLabeledLineA('2', 33, 7);
   DrawLabeledLineA('1', -15, 14);
-  DrawLabeledLineA('3', 80, 48);
+  DrawLabeledLineA('3', 80, 44);  // onto the block's top
   Impulse(1, 0, -30, 0, 15);
   if (onSlider) {
     PointA(0, 0);
@@ -505,7 +512,8 @@ void BuildImpulseSystem11() {
   PutLabel("$D$", 36, yD + 3);
   DrawLabeledLineA('3', 14, yD + 5);
   DrawLabeledLineA('1', x1 - 26, 8);
-  DrawLabeledLineA('2', 36, yD - 8);
+  // The slider's number right of it, its leader short into the slider.
+  DrawLabeledLine('2', 36, yD - 8, 35.5, yD - 6, 33, yD - 4);
   Impulse(1, 0, x1 - 44, 1, 15);
   if (atPoint1) {
     PointA(x1, 5);

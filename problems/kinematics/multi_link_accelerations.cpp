@@ -2,12 +2,15 @@
 // a six-link mechanism driven by the crank OA or the link BC.
 #include "problems/kinematics/multi_link_accelerations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
+#include "figures/free_place.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "problems/kinematics/label_placer.h"
@@ -33,6 +36,41 @@ int BetaCode(int p4, int p5) { return p5 <= 2 ? 1 : 4 - AlphaCode(p4); }
 // β of box code c: 30°, 45° or 60°, its arc of radius 12.
 int BetaDegrees(int c) { return 15 * c + 15; }
 constexpr double kBetaRadius = 12, kAlphaRadius = 11;
+
+// The driving couples' arcs as their boxes draw them: radius and span
+// (degrees).
+struct CoupleArc {
+  const char* name;
+  double r, from, to;
+};
+constexpr CoupleArc kCoupleArcs[] = {{"umomentp", 7, 20, 160},
+                                     {"rmomentp", 7, -70, 70},
+                                     {"dmomentp", 7, 200, 340},
+                                     {"vmomentp", 6, -45, 225}};
+// An arrowhead's half width and a bar's half width, with a hair between.
+constexpr double kCoupleClearance = 2.6;
+
+// Distance from the couple `name` put at (x, y) on link p-q to the nearest
+// other bar of the mechanism.
+double CoupleArcClearance(std::string_view name, double x, double y, int p, int q) {
+  static constexpr int kBars[5][2] = {{O, A}, {A, B}, {B, C}, {B, D}, {D, E}};
+  const CoupleArc* arc = nullptr;
+  for (const CoupleArc& c : kCoupleArcs) {
+    if (name == c.name) arc = &c;
+  }
+  if (arc == nullptr) return 1e9;
+  double nearest = 1e9;
+  for (double a = arc->from; a <= arc->to; a += 2) {
+    const double ax = x + arc->r * std::cos(a * std::numbers::pi / 180);
+    const double ay = y + arc->r * std::sin(a * std::numbers::pi / 180);
+    for (const auto& bar : kBars) {
+      if ((bar[0] == p && bar[1] == q) || (bar[0] == q && bar[1] == p)) continue;
+      nearest = std::min(nearest, SegmentBoxDistance(X(bar[0]), Y(bar[0]), X(bar[1]), Y(bar[1]),
+                                                      PlaceBox{ax, ay, ax, ay}));
+    }
+  }
+  return nearest;
+}
 
 void DrawMultiLinkFigure(int scheme, int p2, int p4, int p5) {
   FitPointsToPicture(6, 0);
@@ -79,10 +117,28 @@ void DrawMultiLinkFigure(int scheme, int p2, int p4, int p5) {
     const double len = std::hypot(X(q) - X(p), Y(q) - Y(p));
     const double ux = (X(q) - X(p)) / len, uy = (Y(q) - Y(p)) / len;
     double x = MidX(p, q) + dx, y = MidY(p, q) + dy;
-    // Away from the spot along the link, within its middle three fifths.
+    // Its arc, arrowhead included, keeps clear of the other bars: where
+    // the middle does not, the nearest clear place within the link's
+    // middle three fifths.
+    if (CoupleArcClearance(name, x, y, p, q) < kCoupleClearance) {
+      for (double moved = 0.5; moved <= 0.3 * len; moved += 0.5) {
+        if (CoupleArcClearance(name, x + moved * ux, y + moved * uy, p, q) >= kCoupleClearance) {
+          x += moved * ux, y += moved * uy;
+          break;
+        }
+        if (CoupleArcClearance(name, x - moved * ux, y - moved * uy, p, q) >= kCoupleClearance) {
+          x -= moved * ux, y -= moved * uy;
+          break;
+        }
+      }
+    }
+    // Away from the spot along the link, within its middle three fifths,
+    // while the arc stays clear of the bars.
     const double sense = (x - spotX) * ux + (y - spotY) * uy >= 0 ? 1 : -1;
     for (double moved = 0; moved + 2 <= 0.3 * len && std::hypot(x - spotX, y - spotY) < 17; moved += 2) {
-      x += 2 * sense * ux, y += 2 * sense * uy;
+      const double nx = x + 2 * sense * ux, ny = y + 2 * sense * uy;
+      if (CoupleArcClearance(name, nx, ny, p, q) < kCoupleClearance) break;
+      x = nx, y = ny;
     }
     PutBox(name, x, y);
   };
@@ -90,9 +146,11 @@ void DrawMultiLinkFigure(int scheme, int p2, int p4, int p5) {
     putCouple(scheme == 1 || scheme == 5 ? "rmomentp" : "umomentp", O, A, 0, 0);
   } else {
     static const char* const kBcMark[6] = {"",         "umomentp", "dmomentp",
-                                           "rmomentp", "umomentp", "vmomentp"};
+                                           "umomentp", "umomentp", "vmomentp"};
     // Scheme 2's couple at BC's middle put its arrowhead on the end of β's
-    // arc at B, which then read as the couple's: it goes up BC.
+    // arc at B, which then read as the couple's: it goes up BC. Scheme 3's
+    // arc opened right, across BC towards β's value at C: it opens upwards,
+    // to the side of BC away from that value.
     putCouple(kBcMark[scheme], B, C, scheme == 5 ? 8 : 0, scheme == 2 ? 5 : 0);
   }
   // Label offsets by point O..E and scheme 1..5.

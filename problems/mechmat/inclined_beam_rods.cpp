@@ -318,13 +318,17 @@ void MechMat07Variant() {
   const bool ceiling =
       std::any_of(used.begin(), used.end(), [](int p) { return p >= 4 && p <= 7; });
   const bool floor = std::any_of(used.begin(), used.end(), [](int p) { return p >= 8 && p <= 11; });
+  // The heights stand left of the beam's hinge; the wall hinge's hatching
+  // reaches 10.5 left of it, where a height's number beside its line came
+  // onto the hatching: they go 10 farther out.
+  const double heightsX = used.count(12) != 0 ? -31 : -21;
   if (ceiling) {
     PutHatchUD(1, PointX[14] - 5, PointY[4] + 9, DimScale * b.W + 10);
-    DrawVerticalDimensionNumber(2, -21, PointY[14], PointY[14] + DimScale * b.L, b.L);
+    DrawVerticalDimensionNumber(2, heightsX, PointY[14], PointY[14] + DimScale * b.L, b.L);
   }
   if (floor) {
     PutHatchUD(-1, PointX[14] - 5, PointY[8] - 9, DimScale * b.W + 10);
-    DrawVerticalDimensionNumber(2, -21, PointY[14], PointY[14] - DimScale * (b.L - 20), b.L - 20);
+    DrawVerticalDimensionNumber(2, heightsX, PointY[14], PointY[14] - DimScale * (b.L - 20), b.L - 20);
   }
   for (int p = 1; p <= 15; ++p) {
     if (used.count(p) == 0) PointX[p] = PointX[14], PointY[p] = PointY[14];

@@ -608,4 +608,57 @@ TEST_F(ImpulseOnSystemTest, TheImpulseOnPlankThreeEndsOnTheFaceItPushes) {
   }
 }
 
+// Every body number's leader, read from the written picture, ends on the
+// body's ink: a stroke (a plank's or block's side, a rod, the floor) or a
+// wheel's rim. System 9's «2» stopped 7 units off its wheel.
+TEST_F(ImpulseOnSystemTest, EveryLeaderEndsOnItsBody) {
+  const std::regex numeral(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$(\d)\$\}\}\s*\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  const std::regex circle(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{ *(\d+)\})");
+  auto toSegment = [](double x, double y, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+    const double t = l2 == 0 ? 0 : std::clamp(((x - ax) * dx + (y - ay) * dy) / l2, 0.0, 1.0);
+    return std::hypot(x - ax - t * dx, y - ay - t * dy);
+  };
+  for (int sys = 1; sys <= 11; ++sys)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3) {
+        SCOPED_TRACE(::testing::Message() << "system " << sys << " P2 " << p2 << " P3 " << p3);
+        const std::string t = Variant({sys, p2, p3, 1, 1, 1, 1}).main;
+        const auto points = PathPoints(t);
+        int leaders = 0;
+        for (std::sregex_iterator m(t.begin(), t.end(), numeral), end; m != end; ++m, ++leaders) {
+          const double lx = std::stod((*m)[1]), ly = std::stod((*m)[2]);
+          double ax = std::stod((*m)[4]), ay = std::stod((*m)[5]);
+          double bx = std::stod((*m)[6]), by = std::stod((*m)[7]);
+          // The free end is the one away from the number.
+          if (std::hypot(ax - lx, ay - ly) > std::hypot(bx - lx, by - ly)) std::swap(ax, bx), std::swap(ay, by);
+          double nearest = 1e9;
+          for (std::size_t i = 1; i < points.size(); ++i) {
+            const auto [x0, y0] = points[i - 1].second;
+            const auto [x1, y1] = points[i].second;
+            if (!points[i].first || (x0 == ax && y0 == ay && x1 == bx && y1 == by)) continue;
+            nearest = std::min(nearest, toSegment(bx, by, x0, y0, x1, y1));
+          }
+          // Inside a wheel or a block is on it too.
+          for (std::sregex_iterator c(t.begin(), t.end(), circle); c != end; ++c) {
+            const double r = std::stod((*c)[3]) / 2;
+            const double off = std::hypot(bx - std::stod((*c)[1]), by - std::stod((*c)[2])) - r;
+            if (r > 2) nearest = std::min(nearest, std::max(off, 0.0));
+          }
+          for (std::size_t at = t.find("\\OliveGreen{\\speh"); at != std::string::npos;
+               at = t.find("\\OliveGreen{\\speh", at + 1)) {
+            double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+            for (const auto& [lineTo, q] : PathPoints(t.substr(at, t.find("\\spe%", at) - at))) {
+              x0 = std::min(x0, q.first), y0 = std::min(y0, q.second);
+              x1 = std::max(x1, q.first), y1 = std::max(y1, q.second);
+            }
+            if (x0 <= bx && bx <= x1 && y0 <= by && by <= y1) nearest = 0;
+          }
+          EXPECT_LT(nearest, 0.6) << "«" << (*m)[3] << "» ends at " << bx << "," << by;
+        }
+        EXPECT_GE(leaders, 2);
+      }
+}
+
 }  // namespace

@@ -4,7 +4,9 @@
 #include "problems/kinematics/multi_link_accelerations.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -24,6 +26,19 @@ namespace {
 constexpr int O = kMultiO, A = kMultiA, B = kMultiB, C = kMultiC, D = kMultiD, E = kMultiE;
 
 class MultiLinkTest : public StateTest {};
+
+// Every one of the 640 parameter sets, written: check gets its P1..P5 as
+// digits ("32141") and the variant's text.
+void ForEverySet(const std::function<void(const std::string&, const std::string&)>& check) {
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5) {
+            const std::string set = std::to_string(p1 * 10000 + p2 * 1000 + p3 * 100 + p4 * 10 + p5);
+            check(set, KinVariant(19, {p1, p2, p3, p4, p5, 1, 1}).main);
+          }
+}
 
 // All 640 sets: the points have the printed lengths, the solution moves the
 // links rigidly (which is the equation of three angular accelerations of
@@ -221,6 +236,60 @@ TEST_F(MultiLinkTest, BetaByItsOwnArc) {
   EXPECT_EQ(faults, 0);
 }
 
+// All 640 sets, read from the written picture: the driving couple's arc,
+// arrowhead included, keeps clear of every bar but its own link. Slid along
+// BC away from β's value, the couple of scheme 3 put its arrowhead on AB by B.
+TEST_F(MultiLinkTest, TheCoupleClearOfTheOtherBars) {
+  constexpr double kPi = std::numbers::pi, kClearance = 2.5;
+  // The couples' arcs as their boxes draw them: radius, degrees.
+  struct Arc {
+    double r, a1, a2;
+  };
+  const std::map<std::string, Arc> couples = {{"umomentp", {7, 20, 160}},
+                                              {"rmomentp", {7, -70, 70}},
+                                              {"dmomentp", {7, 200, 340}},
+                                              {"vmomentp", {6, -45, 225}}};
+  const std::regex bars(R"(em:linewidth0\.8pt\}%\s*((?:\\mt\{[^}]*\}\{[^}]*\}\\pp\{[^}]*\}\{[^}]*\})+))");
+  const std::regex step(R"(\\mt\{([^}]*)\}\{([^}]*)\}\\pp\{([^}]*)\}\{([^}]*)\})");
+  auto toSegment = [](double x, double y, const double (&s)[4]) {
+    const double dx = s[2] - s[0], dy = s[3] - s[1];
+    const double t = std::clamp(((x - s[0]) * dx + (y - s[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(x - s[0] - t * dx, y - s[1] - t * dy);
+  };
+  KinHead(19);
+  int faults = 0;
+  ForEverySet([&](const std::string& set, const std::string& main) {
+    std::optional<PutBox> couple;
+    for (const PutBox& b : PutBoxes(main)) {
+      if (couples.count(b.name)) couple = b;
+    }
+    std::smatch m;
+    ASSERT_TRUE(couple && std::regex_search(main, m, bars)) << set;
+    std::vector<std::array<double, 4>> others;
+    const std::string steps = m[1];
+    for (std::sregex_iterator it(steps.begin(), steps.end(), step), end; it != end; ++it) {
+      const double s[4] = {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                           std::stod((*it)[4])};
+      // The couple's own link runs through its mark.
+      if (toSegment(couple->x, couple->y, s) > 1) others.push_back({s[0], s[1], s[2], s[3]});
+    }
+    ASSERT_EQ(others.size(), 4u) << set;
+    const Arc arc = couples.at(couple->name);
+    double nearest = 1e9;
+    for (double a = arc.a1; a <= arc.a2; a += 2) {
+      const double x = couple->x + arc.r * std::cos(a * kPi / 180);
+      const double y = couple->y + arc.r * std::sin(a * kPi / 180);
+      for (const auto& o : others) {
+        const double s[4] = {o[0], o[1], o[2], o[3]};
+        nearest = std::min(nearest, toSegment(x, y, s));
+      }
+    }
+    if (nearest < kClearance && ++faults <= 10) {
+      ADD_FAILURE() << set << ": " << couple->name << " " << nearest << " from another bar";
+    }
+  });
+  EXPECT_EQ(faults, 0);
+}
 TEST_F(MultiLinkTest, WholeSets) { ExpectEverySetSound(6, {19}); }
 
 }  // namespace

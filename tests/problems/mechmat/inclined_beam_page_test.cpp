@@ -6,6 +6,7 @@
 // method of the key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
 #include "shell/texout/channel.h"
 #include "tests/problems/mechmat/beam_page.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
@@ -326,6 +328,47 @@ TEST_F(InclinedBeamPageTest, EveryLayoutsMomentsFollowFromThePage) {
     const MechWritten w = LogicVariant(16, p);
     ExpectMomentsOfThePage(w.main, RowCells(w.ans), RowCells(w.ans2));
   }
+}
+
+// Read from the written picture, over every layout with the wall hinge
+// and every rise of the beam and height of its hinge: no dimension's number or line
+// comes onto the wall's hatching. The height's number stood on it where
+// the ceiling's height mid-way reached the wall.
+TEST_F(InclinedBeamPageTest, DimensionsKeepOffTheWall) {
+  const std::regex wall(R"(\\put\()" + kNum + "," + kNum + R"(\)\{\\strichl\{(\d+)\}\})");
+  const std::regex stroke(R"(\\mt\{)" + kNum + R"(\}\{)" + kNum + R"(\}\\pp\{)" + kNum + R"(\}\{)" +
+                          kNum + R"(\})");
+  const std::regex number(R"(^\\put\([^)]*\)\{\\scriptsize \d+\}$)");
+  LogicHead(16);
+  int walls = 0;
+  for (MechParams p : Layouts()) {
+    for (int k = 0; k < 64; ++k) {
+      p.p5 = 1 + k / 8, p.p7 = 1 + k % 8;
+      const std::string t = LogicVariant(16, p).main;
+      std::smatch w;
+      if (!std::regex_search(t, w, wall)) continue;
+      ++walls;
+      SCOPED_TRACE(::testing::Message() << "P " << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4
+                                        << p.p5 << p.p6 << p.p7);
+      const double hx = std::stod(w[1]), hy = std::stod(w[2]);
+      // The hatching's strokes run from the wall's line 2 units to the left.
+      const PlaceBox hatch{hx - 2, hy, hx, hy + 2 * std::stod(w[3]) + 2};
+      for (const PictureText& text : PictureTexts(t, 1)) {
+        if (!std::regex_match(text.put, number)) continue;
+        for (const PlaceBox& g : text.glyphs) {
+          const double gap = std::max({hatch.x0 - g.x1, g.x0 - hatch.x1, hatch.y0 - g.y1, g.y0 - hatch.y1});
+          EXPECT_GE(gap, 0.5) << text.put;
+        }
+      }
+      for (std::sregex_iterator m(t.begin(), t.end(), stroke), end; m != end; ++m) {
+        const double x1 = std::stod((*m)[1]), y1 = std::stod((*m)[2]);
+        const double x2 = std::stod((*m)[3]), y2 = std::stod((*m)[4]);
+        if (std::fabs(x1 - hx) < 0.05 || std::fabs(x2 - hx) < 0.05) continue;  // the hinge's legs
+        EXPECT_GT(SegmentBoxDistance(x1, y1, x2, y2, hatch), 0.3) << (*m)[0];
+      }
+    }
+  }
+  EXPECT_GT(walls, 0);
 }
 
 // Fresh sets of both tabs as a teacher writes them.
