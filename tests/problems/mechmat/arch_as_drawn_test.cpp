@@ -61,14 +61,16 @@ DrawnArch ReadArch(const std::string& main) {
     const double x = metres(PutXBefore(pic, pic.find(name)) - 2);
     a.forces.push_back({x, NumberAfter(main, std::string(name, 4) + "=")});
   }
-  // The load's arrows: the blue run after its letter "q".
-  const std::size_t q = pic.find("$q$");
-  const std::size_t end = pic.find("\n}", q);
+  // The load's arrows: the blue run just before its letter "q", which is
+  // placed once the arrows are drawn.
+  const std::size_t end = pic.rfind("\\put(", pic.find("$q$"));
+  const std::size_t run = pic.rfind("\\Blue{", end);
   std::vector<double> xs;
-  for (std::size_t at = pic.find("\\vector(0,-1)", q); at < end;
+  for (std::size_t at = pic.find("\\vector(0,-1)", run); at < end;
        at = pic.find("\\vector(0,-1)", at + 1)) {
     xs.push_back(metres(PutXBefore(pic, at)));
   }
+  if (xs.empty()) return a;  // no load found: the checks fail, not the run
   a.qa = *std::min_element(xs.begin(), xs.end());
   a.qb = *std::max_element(xs.begin(), xs.end());
   a.q = NumberAfter(main, "$q=");
