@@ -563,7 +563,6 @@ void BuildImpactBody13() {
   DrawDashedLine(7, xh, -ri - 2.5, xh, ri + 2.5);
   ImpulseArrow(0, 1, 25, -21, 21);
   if (VariantParam2 == 1) {
-    // The hole's rim nearest S; the leader runs up right out of the disc.
     // The hole's rim nearest S; the leader runs at 45 degrees from the dot
     // to 1.5 units past the rim, the letter a unit past its end.
     const double xA = 2 * ri - ro, x0 = xA + 1, y0 = 1, far = ro + 1.5;
