@@ -10,6 +10,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "figures/arcs.h"
@@ -245,6 +246,34 @@ void DrawProlongedCoupler(const FourLinkSetup& s) {
 // Kind 12: the mass at E and the driving moment at O. The moment's letter
 // is written with the figure's last texts, clear of them: on a short OA the
 // mark above O stands by A, its letter on A's angle.
+// The driving moment's marks: an arc of radius r about the box's point
+// from `from` to `to` degrees.
+struct CurlArc {
+  const char* name;
+  double r, from, to;
+};
+constexpr CurlArc kCurlArcs[] = {{"vmomentp", 6, -45, 225}, {"dmomentp", 7, 200, 340}};
+// An arrowhead's half width and a bar's half width, with a hair between.
+constexpr double kCurlClearance = 2.6;
+
+// Distance from the mark `name` put at (x, y) on the crank to the nearest
+// other bar (AB, BC, DB; b is B's point).
+double CurlClearance(std::string_view name, double x, double y, int b) {
+  const CurlArc* arc = &kCurlArcs[0];
+  for (const CurlArc& c : kCurlArcs) {
+    if (name == c.name) arc = &c;
+  }
+  double nearest = 1e9;
+  for (double a = arc->from; a <= arc->to; a += 2) {
+    const double t = a * std::numbers::pi / 180;
+    const double ax = x + arc->r * std::cos(t), ay = y + arc->r * std::sin(t);
+    for (const auto& [p, q] : {std::pair{A, b}, std::pair{b, C}, std::pair{B2, D}}) {
+      nearest = std::min(nearest, PlaceAnchor{PointX[p], PointY[p], PointX[q], PointY[q]}.Distance(ax, ay));
+    }
+  }
+  return nearest;
+}
+
 void DrawMassAndMoment(const FourLinkSetup& s) {
   const double xe = PointX[E], ye = PointY[E], xo = PointX[O], yo = PointY[O];
   PutText("\\circle*{3}", xe, ye);
@@ -257,24 +286,43 @@ void DrawMassAndMoment(const FourLinkSetup& s) {
   }
   // The mark's centre and radius, and the letter's place from that centre.
   double cx = xo, cy = yo, r = 7, lx = 7, ly = 0;
+  const char* mark = "dmomentp";
   switch (s.p[1]) {
     case 1:
-      PutBox("vmomentp", xo - 15, PointY[A]);
+      mark = "vmomentp";
       cx = xo - 15, cy = PointY[A], r = 6, lx = 0, ly = -15;
       break;
     case 2:
-      PutBox("dmomentp", xo, yo - 10);
       cy = yo - 10;
       break;
     case 3:
-      PutBox("vmomentp", xo + 15, yo);
+      mark = "vmomentp";
       cx = xo + 15, r = 6, lx = 4, ly = -8;
       break;
     default:
-      PutBox("dmomentp", xo, yo + 10);
       cy = yo + 10;
       break;
   }
+  // The mark sits on the crank; where another bar runs through its arc
+  // (BC passing near O), it moves along the crank to the nearest place
+  // clear of them, else a new set draws the variant again.
+  const double len = std::hypot(PointX[A] - xo, PointY[A] - yo);
+  const double ux = (PointX[A] - xo) / len, uy = (PointY[A] - yo) / len;
+  const double at = (cx - xo) * ux + (cy - yo) * uy;
+  bool clear = CurlClearance(mark, cx, cy, EndB(s)) >= kCurlClearance;
+  for (double moved = 0.5; !clear && moved <= len; moved += 0.5) {
+    for (double step : {moved, -moved}) {
+      // The whole curl stays on the crank, clear of both its rings.
+      if (at + step < r + 2 || at + step > len - r - 2) continue;
+      if (CurlClearance(mark, cx + step * ux, cy + step * uy, EndB(s)) >= kCurlClearance) {
+        cx += step * ux, cy += step * uy;
+        clear = true;
+        break;
+      }
+    }
+  }
+  if (!clear) DrawRejected = true;
+  PutBox(mark, cx, cy);
   gMarks.LabelNear("$M$", cx, cy, lx, ly, r);
   // The other texts keep off the mark, its arrowhead's tip with them: an
   // angle's value went under it on a short OA.

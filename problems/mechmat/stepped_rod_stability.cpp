@@ -182,7 +182,11 @@ void MechMat34Variant() {
 
   BeginPicture(70, 68, -45, -29);
   if (rod.b != 0) DrawRedForceLabeled(-1, 0, ForceLabel(rod.b), 107, 0, 15, -3, 4);
-  if (rod.a != 0) DrawRedForceLabeled(-1, 0, ForceLabel(rod.a), 45, 0, 15, -3, 4);
+  // The force at the step lies on the thicker half, its arrowhead within
+  // that half's outlines: on the thinner one (3 high) the head (4 wide)
+  // spilled over both of its outlines. Its tail stands at the step when
+  // the thicker half is on the left.
+  if (rod.a != 0) DrawRedForceLabeled(-1, 0, ForceLabel(rod.a), thickRight ? 45 : 30, 0, 15, -3, 4);
   if (rod.scheme == 1 || rod.scheme == 5) {
     PutFixedHinge(-31.5, 0);
   } else {

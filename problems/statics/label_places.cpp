@@ -81,7 +81,12 @@ PlaceBox LabelPlaces::TextBounds(std::string_view content) const {
 LabelPlace LabelPlaces::PlaceText(std::string_view content,
                                   const std::vector<LabelPlace>& candidates,
                                   const PlaceAnchor* own) {
-  const TextShape shape = ShapeOfPutText(content, unit_);
+  return PlaceShape(ShapeOfPutText(content, unit_), candidates, own);
+}
+
+LabelPlace LabelPlaces::PlaceShape(const TextShape& shape,
+                                   const std::vector<LabelPlace>& candidates,
+                                   const PlaceAnchor* own) {
   const PlaceBox b = shape.Bounds();
   const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
   // Judged where it will be written: the picture's numbers have two decimals.
@@ -125,14 +130,25 @@ bool LabelPlaces::Clear(LabelPlace p, double hw, double hh) const {
 }
 
 LabelPlace LabelPlaces::PlaceTextByPoint(std::string_view content, double putX, double putY,
-                                         double x, double y) {
-  const PlaceBox b = TextBounds(content);
+                                         double x, double y, double italicOverhangEm) {
+  TextShape shape = ShapeOfPutText(content, unit_);
+  if (italicOverhangEm > 0 && !shape.glyphs.empty()) {
+    // The finder takes a glyph's ink as its box less a side bearing; the
+    // overhang reaches past the box, so the bearing is given back too.
+    const std::size_t lead =
+        std::min_element(shape.glyphs.begin(), shape.glyphs.end(),
+                         [](const PlaceBox& a, const PlaceBox& c) { return a.x0 < c.x0; }) -
+        shape.glyphs.begin();
+    const double size = lead < shape.sizes.size() ? shape.sizes[lead] : 8;
+    shape.glyphs[lead].x1 += (italicOverhangEm * size + kLetterSideBearingPt) / unit_;
+  }
+  const PlaceBox b = shape.Bounds();
   const LabelPlace first{putX + (b.x0 + b.x1) / 2, putY + (b.y0 + b.y1) / 2};
   std::vector<LabelPlace> candidates{first};
   const std::vector<LabelPlace> ring =
       AroundPoint(x, y, (b.x1 - b.x0) / 2, (b.y1 - b.y0) / 2, first.x - x, first.y - y);
   candidates.insert(candidates.end(), ring.begin(), ring.end());
-  return PlaceText(content, candidates);
+  return PlaceShape(shape, candidates, nullptr);
 }
 
 LabelPlace LabelPlaces::PlaceTextByRim(std::string_view content, double putX, double putY,
@@ -148,10 +164,10 @@ LabelPlace LabelPlaces::PlaceTextByRim(std::string_view content, double putX, do
 }
 
 void PutLabelByPoint(LabelPlaces& drawn, std::string_view s, double putX, double putY, double x,
-                     double y) {
+                     double y, double italicOverhangEm) {
   const LabelPlace p =
       drawn.PlaceTextByPoint("\\scriptsize " + LabelColor + "{" + std::string(s) + "}", putX,
-                             putY, x, y);
+                             putY, x, y, italicOverhangEm);
   PutLabel(s, p.x, p.y);
 }
 

@@ -87,8 +87,11 @@ class LabelPlaces {
   /// \put point (putX, putY): there when nothing crosses it, else the
   /// cheapest of AroundPoint's places, starting on the same side. The
   /// \put point in x, y.
+  /// `italicOverhangEm`: the text's leading letter is a math italic whose
+  /// ink reaches that much (its italic correction, M's 0.109 em) past its
+  /// box at the top right; the place keeps that ink clear too.
   LabelPlace PlaceTextByPoint(std::string_view content, double putX, double putY, double x,
-                              double y);
+                              double y, double italicOverhangEm = 0);
   /// The same for a text naming a disk or a couple's arc of radius r about
   /// (x, y): at the \put point when nothing crosses it, else the cheapest of
   /// AroundRim's places, starting on the same side; a place nearer a point
@@ -97,6 +100,9 @@ class LabelPlaces {
                             double y, double r);
 
  private:
+  LabelPlace PlaceShape(const TextShape& shape, const std::vector<LabelPlace>& candidates,
+                        const PlaceAnchor* own);
+
   double unit_ = 1;
   FreePlaceFinder ink_;
 };
@@ -106,7 +112,7 @@ class LabelPlaces {
 /// clear place about the point (PlaceTextByPoint); the label becomes part of
 /// the figure, so later labels keep off it.
 void PutLabelByPoint(LabelPlaces& drawn, std::string_view s, double putX, double putY, double x,
-                     double y);
+                     double y, double italicOverhangEm = 0);
 /// The same for the label s of a disk or a couple's arc of radius r about
 /// (x, y) (PlaceTextByRim).
 void PutLabelByRim(LabelPlaces& drawn, std::string_view s, double putX, double putY, double x,

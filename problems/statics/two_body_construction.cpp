@@ -352,6 +352,7 @@ void DrawMomentBySign(int i, int value, const char* neg, const char* pos) {
 struct PendingLabel {
   std::string text;
   double putX, putY, x, y;
+  double italicOverhangEm = 0;
 };
 std::vector<PendingLabel> pendingLabels;
 
@@ -363,11 +364,24 @@ void LabelAtPoint(const char* text, double putX, double putY, int i) {
   LabelAt(text, putX, putY, X(i), Y(i));
 }
 
+// A couple's letter M (M_1, M_2) beside the bar it sits on: the italic M's
+// top right reaches its italic correction past its box, onto a bar the
+// letter's box only came near.
+constexpr double kItalicCorrectionM = 0.109;
+
+void CoupleLetterAt(const char* text, double putX, double putY, double x, double y) {
+  pendingLabels.push_back({text, putX, putY, x, y, kItalicCorrectionM});
+}
+
+void CoupleLetterAtPoint(const char* text, double putX, double putY, int i) {
+  CoupleLetterAt(text, putX, putY, X(i), Y(i));
+}
+
 // The couple on the bar from point m to point m + 1 (its label labelDx to
 // the left) and the horizontal force F at point f (configurations 1, 4, 5).
 void DrawCoupleAndHorizontalF(double M, int m, double labelDx, double F, int f) {
   PutBox(M > 0 ? "umomentp" : "umomentm", X(m), MidY(m, m + 1));
-  LabelAt("$M$", X(m) - labelDx, MidY(m, m + 1) - 1, X(m), MidY(m, m + 1));
+  CoupleLetterAt("$M$", X(m) - labelDx, MidY(m, m + 1) - 1, X(m), MidY(m, m + 1));
   if (F > 0) {
     DrawRedForceLabeled(1, 0, "$F$", X(f) - 20, Y(f), 19, -10, -6);
   } else {
@@ -408,7 +422,7 @@ void DrawFigure2() {
   // A moment that reduces to nothing is neither printed nor drawn.
   if (v.M != 0) {
     DrawMomentBySign(6, v.M, "umomentm", "umomentp");
-    LabelAtPoint("$M$", X(6) - 12, Y(6) + 7, 6);
+    CoupleLetterAtPoint("$M$", X(6) - 12, Y(6) + 7, 6);
   }
   SetLineWidth(10);
   DrawBarFromHinge(2, 1);
@@ -434,7 +448,7 @@ void DrawFigure3() {
   DrawLine(X(2), Y(2), X(2) + 21 * sx, Y(2));
   if (v.M != 0) {
     DrawMomentBySign(8, v.M, "vmoment", "vmomentp");
-    LabelAtPoint("$M$", X(8) + 6, Y(8) + 3, 8);
+    CoupleLetterAtPoint("$M$", X(8) + 6, Y(8) + 3, 8);
   }
   SetLineWidth(10);
   DrawBarFromHinge(2, 1);
@@ -506,7 +520,7 @@ void DrawFigure5() {
 void DrawFigure6() {
   const int sx = MirrorSignX, sy = MirrorSignY;
   DrawMomentBySign(9, v.M, "umomentm", "umomentp");
-  LabelAtPoint("$M$", X(9) - 14, Y(9), 9);
+  CoupleLetterAtPoint("$M$", X(9) - 14, Y(9), 9);
   DrawInclinedF(3, 19, {{{5, 9}, {-8, 9}, {20, -12}, {-5, -12}}});
   DrawForceArrow(0, -1, "$P$", sy * v.P, X(6), Y(6) - 9 * (sy - 1), 18, 6 * sx - 3, -12);
   SetLineWidth(1);
@@ -551,9 +565,9 @@ void DrawFigure6() {
 void DrawFigure7() {
   const int sx = MirrorSignX, sy = MirrorSignY;
   DrawMomentBySign(6, v.M1, "umomentm", "umomentp");
-  LabelAtPoint("$M_1$", X(6) - 15, Y(6) - 9, 6);
+  CoupleLetterAtPoint("$M_1$", X(6) - 15, Y(6) - 9, 6);
   DrawMomentBySign(7, v.M2, "rmomentm", "rmomentp");
-  LabelAtPoint("$M_2$", X(7) - 15, Y(7) - 9, 7);
+  CoupleLetterAtPoint("$M_2$", X(7) - 15, Y(7) - 9, 7);
   DrawInclinedF(5, 18, {{{5, 9}, {-8, 9}, {2, -13}, {-5, -12}}});
   SetLineWidth(1);
   DrawLine(X(5) + sx, Y(5), X(5) + 18 * sx, Y(5));
@@ -657,7 +671,7 @@ void Statics24Variant() {
     PutLoadAngleName();
     LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
     for (const PendingLabel& l : pendingLabels) {
-      PutLabelByPoint(drawn, l.text, l.putX, l.putY, l.x, l.y);
+      PutLabelByPoint(drawn, l.text, l.putX, l.putY, l.x, l.y, l.italicOverhangEm);
     }
   });
   TexWrite("\\vskip3mm\\hskip4mm\\parbox{199pt}{");

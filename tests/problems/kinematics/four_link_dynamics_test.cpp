@@ -512,34 +512,104 @@ TEST_F(FourLinkDynamicsTest, BarsKeepOffTheSupportsLetters) {
   EXPECT_EQ(faults, 0);
 }
 
-// A bar passing close by the hinge of a support it does not end at reads
-// as pinned there ("Логика и вероятность" 17 drew BC 0.13 cm from O, across
-// O's hatching): read from the page, every such drawing of kind 12 is one
-// a new set draws again.
-TEST_F(FourLinkDynamicsTest, BarPastAnotherSupportsHingeIsDrawnAgain) {
+// Every drawing of kind 12 at level 5 (its lengths, directions and
+// angles): the page, whether a new set draws it again, and its P1..P4.
+template <class Fn>
+void ForEachLeverDrawing(Fn f) {
   TabHead(9, 17, 5);
-  int passing = 0;
   for (int p1 = 1; p1 <= 4; ++p1)
     for (int p2 = 1; p2 <= 4; ++p2)
       for (int p3 = 1; p3 <= 4; ++p3)
         for (int p4 = 1; p4 <= 8; ++p4) {
           DrawRejected = false;
           const std::string main = TabVariant(9, 17, {p1, p2, p3, p4, 1, 10, 15}, 5).main;
-          bool passes = false;
-          for (const auto& [x1, y1, x2, y2] : BarStrokes(main)) {
-            for (const auto& [name, x, y] : PutBoxes(main)) {
-              if (name != "hing" && name != "uphing" && name != "leanhingl" && name != "leanhingr")
-                continue;
-              // A bar ends at its own support's ring.
-              if (std::hypot(x1 - x, y1 - y) < 2.5 || std::hypot(x2 - x, y2 - y) < 2.5) continue;
-              passes |= PlaceAnchor{x1, y1, x2, y2}.Distance(x, y) < 4;
-            }
-          }
-          if (!passes) continue;
-          ++passing;
-          EXPECT_TRUE(DrawRejected) << "P " << p1 << p2 << p3 << p4;
+          f(main, DrawRejected,
+            std::to_string(p1) + std::to_string(p2) + std::to_string(p3) + std::to_string(p4));
         }
+}
+
+// A bar passing close by the hinge of a support it does not end at reads
+// as pinned there ("Логика и вероятность" 17 drew BC 0.13 cm from O, across
+// O's hatching): read from the page, every such drawing of kind 12 is one
+// a new set draws again.
+TEST_F(FourLinkDynamicsTest, BarPastAnotherSupportsHingeIsDrawnAgain) {
+  int passing = 0;
+  ForEachLeverDrawing([&](const std::string& main, bool rejected, const std::string& where) {
+    bool passes = false;
+    for (const auto& [x1, y1, x2, y2] : BarStrokes(main)) {
+      for (const auto& [name, x, y] : PutBoxes(main)) {
+        if (name != "hing" && name != "uphing" && name != "leanhingl" && name != "leanhingr")
+          continue;
+        // A bar ends at its own support's ring.
+        if (std::hypot(x1 - x, y1 - y) < 2.5 || std::hypot(x2 - x, y2 - y) < 2.5) continue;
+        passes |= PlaceAnchor{x1, y1, x2, y2}.Distance(x, y) < 4;
+      }
+    }
+    if (!passes) return;
+    ++passing;
+    EXPECT_TRUE(rejected) << "P " << where;
+  });
   EXPECT_GT(passing, 0);
+}
+
+// Read from the page, every drawing of kind 12 a new set keeps: the
+// driving moment's mark stands clear of the bars other than its crank (its
+// arc 2.6 off their lines: BC ran through the curl by O), and the slider on
+// its guide is not stacked against O's or D's support (its hatching a unit
+// over their ground: the parts 2 apart at least).
+TEST_F(FourLinkDynamicsTest, MomentsCurlAndSliderKeepClear) {
+  struct Mark {
+    const char* name;
+    double r, from, to;  // degrees
+  };
+  const Mark marks[] = {{"vmomentp", 6, -45, 225}, {"dmomentp", 7, 200, 340}};
+  // A saved drawing's parts as boxes about its point: legs (or block) and
+  // ground with its hatching.
+  const auto parts = [](const std::string& name, double x, double y) -> std::vector<PlaceBox> {
+    if (name == "hing") return {{x - 4, y - 8.5, x + 4, y + 1.5}, {x - 10, y - 10.5, x + 8, y - 8.5}};
+    if (name == "uphing") return {{x - 4, y - 1.5, x + 4, y + 8.5}, {x - 10, y + 8.5, x + 8, y + 10.5}};
+    if (name == "slblockh") return {{x - 7, y - 3.5, x + 7, y + 3.5}, {x - 12, y - 7.5, x + 12, y - 5.5}};
+    if (name == "slblockv") return {{x - 3.5, y - 7, x + 3.5, y + 7}, {x + 5.5, y - 12, x + 7.5, y + 12}};
+    return {};
+  };
+  int kept = 0, faults = 0;
+  ForEachLeverDrawing([&](const std::string& main, bool rejected, const std::string& where) {
+    if (rejected) return;
+    ++kept;
+    std::vector<PlaceBox> supports, slider;
+    const Mark* mark = nullptr;
+    double cx = 0, cy = 0;
+    for (const auto& [name, x, y] : PutBoxes(main)) {
+      for (const Mark& m : marks) {
+        if (name == m.name) mark = &m, cx = x, cy = y;
+      }
+      const std::vector<PlaceBox> p = parts(name, x, y);
+      auto& into = name.rfind("slblock", 0) == 0 ? slider : supports;
+      into.insert(into.end(), p.begin(), p.end());
+    }
+    ASSERT_NE(mark, nullptr) << where;
+    for (const auto& [x1, y1, x2, y2] : BarStrokes(main)) {
+      const PlaceAnchor bar{x1, y1, x2, y2};
+      if (bar.Distance(cx, cy) < 0.6) continue;  // the crank the mark sits on
+      for (int k = 0; k <= 40; ++k) {
+        const double a = (mark->from + (mark->to - mark->from) * k / 40) * std::numbers::pi / 180;
+        if (bar.Distance(cx + mark->r * std::cos(a), cy + mark->r * std::sin(a)) < 2.5) {
+          if (++faults <= 5) ADD_FAILURE() << where << ": a bar through the moment's mark";
+          break;
+        }
+      }
+    }
+    for (const PlaceBox& a : supports) {
+      for (const PlaceBox& b : slider) {
+        if (a.x0 < b.x1 + 2 && b.x0 < a.x1 + 2 && a.y0 < b.y1 + 2 && b.y0 < a.y1 + 2 &&
+            ++faults <= 5) {
+          ADD_FAILURE() << where << ": the slider stacked against a support";
+        }
+      }
+    }
+  });
+  EXPECT_GT(kept, 400);
+  EXPECT_EQ(faults, 0);
 }
 
 // Each angle's value stands in its own opening, between the dashed line and

@@ -4,10 +4,12 @@
 // the thick half and the centred blocks the head leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -188,7 +190,10 @@ class Relations {
   double c4_, c5_;
 };
 
-constexpr const char* kStepForce = "\\put(45,0){\\thicklines";
+// The step's force ends at the step (x = 30) on the thicker half: its tip
+// there from the right, or its tail there pointing left.
+constexpr const char* kStepForceTip = "\\put(45,0){\\thicklines";
+constexpr const char* kStepForceTail = "\\put(30,0){\\thicklines";
 constexpr const char* kEndForce = "\\put(107,0){\\thicklines";
 
 // The label of the force arrow drawn from at, "" when there is none.
@@ -197,6 +202,11 @@ std::string ForceLabel(const std::string& main, const char* at) {
   if (put == std::string::npos) return "";
   const std::size_t from = main.find("\\Brown{", put) + 7;
   return main.substr(from, main.find("}}", from) - from);
+}
+
+std::string StepForceLabel(const std::string& main) {
+  const std::string tip = ForceLabel(main, kStepForceTip);
+  return tip.empty() ? ForceLabel(main, kStepForceTail) : tip;
 }
 
 // "$P$" is 1, "4$P$" is 4, no arrow is 0.
@@ -228,7 +238,7 @@ TEST_F(SteppedRodStabilityTest, EveryVariantAgreesWithTheRitzSolution) {
   MechHead(34);
   ForEveryParamTuple({5, 5, 5, 5, 1, 1, 1}, [&](const ParamArray& p) -> std::string {
     const MechWritten v = MechVariant(34, {p[1], p[2], p[3], p[4]});
-    const double a = Multiplier(ForceLabel(v.main, kStepForce));
+    const double a = Multiplier(StepForceLabel(v.main));
     const double b = Multiplier(ForceLabel(v.main, kEndForce));
     // The supports and J1 = r·J as the page draws and prints them.
     const int scheme = DrawnScheme(v.main);
@@ -284,7 +294,7 @@ TEST_F(SteppedRodStabilityTest, ForcesAndThickHalf) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const MechWritten v = MechVariant(34, c.p);
-    EXPECT_EQ(ForceLabel(v.main, kStepForce), c.step);
+    EXPECT_EQ(StepForceLabel(v.main), c.step);
     EXPECT_EQ(ForceLabel(v.main, kEndForce), c.end);
     EXPECT_NE(v.main.find(std::string("{\\usebox{\\") + c.rod + "}}"), std::string::npos);
     EXPECT_NE(v.main.find(std::string("{\\usebox{\\") + c.support + "}}"), std::string::npos);
@@ -301,6 +311,43 @@ TEST_F(SteppedRodStabilityTest, ForcesAndThickHalf) {
       EXPECT_GT(y, 2.5) << name;  // above the thick half
     }
   }
+}
+
+// The step's arrowhead lies within the outlines of the half it is drawn
+// on, read from the written picture: the halves' outlines from the rod's
+// saved drawing, the arrow from its \\put. On the thinner half the head
+// (4pt wide, as latex sets a thick vector's) spilled over both outlines.
+TEST_F(SteppedRodStabilityTest, StepArrowheadWithinItsHalf) {
+  constexpr double kHeadHalfWidth = 2, kHeadLength = 4.5, kStep = 30;
+  const std::string head = MechHead(34).main;
+  // Half heights of the halves left and right of the step, by rod drawing.
+  const auto halves = [&](const std::string& rod) {
+    const std::size_t from = head.find("\\sbox{\\" + rod + "}");
+    const std::string body = head.substr(from, head.find("\\end{picture}", from) - from);
+    const std::regex point(R"(\\(?:mt|pp)\{([-\d.]+)\}\{([-\d.]+)\})");
+    std::array<double, 2> h{0, 0};
+    for (std::sregex_iterator m(body.begin(), body.end(), point), e; m != e; ++m) {
+      const double x = std::stod((*m)[1]), y = std::abs(std::stod((*m)[2]));
+      if (x != kStep) h[x > kStep] = std::max(h[x > kStep], y);
+    }
+    return h;
+  };
+  int arrows = 0;
+  ForEveryParamTuple({5, 5, 5, 5, 1, 1, 1}, [&](const ParamArray& p) -> std::string {
+    const MechWritten v = MechVariant(34, {p[1], p[2], p[3], p[4]});
+    const std::string rod = v.main.find("\\sterstupa}") != std::string::npos ? "sterstupa" : "sterstupb";
+    const std::regex arrow(R"(\\put\(([-\d.]+),0\)\{\\thicklines\\vector\(-1,0\)\{15\})");
+    for (std::sregex_iterator m(v.main.begin(), v.main.end(), arrow), e; m != e; ++m) {
+      const double tip = std::stod((*m)[1]) - 15;
+      if (tip > 60) continue;  // the force at the right end
+      ++arrows;
+      if (tip + kHeadLength > kStep + 1e-9 && tip < kStep - 1e-9) return "head across the step";
+      const double half = halves(rod)[tip >= kStep];
+      if (half < kHeadHalfWidth) return rod + ": head over the outlines of a half " + std::to_string(2 * half) + " high";
+    }
+    return "";
+  });
+  EXPECT_GT(arrows, 100);
 }
 
 // The head leaves blocks centred; the next problem that draws blocks draws

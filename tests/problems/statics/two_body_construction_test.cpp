@@ -1,9 +1,14 @@
 // Problem 24 of the "Статика" tab: two bodies, seven configurations.
 #include "problems/statics/two_body_construction.h"
 
+#include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
+
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 
 #include "shell/state.h"
 #include "tests/problems/statics/equilibrium_model.h"
@@ -253,6 +258,68 @@ TEST_F(TwoBodyConstructionTest, ConfigurationSevenKeepsAOffB) {
   // Mirrored about the horizontal axis (VariantParam7 = 3): A is 2 m below B.
   EXPECT_NEAR(height, -2, 1e-9);
   EXPECT_TRUE(Balances(7, 3, w));
+}
+
+// The bars of a written figure: the steps of its paths drawn 1pt wide
+// (\spehh), in pt.
+std::vector<Stroke> BarsOf(const std::string& main) {
+  const std::size_t begin = main.find("\\begin{picture}");
+  const std::string pic = main.substr(begin, main.find("\\end{picture}") - begin);
+  const std::regex token(R"(\\(spehh|speh|spe)\b|\\(mt|pp)\{([-\d.]+)\}\{([-\d.]+)\})");
+  std::vector<Stroke> bars;
+  bool bar = false;
+  eqcheck::Vec2 at{0, 0};
+  for (std::sregex_iterator m(pic.begin(), pic.end(), token), e; m != e; ++m) {
+    if ((*m)[1].matched) {
+      bar = (*m)[1] == "spehh";
+      continue;
+    }
+    const eqcheck::Vec2 p{std::stod((*m)[3]), std::stod((*m)[4])};
+    if ((*m)[2] == "pp" && bar) bars.push_back({at, p});
+    at = p;
+  }
+  return bars;
+}
+
+// A couple's letter keeps a letter's clearance off every bar, its ink taken
+// as set: a math italic M reaches its italic correction (0.109 em) past its
+// box at the top right, where it met the bar its couple sits on. Every
+// configuration over sampled data, plain sets and tickets alike (they draw
+// one figure).
+TEST_F(TwoBodyConstructionTest, CoupleLettersKeepOffTheBars) {
+  StaticsHead(24);
+  constexpr double kHalfBarPt = 0.5, kItalicCorrectionM = 0.109, kSizePt = 8;
+  const PlaceBox m = ShapeOfPutText("{\\scriptsize \\Blue{$M$}}").Bounds();
+  int n = 0, letters = 0, touching = 0;
+  std::string first;
+  for (int config = 1; config <= 7; ++config)
+    for (int p1 = 1; p1 <= 64; p1 += 3)
+      for (int p7 = 1; p7 <= 4; ++p7) {
+        const int i = (n++ * 7) % 125;
+        const int p2 = 1 + n % 2, p4 = 1 + i % 5, p5 = 1 + i / 5 % 5, p6 = 1 + i / 25;
+        const StaticsWritten w = StaticsVariant(24, {p1, p2, config, p4, p5, p6, p7}, 8);
+        const std::vector<Stroke> bars = BarsOf(w.main);
+        for (const auto& [text, box] :
+             PutTextBoxes(w.main, R"(\\scriptsize \\Blue\{\$M(_\d)?\$\})")) {
+          ++letters;
+          // M leads the text: its box starts where the text's does.
+          PlaceBox ink = LetterInkBox(box);
+          ink.x1 = std::max(ink.x1, box.x0 + m.x1 - m.x0 + kItalicCorrectionM * kSizePt);
+          for (const Stroke& b : bars) {
+            if (SegmentBoxDistance(b.from.x, b.from.y, b.to.x, b.to.y, ink) >=
+                kHalfBarPt + kLetterClearancePt) {
+              continue;
+            }
+            if (touching++ == 0) {
+              first = text + " config " + std::to_string(config) + ", P = " +
+                      std::to_string(p1) + " " + std::to_string(p2) + " " + std::to_string(p4) +
+                      std::to_string(p5) + std::to_string(p6) + std::to_string(p7);
+            }
+          }
+        }
+      }
+  EXPECT_GT(letters, 500);
+  EXPECT_EQ(touching, 0) << "first: " << first;
 }
 
 TEST_F(TwoBodyConstructionTest, AWrongReactionIsCaught) {
