@@ -2524,9 +2524,10 @@ class Checker {
     std::optional<double> found;
     double nearest = 1e9;
     bool ambiguous = false;
-    // The thin lines, an arrow filled whole (shaft and head) as the line
-    // from its tail to its tip, and each two that run on from one another
-    // as one line: a dimension drawn as two arrows from its middle.
+    // The thin lines, and each two that run on from one another as one
+    // line: a dimension drawn as two arrows from its middle (an arrow
+    // filled whole, shaft and head, read as the line from its tail to its
+    // tip).
     constexpr std::size_t kNoStroke = std::size_t(-1);
     std::vector<std::pair<Segment, std::size_t>> parts;
     for (std::size_t k = 0; k < pic.strokes.size(); ++k) {
@@ -2549,8 +2550,9 @@ class Checker {
         joined[i] = joined[j] = true;
       }
     }
+    // An arrow alone (a displacement, a load) is no dimension.
     for (std::size_t i = 0; i < parts.size(); ++i) {
-      if (!joined[i]) lines.push_back(parts[i]);
+      if (!joined[i] && parts[i].second != kNoStroke) lines.push_back(parts[i]);
     }
     for (const auto& [s, k] : lines) {
       const double len = Length(s);
