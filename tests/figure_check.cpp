@@ -2368,6 +2368,23 @@ class Checker {
     return out;
   }
 
+  // Whether the figure marks its moving point M and no other: a plan whose
+  // named points are its lines' corners and ends. Where hinges are marked,
+  // a name without one is read off a bar that stops short of a ring or a
+  // support's leg as readily as at its point; where nothing is marked, the
+  // figure may be a schematic. Only such a plan's unmarked points, bare R
+  // and dimensions drawn as two arrows are read.
+  static bool MarksOnlyM(const Page& page, const Picture& pic) {
+    return !pic.marks.empty() && std::all_of(pic.marks.begin(), pic.marks.end(), [&](const Mark& m) {
+      int nearest = -1;
+      double best = kMarkReachPt;
+      for (int li : pic.labels) {
+        if (const double d = PointBoxDistance(m.x, m.y, Bounds(page.puts[std::size_t(li)])); d < best) best = d, nearest = li;
+      }
+      return nearest >= 0 && LabelReading(page.puts[std::size_t(nearest)]) == "M";
+    });
+  }
+
   // The place of each named point that no mark shows (a corner of a plate,
   // the end of a strut): the end of a drawn line nearest its name, within
   // kEndReachPt. Only lines at least kLineEndLeastPt long count (no dash, no
@@ -2377,18 +2394,7 @@ class Checker {
   static std::map<std::string, Mark> NamedEnds(const Page& page, const Picture& pic,
                                                const std::map<std::string, Mark>& marked) {
     std::map<std::string, Mark> out;
-    // Only in a figure that marks none of its points but the moving M: where
-    // hinges are marked, a name without one is read off a bar that stops
-    // short of a ring or a support's leg as readily as at its point.
-    const bool onlyM = std::all_of(pic.marks.begin(), pic.marks.end(), [&](const Mark& m) {
-      int nearest = -1;
-      double best = kMarkReachPt;
-      for (int li : pic.labels) {
-        if (const double d = PointBoxDistance(m.x, m.y, Bounds(page.puts[std::size_t(li)])); d < best) best = d, nearest = li;
-      }
-      return nearest >= 0 && LabelReading(page.puts[std::size_t(nearest)]) == "M";
-    });
-    if (!onlyM) return out;
+    if (!MarksOnlyM(page, pic)) return out;
     const std::vector<Drawing> supports = Supports(page, pic, Hatchings(page, pic));
     std::map<std::string, int> times;
     for (int li : pic.labels) ++times[LabelReading(page.puts[std::size_t(li)])];
@@ -2518,7 +2524,7 @@ class Checker {
   // about the label's place (ticks or extension lines across the line,
   // arrowheads at its ends). None where no line, or two lines giving other
   // spans, qualify.
-  static std::optional<double> DimensionSpan(const Picture& pic, const Put& label) {
+  static std::optional<double> DimensionSpan(const Picture& pic, const Put& label, bool arrowPairs = false) {
     const Box b = Bounds(label);
     const double lx = (b.x0 + b.x1) / 2, ly = (b.y0 + b.y1) / 2;
     std::optional<double> found;
@@ -2535,6 +2541,7 @@ class Checker {
       if (!s.filled && s.half < kBarHalfLeastPt) parts.push_back({s, k});
     }
     for (const auto& [polygon, origin] : pic.fills) {
+      if (!arrowPairs) break;
       if (const std::optional<Segment> shaft = ArrowShaft(polygon)) parts.push_back({*shaft, kNoStroke});
     }
     // Two joined are one line, no longer two.
@@ -3017,6 +3024,7 @@ class Checker {
       for (const PrintedLength& p : lengths) std::fprintf(stderr, "  length %s = %g%s\n", p.Name().c_str(), p.value, p.bare ? "" : " m");
       std::fprintf(stderr, "  outlines %zu\n", pic.outlines.size());
     }
+    const bool plan = MarksOnlyM(page, pic);
     // Points with no mark are read at their lines' ends.
     std::map<std::string, Mark> places = NamedEnds(page, pic, points);
     places.insert(points.begin(), points.end());
@@ -3051,8 +3059,8 @@ class Checker {
             }
           }
         } else if (reading == p.Name() || (p.index.empty() && reading == p.letter)) {
-          d = DimensionSpan(pic, label);
-          if (!d && p.letter == "R") d = RadiusAbout(wheels, pic, label);
+          d = DimensionSpan(pic, label, plan);
+          if (!d && p.letter == "R" && plan) d = RadiusAbout(wheels, pic, label);
         }
         if (!d) continue;
         if (found && std::fabs(*d / *found - 1) > 0.01) ambiguous = true;

@@ -471,22 +471,25 @@ void CornersVariant(const char* data) {
 }
 void CornersOffVariant() { CornersVariant("$AD=10$, $BC=20$, $DC=60$"); }
 void CornersAsPrintedVariant() { CornersVariant("$AD=10$, $BC=20$, $DC=30$"); }
-// A ring (its circles 25 and 23) with a bare R inside, and the strut AB of
-// 20 beside it: against AB = 8 for R = 10 (found), AB = 16 (fine).
+// A ring (its circles 25 and 23) with a bare R inside and M on it, and the
+// strut AB of 20 beside it: against AB = 8 for R = 10 (found), AB = 16
+// (fine).
 void RingRadiusVariant(const char* data) {
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
   TexWriteLn("\\put(15,15){\\circle{25}}\\put(15,15){\\circle{23}}\\put(15,8){\\scriptsize $R$}%");
+  TexWriteLn("\\put(6.2,6.2){\\circle*{3}}\\put(-3,-1){\\scriptsize $M$}%");
   TexWriteLn("\\mt{45}{3}\\pp{45}{23}\\put(47,-2){\\scriptsize $A$}\\put(47,23){\\scriptsize $B$}%");
   TexWriteLn("\\end{picture}");
   TexWriteLn(std::string("\\vskip2mm{\\small ") + data + ".}");
 }
 void RingRadiusOffVariant() { RingRadiusVariant("$R=10$, $AB=8$"); }
 void RingRadiusAsPrintedVariant() { RingRadiusVariant("$R=10$, $AB=16$"); }
-// h's dimension drawn as two arrows of 10 from its middle, beside AB of 20:
-// against h = 10 (found), h = 20 (fine).
+// h's dimension drawn as two arrows of 10 from its middle, beside AB of 20,
+// M marked apart: against h = 10 (found), h = 20 (fine).
 void ArrowsDimensionVariant(const char* data) {
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
   TexWriteLn("\\put(30,15){\\vector(0,1){10}}\\put(30,15){\\vector(0,-1){10}}\\put(32,13){\\scriptsize $h$}%");
+  TexWriteLn("\\put(10,15){\\circle*{3}}\\put(8,18){\\scriptsize $M$}%");
   TexWriteLn("\\mt{50}{5}\\pp{50}{25}\\put(52,0){\\scriptsize $A$}\\put(52,25){\\scriptsize $B$}%");
   TexWriteLn("\\end{picture}");
   TexWriteLn(std::string("\\vskip2mm{\\small ") + data + ".}");
