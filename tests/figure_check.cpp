@@ -2350,11 +2350,14 @@ class Checker {
       double best = kMarkReachPt;
       for (int li : pic.labels) {
         const Put& p = page.puts[std::size_t(li)];
-        if (!IsPointName(LabelReading(p))) continue;
+        // M names a moving point as often as a couple: a mark nearest to
+        // it is its own, no other name's.
+        if (const std::string r = LabelReading(p); !IsPointName(r) && r != "M") continue;
         if (const double d = PointBoxDistance(pic.marks[m].x, pic.marks[m].y, Bounds(p)); d < best) best = d, owner = li;
       }
       if (owner < 0) continue;
       const std::string name = LabelReading(page.puts[std::size_t(owner)]);
+      if (!IsPointName(name)) continue;
       const auto [it, fresh] = out.emplace(name, pic.marks[m]);
       // One point's rings share a centre; marks apart are two points.
       if (!fresh && std::hypot(it->second.x - pic.marks[m].x, it->second.y - pic.marks[m].y) > kSameCentrePt) {
@@ -2362,6 +2365,67 @@ class Checker {
       }
     }
     for (const std::string& name : twice) out.erase(name);
+    return out;
+  }
+
+  // Whether the figure marks its moving point M and no other: a plan whose
+  // named points are its lines' corners and ends. Where hinges are marked,
+  // a name without one is read off a bar that stops short of a ring or a
+  // support's leg as readily as at its point; where nothing is marked, the
+  // figure may be a schematic. Only such a plan's unmarked points, bare R
+  // and dimensions drawn as two arrows are read.
+  static bool MarksOnlyM(const Page& page, const Picture& pic) {
+    return !pic.marks.empty() && std::all_of(pic.marks.begin(), pic.marks.end(), [&](const Mark& m) {
+      int nearest = -1;
+      double best = kMarkReachPt;
+      for (int li : pic.labels) {
+        if (const double d = PointBoxDistance(m.x, m.y, Bounds(page.puts[std::size_t(li)])); d < best) best = d, nearest = li;
+      }
+      return nearest >= 0 && LabelReading(page.puts[std::size_t(nearest)]) == "M";
+    });
+  }
+
+  // The place of each named point that no mark shows (a corner of a plate,
+  // the end of a strut): the end of a drawn line nearest its name, within
+  // kEndReachPt. Only lines at least kLineEndLeastPt long count (no dash, no
+  // hatch, no step of a curve); ends within kCornerPt of the nearest are its
+  // corner, and another end nearly as near (kEndApartPt) leaves the name
+  // unplaced.
+  static std::map<std::string, Mark> NamedEnds(const Page& page, const Picture& pic,
+                                               const std::map<std::string, Mark>& marked) {
+    std::map<std::string, Mark> out;
+    if (!MarksOnlyM(page, pic)) return out;
+    const std::vector<Drawing> supports = Supports(page, pic, Hatchings(page, pic));
+    std::map<std::string, int> times;
+    for (int li : pic.labels) ++times[LabelReading(page.puts[std::size_t(li)])];
+    for (int li : pic.labels) {
+      const std::string name = LabelReading(page.puts[std::size_t(li)]);
+      if (!IsPointName(name) || marked.count(name) || times[name] > 1) continue;
+      const Box b = Bounds(page.puts[std::size_t(li)]);
+      // A support's legs and ground end at no named point.
+      std::vector<std::pair<double, double>> ends;
+      for (const auto& [s, origin] : pic.strokes) {
+        if (s.filled || Length(s) < kLineEndLeastPt) continue;
+        for (const auto& [x, y] : {std::pair{s.ax, s.ay}, std::pair{s.bx, s.by}}) {
+          if (std::none_of(supports.begin(), supports.end(), [&](const Drawing& d) {
+                return PointBoxDistance(x, y, d.bounds) < kJoinPt;
+              })) {
+            ends.push_back({x, y});
+          }
+        }
+      }
+      const auto nearest = std::min_element(ends.begin(), ends.end(), [&](const auto& p, const auto& q) {
+        return PointBoxDistance(p.first, p.second, b) < PointBoxDistance(q.first, q.second, b);
+      });
+      if (nearest == ends.end()) continue;
+      const auto [x, y] = *nearest;
+      const double reach = PointBoxDistance(x, y, b);
+      const bool another = std::any_of(ends.begin(), ends.end(), [&](const auto& e) {
+        return std::hypot(e.first - x, e.second - y) > kCornerPt &&
+               PointBoxDistance(e.first, e.second, b) < reach + kEndApartPt;
+      });
+      if (reach <= kEndReachPt && !another) out[name] = Mark{x, y, 0};
+    }
     return out;
   }
 
@@ -2403,6 +2467,32 @@ class Checker {
     return out;
   }
 
+  // The radius a bare letter R names: the largest of the circles about one
+  // centre (a ring's two, a wheel's) it stands in, or of the open arcs about
+  // one centre whose span it stands within.
+  static std::optional<double> RadiusAbout(const std::vector<Wheel>& wheels, const Picture& pic, const Put& label) {
+    const Box b = Bounds(label);
+    const double lx = (b.x0 + b.x1) / 2, ly = (b.y0 + b.y1) / 2;
+    std::optional<double> found;
+    for (const Wheel& w : wheels) {
+      if (std::hypot(lx - w.x, ly - w.y) >= w.radii.front()) continue;
+      if (found) return std::nullopt;
+      found = w.radii.front();
+    }
+    if (found) return found;
+    const double pi = std::acos(-1.0);
+    const Arc* first = nullptr;
+    for (const Arc& arc : pic.arcs) {
+      if (std::fabs(arc.span) < pi / 2 || std::hypot(lx - arc.cx, ly - arc.cy) >= arc.r || Arrowed(pic, arc)) continue;
+      const double off = std::remainder(std::atan2(arc.cy - ly, lx - arc.cx) - (arc.start + arc.span / 2), 2 * pi);
+      if (std::fabs(off) > std::fabs(arc.span) / 2) continue;
+      if (first && std::hypot(first->cx - arc.cx, first->cy - arc.cy) > kSameCentrePt) return std::nullopt;
+      first = &arc;
+      found = std::max(found.value_or(0), arc.r);
+    }
+    return found;
+  }
+
   // The wheel a label names: the smallest it stands in or, standing in
   // none, the one whose rim it stands nearest (within kWheelReachPt), unless
   // another rim is nearly as near.
@@ -2434,14 +2524,44 @@ class Checker {
   // about the label's place (ticks or extension lines across the line,
   // arrowheads at its ends). None where no line, or two lines giving other
   // spans, qualify.
-  static std::optional<double> DimensionSpan(const Picture& pic, const Put& label) {
+  static std::optional<double> DimensionSpan(const Picture& pic, const Put& label, bool arrowPairs = false) {
     const Box b = Bounds(label);
     const double lx = (b.x0 + b.x1) / 2, ly = (b.y0 + b.y1) / 2;
     std::optional<double> found;
     double nearest = 1e9;
     bool ambiguous = false;
+    // The thin lines, and each two that run on from one another as one
+    // line: a dimension drawn as two arrows from its middle (an arrow
+    // filled whole, shaft and head, read as the line from its tail to its
+    // tip).
+    constexpr std::size_t kNoStroke = std::size_t(-1);
+    std::vector<std::pair<Segment, std::size_t>> parts;
     for (std::size_t k = 0; k < pic.strokes.size(); ++k) {
       const Segment& s = pic.strokes[k].first;
+      if (!s.filled && s.half < kBarHalfLeastPt) parts.push_back({s, k});
+    }
+    for (const auto& [polygon, origin] : pic.fills) {
+      if (!arrowPairs) break;
+      if (const std::optional<Segment> shaft = ArrowShaft(polygon)) parts.push_back({*shaft, kNoStroke});
+    }
+    // Two joined are one line, no longer two.
+    std::vector<std::pair<Segment, std::size_t>> lines;
+    std::vector<bool> joined(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        const Segment &s = parts[i].first, &t = parts[j].first;
+        if (std::hypot(s.ax - t.ax, s.ay - t.ay) > kJoinPt) continue;
+        const Segment both{s.bx, s.by, t.bx, t.by, s.half};
+        if (std::fabs(Length(both) - Length(s) - Length(t)) >= kJoinPt) continue;
+        lines.push_back({both, parts[i].second});
+        joined[i] = joined[j] = true;
+      }
+    }
+    // An arrow alone (a displacement, a load) is no dimension.
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (!joined[i] && parts[i].second != kNoStroke) lines.push_back(parts[i]);
+    }
+    for (const auto& [s, k] : lines) {
       const double len = Length(s);
       if (s.filled || s.half >= kBarHalfLeastPt || len < kSegmentLeastPt) continue;
       const double ux = (s.bx - s.ax) / len, uy = (s.by - s.ay) / len;
@@ -2506,6 +2626,38 @@ class Checker {
       if (along >= 0 && along <= len && across < nearest) return std::nullopt;
     }
     return ambiguous ? std::nullopt : found;
+  }
+
+  // The shaft of an arrow filled whole, shaft and head: the line from the
+  // middle of its tail (two corners a shaft's width apart) to its tip (one
+  // point), or none when the polygon's two far ends are not so.
+  static std::optional<Segment> ArrowShaft(const std::vector<double>& polygon) {
+    const std::size_t n = polygon.size() / 2;
+    if (n < 4) return std::nullopt;
+    std::size_t p = 0, q = 0;
+    double longest = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      for (std::size_t j = i + 1; j < n; ++j) {
+        const double d = std::hypot(polygon[2 * i] - polygon[2 * j], polygon[2 * i + 1] - polygon[2 * j + 1]);
+        if (d > longest) longest = d, p = i, q = j;
+      }
+    }
+    if (longest < kSegmentLeastPt) return std::nullopt;
+    const double ux = (polygon[2 * q] - polygon[2 * p]) / longest, uy = (polygon[2 * q + 1] - polygon[2 * p + 1]) / longest;
+    // The points at each end (within kJoinPt along), summed for the middle.
+    int atP = 0, atQ = 0;
+    double px = 0, py = 0, qx = 0, qy = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double x = polygon[2 * i], y = polygon[2 * i + 1];
+      const double along = (x - polygon[2 * p]) * ux + (y - polygon[2 * p + 1]) * uy;
+      if (along < kJoinPt) ++atP, px += x, py += y;
+      if (along > longest - kJoinPt) ++atQ, qx += x, qy += y;
+    }
+    if (std::min(atP, atQ) != 1 || std::max(atP, atQ) != 2) return std::nullopt;
+    const bool tipAtP = atP == 1;
+    const double tailX = tipAtP ? qx / 2 : px / 2, tailY = tipAtP ? qy / 2 : py / 2;
+    const double tipX = polygon[2 * (tipAtP ? p : q)], tipY = polygon[2 * (tipAtP ? p : q) + 1];
+    return Segment{tailX, tailY, tipX, tipY, 0.1};
   }
 
   // A shape the statement names by its vertices: "ромб ABCD", "OACD ---
@@ -2872,9 +3024,16 @@ class Checker {
       for (const PrintedLength& p : lengths) std::fprintf(stderr, "  length %s = %g%s\n", p.Name().c_str(), p.value, p.bare ? "" : " m");
       std::fprintf(stderr, "  outlines %zu\n", pic.outlines.size());
     }
+    const bool plan = MarksOnlyM(page, pic);
+    // Points with no mark are read at their lines' ends.
+    std::map<std::string, Mark> places = NamedEnds(page, pic, points);
+    places.insert(points.begin(), points.end());
+    if (std::getenv("VELMORA_FIGURE_DEBUG")) {
+      for (const auto& [name, m] : places) std::fprintf(stderr, "  place %s %.2f %.2f\n", name.c_str(), m.x - pic.ox, pic.oy - m.y);
+    }
     auto segment = [&](const std::string& a, const std::string& b) -> std::optional<double> {
-      const auto pa = points.find(a), pb = points.find(b);
-      if (pa == points.end() || pb == points.end()) return std::nullopt;
+      const auto pa = places.find(a), pb = places.find(b);
+      if (pa == places.end() || pb == places.end()) return std::nullopt;
       const double d = std::hypot(pa->second.x - pb->second.x, pa->second.y - pb->second.y);
       if (d < kSegmentLeastPt) return std::nullopt;
       return d;
@@ -2900,7 +3059,8 @@ class Checker {
             }
           }
         } else if (reading == p.Name() || (p.index.empty() && reading == p.letter)) {
-          d = DimensionSpan(pic, label);
+          d = DimensionSpan(pic, label, plan);
+          if (!d && p.letter == "R" && plan) d = RadiusAbout(wheels, pic, label);
         }
         if (!d) continue;
         if (found && std::fabs(*d / *found - 1) > 0.01) ambiguous = true;
@@ -3020,6 +3180,11 @@ class Checker {
   static constexpr double kMinusMostPerSize = 1.6;
   // A name further than this from a mark does not name it.
   static constexpr double kMarkReachPt = 12;
+  // A point with no mark is read at the end of a line at least
+  // kLineEndLeastPt (pt) long, at most kEndReachPt from its name; ends within
+  // kCornerPt of each other are one corner, and another end less than
+  // kEndApartPt further from the name makes the place unsure.
+  static constexpr double kLineEndLeastPt = 8, kEndReachPt = 6, kCornerPt = 3, kEndApartPt = 1.5;
   // Marks and supports less than this (pt) apart read as touching (two
   // dots 0.7pt apart read as one blot); marks with centres this close are
   // one point's.
@@ -3147,7 +3312,7 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
              21, 22, 23, 24, 25, 26, 29, 30, 37, 38, 39}},
         {5, {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 16, 17,
              18, 19, 20, 22, 24, 27, 29, 30, 31, 32, 33, 35, 36, 37}},
-        {6, {7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 23, 24, 25, 27, 28, 33, 35}},
+        {6, {7, 8, 9, 10, 12, 13, 14, 16, 17, 18, 21, 23, 24, 25, 27, 28, 33, 35}},
         {7, {1, 2, 4, 7, 8, 9, 12, 13, 15, 16, 21, 24, 25, 27, 30, 31, 33}},
         {9, {16, 17}},
         {11, {1, 2, 9}},

@@ -44,10 +44,14 @@
 //     more than 3° off the span of the one open arc that letter labels; two
 //     printed lengths ("AB = 40 см", "AB = 2BC", "R_B = 25 см", "r_2 = 2",
 //     "h = 3BC", "a = 25 см") drawn more than 12 % off their printed ratio,
-//     a segment read between the marks its points' names name, a radius on
+//     a segment read between the marks its points' names name (in a figure
+//     that marks no point but the moving M, between the ends of lines
+//     nearest the names: a plate's corners, a strut's ends), a radius on
 //     the circles about one centre that the index's label names (R the
-//     largest, r the next), a letter on the one dimension line it numbers
-//     (the span between the ticks, extension lines or arrowheads about it);
+//     largest, r the next; a bare R the circles or open arcs it stands
+//     in), a letter on the one dimension line it numbers (the span between
+//     the ticks, extension lines or arrowheads about it, or between the
+//     tips of two arrows drawn from its middle);
 //     a shape the statement names by four points ("ромб ABCD") whose marks
 //     are not that shape (sides more than 12 %, angles more than 3° off);
 //     a plate (a box) with a hinge's mark near each corner, one more than

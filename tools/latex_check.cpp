@@ -456,6 +456,46 @@ void PlateVariant(double width, double height) {
 }
 void PlateOffHingesVariant() { PlateVariant(36, 18); }
 void PlateOnHingesVariant() { PlateVariant(40, 20); }
+// Points named where no mark stands, read at the ends of their lines. The
+// trapezoid DABC with AD 10, BC 20 and DC 30 drawn, M's dot on AB within
+// A's reach (M's own letter is nearer): against DC = 60 (found), as printed
+// (fine).
+void CornersVariant(const char* data) {
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn("\\mt{10}{2}\\pp{10}{12}\\pp{40}{22}\\pp{40}{2}\\put(20,15.33){\\circle*{3}}%");
+  TexWriteLn(
+      "\\put(4,-4){\\scriptsize $D$}\\put(3,12.5){\\scriptsize $A$}\\put(41,22.5){\\scriptsize $B$}"
+      "\\put(41,-4){\\scriptsize $C$}\\put(16,18){\\scriptsize $M$}%");
+  TexWriteLn("\\end{picture}");
+  TexWriteLn(std::string("\\vskip2mm{\\small ") + data + ".}");
+}
+void CornersOffVariant() { CornersVariant("$AD=10$, $BC=20$, $DC=60$"); }
+void CornersAsPrintedVariant() { CornersVariant("$AD=10$, $BC=20$, $DC=30$"); }
+// A ring (its circles 25 and 23) with a bare R inside and M on it, and the
+// strut AB of 20 beside it: against AB = 8 for R = 10 (found), AB = 16
+// (fine).
+void RingRadiusVariant(const char* data) {
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn("\\put(15,15){\\circle{25}}\\put(15,15){\\circle{23}}\\put(15,8){\\scriptsize $R$}%");
+  TexWriteLn("\\put(6.2,6.2){\\circle*{3}}\\put(-3,-1){\\scriptsize $M$}%");
+  TexWriteLn("\\mt{45}{3}\\pp{45}{23}\\put(47,-2){\\scriptsize $A$}\\put(47,23){\\scriptsize $B$}%");
+  TexWriteLn("\\end{picture}");
+  TexWriteLn(std::string("\\vskip2mm{\\small ") + data + ".}");
+}
+void RingRadiusOffVariant() { RingRadiusVariant("$R=10$, $AB=8$"); }
+void RingRadiusAsPrintedVariant() { RingRadiusVariant("$R=10$, $AB=16$"); }
+// h's dimension drawn as two arrows of 10 from its middle, beside AB of 20,
+// M marked apart: against h = 10 (found), h = 20 (fine).
+void ArrowsDimensionVariant(const char* data) {
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn("\\put(30,15){\\vector(0,1){10}}\\put(30,15){\\vector(0,-1){10}}\\put(32,13){\\scriptsize $h$}%");
+  TexWriteLn("\\put(10,15){\\circle*{3}}\\put(8,18){\\scriptsize $M$}%");
+  TexWriteLn("\\mt{50}{5}\\pp{50}{25}\\put(52,0){\\scriptsize $A$}\\put(52,25){\\scriptsize $B$}%");
+  TexWriteLn("\\end{picture}");
+  TexWriteLn(std::string("\\vskip2mm{\\small ") + data + ".}");
+}
+void ArrowsDimensionOffVariant() { ArrowsDimensionVariant("$h=10$, $AB=20$"); }
+void ArrowsDimensionAsPrintedVariant() { ArrowsDimensionVariant("$h=20$, $AB=20$"); }
 void BodyOnGroundVariant() {
   FigureVariant((std::string(kGround) + "\\mt{20}{10}\\pp{40}{10}\\pp{40}{25}\\pp{20}{25}\\pp{20}{10}%").c_str());
 }
@@ -588,6 +628,12 @@ constexpr Fixture kFixtures[] = {
     {6, &ThinLineLowAcrossLegsVariant, "", &FixtureHead, 6},
     {7, &TextInCurlVariant, "текст в завитке момента", &FixtureHead, 6},
     {8, &TextBesideCurlVariant, "", &FixtureHead, 6},
+    {9, &CornersOffVariant, "данные не совпадают с рисунком", &FixtureHead, 6},
+    {10, &CornersAsPrintedVariant, "", &FixtureHead, 6},
+    {11, &RingRadiusOffVariant, "данные не совпадают с рисунком", &FixtureHead, 6},
+    {12, &RingRadiusAsPrintedVariant, "", &FixtureHead, 6},
+    {13, &ArrowsDimensionOffVariant, "данные не совпадают с рисунком", &FixtureHead, 6},
+    {14, &ArrowsDimensionAsPrintedVariant, "", &FixtureHead, 6},
     {15, &LineUnderLetterFootVariant, "линия у самой метки", &SavedLabelsHead, 6},
     {22, &LineOverLetterTopVariant, "линия у самой метки", &SavedLabelsHead, 6},
     {26, &LineClearOverLetterVariant, "", &SavedLabelsHead, 6},

@@ -234,6 +234,19 @@ void PutPointMOnRing(double cx, double cy, double r, double deg, double depth, d
   PutPointM(x, y, x + lx, y + ly);
 }
 
+// The half ring "HcircD" draws at radius 27.75, at radius r about (cx, cy):
+// its lower half, the channel's two arcs 1.5 apart.
+void DrawHalfRing(double cx, double cy, double r) {
+  SetLineWidth(4);
+  DrawArc(0, cx, cy, std::numbers::pi, 2 * std::numbers::pi, r - 0.75);
+  DrawArc(0, cx, cy, std::numbers::pi, 2 * std::numbers::pi, r + 0.75);
+  SetLineWidth(1);
+  const double q = r / 27.75;
+  DrawVector(1, -2, cx + 0.2, cy, 11.5 * q);
+  PutLabel("$R$", cx + 1, cy - 22 * q);
+  DrawDashedLine(3, cx, cy - r - 3.25, cx, cy + 3);
+}
+
 // A radius drawn to the printed ratio, as a multiple of 0.5 not above `most`.
 double RingRadius(double most) { return std::floor(2 * most) / 2; }
 
@@ -286,14 +299,7 @@ bool DrawAxisPerpRing(int k, double radius, double length) {
     // left side (figure 2) or right side (figure 8); AB keeps 58 units.
     const double r = RingRadius(std::min(27.75, 44 * radius / length));
     const double h = r * length / radius, d = k == 2 ? 0 : -10, cx = d + 34, cy = ay + h;
-    SetLineWidth(4);
-    DrawArc(0, cx, cy, std::numbers::pi, 2 * std::numbers::pi, r - 0.75);
-    DrawArc(0, cx, cy, std::numbers::pi, 2 * std::numbers::pi, r + 0.75);
-    SetLineWidth(1);
-    const double q = r / 27.75;
-    DrawVector(1, -2, cx + 0.2, cy, 11.5 * q);
-    PutLabel("$R$", cx + 1, cy - 22 * q);
-    DrawDashedLine(3, cx, cy - r - 3.25, cx, cy + 3);
+    DrawHalfRing(cx, cy, r);
     DrawBlock(5, d + 5, ay, 0, 58, h);
     Label('A', d + 5, cy + 3);
     Label('B', d + 61, cy + 3);
@@ -375,18 +381,29 @@ void DefineAxisInPlaneBoxes(int k) {
     PutBox("ching", 0, FigureAnchorY[k]);
     PutBox("ching", b, FigureAnchorY[k]);
   };
-  BeginSbox(BoxName("Plan", k));
+  const bool boxed = !((AxisInPlaneScaled >> k) & 1u);
+  if (boxed) BeginSbox(BoxName("Plan", k));
   switch (k) {
+    // The rings, the plate, the trapezoids and the square of a printed size
+    // are drawn by each variant; the axis stays where the box had it.
     case 1:
       Anchor(1, 14, 9);
-      PutBox("Hcirc", 29, 50);
-      DrawThickLatexLine(0, 1, 28.7, 10, 12);
-      DrawThickLatexLine(0, 1, 29.3, 10, 12);
-      Label('A', 31, 0);
-      Label('B', 30, 14);
-      PutPointM(14.5, 27.06, 14.5, 30);
-      DrawBlock(5, -6, 8, 0, 70, 2);
-      supports(65);
+      break;
+    case 3:
+      Anchor(3, 57, 49);
+      break;
+    case 5:
+      Anchor(5, 41, 19);
+      break;
+    case 6:
+      Anchor(6, 57, 9);
+      break;
+    case 9:
+    case 10:
+      Anchor(k, 25, 9);
+      break;
+    case 11:
+      Anchor(11, 3, 38);
       break;
     case 2:
       Anchor(2, 9, 9);
@@ -397,18 +414,6 @@ void DefineAxisInPlaneBoxes(int k) {
       DrawBlock(5, -6, 8, 0, 80, 2);
       supports(75);
       break;
-    case 3:
-      Anchor(3, 57, 49);
-      PutBox("Hcirc", 29, 29);
-      Label('A', 3, 53);
-      Label('B', 50, 53);
-      PutPointM(14.5, 6.06, 14.5, 9);
-      ShaftOutline(8, 50, -6, 50, -6, 48, 7, 48);
-      ShaftOutline(50.5, 50, 75, 50, 75, 48, 51.5, 48);
-      DrawSlopeLine(12, 49, 1, 0, 35);
-      TexWriteLn();
-      supports(75);
-      break;
     case 4:
       Anchor(4, 19, 33);
       PutBox("Hcirc", 34, 33);
@@ -417,29 +422,6 @@ void DefineAxisInPlaneBoxes(int k) {
       PutPointM(19.5, 57.114, 7.5, 57.94);
       DrawBlock(5, -6, 32, 0, 11.7, 2);
       DrawBlock(5, 63.3, 32, 0, 11, 2);
-      supports(75);
-      break;
-    case 5:
-      Anchor(5, 41, 19);
-      PutBox("HcircD", 34, 64);
-      DrawBlock(5, 5, 20, 0, 58, 44);
-      Label('A', 5, 68);
-      Label('B', 61, 68);
-      Label('D', 4, 9);
-      Label('C', 58, 9);
-      PutPointM(19.5, 41.06, 19.5, 44);
-      DrawBlock(5, -6, 18, 0, 80, 2);
-      supports(75);
-      break;
-    case 6:
-      Anchor(6, 57, 9);
-      PutBox("Hcirc", 29, 29);
-      Label('A', 3, 0);
-      Label('B', 49, 0);
-      PutPointM(14.5, 52.94, 4.5, 54);
-      ShaftOutline(7, 10, -6, 10, -6, 8, 8, 8);
-      ShaftOutline(51.5, 10, 75, 10, 75, 8, 50.5, 8);
-      DrawLatexLine(1, 0, 12, 9, 35);
       supports(75);
       break;
     case 7:
@@ -470,55 +452,14 @@ void DefineAxisInPlaneBoxes(int k) {
       // The angle between the axis and the bar, an arc about their crossing
       // (a bracket set as text would stand on both lines), its letter inside.
       DrawArc(0, 40, 33, -std::numbers::pi / 4, 0, 20);
-      PutMath("\\alpha", 51, 25.5);
+      // Clear of the arc, the bar and the shaft.
+      PutMath("\\alpha", 49.5, 26);
       PutPointM(30, 43, 32, 44);
       Label('A', 21, 54);
       Label('B', 42, 36);
       ShaftOutline(38, 34, -6, 34, -6, 32, 40, 32);
       ShaftOutline(40, 34, 71, 34, 71, 32, 42, 32);
       supports(71);
-      break;
-    case 9:
-    case 10:
-      Anchor(k, 25, 9);
-      DrawBlock(5, -6, 8, 0, 80, 2);
-      Label('D', 9, -1);
-      Label('C', 60, -1);
-      supports(75);
-      if (k == 9) {
-        Label('A', 8, 21);
-        Label('B', 61, 45);
-        DrawLatexLine(0, 1, 15, 9, 20);
-        DrawLatexLine(3, 1, LastX, LastY, 45);
-        DrawLatexLine(0, -1, LastX, LastY, 35);
-        DrawLatexLine(3, 1, 15, 27, 45);
-        PutPointM(30, 34, 28, 40);
-      } else {
-        Label('A', 8, 45);
-        Label('B', 61, 21);
-        DrawLatexLine(0, 1, 15, 9, 35);
-        DrawLatexLine(3, -1, LastX, LastY, 45);
-        DrawLatexLine(0, -1, LastX, LastY, 20);
-        DrawLatexLine(3, -1, 15, 42, 45);
-        PutPointM(30, 39, 28, 42);
-      }
-      break;
-    case 11:
-      Anchor(11, 3, 38);
-      DrawBlock(5, 15, 4, 0, 48, 48);
-      DrawBlock(5, 17, 6, 0, 44, 44);
-      DrawVector(0, 1, 50, 43, 7);
-      DrawVector(0, -1, 50, 43, 5);
-      DrawLatexLine(1, 0, 17, 38, 44);
-      PutLabel("h", 52, 42);
-      Label('A', 8, 54);
-      Label('B', 65, 54);
-      Label('D', 6, 2);
-      Label('C', 65, 2);
-      PutPointM(32.5, 51.114, 36.5, 54.94);
-      ShaftOutline(15, 39, -6, 39, -6, 37, 15, 37);
-      ShaftOutline(63.5, 39, 75, 39, 75, 37, 63.5, 37);
-      supports(75);
       break;
     case 12:
       Anchor(12, 4, 33);
@@ -544,5 +485,137 @@ void DefineAxisInPlaneBoxes(int k) {
       ShaftOutline(55.5, 34, 75, 34, 75, 32, 55.5, 32);
       break;
   }
-  EndSboxPic();
+  if (boxed) EndSboxPic();
+}
+
+namespace {
+
+void PutAxisSupports(double y, double b) {
+  PutBox("ching", 0, y);
+  PutBox("ching", b, y);
+}
+
+// The ring of figures 3 and 6 about the axis y = ay: the chord AB on the
+// axis, the ring below it (figure 3) or above it (6).
+void DrawRingOnChord(int k, const AxisInPlaneSizes& s) {
+  const double r = 28, cx = 29, ay = FigureAnchorY[k], side = k == 3 ? -1 : 1;
+  const double half = std::min(r, r * s.AB / s.R / 2), cy = ay + side * std::sqrt(r * r - half * half);
+  const double xa = cx - half, xb = cx + half, up = ay + 1, down = ay - 1;
+  DrawRing(cx, cy, r);
+  // The shaft runs up to the ring where it crosses the axis, and on as the
+  // axis line from A to B.
+  if (k == 3) {
+    ShaftOutline(xa + 1, up, -6, up, -6, down, xa, down);
+    ShaftOutline(xb - 1, up, 75, up, 75, down, xb, down);
+  } else {
+    ShaftOutline(xa, up, -6, up, -6, down, xa + 1, down);
+    ShaftOutline(xb, up, 75, up, 75, down, xb - 1, down);
+  }
+  DrawLine(xa, ay, xb, ay);
+  TexWriteLn();
+  // The letters beside the shaft, outside the ring.
+  const double ly = k == 3 ? ay + 2 : ay - 7.5;
+  Label('A', xa - 7, ly);
+  Label('B', xb + 1, ly);
+  if (k == 3) {
+    PutPointMOnRing(cx, cy, r, -122.3, 0.61, 0, 2.94);
+  } else {
+    PutPointMOnRing(cx, cy, r, 122.3, 0.61, -10, 1.06);
+  }
+  PutAxisSupports(ay, 75);
+}
+
+// The trapezoid of figures 9 and 10: D on the axis, AD and BC across it,
+// DC along it, the channel AB drawn twice, 2 apart.
+void DrawTrapezoid(int k, const AxisInPlaneSizes& s) {
+  const double ay = FigureAnchorY[k], xd = 15;
+  const double scale = std::min(46 / s.DC, 50 / std::max(s.AD, s.BC));
+  const double ad = s.AD * scale, bc = s.BC * scale, xc = xd + s.DC * scale;
+  DrawBlock(5, -6, ay - 1, 0, 80, 2);
+  PutAxisSupports(ay, 75);
+  SetLineWidth(4);  // the weight of the channels' lines
+  DrawLine(xd, ay, xd, ay + ad);
+  LineTo(xc, ay + bc);
+  LineTo(xc, ay);
+  DrawLine(xd, ay + ad - 2, xc, ay + bc - 2);
+  TexWriteLn("%");
+  SetLineWidth(2);
+  Label('D', xd - 6, ay - 10);
+  Label('C', xc, ay - 10);
+  // A and B beside their corners, off the lines that meet there; M a third
+  // of the way along AB, its letter above the channel where it falls away.
+  Label('A', xd - 7, k == 9 ? ay + ad + 0.5 : ay + ad + 1);
+  Label('B', xc + 1, ay + bc + 1);
+  const double mx = xd + (xc - xd) / 3, my = ay + ad + (bc - ad) / 3;
+  PutPointM(mx, my, k == 9 ? mx - 9 : mx + 2.5, my + 2);
+}
+
+}  // namespace
+
+void DrawAxisInPlaneFigure(int k, const AxisInPlaneSizes& s) {
+  if (!((AxisInPlaneScaled >> k) & 1u)) throw RunError("Фигура с постоянным рисунком");
+  const double ay = FigureAnchorY[k];
+  switch (k) {
+    case 1: {
+      // The ring on the strut AB up from the axis, as tall as the box drew
+      // it at most.
+      const double ax = 29, r = RingRadius(std::min(29.5, 70.5 / (2 + s.AB / s.R)));
+      const double ab = r * s.AB / s.R, cy = ay + ab + r;
+      DrawRing(ax, cy, r);
+      DrawThickLatexLine(0, 1, ax - 0.3, ay + 1, ab - 1);
+      DrawThickLatexLine(0, 1, ax + 0.3, ay + 1, ab - 1);
+      Label('A', ax + 2, ay - 9);
+      Label('B', ax + 1.5, ay + ab - 7);
+      PutPointMOnRing(ax, cy, r, -122.3, 0.61, 0, 2.94);
+      DrawBlock(5, -6, ay - 1, 0, 70, 2);
+      PutAxisSupports(ay, 65);
+      break;
+    }
+    case 3:
+    case 6:
+      DrawRingOnChord(k, s);
+      break;
+    case 5: {
+      // The plate of side AD from A down to the axis, the half ring of
+      // radius R cut into its top; AB keeps 58 units.
+      const double r = RingRadius(std::min(27.75, 44 * s.R / s.AD)), h = r * s.AD / s.R;
+      const double cx = 34, cy = ay + h;
+      DrawHalfRing(cx, cy, r);
+      SetLineWidth(2);
+      DrawBlock(5, 5, ay + 1, 0, 58, h - 1);
+      Label('A', 5, cy + 4);
+      Label('B', 61, cy + 4);
+      Label('D', 4, ay - 10);
+      Label('C', 58, ay - 10);
+      PutPointMOnRing(cx, cy, r, -122.3, 0.61, 0, 2.94);
+      DrawBlock(5, -6, ay - 1, 0, 80, 2);
+      PutAxisSupports(ay, 75);
+      break;
+    }
+    case 9:
+    case 10:
+      DrawTrapezoid(k, s);
+      break;
+    case 11: {
+      // The square channel (its middle line 46 on a side, the top at 51)
+      // and the axis h below AB; h's dimension two arrows from its middle.
+      const double top = 51, axis = top - 46 * s.h / s.AB, mid = (top + axis) / 2;
+      FigureAnchorY[11] = axis;
+      DrawBlock(5, 15, 4, 0, 48, 48);
+      DrawBlock(5, 17, 6, 0, 44, 44);
+      DrawVector(0, 1, 50, mid, top - mid);
+      DrawVector(0, -1, 50, mid, mid - axis);
+      DrawLatexLine(1, 0, 17, axis, 44);
+      PutLabel("h", 52, mid - 3);  // clear of the channel and the axis
+      Label('A', 8, 54);
+      Label('B', 65, 54);
+      Label('D', 6, 2);
+      Label('C', 65, 2);
+      PutPointM(32.5, 51.114, 36.5, 54.94);
+      ShaftOutline(15, axis + 1, -6, axis + 1, -6, axis - 1, 15, axis - 1);
+      ShaftOutline(63.5, axis + 1, 75, axis + 1, 75, axis - 1, 63.5, axis - 1);
+      PutAxisSupports(axis, 75);
+      break;
+    }
+  }
 }

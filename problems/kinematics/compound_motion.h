@@ -59,7 +59,18 @@ void DefineHatchingBox();
 /// draws its own.
 void DefineAxisPerpBoxes(int k);
 /// "PlanA".."PlanL": figures of problem 11; sets the anchor pair of figure k.
+/// The figures of AxisInPlaneScaled get no box: each variant draws its own.
 void DefineAxisInPlaneBoxes(int k);
+/// The printed sizes that fix a figure of problem 11 (0 where not printed).
+struct AxisInPlaneSizes {
+  double R = 0, AB = 0, AD = 0, BC = 0, DC = 0, h = 0;
+};
+/// Draws figure k of AxisInPlaneScaled in the ratios of its printed sizes:
+/// the ring of radius R with the strut AB from the axis (figure 1) or the
+/// chord AB on the axis (3, 6); the plate of side AD with the half ring of
+/// radius R (5); the trapezoid ADCB with AD and BC across the axis and DC
+/// along it (9, 10); the square channel of side AB at h from the axis (11).
+void DrawAxisInPlaneFigure(int k, const AxisInPlaneSizes& sizes);
 /// Draws figure k of AxisPerpPlates (problem 10) with its vertical side AB
 /// and its horizontal side (BC, or AC of the triangle) in the printed ratio
 /// ab : bc, at the anchor its head set.
@@ -81,6 +92,8 @@ constexpr unsigned FigureSet(std::initializer_list<int> ks) {
 }
 /// The figures of problem 10 whose sides the printed data set.
 constexpr unsigned AxisPerpPlates = FigureSet({5, 6, 7, 10, 11, 12});
+/// The figures of problem 11 whose proportions the printed data set.
+constexpr unsigned AxisInPlaneScaled = FigureSet({1, 3, 5, 6, 9, 10, 11});
 /// The figures of problem 10 whose ring's radius the printed data set
 /// beside another length (AB or AD); figure 3 prints only R.
 constexpr unsigned AxisPerpRings = FigureSet({1, 2, 4, 8, 9});

@@ -127,7 +127,19 @@ void Kinematics11Variant() {
   if (k == 12) y0 = -20;  // the rhombus at 2π/3 stands 68 high
   BeginPicture(68, 90, x0, y0);
   SetLineWidth(2);
-  PutBox(std::string("Plan") + char(64 + k), 0, 0);
+  if ((AxisInPlaneScaled >> k) & 1u) {
+    // The sizes the data print, in their ratios.
+    AxisInPlaneSizes sizes;
+    sizes.R = R;
+    if (k == 1) sizes.AB = r2;
+    if (k == 3 || k == 6) sizes.AB = R;
+    if (k == 5) sizes.AD = R + 1;
+    if (k == 9 || k == 10) sizes.AD = ad, sizes.BC = bc, sizes.DC = dc;
+    if (k == 11) sizes.AB = ab, sizes.h = h;
+    DrawAxisInPlaneFigure(k, sizes);
+  } else {
+    PutBox(std::string("Plan") + char(64 + k), 0, 0);
+  }
   EndPicture();
 
   const double w0 = std::abs(d) >= 0.0001 ? vr / std::abs(d) : p7 + 1;

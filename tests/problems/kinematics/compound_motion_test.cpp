@@ -538,15 +538,16 @@ TEST_F(CompoundMotionTest, RingsAreDrawnInThePrintedRatio) {
   }
 }
 
-// Problem 10's plates, triangle and rings of a printed size are drawn by
-// each variant from its data: they have no box.
+// Problem 10's plates, triangle and rings and problem 11's figures of a
+// printed size are drawn by each variant from its data: they have no box.
 TEST_F(CompoundMotionTest, HeadsDefineEveryFigureOnceAndVariantsPlaceThem) {
   for (auto [problem, stem] : {std::pair{10, "plan"}, std::pair{11, "Plan"}}) {
     SCOPED_TRACE(problem);
     BlockCentered = 1;  // left by an earlier problem of the same run
     const KinWritten head = KinHead(problem);
     for (int k = 1; k <= 12; ++k) {
-      const bool boxed = problem == 11 || !(((AxisPerpPlates | AxisPerpRings) >> k) & 1u);
+      const bool boxed = problem == 11 ? !((AxisInPlaneScaled >> k) & 1u)
+                                       : !(((AxisPerpPlates | AxisPerpRings) >> k) & 1u);
       const std::string name = std::string("\\") + stem + char(64 + k) + "}";
       std::size_t count = 0;
       for (std::size_t at = head.main.find("\\newsavebox{" + name); at != std::string::npos;
@@ -562,6 +563,132 @@ TEST_F(CompoundMotionTest, HeadsDefineEveryFigureOnceAndVariantsPlaceThem) {
   }
 }
 
+// Problem 11's figures print the sizes that fix their proportions: R with
+// the strut AB up to the ring (figure 1) or the chord AB on the axis (3, 6),
+// R with the plate's side AD (5), AD, BC and DC of the trapezoid (9, 10),
+// AB with the axis's distance h (11). Read from the written picture, each
+// drawn ratio is the printed one within 2 %, for every law value N (and,
+// for figure 11, every σ that moves AB on by one). The old boxes drew one
+// figure whatever the sizes: a chord of 1.5 R for AB = R, AD/DC 0.4 for 0.3.
+TEST_F(CompoundMotionTest, AxisInPlaneFiguresAreDrawnInThePrintedRatios) {
+  using statics_test::Drawn;
+  static const std::regex number(R"(\$(R|h)=(\d+))");
+  static const std::regex circle(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{\s*(\d+)\}\})");
+  KinHead(11);
+  for (int k : {1, 3, 5, 6, 9, 10, 11}) {
+    for (int form = 1; form <= 4; ++form) {
+      for (int t1 = 1; t1 <= 3; ++t1) {
+        for (int n = 1; n <= (k == 11 ? 7 : 1); ++n) {
+          SCOPED_TRACE(::testing::Message() << "figure " << k << " form " << form << " t1 " << t1 << " n " << n);
+          const std::string main = KinVariant(11, {k, form, 1, t1, n, 1, 1}).main;
+          std::map<std::string, double> printed;
+          for (const PrintedLength& l : PrintedLengths(main)) printed[std::string{l.from, l.to}] = l.value;
+          for (std::sregex_iterator i(main.begin(), main.end(), number), end; i != end; ++i) {
+            printed[(*i)[1]] = std::stod((*i)[2]);
+          }
+          const std::string picture = main.substr(0, main.find("\\end{picture}"));
+          const std::vector<Drawn> drawn = statics_test::ReadPicture(picture);
+          const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(picture);
+          const double ay = FigureAnchorY[k];
+          const auto ratio = [](double drawnOne, double drawnOther, double printedOne, double printedOther) {
+            return drawnOne / drawnOther / (printedOne / printedOther);
+          };
+          if (k == 1 || k == 3 || k == 6) {
+            // The ring: its two circles about one centre, the channel between.
+            std::vector<std::array<double, 3>> circles;
+            for (std::sregex_iterator i(picture.begin(), picture.end(), circle), end; i != end; ++i) {
+              if (std::stod((*i)[3]) >= 10) circles.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3])});
+            }
+            ASSERT_EQ(circles.size(), 2u) << picture;
+            const double cx = circles[0][0], cy = circles[0][1], r = (circles[0][2] + circles[1][2]) / 4;
+            if (k == 1) {
+              // The strut from the axis ends on the ring's bottom.
+              const double ab = cy - r - ay;
+              int struts = 0;
+              for (const Drawn& d : drawn) {
+                if (d.kind != Drawn::kLine || d.dx != 0) continue;
+                ++struts;
+                EXPECT_NEAR(d.y + d.len, cy - r, 0.01);
+              }
+              EXPECT_EQ(struts, 2);
+              EXPECT_NEAR(ratio(ab, r, printed["AB"], printed["R"]), 1, 0.02) << ab << " and " << r;
+            } else {
+              // The axis line from A to B, both on the ring.
+              const auto chord = std::find_if(strokes.begin(), strokes.end(), [&](const auto& s) {
+                return std::abs(s.from.y - ay) < 0.01 && std::abs(s.to.y - ay) < 0.01 && std::abs(s.to.x - s.from.x) > 5;
+              });
+              ASSERT_NE(chord, strokes.end()) << picture;
+              for (const auto& end : {chord->from, chord->to}) EXPECT_NEAR(std::hypot(end.x - cx, end.y - cy), r, 0.3);
+              EXPECT_NEAR(ratio(std::abs(chord->to.x - chord->from.x), r, printed["AB"], printed["R"]), 1, 0.02);
+            }
+          } else if (k == 5) {
+            // The half ring about the foot of R's arrow, the plate's top
+            // edge through it; AD from that edge down to the axis.
+            const auto arrow = std::find_if(drawn.begin(), drawn.end(), [](const Drawn& d) {
+              return d.kind == Drawn::kVector && d.dx == 1 && d.dy == -2;
+            });
+            ASSERT_NE(arrow, drawn.end()) << picture;
+            const double cx = arrow->x - 0.2, cy = arrow->y;
+            // The arcs' points: runs of short chords, each on from the last.
+            double nearest = 1e9, farthest = 0, previous = 1e9;
+            bool top = false;
+            for (std::size_t i = 0; i < strokes.size(); ++i) {
+              const auto& s = strokes[i];
+              const double len = std::hypot(s.to.x - s.from.x, s.to.y - s.from.y);
+              const bool run = i > 0 && previous < 3 && std::hypot(s.from.x - strokes[i - 1].to.x, s.from.y - strokes[i - 1].to.y) < 0.01;
+              if (len < 3 && run) {
+                const double d = std::hypot(s.to.x - cx, s.to.y - cy);
+                nearest = std::min(nearest, d), farthest = std::max(farthest, d);
+              }
+              top = top || (len > 50 && std::abs(s.from.y - cy) < 0.01 && std::abs(s.to.y - cy) < 0.01);
+              previous = len;
+            }
+            EXPECT_TRUE(top) << picture;
+            EXPECT_NEAR(ratio(cy - ay, (nearest + farthest) / 2, printed["AD"], printed["R"]), 1, 0.02);
+          } else if (k == 9 || k == 10) {
+            // The path D, A, B, C from D on the axis.
+            std::vector<statics_test::Stroke> path;
+            for (const auto& s : strokes) {
+              if (path.empty() ? std::abs(s.from.y - ay) < 0.01 && s.to.x == s.from.x && s.to.y > ay
+                               : std::hypot(s.from.x - path.back().to.x, s.from.y - path.back().to.y) < 0.01) {
+                path.push_back(s);
+              }
+              if (path.size() == 3) break;
+            }
+            ASSERT_EQ(path.size(), 3u) << picture;
+            const double ad = path[0].to.y - ay, bc = path[1].to.y - ay, dc = path[2].to.x - path[0].from.x;
+            EXPECT_NEAR(path[2].to.y, ay, 0.01);
+            EXPECT_NEAR(path[1].to.x, path[2].to.x, 0.01);
+            EXPECT_NEAR(ratio(ad, dc, printed["AD"], printed["DC"]), 1, 0.02) << ad << " " << dc;
+            EXPECT_NEAR(ratio(bc, dc, printed["BC"], printed["DC"]), 1, 0.02) << bc << " " << dc;
+          } else {
+            // h: two arrows from one point, the lower one's tip on the axis
+            // line; the channel's middle between the square's two outlines.
+            double h = 0, sides = 0, axis = -1;
+            int arrows = 0, squares = 0;
+            for (const Drawn& d : drawn) {
+              if (d.kind == Drawn::kVector && d.dx == 0) h += d.len, ++arrows;
+              if (d.kind == Drawn::kVector && d.dy == -1) axis = d.y - d.len;
+            }
+            for (const Drawn& d : drawn) {
+              if (d.kind == Drawn::kLine && d.dy == 0) {
+                EXPECT_NEAR(d.y, axis, 0.03);  // each written to hundredths
+              }
+            }
+            for (const auto& s : strokes) {
+              if (std::abs(s.from.y - s.to.y) < 0.01 && std::abs(s.to.x - s.from.x) > 40) {
+                sides += std::abs(s.to.x - s.from.x), ++squares;
+              }
+            }
+            EXPECT_EQ(arrows, 2);
+            ASSERT_EQ(squares, 4) << picture;  // the top and bottom of each outline
+            EXPECT_NEAR(ratio(h, sides / 4, printed["h"], printed["AB"]), 1, 0.02) << h << " " << sides / 4;
+          }
+        }
+      }
+    }
+  }
+}
 
 // The rhombus of the in-plane problem prints α = 2π/3 at A: its drawn sides
 // meet at A and at C at 120°, and M stands in the channel between the two
