@@ -400,13 +400,15 @@ TEST_F(FiveLinkMechanismTest, AlphaStandsInItsOpeningClearOfTheLetters) {
     const double vx = PointX[vertex[p.p7]], vy = PointY[vertex[p.p7]];
     // The arc about the vertex, as drawn.
     std::optional<statics_test::DrawnArc> arc;
-    for (const statics_test::DrawnArc& d : statics_test::ReadArcs(statics_test::ReadStrokes(picture))) {
+    for (const statics_test::DrawnArc& d :
+         statics_test::ReadArcs(statics_test::ReadStrokes(picture))) {
       if (std::hypot(d.centre.x - vx, d.centre.y - vy) < 0.5) arc = d;
     }
     ASSERT_TRUE(arc.has_value());
     const double r = std::hypot(arc->middle.x - vx, arc->middle.y - vy);
     const double middle = std::atan2(arc->middle.y - vy, arc->middle.x - vx);
-    const double off = std::abs(std::remainder(std::atan2(cy - vy, cx - vx) - middle, 2 * std::numbers::pi));
+    const double off =
+        std::abs(std::remainder(std::atan2(cy - vy, cx - vx) - middle, 2 * std::numbers::pi));
     std::string fault;
     if (off * 180 / std::numbers::pi > arc->span / 2) {
       fault = "out of its opening";
@@ -419,8 +421,8 @@ TEST_F(FiveLinkMechanismTest, AlphaStandsInItsOpeningClearOfTheLetters) {
       if (std::hypot(gapX, gapY) < 2) fault = "at " + letter;
     }
     if (!fault.empty() && ++faults <= 20) {
-      ADD_FAILURE() << "P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << " " << p.p6 << " " << p.p7 << ": α "
-                    << fault;
+      ADD_FAILURE() << "P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << " " << p.p6 << " " << p.p7
+                    << ": α " << fault;
     }
   };
   for (int p1 = 1; p1 <= 4; ++p1)

@@ -68,7 +68,8 @@ TEST_F(HingedPlateSupportTest, SupportOfOClearOfTheAxisOfRotation) {
       for (const auto* boxes : {&SupportBodies(), &SupportGrounds()}) {
         const auto it = boxes->find(b.name);
         if (it == boxes->end()) continue;
-        const InkBox ink{b.x + it->second.x0, b.y + it->second.y0, b.x + it->second.x1, b.y + it->second.y1};
+        const InkBox ink{b.x + it->second.x0, b.y + it->second.y0, b.x + it->second.x1,
+                         b.y + it->second.y1};
         EXPECT_FALSE(BoxesMeet(ink, {shaft.from, shaft.y, shaft.to, shaft.y}, 1))
             << b.name << " at " << b.x << "," << b.y << ", axis to " << shaft.to;
       }

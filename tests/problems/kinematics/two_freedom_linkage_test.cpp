@@ -192,16 +192,17 @@ TEST_F(TwoFreedomTest, LettersKeepClearOfTheBars) {
   constexpr double kHalfWidth = 0.5;
   ExpectEveryDrawing([&](const std::string& main) -> std::string {
     const std::string picture = main.substr(0, main.find("\\end{picture}"));
-    for (const auto& [text, box] :
-         statics_test::PutTextBoxes(picture, R"(\\scriptsize \\[A-Za-z]+\{\$(?:[A-Z]|\\alpha)\$\})")) {
+    for (const auto& [text, box] : statics_test::PutTextBoxes(
+             picture, R"(\\scriptsize \\[A-Za-z]+\{\$(?:[A-Z]|\\alpha)\$\})")) {
       const PlaceBox ink = LetterInkBox(box);
       const int own = int(points.find(text[text.size() - 4])) + 1;
       for (const auto& [a, b] : kBars) {
         if (a == own || b == own) continue;
         // Drawn from ring to ring: HingeGap short of either point.
-        const double dx = PointX[b] - PointX[a], dy = PointY[b] - PointY[a], t = HingeGap / std::hypot(dx, dy);
-        const double gap = SegmentBoxDistance(PointX[a] + t * dx, PointY[a] + t * dy, PointX[b] - t * dx,
-                                              PointY[b] - t * dy, ink) -
+        const double dx = PointX[b] - PointX[a], dy = PointY[b] - PointY[a],
+                     t = HingeGap / std::hypot(dx, dy);
+        const double gap = SegmentBoxDistance(PointX[a] + t * dx, PointY[a] + t * dy,
+                                              PointX[b] - t * dx, PointY[b] - t * dy, ink) -
                            kHalfWidth;
         if (gap < kLetterClearancePt) {
           return text + " " + std::to_string(gap) + " off bar " + points[a - 1] + points[b - 1];
