@@ -356,6 +356,11 @@ void Figure1(const FiveLinkMechanism& m) {
   } else {
     Hinge(E, m.d > 0);
   }
+  // α first, in its opening by its arc: C left of B has its letter in that
+  // opening, and placed before α it sent α across AB onto C's letter.
+  const double alpha = std::atan(3.0 / 4);
+  Arc("$\\alpha$", 1, kB, kPi - alpha, kPi, 12);
+  Side(kB, 0, -14);
   Label("$F$", F, -2, 4);
   Label("$D$", D, 1, 3);
   Label("$O$", kO, 3, -2);
@@ -364,9 +369,6 @@ void Figure1(const FiveLinkMechanism& m) {
   Label("$A$", kA, -10, -2);
   // Right of B, where no bar runs: below-left it met A's letter on a short AB.
   Label("$B$", kB, 3, -2);
-  const double alpha = std::atan(3.0 / 4);
-  Arc("$\\alpha$", 1, kB, kPi - alpha, kPi, 12);
-  Side(kB, 0, -14);
 }
 
 void Figure2(const FiveLinkMechanism& m) {

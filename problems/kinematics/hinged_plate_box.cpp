@@ -225,8 +225,10 @@ constexpr double kMinDepthShift = 10;
 // hatching) and this far to each side (its ground; a wall's ground stands
 // this far off the point).
 constexpr double kHingeReach = 16.5, kHingeHalf = 8.5;
-// A line ending this far (picture units) from a point clears its ring.
-constexpr double kRingClear = 2.5;
+// A line ending this far (picture units) from a point clears its ring, of
+// this radius; the dashed shaft passing nearer a ring's centre than
+// kShaftGrazes reads as running through the ring.
+constexpr double kRingClear = 2.5, kRingRadius = 1.5, kShaftGrazes = 3.5;
 
 // The 3D corners of the model (the comment of the header): the hinge's two
 // ends, the plate's two free corners (A's first), O.
@@ -417,8 +419,21 @@ void Kinematics35Variant() {
   // right, which the axis does not reach (OA leaves O to the left).
   const double clear = std::max({width, hx, ax, px(m.other)});
   const bool onAxis = !aboutZ && oy > 0.5 && oy - kHingeReach < 1 && ox - kHingeHalf - 1 < clear + 14;
-  const double right = onAxis ? std::max(clear + 6, std::min(clear + 10, ox - 8)) : clear + 10;
-  const double axisEnd = onAxis ? std::max(right + 1, std::min(right + 4, ox - 4)) : right + 4;
+  // O on the axis of rotation, or so little behind it that the shaft would
+  // graze its ring (printed x = 0 or near it), past the box where the shaft
+  // reaches it: the shaft ends at O's ring, as a student reads an axis that
+  // runs into a hinge; it ran on through the ring into a bearing past O.
+  // The bearing stands before O where it fits clear of the ring; else O's
+  // hinge alone carries the shaft's end.
+  const bool onShaft = !aboutZ && !onAxis && oy > -kShaftGrazes && oy <= 0.5 && ox > width &&
+                       ox - kShaftGrazes < clear + 14;
+  const bool bearingFits = !onShaft || ox - kRingClear - 8 >= clear + 6;
+  const double right = onAxis    ? std::max(clear + 6, std::min(clear + 10, ox - 8))
+                       : onShaft ? std::min(clear + 10, ox - kRingClear - 8)
+                                 : clear + 10;
+  const double axisEnd = onAxis    ? std::max(right + 1, std::min(right + 4, ox - 4))
+                         : onShaft ? ox - kRingRadius
+                                   : right + 4;
   const bool onWall = onAxis && ox - kRingClear >= axisEnd;
   const double yEnd = std::max({ox, ax, corner[3][0], aboutZ ? 0.0 : right}) + 20;
   TexWrite("\\spe\\Blue{");
@@ -448,7 +463,7 @@ void Kinematics35Variant() {
     TexWrite("}\\spe");
     PutHatchLR(-1, bearing - 6, -2, 4);
     PutHatchUpDown(bearing, 0, 8);
-    PutHatchUpDown(right, 0, 8);
+    if (bearingFits) PutHatchUpDown(right, 0, 8);
   }
   PointX[1] = ax, PointY[1] = ay;
   PointX[2] = ox, PointY[2] = oy;

@@ -221,6 +221,10 @@ void Kinematics25Variant() {
   double right = 125;
   for (int i = 1; i <= 7; ++i) right = std::max(right, PointX[i] + 10);
   gMarks.Within(-15, -11, right, 74);
+  // The values keep a letter's clearance off the bars, as the letters do:
+  // one a hair off a bar reads as underlined by it.
+  gMarks.KeepAnglesClear();
+  gMarks.AnglesKeepClearance();
   // The supports of E, O and F. Where two would stand over each other, one
   // is turned onto another side of its hinge; O and F at one point share
   // one support that carries both letters.

@@ -377,6 +377,76 @@ TEST_F(FiveLinkMechanismTest, AlphaClearOfABarCloseBy) {
   }
 }
 
+// α as written, over every mechanism of the four schemes that mark it (at
+// B, C, O, F), each scheme by the parameters that move its points: the
+// value stands in its own arc's opening (its box's middle between the
+// arc's sides), near the arc, and clear of every point's letter. Scheme 1
+// with C left of B (BC = 5 leftwards) wrote C's letter into the opening,
+// and α went across AB onto C's letter, where it read as C's or as the
+// next angle's.
+TEST_F(FiveLinkMechanismTest, AlphaStandsInItsOpeningClearOfTheLetters) {
+  using statics_test::PutTextBoxes;
+  KinHead(23);
+  // The point each scheme's α is drawn about, by its number.
+  const int vertex[6] = {0, 3, 4, 1, 0, 6};
+  int faults = 0;
+  auto check = [&](const KinParams& p) {
+    const std::string main = KinVariant(23, p).main;
+    const std::string picture = main.substr(0, main.find("\\end{picture}"));
+    const auto alphas = PutTextBoxes(picture, R"(\\scriptsize \$\\alpha\$)");
+    ASSERT_EQ(alphas.size(), 1u);
+    const PlaceBox a = alphas[0].second;
+    const double cx = (a.x0 + a.x1) / 2, cy = (a.y0 + a.y1) / 2;
+    const double vx = PointX[vertex[p.p7]], vy = PointY[vertex[p.p7]];
+    // The arc about the vertex, as drawn.
+    std::optional<statics_test::DrawnArc> arc;
+    for (const statics_test::DrawnArc& d :
+         statics_test::ReadArcs(statics_test::ReadStrokes(picture))) {
+      if (std::hypot(d.centre.x - vx, d.centre.y - vy) < 0.5) arc = d;
+    }
+    ASSERT_TRUE(arc.has_value());
+    const double r = std::hypot(arc->middle.x - vx, arc->middle.y - vy);
+    const double middle = std::atan2(arc->middle.y - vy, arc->middle.x - vx);
+    const double off =
+        std::abs(std::remainder(std::atan2(cy - vy, cx - vx) - middle, 2 * std::numbers::pi));
+    std::string fault;
+    if (off * 180 / std::numbers::pi > arc->span / 2) {
+      fault = "out of its opening";
+    } else if (std::hypot(cx - vx, cy - vy) > r + 12) {
+      fault = "far from its arc";
+    }
+    for (const auto& [letter, b] : PutTextBoxes(picture, R"(\\scriptsize \\Brown\{\$[A-Z]\$\})")) {
+      const double gapX = std::max({b.x0 - a.x1, a.x0 - b.x1, 0.0});
+      const double gapY = std::max({b.y0 - a.y1, a.y0 - b.y1, 0.0});
+      if (std::hypot(gapX, gapY) < 2) fault = "at " + letter;
+    }
+    if (!fault.empty() && ++faults <= 20) {
+      ADD_FAILURE() << "P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << " " << p.p6 << " " << p.p7
+                    << ": α " << fault;
+    }
+  };
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5) {
+            // Scheme 1 reads P2..P5; scheme 3 all of P1..P6, P6 only as its
+            // angle and P5 only as a side; scheme 5 P1..P4 and P6 as 1..5 or
+            // 6..10; scheme 2 P3..P6.
+            if (p1 == 1) check({1, p2, p3, p4, p5, 1, 1});
+            for (int p6 : {1, 4}) {
+              if (p5 == 1 || p5 == 3) check({p1, p2, p3, p4, p5, p6, 3});
+            }
+            if (p5 == 1) {
+              for (int p6 : {1, 6}) check({p1, p2, p3, p4, 1, p6, 5});
+            }
+            if (p1 == 1 && p2 == 1) {
+              for (int p6 = 1; p6 <= 10; ++p6) check({1, 1, p3, p4, p5, p6, 2});
+            }
+          }
+  EXPECT_EQ(faults, 0);
+}
+
 // On tickets and colloquium sheets the head writes neither the statement nor
 // the reference, and every variant writes the statement after its row.
 TEST_F(FiveLinkMechanismTest, StatementPerVariantOnTickets) {

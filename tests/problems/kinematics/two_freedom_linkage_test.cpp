@@ -182,6 +182,37 @@ void ExpectEveryDrawing(F fault) {
 // supports stand together.
 TEST_F(TwoFreedomTest, LabelsNeverOverprint) { ExpectEveryDrawing(OverprintingLabels); }
 
+// Every drawing: each point's letter and α keep a letter's clearance off
+// every bar but the point's own (drawn about a point wide from ring to
+// ring). E's letter stood a hair under BD where a short DE brings E under
+// the rod (level 10), where it read as underlined by the bar.
+TEST_F(TwoFreedomTest, LettersKeepClearOfTheBars) {
+  constexpr std::pair<int, int> kBars[] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {6, 3}, {6, 7}};
+  const std::string points = "OABCFDE";  // points 1..7
+  constexpr double kHalfWidth = 0.5;
+  ExpectEveryDrawing([&](const std::string& main) -> std::string {
+    const std::string picture = main.substr(0, main.find("\\end{picture}"));
+    for (const auto& [text, box] : statics_test::PutTextBoxes(
+             picture, R"(\\scriptsize \\[A-Za-z]+\{\$(?:[A-Z]|\\alpha)\$\})")) {
+      const PlaceBox ink = LetterInkBox(box);
+      const int own = int(points.find(text[text.size() - 4])) + 1;
+      for (const auto& [a, b] : kBars) {
+        if (a == own || b == own) continue;
+        // Drawn from ring to ring: HingeGap short of either point.
+        const double dx = PointX[b] - PointX[a], dy = PointY[b] - PointY[a],
+                     t = HingeGap / std::hypot(dx, dy);
+        const double gap = SegmentBoxDistance(PointX[a] + t * dx, PointY[a] + t * dy,
+                                              PointX[b] - t * dx, PointY[b] - t * dy, ink) -
+                           kHalfWidth;
+        if (gap < kLetterClearancePt) {
+          return text + " " + std::to_string(gap) + " off bar " + points[a - 1] + points[b - 1];
+        }
+      }
+    }
+    return "";
+  });
+}
+
 // The supports' places in a drawing, in the order drawn: E's, O's, F's.
 std::vector<std::pair<double, double>> Supports(const std::string& main) {
   std::vector<std::pair<double, double>> at;
