@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "figures/arcs.h"
+#include "figures/figstate.h"
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/settle_texts.h"
@@ -75,6 +77,11 @@ void SettleWrittenSince(std::size_t main, std::size_t ans, std::size_t ans2) {
   // A text moved off one neighbour may come to stand by another: the pass
   // runs again until it moves nothing (a few rounds at most).
   constexpr int kRounds = 4;
+  // Arc letters first: they move only by their own arcs, where the whole
+  // picture leaves room, before the pass moves anything off a stroke.
+  if (const std::vector<TextEdit> arcs = PlaceArcLetters(TexFile.Text(), main); !arcs.empty()) {
+    TexFile.ReplaceSince(main, EditedTail(TexFile.Text(), main, arcs));
+  }
   for (const auto& [channel, mark] : {std::pair{&TexFile, main}, {&AnswersFile, ans}, {&AnswersFile2, ans2}}) {
     std::vector<bool> moved;  // by picture, in the last round
     for (int round = 0; round < kRounds; ++round) {
@@ -95,6 +102,7 @@ std::optional<std::string> CallVariantGuarded(byte problemIndex) {
     SettleWrittenSince(main, ans, ans2);
     return std::nullopt;
   } catch (const std::exception& e) {
+    gFigures.ArcLetters.clear();  // their places are rolled back
     TexFile.Rollback(main);
     AnswersFile.Rollback(ans);
     AnswersFile2.Rollback(ans2);
