@@ -1,10 +1,11 @@
 #include "figures/arcs.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <array>
+#include <cstdio>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,19 +53,34 @@ void EdgeHead(double tx, double ty, Unit u) {
 // arc. A bar drawn through a narrow angle or past a moment's curl is what
 // the fixed place runs into. The places tried stay within the arc's own
 // span, just outside it or just inside it, so the letter still names this
-// angle and no neighbour's.
+// angle and no neighbour's. A letter with no clear place by its arc stays
+// where it was written: any other place on ink only trades one stroke for
+// another. `area` is the picture's (none for a saved box's): a place may
+// reach out of it no farther than the written one does, since a figure
+// drawn past its picture's box writes its letters there too.
 std::array<double, 2> ArcLetterPlace(FreePlaceFinder& finder, const TextShape& shape, double x,
-                                     double y, const FigureState::ArcLetter& arc) {
+                                     double y, const FigureState::ArcLetter& arc,
+                                     const std::optional<PlaceBox>& area) {
   if (shape.glyphs.empty()) return {x, y};
-  const PlaceCostParts here = finder.CostParts(shape, x, y);
-  if (!here.Grazed() && here.words == 0) return {x, y};
-  // The caller's place first (it wins ties), then the letter's middle on
-  // rays through the arc at its middle and towards its ends, nearest first.
+  const auto clear = [&finder, &shape](double px, double py) {
+    const PlaceCostParts parts = finder.CostParts(shape, px, py);
+    return !parts.Grazed() && parts.words == 0;
+  };
+  if (clear(x, y)) return {x, y};
+  const double overflow = area ? BoxOverflow(shape.Moved(x, y).Bounds(), *area) : 0;
+  const auto within = [&](double px, double py) {
+    return !area || BoxOverflow(shape.Moved(px, py).Bounds(), *area) <= overflow + 1e-9;
+  };
+  // The letter's middle on rays through the arc at its middle and towards
+  // its ends, nearest first.
   const PlaceBox b = shape.Bounds();
   const double midX = (b.x0 + b.x1) / 2, midY = (b.y0 + b.y1) / 2;
   const double half = std::hypot(b.x1 - b.x0, b.y1 - b.y0) / 2;
   const double unit = finder.PtPerUnit();
-  std::vector<PlaceCandidate> places = {{x, y, 0}};
+  std::vector<PlaceCandidate> places;
+  const auto tryPlace = [&](double px, double py, double penalty) {
+    if (within(px, py) && clear(px, py)) places.push_back({px, py, penalty});
+  };
   constexpr double kShares[] = {0.5, 0.35, 0.65, 0.2, 0.8};
   for (double gapPt = 1; gapPt <= 12; gapPt += 1) {
     const double gap = gapPt / unit;
@@ -73,15 +89,16 @@ std::array<double, 2> ArcLetterPlace(FreePlaceFinder& finder, const TextShape& s
       const double ux = std::cos(t), uy = std::sin(t);
       const double away = std::abs(share - 0.5);
       const double outer = arc.r + half + gap, inner = arc.r - half - gap;
-      places.push_back({arc.cx + outer * ux - midX, arc.cy + outer * uy - midY,
-                        1 + 0.2 * gapPt + 4 * away});
+      tryPlace(arc.cx + outer * ux - midX, arc.cy + outer * uy - midY,
+               1 + 0.2 * gapPt + 4 * away);
       // Inside an arc wide enough to hold the letter clear of the centre.
       if (inner > half + 2 / unit) {
-        places.push_back({arc.cx + inner * ux - midX, arc.cy + inner * uy - midY,
-                          2 + 0.2 * gapPt + 4 * away});
+        tryPlace(arc.cx + inner * ux - midX, arc.cy + inner * uy - midY,
+                 2 + 0.2 * gapPt + 4 * away);
       }
     }
   }
+  if (places.empty()) return {x, y};
   const std::size_t i = finder.Choose(shape, places);
   return {places[i].x, places[i].y};
 }
@@ -259,11 +276,11 @@ std::vector<TextEdit> PlaceArcLetters(std::string_view document, std::size_t fro
     ReadPictureInk(without, picture, end, finder, font);
     // A letter moved stays in its picture: past it lies the variant's frame.
     // A savebox's picture (2 by 2 units) says nothing of where it is used.
-    const PlaceBox area = PictureArea(without, picture);
-    if (area.x1 - area.x0 > 2 || area.y1 - area.y0 > 2) finder.KeepWithin(area);
+    std::optional<PlaceBox> area = PictureArea(without, picture);
+    if (area->x1 - area->x0 <= 2 && area->y1 - area->y0 <= 2) area.reset();
     if (arc.side.size() == 4) finder.Stroke(arc.side[0], arc.side[1], arc.side[2], arc.side[3]);
     const TextShape shape = ShapeOfPutText(arc.content, finder.PtPerUnit(), font);
-    const auto [px, py] = ArcLetterPlace(finder, shape, x, y, arc);
+    const auto [px, py] = ArcLetterPlace(finder, shape, x, y, arc, area);
     if (px == x && py == y) continue;
     const std::string pair = "(" + FmtReal(px) + "," + FmtReal(py) + ")";
     const std::size_t pairAt = at + 4, pairLength = pairEnd - 3;

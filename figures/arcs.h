@@ -60,5 +60,7 @@ void DrawCurvedEdge(int a, int b, byte r, double delta);
 /// finished picture crosses, touches or comes within a letter's clearance
 /// of, or that reads with another text as one word, goes to the cheapest
 /// clear place by its own arc, inside the arc's span, just outside or
-/// inside the arc; a clear letter stays. Forgets the letters kept.
+/// inside the arc, reaching out of its picture no farther than written; a
+/// clear letter stays, and so does one with no clear place by its arc.
+/// Forgets the letters kept.
 std::vector<TextEdit> PlaceArcLetters(std::string_view document, std::size_t from);

@@ -97,6 +97,9 @@ std::optional<std::string> CallVariantGuarded(byte problemIndex) {
   const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark(), ans2 = AnswersFile2.Mark();
   const bool open = AnswerTableOpen, open2 = AnswerTable2Open;
   const int pictures = OpenPictures, picturesAns = OpenPicturesAns;
+  // Only this variant's arc letters are placed once it is drawn: letters
+  // that something before it wrote and never settled are not its own.
+  gFigures.ArcLetters.clear();
   try {
     CallVariantEntry(problemIndex);
     SettleWrittenSince(main, ans, ans2);
