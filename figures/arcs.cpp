@@ -289,3 +289,17 @@ std::vector<TextEdit> PlaceArcLetters(std::string_view document, std::size_t fro
   }
   return edits;
 }
+
+void FollowArcLetters(const std::vector<TextEdit>& edits) {
+  for (FigureState::ArcLetter& arc : gFigures.ArcLetters) {
+    for (std::size_t* pos : {&arc.put, &arc.picture}) {
+      std::ptrdiff_t shift = 0;
+      for (const TextEdit& e : edits) {
+        if (e.begin >= *pos) break;
+        shift += static_cast<std::ptrdiff_t>(e.text.size()) -
+                 static_cast<std::ptrdiff_t>(e.end - e.begin);
+      }
+      *pos = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*pos) + shift);
+    }
+  }
+}

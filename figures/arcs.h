@@ -64,3 +64,6 @@ void DrawCurvedEdge(int a, int b, byte r, double delta);
 /// clear letter stays, and so does one with no clear place by its arc.
 /// Forgets the letters kept.
 std::vector<TextEdit> PlaceArcLetters(std::string_view document, std::size_t from);
+/// Keeps the places of the arc letters kept for PlaceArcLetters in step
+/// with edits (in document order) made to the document they were written in.
+void FollowArcLetters(const std::vector<TextEdit>& edits);

@@ -77,19 +77,22 @@ void SettleWrittenSince(std::size_t main, std::size_t ans, std::size_t ans2) {
   // A text moved off one neighbour may come to stand by another: the pass
   // runs again until it moves nothing (a few rounds at most).
   constexpr int kRounds = 4;
-  // Arc letters first: they move only by their own arcs, where the whole
-  // picture leaves room, before the pass moves anything off a stroke.
-  if (const std::vector<TextEdit> arcs = PlaceArcLetters(TexFile.Text(), main); !arcs.empty()) {
-    TexFile.ReplaceSince(main, EditedTail(TexFile.Text(), main, arcs));
-  }
   for (const auto& [channel, mark] : {std::pair{&TexFile, main}, {&AnswersFile, ans}, {&AnswersFile2, ans2}}) {
     std::vector<bool> moved;  // by picture, in the last round
     for (int round = 0; round < kRounds; ++round) {
       const std::vector<TextEdit> moves = SettleTexts(channel->Text(), mark, moved);
       if (moves.empty()) break;
       for (const TextEdit& e : moves) gSettledPuts.emplace_back(MovedPut(channel->Text(), e));
+      if (channel == &TexFile) FollowArcLetters(moves);
       channel->ReplaceSince(mark, EditedTail(channel->Text(), mark, moves));
     }
+  }
+  // Arc letters last, by their own arcs, among the other texts where they
+  // came to stand: placed first, a letter took a clear place beside a
+  // point's name that the pass then moved off a stroke next to it, and the
+  // two read as one word.
+  if (const std::vector<TextEdit> arcs = PlaceArcLetters(TexFile.Text(), main); !arcs.empty()) {
+    TexFile.ReplaceSince(main, EditedTail(TexFile.Text(), main, arcs));
   }
 }
 
