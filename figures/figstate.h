@@ -5,7 +5,10 @@
 // routines set lives here, reset together with the rest of the state.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "shell/bounded.h"
 
@@ -53,6 +56,16 @@ struct FigureState {
 
   // Results of the last SegmentDirection.
   double SegDirX = 0, SegDirY = 0, SegLength = 0, SegAngle = 0;
+
+  // The arc letters written at their fixed places, to be placed clear of
+  // the whole picture once it is drawn (PlaceArcLetters).
+  struct ArcLetter {
+    std::size_t put = 0, picture = 0;  // "\put" and its picture's "\begin{picture}"
+    std::string content;               // what the \put writes
+    double cx = 0, cy = 0, a1 = 0, a2 = 0, r = 0;
+    std::vector<double> side;          // a side drawn with the arc, or none
+  };
+  std::vector<ArcLetter> ArcLetters;
 
   // Scratch values that generators keep with the figure library.
   int LabelOffsetX = 0, LabelOffsetY = 0;

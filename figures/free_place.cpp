@@ -136,6 +136,11 @@ PlaceBox LetterInkBox(const PlaceBox& glyph, double ptPerUnit) {
   return {glyph.x0 + side, glyph.y0, glyph.x1 - side, glyph.y1};
 }
 
+double BoxOverflow(const PlaceBox& b, const PlaceBox& area) {
+  return std::max(0.0, area.x0 - b.x0) + std::max(0.0, b.x1 - area.x1) +
+         std::max(0.0, area.y0 - b.y0) + std::max(0.0, b.y1 - area.y1);
+}
+
 double SegmentBoxDistance(double x1, double y1, double x2, double y2, const PlaceBox& b) {
   const auto [t0, t1] = SegmentPartInBox(x1, y1, x2, y2, b);
   if (t0 <= t1) return 0;

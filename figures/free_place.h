@@ -35,6 +35,8 @@ constexpr double kLetterSideBearingPt = 0.5, kLetterClearancePt = 0.5;
 PlaceBox LetterInkBox(const PlaceBox& glyph, double ptPerUnit = 1);
 /// The distance from the segment (x1, y1)-(x2, y2) to box b; 0 when they meet.
 double SegmentBoxDistance(double x1, double y1, double x2, double y2, const PlaceBox& b);
+/// How far box b reaches out of area (the sum over its four sides; 0 within).
+double BoxOverflow(const PlaceBox& b, const PlaceBox& area);
 
 /// A glyph as set, in pt with y up: its box, the height of its baseline
 /// and its font's size.

@@ -54,12 +54,6 @@ bool InSavedBox(std::string_view d, std::size_t from, std::size_t at) {
   return false;
 }
 
-// How far a box reaches out of an area (0 within).
-double Overflow(const PlaceBox& b, const PlaceBox& area) {
-  return std::max(0.0, area.x0 - b.x0) + std::max(0.0, b.x1 - area.x1) +
-         std::max(0.0, area.y0 - b.y0) + std::max(0.0, b.y1 - area.y1);
-}
-
 class PictureSettler {
  public:
   PictureSettler(std::string_view d, std::size_t begin, std::size_t end)
@@ -172,7 +166,7 @@ class PictureSettler {
     const bool wordOnly = !touched && ink_.TextsWithin(t.shape, t.x, t.y, kTextGapPt, false) == 0;
     const double mx = (from.x0 + from.x1) / 2, my = (from.y0 + from.y1) / 2;
     const double nearestFrom = NearestMark(from);
-    const double overflow = bounded_ ? Overflow(from, area_) : 0;
+    const double overflow = bounded_ ? BoxOverflow(from, area_) : 0;
     // Written coordinates keep a tenth of a unit (a hundredth of a large one).
     const double grid = unit_ <= 3 ? 0.1 : 0.01;
     double best = std::numeric_limits<double>::max();
@@ -186,7 +180,7 @@ class PictureSettler {
         const double cx = t.x + wx - t.writtenX, cy = t.y + wy - t.writtenY;
         const double movedPt = std::hypot(cx - t.x, cy - t.y) * unit_;
         const PlaceBox to = t.shape.Moved(cx, cy).Bounds();
-        if (movedPt == 0 || (bounded_ && Overflow(to, area_) > overflow + 1e-9)) continue;
+        if (movedPt == 0 || (bounded_ && BoxOverflow(to, area_) > overflow + 1e-9)) continue;
         // Nor may it hop over a stroke: beyond a rim or a bar it reads
         // as what lies there.
         const PlaceCostParts c = ink_.CostParts(t.shape, cx, cy);

@@ -130,7 +130,7 @@ void DrawLoadBeta(int n, int style, int dx, int dy, double angle, double labelRi
     DrawRedThickVector(dx * s, dy * s, x + 1 + len / 2 * (1 - s), y + rise / 2 * (1 - s), len);
     SetLineWidth(1);
     DrawArcWithText(0, " $\\beta$", betaAbove ? 0 : 2, x, y, 0, angle, 12);
-    if (betaAbove) PutScriptText(" $\\beta$", x + 7, y + 5);
+    if (betaAbove) PutArcScriptText(" $\\beta$", x + 7, y + 5, x, y, 0, angle, 12);
     MoveTo(x + 1, y);
     LineTo(x + 16, y);
   }

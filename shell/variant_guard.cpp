@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "figures/arcs.h"
+#include "figures/figstate.h"
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/settle_texts.h"
@@ -81,8 +83,16 @@ void SettleWrittenSince(std::size_t main, std::size_t ans, std::size_t ans2) {
       const std::vector<TextEdit> moves = SettleTexts(channel->Text(), mark, moved);
       if (moves.empty()) break;
       for (const TextEdit& e : moves) gSettledPuts.emplace_back(MovedPut(channel->Text(), e));
+      if (channel == &TexFile) FollowArcLetters(moves);
       channel->ReplaceSince(mark, EditedTail(channel->Text(), mark, moves));
     }
+  }
+  // Arc letters last, by their own arcs, among the other texts where they
+  // came to stand: placed first, a letter took a clear place beside a
+  // point's name that the pass then moved off a stroke next to it, and the
+  // two read as one word.
+  if (const std::vector<TextEdit> arcs = PlaceArcLetters(TexFile.Text(), main); !arcs.empty()) {
+    TexFile.ReplaceSince(main, EditedTail(TexFile.Text(), main, arcs));
   }
 }
 
@@ -90,11 +100,15 @@ std::optional<std::string> CallVariantGuarded(byte problemIndex) {
   const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark(), ans2 = AnswersFile2.Mark();
   const bool open = AnswerTableOpen, open2 = AnswerTable2Open;
   const int pictures = OpenPictures, picturesAns = OpenPicturesAns;
+  // Only this variant's arc letters are placed once it is drawn: letters
+  // that something before it wrote and never settled are not its own.
+  gFigures.ArcLetters.clear();
   try {
     CallVariantEntry(problemIndex);
     SettleWrittenSince(main, ans, ans2);
     return std::nullopt;
   } catch (const std::exception& e) {
+    gFigures.ArcLetters.clear();  // their places are rolled back
     TexFile.Rollback(main);
     AnswersFile.Rollback(ans);
     AnswersFile2.Rollback(ans2);

@@ -1,10 +1,15 @@
 // Golden texts of the vector, bar, arc and hatching routines.
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numbers>
+#include <string>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
+#include "figures/free_place.h"
 #include "figures/hatching.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "shell/error.h"
@@ -239,6 +244,66 @@ TEST_F(DrawingTest, Arcs) {
   TexFile.OpenMemory();
   DrawArcWithText(0, "$\\alpha$", 1, 0, 0, 0, kPi / 3, 10);
   EXPECT_TEXT_EQ(std::string(sixty) + std::string("\\put(8.76,5){\\scriptsize $\\alpha$}"), Main());
+}
+
+// An arc's letter at its fixed offset lands on a bar through a narrow angle
+// or along a moment's curl, drawn before or after the arc; once the picture
+// is placed, it keeps clear of the bars (no ink on it or within a letter's
+// clearance) and still by its own arc: inside the arc's span, off the arc
+// no farther than a narrow angle needs to hold it.
+TEST_F(DrawingTest, ArcLettersKeepClearOfBarsByTheirArc) {
+  struct LetterCase {
+    const char* name;
+    double bar1, bar2;  // the bars' directions from the centre, degrees
+    double a1, a2, r;   // the arc, degrees
+    std::function<void()> arc;
+    const char* letter;  // the content of the letter's \put
+    bool barsAfter;      // the bars drawn after the arc and its letter
+  };
+  constexpr double cx = 40, cy = 30, kDeg = kPi / 180;
+  const LetterCase cases[] = {
+      {"an angle of 20 degrees between two bars", 0, 20, 0, 20, 10,
+       [] { DrawAngleArc(0, "\\alpha", 0, cx, cy, 0, 20 * kDeg, 10, 0); },
+       "{\\scriptsize \\Brown{$\\alpha$}}", false},
+      {"a moment's curl about a hinge with a bar along its middle", 30, 210, -60, 120, 8,
+       [] { DrawArcWithText(1, "$M$", 1, cx, cy, -60 * kDeg, 120 * kDeg, 8); },
+       "{\\scriptsize $M$}", true},
+  };
+  for (const LetterCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TexFile.OpenMemory();
+    BeginPicture(100, 80, 0, 0);
+    const auto bars = [&c] {
+      SetLineWidth(10);
+      for (const double bar : {c.bar1, c.bar2}) {
+        DrawLine(cx, cy, cx + 40 * std::cos(bar * kDeg), cy + 40 * std::sin(bar * kDeg));
+      }
+      SetLineWidth(1);
+    };
+    if (!c.barsAfter) bars();
+    c.arc();
+    if (c.barsAfter) bars();
+    EndPicture();
+    TexFile.ReplaceSince(0, EditedTail(Main(), 0, PlaceArcLetters(Main(), 0)));
+    // The letter as written, and the picture's ink without it.
+    std::string picture = Main();
+    const std::size_t at = picture.rfind(c.letter);
+    ASSERT_NE(at, std::string::npos) << picture;
+    const std::size_t put = picture.rfind("\\put(", at);
+    double x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(picture.c_str() + put, "\\put(%lf,%lf)", &x, &y), 2);
+    picture.erase(put, at + std::string(c.letter).size() - put);
+    FreePlaceFinder ink;
+    ReadPictureInk(picture, picture.find("\\begin{picture}"), picture.size(), ink);
+    const TextShape shape = ShapeOfPutText(c.letter);
+    EXPECT_FALSE(ink.CostParts(shape, x, y).Grazed()) << Main();
+    const PlaceBox b = shape.Moved(x, y).Bounds();
+    const double mx = (b.x0 + b.x1) / 2 - cx, my = (b.y0 + b.y1) / 2 - cy;
+    const double angle = std::atan2(my, mx) / kDeg;
+    EXPECT_GT(angle, c.a1);
+    EXPECT_LT(angle, c.a2);
+    EXPECT_LT(std::abs(std::hypot(mx, my) - c.r), 14) << Main();
+  }
 }
 
 TEST_F(DrawingTest, ChordCountsRoundHalvesToEven) {

@@ -863,7 +863,9 @@ TEST_F(LagrangeAccelTest, AnswersAgreeWithModels) {
 // next variant's figure, drawn in points, was else set 1.3 times its size
 // under letters that keep theirs, and the settling pass moved mechanism 6's
 // α onto its lines. After each mechanism, the variants where that was seen,
-// as a run writes them: drawn in points, α where the figure puts it.
+// as a run writes them: drawn in points, α where the same variant puts it
+// as a run writes it alone, after the head (the arc's letter is placed once
+// its picture is drawn, off the slider's block its written place touches).
 TEST_F(LagrangeAccelTest, TheNextFigureIsDrawnInPoints) {
   const auto alphaPut = [](const std::string& main) {
     const std::size_t at = main.find("{\\scriptsize $\\alpha$}");
@@ -871,7 +873,12 @@ TEST_F(LagrangeAccelTest, TheNextFigureIsDrawnInPoints) {
   };
   for (const VariantParams& next :
        {VariantParams{6, 3, 6, 2, 6, 3, 12}, VariantParams{6, 2, 5, 2, 9, 3, 28}}) {
-    const std::string own = alphaPut(RunVariant(next).main);
+    TexFile.OpenMemory();
+    AnswersFile.OpenMemory();
+    AnswersFile2.OpenMemory();
+    DynamicsHead(13);
+    SetVariant(next, 2);
+    const std::string own = alphaPut(VariantAsRun(13).main);
     ASSERT_NE(own, "");
     for (int mechanism = 1; mechanism <= 18; ++mechanism) {
       SCOPED_TRACE(::testing::Message() << mechanism << " then " << next.p2 << next.p3 << next.p7);

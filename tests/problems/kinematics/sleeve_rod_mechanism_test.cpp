@@ -23,6 +23,7 @@
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/mechanism_checks.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
 
@@ -198,6 +199,43 @@ TEST_F(SleeveRodTest, Level1HeadAndSleeveBox) {
   const KinWritten w = Level1({5, 1, 1, 1, 3, 1, 1});
   EXPECT_TRUE(Has(w.main, "{\\usebox{\\muftaGoriz}}"));
   EXPECT_EQ(CountOf(w.main, "\\BrickRed{"), 1);
+}
+
+// Level 1 as a run writes it: an angle's letter that its finished picture
+// crowds moves by its arc only to a place with no ink on it. Scheme 6's β
+// stands in the narrow angle between the sleeve's block and the rod; with
+// no clear place there it went inside the angle, across both. Every scheme,
+// mirroring and shape the figures take from P2, P4 and P5.
+TEST_F(SleeveRodTest, Level1AngleLettersMoveOnlyOffInk) {
+  const std::string head = KinHead(14, 1).main;
+  for (int scheme = 1; scheme <= 9; ++scheme) {
+    for (int p2 = 1; p2 <= 2; ++p2) {
+      for (int p4 = 1; p4 <= 3; ++p4) {
+        for (int p5 = 1; p5 <= 4; ++p5) {
+          for (int p6 = 1; p6 <= 4; ++p6) {
+            const KinParams p{scheme, p2, 1, p4, p5, p6, 1};
+            const ChannelMarks marks;
+            const std::string drawn = Level1(p).main;
+            TexFile.Rollback(marks.main);
+            AnswersFile.Rollback(marks.ans);
+            AnswersFile2.Rollback(marks.ans2);
+            const std::string run = TabVariantAsRun(6, 14, p).main;
+            for (const char* letter : {"\\alpha", "\\beta"}) {
+              SCOPED_TRACE(::testing::Message() << scheme << " " << p2 << " " << p4 << " " << p5
+                                                << " " << p6 << " " << letter);
+              const std::string content = std::string("\\scriptsize \\Brown{$") + letter + "$}";
+              const std::vector<Vec2> written = Puts(drawn, content), placed = Puts(run, content);
+              ASSERT_EQ(placed.size(), written.size());
+              if (placed.empty() || Norm(placed[0] - written[0]) == 0) continue;
+              const auto parts = PutPartsOnItsPicture(head + run, content);
+              ASSERT_TRUE(parts.has_value());
+              EXPECT_FALSE(parts->Touched()) << run;
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 // Every scheme at every parameter set but P3 (a length added into the data,
