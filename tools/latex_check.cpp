@@ -100,12 +100,14 @@ void NoStatementVariant() {}
 
 // Figure fixtures: a picture of 60 by 30 after the heading, then a line of
 // data, with one fault each.
-void FigureVariant(const char* body) {
+// A 60 by 30 picture of the given body and, under it, the data line.
+void PictureWithData(const std::string& body, const std::string& data) {
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
   TexWriteLn(body);
   TexWriteLn("\\end{picture}");
-  TexWriteLn("\\vskip2mm{\\small Данные: $a=1$, $b=2$.}");
+  TexWriteLn("\\vskip2mm{\\small " + data + ".}");
 }
+void FigureVariant(const char* body) { PictureWithData(body, "Данные: $a=1$, $b=2$"); }
 void InkOverHeadingVariant() { FigureVariant("\\mt{10}{0}\\pp{10}{45}%"); }
 void InkOverDataVariant() { FigureVariant("\\mt{22}{30}\\pp{22}{-25}%"); }
 void InkOverFrameVariant() { FigureVariant("\\mt{-20}{10}\\pp{40}{10}%"); }
@@ -316,13 +318,11 @@ void ShortSegmentTooLongVariant() { PointsVariant(45, "$AB=7$~см, $BC=1$~см,
 // BC = 10 against AB = 40 would put C on the unnamed ring by it, so BC is
 // drawn 20. Stated not to scale (fine); unstated (found).
 void SegmentOffRingVariant(const char* data) {
-  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
-  TexWriteLn("\\put(5,8){\\CR}\\put(45,8){\\CR}\\put(45,28){\\CR}\\put(38,17){\\CR}%");
-  TexWriteLn(
+  PictureWithData(
+      "\\put(5,8){\\CR}\\put(45,8){\\CR}\\put(45,28){\\CR}\\put(38,17){\\CR}%\n"
       "\\put(-1,-1){\\scriptsize \\Brown{$A$}}\\put(47,1){\\scriptsize \\Brown{$B$}}"
-      "\\put(47,26){\\scriptsize \\Brown{$C$}}%");
-  TexWriteLn("\\end{picture}");
-  TexWriteLn(std::string("\\vskip2mm{\\small Данные: ") + data + ".}");
+      "\\put(47,26){\\scriptsize \\Brown{$C$}}%",
+      std::string("Данные: ") + data);
 }
 void SegmentOffRingStatedVariant() {
   SegmentOffRingVariant("$AB=40$~см, $BC=10$~см, рисунок не в масштабе");
@@ -379,10 +379,8 @@ void ViewedAngleOffVariant() {
 // A stepped wheel B of radii 12 and 6: against R_B : r_B = 3 (found) and
 // as printed, 2 (fine).
 void WheelVariant(const char* data) {
-  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
-  TexWriteLn("\\put(30,15){\\circle{24}}\\put(30,15){\\circle{12}}\\put(44,22){\\scriptsize $B$}%");
-  TexWriteLn("\\end{picture}");
-  TexWriteLn(std::string("\\vskip2mm{\\small Данные: ") + data + ".}");
+  PictureWithData("\\put(30,15){\\circle{24}}\\put(30,15){\\circle{12}}\\put(44,22){\\scriptsize $B$}%",
+                  std::string("Данные: ") + data);
 }
 void WheelOffVariant() { WheelVariant("$R_B=30$~см, $r_B=10$~см"); }
 void WheelAsPrintedVariant() { WheelVariant("$R_B=30$~см, $r_B=15$~см"); }
@@ -461,13 +459,11 @@ void PlateOnHingesVariant() { PlateVariant(40, 20); }
 // A's reach (M's own letter is nearer): against DC = 60 (found), as printed
 // (fine).
 void CornersVariant(const char* data) {
-  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
-  TexWriteLn("\\mt{10}{2}\\pp{10}{12}\\pp{40}{22}\\pp{40}{2}\\put(20,15.33){\\circle*{3}}%");
-  TexWriteLn(
+  PictureWithData(
+      "\\mt{10}{2}\\pp{10}{12}\\pp{40}{22}\\pp{40}{2}\\put(20,15.33){\\circle*{3}}%\n"
       "\\put(4,-4){\\scriptsize $D$}\\put(3,12.5){\\scriptsize $A$}\\put(41,22.5){\\scriptsize $B$}"
-      "\\put(41,-4){\\scriptsize $C$}\\put(16,18){\\scriptsize $M$}%");
-  TexWriteLn("\\end{picture}");
-  TexWriteLn(std::string("\\vskip2mm{\\small ") + data + ".}");
+      "\\put(41,-4){\\scriptsize $C$}\\put(16,18){\\scriptsize $M$}%",
+      data);
 }
 void CornersOffVariant() { CornersVariant("$AD=10$, $BC=20$, $DC=60$"); }
 void CornersAsPrintedVariant() { CornersVariant("$AD=10$, $BC=20$, $DC=30$"); }
@@ -475,24 +471,22 @@ void CornersAsPrintedVariant() { CornersVariant("$AD=10$, $BC=20$, $DC=30$"); }
 // strut AB of 20 beside it: against AB = 8 for R = 10 (found), AB = 16
 // (fine).
 void RingRadiusVariant(const char* data) {
-  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
-  TexWriteLn("\\put(15,15){\\circle{25}}\\put(15,15){\\circle{23}}\\put(15,8){\\scriptsize $R$}%");
-  TexWriteLn("\\put(6.2,6.2){\\circle*{3}}\\put(-3,-1){\\scriptsize $M$}%");
-  TexWriteLn("\\mt{45}{3}\\pp{45}{23}\\put(47,-2){\\scriptsize $A$}\\put(47,23){\\scriptsize $B$}%");
-  TexWriteLn("\\end{picture}");
-  TexWriteLn(std::string("\\vskip2mm{\\small ") + data + ".}");
+  PictureWithData(
+      "\\put(15,15){\\circle{25}}\\put(15,15){\\circle{23}}\\put(15,8){\\scriptsize $R$}%\n"
+      "\\put(6.2,6.2){\\circle*{3}}\\put(-3,-1){\\scriptsize $M$}%\n"
+      "\\mt{45}{3}\\pp{45}{23}\\put(47,-2){\\scriptsize $A$}\\put(47,23){\\scriptsize $B$}%",
+      data);
 }
 void RingRadiusOffVariant() { RingRadiusVariant("$R=10$, $AB=8$"); }
 void RingRadiusAsPrintedVariant() { RingRadiusVariant("$R=10$, $AB=16$"); }
 // h's dimension drawn as two arrows of 10 from its middle, beside AB of 20,
 // M marked apart: against h = 10 (found), h = 20 (fine).
 void ArrowsDimensionVariant(const char* data) {
-  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
-  TexWriteLn("\\put(30,15){\\vector(0,1){10}}\\put(30,15){\\vector(0,-1){10}}\\put(32,13){\\scriptsize $h$}%");
-  TexWriteLn("\\put(10,15){\\circle*{3}}\\put(8,18){\\scriptsize $M$}%");
-  TexWriteLn("\\mt{50}{5}\\pp{50}{25}\\put(52,0){\\scriptsize $A$}\\put(52,25){\\scriptsize $B$}%");
-  TexWriteLn("\\end{picture}");
-  TexWriteLn(std::string("\\vskip2mm{\\small ") + data + ".}");
+  PictureWithData(
+      "\\put(30,15){\\vector(0,1){10}}\\put(30,15){\\vector(0,-1){10}}\\put(32,13){\\scriptsize $h$}%\n"
+      "\\put(10,15){\\circle*{3}}\\put(8,18){\\scriptsize $M$}%\n"
+      "\\mt{50}{5}\\pp{50}{25}\\put(52,0){\\scriptsize $A$}\\put(52,25){\\scriptsize $B$}%",
+      data);
 }
 void ArrowsDimensionOffVariant() { ArrowsDimensionVariant("$h=10$, $AB=20$"); }
 void ArrowsDimensionAsPrintedVariant() { ArrowsDimensionVariant("$h=20$, $AB=20$"); }
