@@ -236,22 +236,26 @@ void DefineAngleMarkBox(Txt name, byte arrow, Txt text, byte mode, double a1, do
   EndSboxPic();
 }
 
+namespace {
+// Where a place of a document stands once the edits are made: past the
+// growth or shrinking of every edit that begins before it.
+std::size_t PlaceAfterEdits(std::size_t pos, const std::vector<TextEdit>& edits) {
+  std::ptrdiff_t shift = 0;
+  for (const TextEdit& e : edits) {
+    if (e.begin < pos) {
+      shift += static_cast<std::ptrdiff_t>(e.text.size()) - static_cast<std::ptrdiff_t>(e.end - e.begin);
+    }
+  }
+  return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pos) + shift);
+}
+}  // namespace
+
 std::vector<TextEdit> PlaceArcLetters(std::string_view document, std::size_t from) {
   std::vector<FigureState::ArcLetter> letters;
   letters.swap(gFigures.ArcLetters);
   std::vector<TextEdit> edits;
   std::string doc;  // the document with the moves so far
-  // Where a place of the document stands in doc: past the moves before it.
-  auto moved = [&edits](std::size_t pos) {
-    std::ptrdiff_t shift = 0;
-    for (const TextEdit& e : edits) {
-      if (e.begin < pos) {
-        shift += static_cast<std::ptrdiff_t>(e.text.size()) -
-                 static_cast<std::ptrdiff_t>(e.end - e.begin);
-      }
-    }
-    return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pos) + shift);
-  };
+  auto moved = [&edits](std::size_t pos) { return PlaceAfterEdits(pos, edits); };
   for (FigureState::ArcLetter& arc : letters) {
     // A letter rolled back with a failed variant, or written before `from`,
     // is not there to move.
@@ -292,14 +296,6 @@ std::vector<TextEdit> PlaceArcLetters(std::string_view document, std::size_t fro
 
 void FollowArcLetters(const std::vector<TextEdit>& edits) {
   for (FigureState::ArcLetter& arc : gFigures.ArcLetters) {
-    for (std::size_t* pos : {&arc.put, &arc.picture}) {
-      std::ptrdiff_t shift = 0;
-      for (const TextEdit& e : edits) {
-        if (e.begin >= *pos) break;
-        shift += static_cast<std::ptrdiff_t>(e.text.size()) -
-                 static_cast<std::ptrdiff_t>(e.end - e.begin);
-      }
-      *pos = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*pos) + shift);
-    }
+    for (std::size_t* pos : {&arc.put, &arc.picture}) *pos = PlaceAfterEdits(*pos, edits);
   }
 }
