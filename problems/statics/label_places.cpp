@@ -78,10 +78,24 @@ PlaceBox LabelPlaces::TextBounds(std::string_view content) const {
   return ShapeOfPutText(content, unit_).Bounds();
 }
 
+TextShape WithItalicOverhang(TextShape shape, double em, double ptPerUnit) {
+  if (em <= 0 || shape.glyphs.empty()) return shape;
+  // The finder takes a glyph's ink as its box less a side bearing; the
+  // overhang reaches past the box, so the bearing is given back too.
+  const std::size_t lead =
+      std::min_element(shape.glyphs.begin(), shape.glyphs.end(),
+                       [](const PlaceBox& a, const PlaceBox& c) { return a.x0 < c.x0; }) -
+      shape.glyphs.begin();
+  const double size = lead < shape.sizes.size() ? shape.sizes[lead] : 8;
+  shape.glyphs[lead].x1 += (em * size + kLetterSideBearingPt) / ptPerUnit;
+  return shape;
+}
+
 LabelPlace LabelPlaces::PlaceText(std::string_view content,
                                   const std::vector<LabelPlace>& candidates,
-                                  const PlaceAnchor* own) {
-  return PlaceShape(ShapeOfPutText(content, unit_), candidates, own);
+                                  const PlaceAnchor* own, double italicOverhangEm) {
+  return PlaceShape(WithItalicOverhang(ShapeOfPutText(content, unit_), italicOverhangEm, unit_),
+                    candidates, own);
 }
 
 LabelPlace LabelPlaces::PlaceShape(const TextShape& shape,
@@ -131,17 +145,8 @@ bool LabelPlaces::Clear(LabelPlace p, double hw, double hh) const {
 
 LabelPlace LabelPlaces::PlaceTextByPoint(std::string_view content, double putX, double putY,
                                          double x, double y, double italicOverhangEm) {
-  TextShape shape = ShapeOfPutText(content, unit_);
-  if (italicOverhangEm > 0 && !shape.glyphs.empty()) {
-    // The finder takes a glyph's ink as its box less a side bearing; the
-    // overhang reaches past the box, so the bearing is given back too.
-    const std::size_t lead =
-        std::min_element(shape.glyphs.begin(), shape.glyphs.end(),
-                         [](const PlaceBox& a, const PlaceBox& c) { return a.x0 < c.x0; }) -
-        shape.glyphs.begin();
-    const double size = lead < shape.sizes.size() ? shape.sizes[lead] : 8;
-    shape.glyphs[lead].x1 += (italicOverhangEm * size + kLetterSideBearingPt) / unit_;
-  }
+  const TextShape shape =
+      WithItalicOverhang(ShapeOfPutText(content, unit_), italicOverhangEm, unit_);
   const PlaceBox b = shape.Bounds();
   const LabelPlace first{putX + (b.x0 + b.x1) / 2, putY + (b.y0 + b.y1) / 2};
   std::vector<LabelPlace> candidates{first};

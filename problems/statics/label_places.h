@@ -68,8 +68,9 @@ class LabelPlaces {
   /// place returned holds the \put point in x, y. With own given (a member
   /// added by AddMember), a place nearer another member costs as a place
   /// on a stroke would not: the reader would pin the text on that member.
+  /// `italicOverhangEm` as for PlaceTextByPoint.
   LabelPlace PlaceText(std::string_view content, const std::vector<LabelPlace>& candidates,
-                       const PlaceAnchor* own = nullptr);
+                       const PlaceAnchor* own = nullptr, double italicOverhangEm = 0);
   /// How many texts read as one word with a text of that content at the
   /// \put point (x, y), or cover it, its glyphs taken slackPt wider on
   /// either side: a word space with that to spare.
@@ -106,6 +107,10 @@ class LabelPlaces {
   double unit_ = 1;
   FreePlaceFinder ink_;
 };
+
+/// The shape of a text whose leading letter is a math italic with ink `em`
+/// (its italic correction, N's 0.109 em) past its box at the top right.
+TextShape WithItalicOverhang(TextShape shape, double em, double ptPerUnit);
 
 /// Writes the label s as PutLabel does, naming the point (x, y): at the \put
 /// point (putX, putY) when nothing crosses it there, else at the nearest

@@ -11,6 +11,7 @@
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
@@ -31,6 +32,9 @@ Construction26 cs;
 
 constexpr std::array<int, 4> kT1 = {1, 1, -1, -1};
 constexpr std::array<int, 4> kT2 = {1, -1, 1, -1};
+
+// A support's hinge ring about its point, as the letters keep off it.
+constexpr double kJointRadius = 2;
 
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
@@ -80,17 +84,6 @@ void DrawConstruction26() {
   // Bar 1 stays clear of the bodies.
   PointX[3] += 1.5;
   PointX[4] -= 1.5;
-  PutLabel("$B$", X(5) + 4 * u - 3, Y(5) + 2.5);
-  if (q < 0) {
-    PutLabel("$A$", X(1) - 10, Y(1) - 6);
-  } else {
-    PutLabel("$A$", X(1) - 12, Y(1) - 2);
-  }
-  if (cs.betaC == 1) {
-    PutLabel("$C$", X(6) + 3, Y(6) - 4);
-  } else {
-    PutLabel("$C$", X(6) + 2, Y(6) - 9);
-  }
   for (int i = 1; i <= 4; ++i) DrawJoint(i);
   if (q < 0) {
     PutUpHingeAtPoint(1);
@@ -136,6 +129,23 @@ void DrawConstruction26() {
   DrawSignedVectorLabeled(0, -1, "$F$", cs.F, X(9), Y(9) - 1, 14, 2, -12);
   DrawSignedVectorLabeled(1, 0, "$F$", cs.F, X(7), Y(3), 14, 6, 2);
   TexWrite("}");
+  // The supports' letters once all is drawn: each at its usual place when
+  // that is clear, else the nearest clear place by its point (B's usual
+  // place is on bar 1 where B hangs 1 m under it), never nearer another
+  // point of the construction.
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  for (int i = 1; i <= 9; ++i) drawn.AddMember(X(i), Y(i), X(i), Y(i));
+  PutLabelByRim(drawn, "$B$", X(5) + 4 * u - 3, Y(5) + 2.5, X(5), Y(5), kJointRadius);
+  if (q < 0) {
+    PutLabelByRim(drawn, "$A$", X(1) - 10, Y(1) - 6, X(1), Y(1), kJointRadius);
+  } else {
+    PutLabelByRim(drawn, "$A$", X(1) - 12, Y(1) - 2, X(1), Y(1), kJointRadius);
+  }
+  if (cs.betaC == 1) {
+    PutLabelByRim(drawn, "$C$", X(6) + 3, Y(6) - 4, X(6), Y(6), kJointRadius);
+  } else {
+    PutLabelByRim(drawn, "$C$", X(6) + 2, Y(6) - 9, X(6), Y(6), kJointRadius);
+  }
   EndPicture();
 }
 

@@ -4,6 +4,7 @@
 
 #include "figures/free_place.h"
 #include "figures/picture_ink.h"
+#include "problems/statics/label_places.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ namespace {
 // the picture uses them.
 std::optional<PlaceCostParts> PartsWithout(const std::string& text, std::size_t at, std::size_t length,
                                            const std::string& content, double x, double y,
-                                           bool ownPicture = false) {
+                                           bool ownPicture = false, double italicOverhangEm = 0) {
   std::string v = text;
   v.erase(at, length);
   const std::size_t begin =
@@ -24,7 +25,8 @@ std::optional<PlaceCostParts> PartsWithout(const std::string& text, std::size_t 
   // which the picture may have set after its \begin.
   FreePlaceFinder ink(UnitLengthAt(v, at));
   ReadPictureInk(v, begin, v.find("\\end{picture}", begin), ink);
-  return ink.CostParts(ShapeOfPutText(content, ink.PtPerUnit()), x, y);
+  return ink.CostParts(
+      WithItalicOverhang(ShapeOfPutText(content, ink.PtPerUnit()), italicOverhangEm, ink.PtPerUnit()), x, y);
 }
 
 std::optional<double> CostWithout(const std::string& text, std::size_t at, std::size_t length,
@@ -39,9 +41,10 @@ std::optional<double> CostWithout(const std::string& text, std::size_t at, std::
          (wordOnly ? FreePlaceFinder::kNearInk : 0);
 }
 
-// The first "\put(x,y){content}" of text: what it meets there.
+// Each "\put(x,y){content}" of text in turn, until f returns true: its
+// place in text, its length and its point.
 template <typename Fn>
-auto AtPut(const std::string& text, const std::string& content, Fn f) -> decltype(f(text, 0, 0, 0.0, 0.0)) {
+void ForEachPut(const std::string& text, const std::string& content, Fn f) {
   const std::regex put(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{)");
   std::smatch m;
   for (auto it = text.cbegin(); std::regex_search(it, text.cend(), m, put); it = m[0].second) {
@@ -49,10 +52,22 @@ auto AtPut(const std::string& text, const std::string& content, Fn f) -> decltyp
                      content + "}") != 0) {
       continue;
     }
-    return f(text, static_cast<std::size_t>(m[0].first - text.cbegin()),
-             static_cast<std::size_t>(m.length(0)) + content.size() + 1, std::stod(m[1]), std::stod(m[2]));
+    if (f(static_cast<std::size_t>(m[0].first - text.cbegin()),
+          static_cast<std::size_t>(m.length(0)) + content.size() + 1, std::stod(m[1]), std::stod(m[2]))) {
+      return;
+    }
   }
-  return std::nullopt;
+}
+
+// The first "\put(x,y){content}" of text: what it meets there.
+template <typename Fn>
+auto AtPut(const std::string& text, const std::string& content, Fn f) -> decltype(f(text, 0, 0, 0.0, 0.0)) {
+  decltype(f(text, 0, 0, 0.0, 0.0)) found = std::nullopt;
+  ForEachPut(text, content, [&](std::size_t at, std::size_t length, double x, double y) {
+    found = f(text, at, length, x, y);
+    return true;
+  });
+  return found;
 }
 
 }  // namespace
@@ -87,8 +102,20 @@ std::optional<int> PutWordsOnItsPicture(const std::string& text, const std::stri
                });
 }
 
-std::optional<PlaceCostParts> PutPartsOnItsPicture(const std::string& text, const std::string& content) {
+std::optional<PlaceCostParts> PutPartsOnItsPicture(const std::string& text, const std::string& content,
+                                                   double italicOverhangEm) {
   return AtPut(text, content, [&](const std::string& t, std::size_t at, std::size_t length, double x, double y) {
-    return PartsWithout(t, at, length, content, x, y, true);
+    return PartsWithout(t, at, length, content, x, y, true, italicOverhangEm);
   });
+}
+
+std::vector<PlaceCostParts> EveryPutPartsOnItsPicture(const std::string& text, const std::string& content) {
+  std::vector<PlaceCostParts> out;
+  ForEachPut(text, content, [&](std::size_t at, std::size_t length, double x, double y) {
+    if (const std::optional<PlaceCostParts> parts = PartsWithout(text, at, length, content, x, y, true)) {
+      out.push_back(*parts);
+    }
+    return false;
+  });
+  return out;
 }

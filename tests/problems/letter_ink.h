@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "figures/free_place.h"
 
@@ -27,4 +28,11 @@ std::optional<int> PutWordsOnItsPicture(const std::string& text, const std::stri
 /// What the first "\put(x,y){content}" of text meets on its own picture
 /// (the last one begun before it; text may hold a head whose saveboxes it
 /// uses), item by item; nullopt when there is none.
-std::optional<PlaceCostParts> PutPartsOnItsPicture(const std::string& text, const std::string& content);
+/// `italicOverhangEm`: the text's leading letter is a math italic whose ink
+/// reaches that much past its box (WithItalicOverhang).
+std::optional<PlaceCostParts> PutPartsOnItsPicture(const std::string& text, const std::string& content,
+                                                   double italicOverhangEm = 0);
+
+/// The same for every "\put(x,y){content}" of text, in the order written,
+/// each judged on its own picture without itself.
+std::vector<PlaceCostParts> EveryPutPartsOnItsPicture(const std::string& text, const std::string& content);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/state.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/statics/equilibrium_model.h"
 #include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/integer_construction_reading.h"
@@ -82,24 +84,37 @@ TEST_F(ThreeBodyBarConstructionTest, WorkedRowsAndTheMovedHinge) {
   EXPECT_DOUBLE_EQ(span, 11);
 }
 
-// Every parameter set: the construction balances with the printed values;
-// A above the hinge (w < 0) is hung from an upside-down hinge.
-TEST_F(ThreeBodyBarConstructionTest, EveryParameterSetBalances) {
-  StaticsHead(26);
-  int stars = 0;
+// Every parameter set of the type (bounds 4, 4, 2, 3, 3, 3, 3).
+std::vector<StaticsParams> EverySet() {
+  std::vector<StaticsParams> sets;
   for (int p1 = 1; p1 <= 4; ++p1)
     for (int p2 = 1; p2 <= 4; ++p2)
       for (int p3 = 1; p3 <= 2; ++p3)
         for (int p4 = 1; p4 <= 3; ++p4)
           for (int p5 = 1; p5 <= 3; ++p5)
             for (int p6 = 1; p6 <= 3; ++p6)
-              for (int p7 = 1; p7 <= 3; ++p7) {
-                const StaticsWritten w = StaticsVariant(26, {p1, p2, p3, p4, p5, p6, p7});
-                ASSERT_TRUE(Balances(p1, w)) << p1 << p2 << p3 << p4 << p5 << p6 << p7;
-                const bool up = w.main.find("\\usebox{\\uphing}") != std::string::npos;
-                ASSERT_EQ(up, p2 == 2 || p2 == 4) << p1 << p2 << p3 << p4 << p5 << p6 << p7;
-                stars += static_cast<int>(std::count(w.main.begin(), w.main.end(), '*'));
-              }
+              for (int p7 = 1; p7 <= 3; ++p7) sets.push_back({p1, p2, p3, p4, p5, p6, p7});
+  return sets;
+}
+
+std::string Digits(const StaticsParams& p) {
+  std::string out;
+  for (int v : p) out += std::to_string(v);
+  return out;
+}
+
+// Every parameter set: the construction balances with the printed values;
+// A above the hinge (w < 0) is hung from an upside-down hinge.
+TEST_F(ThreeBodyBarConstructionTest, EveryParameterSetBalances) {
+  StaticsHead(26);
+  int stars = 0;
+  for (const StaticsParams& p : EverySet()) {
+    const StaticsWritten w = StaticsVariant(26, p);
+    ASSERT_TRUE(Balances(p[0], w)) << Digits(p);
+    const bool up = w.main.find("\\usebox{\\uphing}") != std::string::npos;
+    ASSERT_EQ(up, p[1] == 2 || p[1] == 4) << Digits(p);
+    stars += static_cast<int>(std::count(w.main.begin(), w.main.end(), '*'));
+  }
   // Only the sets of one degenerate construction need the move, once each.
   EXPECT_GT(stars, 0);
 }
@@ -113,6 +128,28 @@ TEST_F(ThreeBodyBarConstructionTest, AWrongBarForceIsCaught) {
   char& digit = w.ans[end - 1];
   digit = digit == '9' ? '8' : static_cast<char>(digit + 1);
   EXPECT_FALSE(Balances(2, w));
+}
+
+// The letters of the figure keep a letter's clearance from every line in
+// every parameter set: B stood on bar 1 where B's rod is 1 m under it
+// (P = 2 2 2 3 1 1 1), written at a fixed offset before the bodies were
+// drawn.
+TEST_F(ThreeBodyBarConstructionTest, LettersKeepClearOfTheLines) {
+  const std::string head = StaticsHead(26).main;
+  int bad = 0;
+  for (const StaticsParams& p : EverySet()) {
+    const std::string page = head + StaticsVariant(26, p).main;
+    for (const char* letter : {"$A$", "$B$", "$C$", "$M$", "$1$", "$F$"}) {
+      const std::vector<PlaceCostParts> parts =
+          EveryPutPartsOnItsPicture(page, "\\scriptsize " + LabelColor + "{" + letter + "}");
+      EXPECT_EQ(parts.size(), letter[1] == 'F' ? 2u : 1u) << letter;
+      for (const PlaceCostParts& l : parts) {
+        if ((l.Grazed() || l.words > 0) && ++bad <= 5)
+          ADD_FAILURE() << "P = " << Digits(p) << ": " << letter << " cost " << l.Total();
+      }
+    }
+  }
+  EXPECT_EQ(bad, 0);
 }
 
 }  // namespace
