@@ -40,6 +40,24 @@ void PutSlidingBlockAtPoint(int i, byte orient) {
   TexWriteLn("%");
 }
 
+void PutSliderClearOfBars(int i, byte orient, std::initializer_list<int> partners) {
+  bool up = false, down = false, downLeft = false, right = false, left = false;
+  for (int j : partners) {
+    const double dx = PointX[j] - PointX[i], dy = PointY[j] - PointY[i];
+    up = up || dy > 0;
+    if (dy < 0) down = true, downLeft = dx < 0;
+    right = right || dx > 0;
+    left = left || dx < 0;
+  }
+  const char* box = orient != 1 ? (right && !left ? "slblockvl" : "slblockv")
+                    : !down     ? "slblockh"
+                    : !up       ? "upslblockh"
+                    : downLeft  ? "slblockhr"
+                                : "slblockhl";
+  PutBoxAtPoint(i, box);
+  TexWriteLn("%");
+}
+
 void DefineInclinedHingeBox(Txt label, byte mode) {
   BeginSbox("hingnakl");
   DrawCircle(0, 0, 3);

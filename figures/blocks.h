@@ -3,6 +3,8 @@
 // saveboxes of the macro file, placed by name (figures/primitives.h).
 #pragma once
 
+#include <initializer_list>
+
 #include "shell/state.h"
 #include "shell/texout/writers.h"
 
@@ -17,6 +19,11 @@ void DrawBlock(byte w, double x, double y, double angle, double a, double b);
 void PutBoxBySignAtPoint(int sign, int i, Txt nameNeg, Txt nameNonNeg);
 /// "slblockh" (orient 1) or "slblockv" at point i, then a line "%".
 void PutSlidingBlockAtPoint(int i, byte orient);
+/// The same slider with its guide's hatching on a side no bar to the points
+/// `partners` leaves it by: level ("slblockh" under the block, "upslblockh"
+/// over it, "slblockhr"/"slblockhl" under it cut short before a bar going
+/// down on the left/right) or upright ("slblockv" right, "slblockvl" left).
+void PutSliderClearOfBars(int i, byte orient, std::initializer_list<int> partners);
 /// Savebox "hingnakl": a hinge at the origin on a bar falling at 60° to a
 /// fixed hinge on a hatched base, the angle marked "$label$ " by mode.
 void DefineInclinedHingeBox(Txt label, byte mode);

@@ -63,14 +63,14 @@ std::vector<int> FittingGrounds(const std::vector<Support>& sup,
   auto fits = [&](std::size_t i, int g) {
     const double hx = PointX[sup[i].pt], hy = PointY[sup[i].pt];
     const SupportInk ink = InkOf(hx, hy, g);
-    if (g != sup[i].ground || sup[i].shared) {
-      for (const auto& [dx, dy] : sup[i].away) {
-        // Off the span by a few degrees either way.
-        const double a = std::atan2(dy, dx) * 180 / kPi;
-        const double from = std::remainder(a - kGroundSpan[g][0] + 3, 360);
-        const double to = std::remainder(kGroundSpan[g][1] + 3 - a, 360);
-        if (from > 0 && to > 0) return false;
-      }
+    // The table's ground too: a bar of its own hinge that leaves into the
+    // support runs through its triangle and ground.
+    for (const auto& [dx, dy] : sup[i].away) {
+      // Off the span by a few degrees either way.
+      const double a = std::atan2(dy, dx) * 180 / kPi;
+      const double from = std::remainder(a - kGroundSpan[g][0] + 3, 360);
+      const double to = std::remainder(kGroundSpan[g][1] + 3 - a, 360);
+      if (from > 0 && to > 0) return false;
     }
     for (const Segment& l : lines) {
       const bool own =

@@ -42,13 +42,12 @@ struct Support {
   int pt;
   int ground;
   std::vector<std::pair<double, double>> away;
-  bool shared = false;  ///< two points' support: the table's ground may not fit
 };
 
 /// The grounds of the supports, as near the table's as the drawing allows:
 /// no support's body within a line's width of another's or of another's
-/// ground, no support over a line of the figure, and a turned support clear
-/// of what leaves its own hinge; grounds apart where they can be. The fewest
+/// ground, no support over a line of the figure, and each support clear of
+/// what leaves its own hinge; grounds apart where they can be. The fewest
 /// supports are turned; the table's grounds where nothing else fits.
 /// Hinges are read from PointX/PointY.
 std::vector<int> SupportGrounds(const std::vector<Support>& sup, const std::vector<Segment>& lines);

@@ -335,7 +335,6 @@ std::vector<int> FixedHingeGrounds(const std::vector<std::pair<int, int>>& marke
   const sg::Support c = support(C, gLink.RockerDirCode, B);
   if (shared) {
     supports[0].away.insert(supports[0].away.end(), c.away.begin(), c.away.end());
-    supports[0].shared = true;
   } else {
     supports.push_back(c);
   }

@@ -224,7 +224,7 @@ void Kinematics24Figure2(double alpha) {
   DrawJoint(kA);
   SetLineWidth(1);
   PutFixedHingeAtPoint(kO);
-  PutSlidingBlockAtPoint(kB, 1);
+  PutSliderClearOfBars(kB, 1, {kA, kC});
   const bool leftGuide = p2 == 3 || p2 == 9 || p2 == 10;
   if (leftGuide) {
     PutBoxAtPoint(kC, "slblockvl");
@@ -275,7 +275,7 @@ void Kinematics24Figure3(double alpha) {
     PutFixedHingeAtPoint(kO);
   }
   SetLineWidth(1);
-  PutSlidingBlockAtPoint(kB, 1);
+  PutSliderClearOfBars(kB, 1, {kA});
   PutBoxAtPoint(kC, "slblockvl");
   if (p7 == 1) {
     Label("$O$", kO, 3, -4);

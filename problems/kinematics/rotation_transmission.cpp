@@ -289,9 +289,13 @@ void DrawBeltLines(const std::array<support_grounds::Segment, 2>& runs) {
 // above, leaning, and the near side last. The hinge is drawn larger than
 // B's hub, and the belt's runs, the rope and M's marks about a small hub
 // ran through its legs and hatching: the first ground that keeps 1.5pt off
-// each of `lines` is taken, -1 when none does. The hinge is drawn in pt, the
-// figure's unit is 1.5pt.
-int AxleGround(double x, int farSide, const std::vector<support_grounds::Segment>& lines) {
+// each of `lines` is taken, -1 when none does. Nor may the ground lie across
+// a rim of the axle's own pulley (radii `rims`): the support stands behind
+// the pulley, its ground within a step or between two, not on a rim, where
+// it read as standing on the pulley. The hinge is drawn in pt, the figure's
+// unit is 1.5pt.
+int AxleGround(double x, int farSide, const std::vector<support_grounds::Segment>& lines,
+               const std::vector<double>& rims) {
   namespace sg = support_grounds;
   constexpr double kUnitPt = 1.5, kClearPt = 1.5;
   const bool right = farSide > 0;
@@ -314,7 +318,17 @@ int AxleGround(double x, int farSide, const std::vector<support_grounds::Segment
     }
   }
   PointX[1] = kUnitPt * x, PointY[1] = kUnitPt * kCentreY;
+  auto onRim = [&](int g) {
+    const sg::Rect r = sg::InkOf(0, 0, g).ground;
+    const double nx = std::max({r.x0, -r.x1, 0.0}), ny = std::max({r.y0, -r.y1, 0.0});
+    const double fx = std::max(-r.x0, r.x1), fy = std::max(-r.y0, r.y1);
+    const double nearest = std::hypot(nx, ny), farthest = std::hypot(fx, fy);
+    return std::ranges::any_of(rims, [&](double rim) {
+      return nearest < kUnitPt * rim + kClearPt / 2 && farthest > kUnitPt * rim - kClearPt / 2;
+    });
+  };
   for (const int g : order) {
+    if (onRim(g)) continue;
     const std::vector<int> fit = sg::FittingGrounds({{1, g, {}}}, bands);
     if (!fit.empty() && fit[0] == g) return g;
   }
@@ -346,9 +360,9 @@ void AddBeltWrap(std::vector<support_grounds::Segment>& lines, double cx, double
 }
 
 // A fixed hinge drawn small, 9pt deep with its hatching (the saved one
-// reaches 10.5pt and 13pt across), for an axle whose pulley the belt wraps
-// so far round that no saved ground keeps off the belt: it stands inside
-// the belt's step, behind the pulley. Drawn in the figure's unit (1.5pt).
+// reaches 10.5pt and 13pt across), for an axle where no saved ground keeps
+// off the belt and the rims: it stands inside the pulley's small step,
+// behind the pulley. Drawn in the figure's unit (1.5pt).
 constexpr double kSmallHingeReachPt = 9;
 void PutSmallAxleHinge(double x) {
   const double y = kCentreY;
@@ -511,23 +525,29 @@ void Kinematics06AltVariant() {
     return lines;
   };
   support_grounds::Segment leader{xB + innerB + 1.5, kCentreY, xB + outerB + 1.5, kCentreY};
-  int groundA = AxleGround(xA, -1, withM(mark[p4][0], mark[p4][1], p4 == 3 ? &leader : nullptr));
-  int groundB = AxleGround(xB, 1, withM(mark[p4][0], mark[p4][1], p4 == 3 ? &leader : nullptr));
-  if (p4 == 3 && groundB < 0) {
-    // A belt on a small hub leaves no side of B's axle free for the hinge
-    // while M stands right of it: M goes to the hub's left, its letter past
-    // the outer rim there, where the belt leaves room.
-    const PlaceBox m = ShapeOfPutText("\\small \\Blue{$M$}", 1.5).Bounds();
-    const support_grounds::Segment left{xB - innerB - 1.5, kCentreY, xB - outerB - 1.5, kCentreY};
-    const bool clear = std::ranges::all_of(runs, [&](const support_grounds::Segment& r) {
-      return Apart(r, left) >= 3 && Apart(r, {xB - innerB, kCentreY, xB - innerB, kCentreY}) >= 3;
-    });
-    const int ground = clear ? AxleGround(xB, 1, withM(xB - innerB, kCentreY, &left)) : -1;
-    if (ground >= 0) {
-      groundB = ground, leader = left;
-      mark[3][0] = xB - innerB, mark[3][2] = xB - outerB - 2 - m.x1;
+  const std::vector<double> rimsA = {outerA, innerA}, rimsB = {outerB, innerB};
+  int groundA = AxleGround(xA, -1, withM(mark[p4][0], mark[p4][1], p4 == 3 ? &leader : nullptr), rimsA);
+  // B's ground off the lines with M as placed, else, for M on the small
+  // hub, with M moved left.
+  auto groundWithM = [&](const std::vector<double>& rims) {
+    int ground = AxleGround(xB, 1, withM(mark[p4][0], mark[p4][1], p4 == 3 ? &leader : nullptr), rims);
+    if (p4 == 3 && ground < 0) {
+      // A belt on a small hub leaves no side of B's axle free for the hinge
+      // while M stands right of it: M goes to the hub's left, its letter past
+      // the outer rim there, where the belt leaves room.
+      const PlaceBox m = ShapeOfPutText("\\small \\Blue{$M$}", 1.5).Bounds();
+      const support_grounds::Segment left{xB - innerB - 1.5, kCentreY, xB - outerB - 1.5, kCentreY};
+      const bool clear = std::ranges::all_of(runs, [&](const support_grounds::Segment& r) {
+        return Apart(r, left) >= 3 && Apart(r, {xB - innerB, kCentreY, xB - innerB, kCentreY}) >= 3;
+      });
+      ground = clear ? AxleGround(xB, 1, withM(xB - innerB, kCentreY, &left), rims) : -1;
+      if (ground >= 0) {
+        leader = left;
+        mark[3][0] = xB - innerB, mark[3][2] = xB - outerB - 2 - m.x1;
+      }
     }
-  }
+    return ground;
+  };
   // Where nothing keeps clear of M's dot's square (the hinge's boxes are
   // wider than its legs), of its middle at least; else of the belt and the
   // ropes.
@@ -538,14 +558,29 @@ void Kinematics06AltVariant() {
     if (p4 == 3) lines.push_back(leader);
     return lines;
   };
-  if (groundA < 0) groundA = AxleGround(xA, -1, withMiddle(mark[p4][0], mark[p4][1]));
-  if (groundB < 0) groundB = AxleGround(xB, 1, withMiddle(mark[p4][0], mark[p4][1]));
-  if (groundA < 0) groundA = AxleGround(xA, -1, passing);
-  if (groundB < 0) groundB = AxleGround(xB, 1, passing);
-  // B small and wrapped far round: its hinge drawn small inside the step.
-  const bool smallHingeB = groundB < 0 && c8 * 1.5 >= kSmallHingeReachPt + 0.5;
-  if (groundA < 0) groundA = std::max(0, AxleGround(xA, -1, unwrapped));
-  if (groundB < 0) groundB = std::max(0, AxleGround(xB, 1, unwrapped));
+  // Each step off the rims, and where the small hinge has no room, off the
+  // lines alone (a crossed belt on a small hub with M on it: a leaning
+  // ground's end just past the rim).
+  const bool smallFitsB = std::min(innerB, outerB) * 1.5 >= kSmallHingeReachPt + 0.75;
+  auto groundOfB = [&](const auto& step) {
+    const int ground = step(rimsB);
+    return ground >= 0 || smallFitsB ? ground : step(std::vector<double>{});
+  };
+  int groundB = groundOfB(groundWithM);
+  if (groundB < 0) {
+    groundB = groundOfB([&](const std::vector<double>& rims) {
+      return AxleGround(xB, 1, withMiddle(mark[p4][0], mark[p4][1]), rims);
+    });
+  }
+  if (groundB < 0) {
+    groundB = groundOfB([&](const std::vector<double>& rims) { return AxleGround(xB, 1, passing, rims); });
+  }
+  if (groundA < 0) groundA = AxleGround(xA, -1, withMiddle(mark[p4][0], mark[p4][1]), rimsA);
+  if (groundA < 0) groundA = AxleGround(xA, -1, passing, rimsA);
+  // No saved ground fits B: its hinge drawn small inside its small step.
+  const bool smallHingeB = groundB < 0 && smallFitsB;
+  if (groundA < 0) groundA = std::max(0, AxleGround(xA, -1, unwrapped, rimsA));
+  if (groundB < 0) groundB = std::max(0, AxleGround(xB, 1, unwrapped, rimsB));
 
   TexWrite("\\unitlength=1.5pt\\parbox{126pt}{");
   BeginPicture(Round(DimScale * 5 + 2 * 20 + 2 * 12), 70, kPictureLeft, 15);

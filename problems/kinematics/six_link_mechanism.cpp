@@ -1,10 +1,12 @@
 // Problem 8 of the "Кинематика" tab: the six-link mechanism with a rolling disc.
 #include "problems/kinematics/six_link_mechanism.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -14,6 +16,7 @@
 #include "figures/geometry.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
+#include "figures/support_grounds.h"
 #include "figures/vectors.h"
 #include "problems/kinematics/label_placer.h"
 #include "problems/kinematics/plane_mechanism.h"
@@ -208,6 +211,37 @@ void DrawDimensions(const SixLinkSetup& s, double r) {
   }
 }
 
+// The fixed hinges O and E on their grounds: under them unless a bar, their
+// own included, runs across the support (the rocker DE came up through E's
+// ground), then turned clear.
+void PutFixedHinges(const SixLinkSetup& s) {
+  namespace sg = support_grounds;
+  std::vector<std::array<int, 2>> bars = {{s.from, D}, {D, E}, {O, A}};
+  if (In(s.scheme, {1, 2, 3, 4, 5, 13, 14, 15})) {
+    bars.insert(bars.end(), {{A, B}, {B, C}});
+  } else if (In(s.scheme, {6, 7, 8, 9, 10})) {
+    bars.insert(bars.end(), {{A, B}, {A, C}});
+  } else {
+    bars.insert(bars.end(), {{C, B}, {A, C}});
+  }
+  std::vector<sg::Segment> lines;
+  for (const auto& [i, j] : bars) lines.push_back({X(i), Y(i), X(j), Y(j)});
+  // The crank angle's level side, right of O.
+  std::vector<sg::Support> supports = {{O, sg::kBelow, {{1, 0}}}, {E, sg::kBelow, {}}};
+  for (sg::Support& sup : supports) {
+    for (const auto& [i, j] : bars) {
+      if (i != sup.pt && j != sup.pt) continue;
+      const int other = i == sup.pt ? j : i;
+      const double d = Distance(sup.pt, other);
+      sup.away.push_back({(X(other) - X(sup.pt)) / d, (Y(other) - Y(sup.pt)) / d});
+    }
+  }
+  const std::vector<int> grounds = sg::SupportGrounds(supports, lines);
+  for (std::size_t k = 0; k < supports.size(); ++k) {
+    PutBoxAtPoint(supports[k].pt, sg::kGroundBoxes[grounds[k]]);
+  }
+}
+
 void DrawSixLinkFigure(const SixLinkSetup& s, double r) {
   const int scheme = s.scheme, p4 = s.p[4];
   const double phi = s.angle * std::numbers::pi / 180;
@@ -298,8 +332,7 @@ void DrawSixLinkFigure(const SixLinkSetup& s, double r) {
   DrawBarBetweenHinges(D, E);
   SetLineWidth(1);
   for (int i : {A, B, C, D}) DrawJoint(i);
-  PutFixedHingeAtPoint(O);
-  PutFixedHingeAtPoint(E);
+  PutFixedHinges(s);
 
   DrawGuides(s);
   DrawDimensions(s, r);

@@ -259,7 +259,6 @@ void Kinematics25Variant() {
   Support f = endSupport(5, l.p2, 4);
   if (shared) {
     supports[1].away.insert(supports[1].away.end(), f.away.begin(), f.away.end());
-    supports[1].shared = true;
   } else {
     supports.push_back(f);
   }

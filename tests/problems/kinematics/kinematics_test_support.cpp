@@ -130,6 +130,27 @@ std::string LineAcrossSupport(const std::string& main, double throughRing) {
   return "";
 }
 
+std::string BarIntoOwnSupport(const std::string& main) {
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
+  for (const PutBox& b : PutBoxes(main)) {
+    const auto ground = SupportGrounds().find(b.name);
+    if (ground == SupportGrounds().end()) continue;
+    const InkBox g = Placed(ground->second, b.x, b.y);
+    for (const statics_test::Stroke& s : strokes) {
+      const bool fromHinge = std::hypot(s.from.x - b.x, s.from.y - b.y) < 2;
+      if (!fromHinge && std::hypot(s.to.x - b.x, s.to.y - b.y) >= 2) continue;
+      if (statics_test::Crosses({g.x0, g.y0, g.x1, g.y1}, s.from, s.to, 0)) {
+        const eqcheck::Vec2 far = fromHinge ? s.to : s.from;
+        char text[120];
+        std::snprintf(text, sizeof text, "the line to (%.2f, %.2f) into the %s at (%.2f, %.2f)", far.x, far.y,
+                      b.name.c_str(), b.x, b.y);
+        return text;
+      }
+    }
+  }
+  return "";
+}
+
 std::string SupportFault(const std::string& main, int points) {
   std::vector<InkBox> whole, grounds;
   for (const PutBox& b : PutBoxes(main)) {
@@ -301,6 +322,8 @@ std::string StrokeInHatching(const std::string& main) {
   for (const PutBox& b : PutBoxes(main)) {
     if (b.name == "slblockh") bands.push_back({b.x - 12, b.x + 12, b.y - 5.5, b.y - 7.5, b.x, b.y});
     if (b.name == "upslblockh") bands.push_back({b.x - 12, b.x + 12, b.y + 5.5, b.y + 7.5, b.x, b.y});
+    if (b.name == "slblockhr") bands.push_back({b.x - 3, b.x + 17, b.y - 5.5, b.y - 7.5, b.x, b.y});
+    if (b.name == "slblockhl") bands.push_back({b.x - 17, b.x + 3, b.y - 5.5, b.y - 7.5, b.x, b.y});
   }
   for (const statics_test::Stroke& s : statics_test::ReadStrokes(main)) {
     for (const Band& band : bands) {

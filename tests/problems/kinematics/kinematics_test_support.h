@@ -91,6 +91,12 @@ void ForEachPulleyLinkageLayout(const std::function<void(const KinParams&)>& che
 /// as the support's own too.
 std::string LineAcrossSupport(const std::string& main, double throughRing = 0);
 
+/// The first line of the text's paths that leaves a fixed hinge's point
+/// into that support's own ground or hatching (a bar drawn down through its
+/// own support), as "the line to (x, y) into the hing at (x, y)"; empty when
+/// none does.
+std::string BarIntoOwnSupport(const std::string& main);
+
 /// A point label of a picture: its text ("$B$"), where its \put places it
 /// and whether it is \small (else \scriptsize).
 struct PictureLabel {

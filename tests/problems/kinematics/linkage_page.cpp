@@ -272,9 +272,10 @@ std::string ReadDrawnLinkage(const std::string& box, DrawnLinkage& l) {
     l.fixed.push_back(std::string((*it)[3]) != "\\CR");
     l.guide.push_back({0, 0});
   }
-  // A slider's block, on a level (h) or upright (v) guide (l: the guide at its left).
+  // A slider's block, on a level (h) or upright (v) guide (l: at its left,
+  // or reaching left; r: reaching right; up: over it).
   static const std::regex block(
-      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\slblock([hv])l?\}\})");
+      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\(?:up)?slblock([hv])[lr]?\}\})");
   for (std::sregex_iterator it(box.begin(), box.end(), block), end; it != end; ++it) {
     l.marks.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
     l.fixed.push_back(false);

@@ -211,6 +211,27 @@ TEST_F(AccelerationMechanismTest, FirstFormLettersBAndCReadApart) {
   EXPECT_EQ(faults, 0);
 }
 
+// Every drawing with sliders (schemes 2 and 3): no rod runs into the
+// hatching of B's guide (AB came up to B through it where B stands above
+// A), whichever ways the rods leave B.
+TEST_F(AccelerationMechanismTest, RodsKeepOffTheSliderGuide) {
+  KinHead(24);
+  int faults = 0;
+  for (int p1 = 1; p1 <= 2; ++p1)
+    for (int p2 = 1; p2 <= 10; ++p2)
+      for (int p3 = 2; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p6 = 1; p6 <= 2; ++p6)
+            for (int p7 = 1; p7 <= 4; ++p7) {
+              const std::string fault = StrokeInHatching(KinVariant(24, {p1, p2, p3, p4, 1, p6, p7}).main);
+              if (!fault.empty() && ++faults <= 10) {
+                ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " 1 " << p6 << " " << p7
+                              << ": " << fault;
+              }
+            }
+  EXPECT_EQ(faults, 0);
+}
+
 // Form 2 keeps AB still; scheme 3 with a vertical crank (P7 = 1 or 3) keeps
 // AB still and has OA = 1 whatever P4 is.
 TEST_F(AccelerationMechanismTest, LinksAtRest) {

@@ -561,6 +561,56 @@ TEST_F(RotationTransmissionTest, BeltRopesAndMClearOfTheAxleSupports) {
   EXPECT_GT(smallHinges, 0);
 }
 
+// Every belt arrangement, radii row and place of M: each axle's support
+// stands behind its pulley with its ground and hatching off the pulley's
+// rims, half a point either way, read from the written picture: within a
+// step or between two, never across a rim (B's wall support stood on its
+// inner rim where B is small). A hinge drawn small has its ground 4 to 5.2
+// units under its ring. Left: a crossed belt on B's small hub with M on
+// it (P1 2 or 6, P3 3, P4 3) leaves no ground off both the rims and M's
+// leader, nor room inside the hub; the leaning ground's end stands just
+// past the outer rim.
+TEST_F(RotationTransmissionTest, AxleGroundsOffTheirPulleysRims) {
+  constexpr double kUnitPt = 1.5, kHalf = 0.5 / kUnitPt;
+  const std::regex circle(R"(\\put\(([\d.]+),55\)\{\\circle\{ ?([\d.]+)\}\})");
+  KinHead(6, 2);
+  int faults = 0;
+  for (int p1 = 1; p1 <= 8; ++p1) {
+    for (int p3 = 1; p3 <= 4; ++p3) {
+      for (int p4 = 1; p4 <= 4; ++p4) {
+        const std::string main = KinVariant(6, {p1, 1, p3, p4, 5, 1, 1}).main;
+        std::vector<std::pair<double, double>> rims, smallRings;
+        for (std::sregex_iterator it(main.begin(), main.end(), circle), end; it != end; ++it) {
+          const double x = std::stod((*it)[1]), d = std::stod((*it)[2]);
+          (d > 3 ? rims : smallRings).push_back({x, d / 2});
+        }
+        std::vector<std::pair<double, InkBox>> grounds;  // about each axle
+        for (const PutBox& b : PutBoxes(main)) {
+          const auto g = SupportGrounds().find(b.name);
+          if (g == SupportGrounds().end()) continue;
+          grounds.push_back({b.x, {g->second.x0 / kUnitPt, g->second.y0 / kUnitPt, g->second.x1 / kUnitPt,
+                                   g->second.y1 / kUnitPt}});
+        }
+        for (const auto& [x, r] : smallRings) grounds.push_back({x, {-3, -5.2, 3, -4}});
+        EXPECT_EQ(grounds.size(), 2u) << main;
+        for (const auto& [x, g] : grounds) {
+          const double nearest = std::hypot(std::max({g.x0, -g.x1, 0.0}), std::max({g.y0, -g.y1, 0.0}));
+          const double farthest = std::hypot(std::max(-g.x0, g.x1), std::max(-g.y0, g.y1));
+          for (const auto& [cx, r] : rims) {
+            if (std::abs(cx - x) > 0.01 || nearest >= r + kHalf || farthest <= r - kHalf) continue;
+            if ((p1 == 2 || p1 == 6) && p3 == 3 && p4 == 3) continue;
+            if (++faults <= 5) {
+              ADD_FAILURE() << "P1 " << p1 << " P3 " << p3 << " P4 " << p4 << ": the ground at " << x
+                            << " on the rim of radius " << r;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(faults, 0);
+}
+
 // The head leaves the block flag set; the next start restores it, so a run of
 // problem 28 after problem 6 writes what a fresh run of 28 writes.
 TEST_F(RotationTransmissionTest, BlockFlagNeverReachesTheNextRun) {

@@ -205,6 +205,20 @@ TEST_F(SixLinkTest, NoLineAlongTheDiscsSurface) {
   EXPECT_EQ(faults, 0);
 }
 
+// Every set: no bar leaves a fixed hinge into that hinge's own ground (the
+// rocker DE came up to E through E's triangle and hatching).
+TEST_F(SixLinkTest, BarsLeaveTheFixedHingesClearOfTheirGrounds) {
+  KinHead(8);
+  int faults = 0;
+  ForEachSet([&](const KinParams& p) {
+    const std::string fault = BarIntoOwnSupport(KinVariant(8, p).main);
+    if (!fault.empty() && ++faults <= 10) {
+      ADD_FAILURE() << "P " << p.p1 << " " << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << ": " << fault;
+    }
+  });
+  EXPECT_EQ(faults, 0);
+}
+
 // Whatever an earlier mechanism left in the shared arrays, a variant writes
 // the same answers.
 TEST_F(SixLinkTest, AnswersDoNotDependOnEarlierMechanisms) {
