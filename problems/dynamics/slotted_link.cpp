@@ -390,7 +390,13 @@ void DrawWheel3(const SlottedLinkScheme& s, int p3, double ox, double oy, double
   PutLabel("3", wx + 5, wy - R3 - 6);
   DrawLine(wx + 4, wy - R3 - 4, wx, wy - R3 - 1);
   PutFixedHinge(wx, wy);
-  PutBox("brmomentp", wx, wy);
+  // The moment's arc round the hinge, as wide as the wheel's rim, from clear
+  // over the right end of its hatching (a half-turn from straight under the
+  // hinge ran into it) up to its head at the top, turning left.
+  TexWrite(R"(\Red{)");
+  DrawArc(0, wx, wy, -35 * kDeg, 90 * kDeg, 10);
+  DrawVector(-1, 0, wx - 2, wy + 10, 1);
+  TexWrite("}");
   SetLineWidth(1);
 }
 

@@ -156,6 +156,30 @@ FourLinkPowers PowerBalance(const FourLinkSetup& s, double mfr) {
 // radius, so that it sits on the bar.
 constexpr double kCurlOver = 6;
 
+// Kind 9's curl, the saved "momentplus" or "momentminus": an arc of radius
+// kCurlOver about its point from 0° to 270°, its head at 270° turning
+// counter-clockwise or at 0° turning clockwise. How near a bar's axis
+// comes to the arc and to the head.
+struct CurlGap {
+  double arc = 1e9, head = 1e9;
+};
+CurlGap CurlGapTo(double cx, double cy, bool plus, int p, int q) {
+  const PlaceAnchor bar{PointX[p], PointY[p], PointX[q], PointY[q]};
+  CurlGap g;
+  for (int k = 0; k <= 27; ++k) {
+    const double a = k * std::numbers::pi / 18;
+    g.arc = std::min(g.arc, bar.Distance(cx + kCurlOver * std::cos(a), cy + kCurlOver * std::sin(a)));
+  }
+  const double hx = cx + (plus ? 0 : kCurlOver), hy = cy - (plus ? kCurlOver : 0);
+  const double c = plus ? 1 : 0, s = plus ? 0 : -1;  // the head's direction
+  const double head[4][2] = {{hx, hy},
+                             {hx + 2 * c, hy + 2 * s},
+                             {hx - 1.3 * c - 1.3 * s, hy - 1.3 * s + 1.3 * c},
+                             {hx - 1.3 * c + 1.3 * s, hy - 1.3 * s - 1.3 * c}};
+  for (const auto& h : head) g.head = std::min(g.head, bar.Distance(h[0], h[1]));
+  return g;
+}
+
 std::string Degrees(int angle) { return "$" + Str(angle, 6) + "^\\circ$"; }
 
 // Whether a force's letter put at (x, y) would overprint the letters of kind
@@ -742,13 +766,54 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   if (s.kind == 9) {
     // The curl stands under AB's middle, or over it where under it would
     // stand in the opening of A's angle: its value was set in the curl.
-    const double x = MidX(A, B2), y = MidY(A, B2);
-    auto inOpening = [&](double py) {
-      const double d = std::atan2(py - PointY[A], x - PointX[A]);
+    // Where that puts the curl's head along AB (it reads as the bar's end)
+    // or its arc on another bar, the curl goes to the nearest place by AB
+    // (its centre within its radius of the bar) where neither happens.
+    const double mx = MidX(A, B2), y = MidY(A, B2);
+    const bool plus = loads.moment > 0;
+    auto inOpening = [&](double px, double py) {
+      const double d = std::atan2(py - PointY[A], px - PointX[A]);
       return d >= std::min(0.0, s.a1) && d <= std::max(0.0, s.a1);
     };
-    const double my = inOpening(y - 4) ? y + kCurlOver : y - 4;
-    PutBox(loads.moment > 0 ? "momentplus" : "momentminus", x, my);
+    // Off the drawn place the curl keeps out of the angles' openings by their
+    // arcs and values (within `near` of A or B), farther along them it may
+    // stand; on a short AB between two bars it may come by the values
+    // (their places are found after it, clear of it).
+    double near = 24;
+    auto byAngle = [&](int at, double a, double cx, double cy) {
+      const double d = std::atan2(cy - PointY[at], cx - PointX[at]);
+      return std::hypot(cx - PointX[at], cy - PointY[at]) < near && d >= std::min(0.0, a) &&
+             d <= std::max(0.0, a);
+    };
+    auto clearAt = [&](double cx, double cy) {
+      if (byAngle(A, s.a1, cx, cy) || byAngle(b, s.a2, cx, cy) ||
+          CurlGapTo(cx, cy, plus, A, b).head < 2.5) {
+        return false;
+      }
+      for (const auto& [p, q] : {std::pair{A, O}, std::pair{B2, D}, std::pair{b, C}}) {
+        const CurlGap g = CurlGapTo(cx, cy, plus, p, q);
+        if (std::min(g.arc, g.head) < 2.5) return false;
+      }
+      return true;
+    };
+    const double my0 = inOpening(mx, y - 4) ? y + kCurlOver : y - 4;
+    double x = mx, my = my0;
+    if (!clearAt(x, my)) {
+      const double ux = std::cos(s.a1), uy = std::sin(s.a1);
+      const double half = std::hypot(PointX[B2] - PointX[A], PointY[B2] - PointY[A]) / 2;
+      const int reach = static_cast<int>(std::max(0.0, half - 8));
+      double best = 1e9;
+      for (; best == 1e9 && near >= 12; near -= 6) {
+        for (int along = -reach; along <= reach; ++along) {
+          for (int off = -5; off <= 5; ++off) {
+            const double cx = mx + along * ux - off * uy, cy = y + along * uy + off * ux;
+            const double moved = std::hypot(cx - mx, cy - my0);
+            if (moved < best && clearAt(cx, cy)) best = moved, x = cx, my = cy;
+          }
+        }
+      }
+    }
+    PutBox(plus ? "momentplus" : "momentminus", x, my);
     // The letters keep out of the curl: in it a letter reads as the moment's.
     gMarks.Area(x - kCurlOver, my - kCurlOver, x + kCurlOver, my + kCurlOver);
     // M over its mark, or the nearest clear place round it where a hinge

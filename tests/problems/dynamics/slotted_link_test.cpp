@@ -2,6 +2,7 @@
 // checked against a model of the mechanism built from its drawn points.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <regex>
 #include <string>
 #include <vector>
@@ -375,6 +376,97 @@ TEST_F(SlottedLinkTest, WheelsDrawnAtTheirPrintedRadii) {
             EXPECT_TRUE(cylinder) << "r_5 = " << r5;
           }
         }
+}
+
+// The driving moment M_D, read off the picture: the red arcs and heads away
+// from disk 1's angle φ_1 (12 round O), the saved "brmomentp" (a half-oval
+// of radius 10 right of its point, its head at the top turning left) and
+// the arrowheads "\vector(dx,dy){1}" beside them. It stays by its own body
+// (inside wheel 3, or round disk 1 off wheel 3 when it acts on the crank),
+// clear of the hinges' legs and hatching (its arc ran into wheel 3's
+// hatching), and turns counter-clockwise.
+TEST_F(SlottedLinkTest, DrivingMomentClearOfTheHingesAndTheOtherWheel) {
+  DynamicsHead(31);
+  const std::regex point(R"(\\(?:mt|pp)\{([-0-9.]+)\}\{([-0-9.]+)\})");
+  const std::regex head(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\vector\(([-0-9.]+),([-0-9.]+)\)\{1\}\})");
+  const std::regex box(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\(hing|brmomentp)\}\})");
+  int faults = 0;
+  for (int p1 = 1; p1 <= 33; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 5; ++p4) {
+          const std::string where = std::to_string(p1) + " " + std::to_string(p2) + " " +
+                                    std::to_string(p3) + " " + std::to_string(p4);
+          const std::string main = DynamicsVariant(31, {p1, p2, p3, p4, 2}).main;
+          const std::size_t from = main.find("\\begin{picture}");
+          const std::string pic = main.substr(from, main.find("\\end{picture}", from) - from);
+          const double R1 = NumberAfter(main, "$R_1="), R3 = NumberAfter(main, "$R_3=");
+          std::vector<Vec> hinges, ink;
+          Vec disk{-1e3, -1e3}, wheel{-1e3, -1e3};
+          std::vector<std::pair<Vec, Vec>> heads;
+          for (std::sregex_iterator m(pic.begin(), pic.end(), box), e; m != e; ++m) {
+            const Vec at{std::stod((*m)[1]), std::stod((*m)[2])};
+            if ((*m)[3] == "hing") {
+              hinges.push_back(at);
+              continue;
+            }
+            for (int k = -18; k <= 18; ++k) {
+              const double a = k * 5 * std::numbers::pi / 180;
+              ink.push_back({at.x + 10 * std::cos(a), at.y + 10 * std::sin(a)});
+            }
+            heads.push_back({{at.x - 2, at.y + 10}, {-1, 0}});
+          }
+          // Disk 1 and wheel 3: the circles of radii R_1 and R_3 on hinges.
+          for (const DrawnCircle& c : DrawnCircles(pic)) {
+            for (const Vec& h : hinges) {
+              if (std::hypot(c.x - h.x, c.y - h.y) > 1e-6) continue;
+              if (disk.x == -1e3 && std::fabs(c.r - R1) < 1e-6) {
+                disk = h;
+              } else if (std::fabs(c.r - R3) < 1e-6) {
+                wheel = h;
+              }
+            }
+          }
+          ASSERT_GT(disk.x, -1e3) << where;
+          ASSERT_GT(wheel.x, -1e3) << where;
+          const auto fromDisk = [&](Vec q) { return std::hypot(q.x - disk.x, q.y - disk.y); };
+          for (std::size_t red = pic.find("\\Red{"); red != std::string::npos;
+               red = pic.find("\\Red{", red + 1)) {
+            const std::string group = pic.substr(red, GroupEnd(pic, red + 4) - red);
+            for (std::sregex_iterator m(group.begin(), group.end(), point), e; m != e; ++m) {
+              const Vec q{std::stod((*m)[1]), std::stod((*m)[2])};
+              if (fromDisk(q) > 12) ink.push_back(q);
+            }
+          }
+          for (std::sregex_iterator m(pic.begin(), pic.end(), head), e; m != e; ++m) {
+            const Vec q{std::stod((*m)[1]), std::stod((*m)[2])};
+            if (fromDisk(q) > 12) heads.push_back({q, {std::stod((*m)[3]), std::stod((*m)[4])}});
+          }
+          // The body it acts on: disk 1 when it acts on the crank.
+          const Vec own = p3 == 4 ? disk : wheel;
+          std::string fault;
+          if (ink.empty() || heads.size() != 1) fault = "no single moment read";
+          for (const auto& [q, d] : heads) {
+            ink.push_back(q);
+            if ((q.x - own.x) * d.y - (q.y - own.y) * d.x <= 0) fault = "turning clockwise";
+          }
+          for (const Vec& q : ink) {
+            const double offWheel = std::hypot(q.x - wheel.x, q.y - wheel.y);
+            if (p3 == 4 ? offWheel < R3 + 1.5 : offWheel > R3 - 1.5) fault = "on the other wheel";
+            for (const Vec& h : hinges) {
+              const PlaceBox legs{h.x - 4, h.y - 8.5, h.x + 4, h.y + 1.5},
+                  ground{h.x - 10, h.y - 10.5, h.x + 8, h.y - 8.5};
+              for (const PlaceBox& b : {legs, ground}) {
+                if (std::hypot(std::max({b.x0 - q.x, 0.0, q.x - b.x1}),
+                               std::max({b.y0 - q.y, 0.0, q.y - b.y1})) < 1.5) {
+                  fault = "on a hinge";
+                }
+              }
+            }
+          }
+          if (!fault.empty() && ++faults <= 5) ADD_FAILURE() << where << ": " << fault;
+        }
+  EXPECT_EQ(faults, 0);
 }
 
 // The moments' names M_D and M_n keep the subscript clear of the M: a

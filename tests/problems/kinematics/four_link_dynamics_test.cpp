@@ -612,6 +612,58 @@ TEST_F(FourLinkDynamicsTest, MomentsCurlAndSliderKeepClear) {
   EXPECT_EQ(faults, 0);
 }
 
+// Read from the page, every drawing of kind 9: the moment's curl (an arc of
+// radius 6 from 0° to 270°, its head at 270° turning counter-clockwise or
+// at 0° turning clockwise) stands by its own link AB, its centre within its
+// radius of the bar, its head off that bar (along it the head read as the
+// bar's end: P = 4 3 3 5 1 32 3, the curl over AB at 45°) and its ink 2.5
+// off every other bar's line.
+TEST_F(FourLinkDynamicsTest, MomentsCurlByItsLinkClearOfTheOthers) {
+  TabHead(7, 15, 2);
+  int faults = 0, drawn = 0;
+  const auto check = [&](const KinParams& p) {
+    const std::string where = (::testing::Message() << p.p1 << p.p2 << p.p3 << p.p4).GetString();
+    const KinWritten w = TabVariant(7, 15, p);
+    DrawnLinkage d;
+    ASSERT_EQ(ReadDrawnLinkage(w.main, d), "") << where;
+    int ia = 0, ib = 0;
+    ASSERT_TRUE(d.Ends("AB", ia, ib)) << where;
+    const PlaceAnchor own{d.marks[ia].x, d.marks[ia].y, d.marks[ib].x, d.marks[ib].y};
+    const Vec2 c = ReadLoads(w.main).momentAt;
+    const bool plus = w.main.find("\\usebox{\\momentplus}") != std::string::npos;
+    std::vector<Vec2> arc, head;
+    for (int k = 0; k <= 54; ++k) {
+      const double a = k * 5 * std::numbers::pi / 180;
+      arc.push_back({c.x + 6 * std::cos(a), c.y + 6 * std::sin(a)});
+    }
+    const Vec2 end = plus ? Vec2{c.x, c.y - 6} : Vec2{c.x + 6, c.y};
+    const Vec2 dir = plus ? Vec2{1, 0} : Vec2{0, -1}, side{-dir.y, dir.x};
+    head = {end, end + 2 * dir, end - 1.3 * dir + 1.3 * side, end - 1.3 * dir - 1.3 * side};
+    ++drawn;
+    std::string fault;
+    if (own.Distance(c.x, c.y) > 6) fault = "the curl away from AB";
+    for (const Vec2& h : head) {
+      if (own.Distance(h.x, h.y) < 2) fault = "the curl's head on AB";
+    }
+    for (const auto& [x1, y1, x2, y2] : BarStrokes(w.main)) {
+      const PlaceAnchor bar{x1, y1, x2, y2};
+      // AB's own strokes (a scheme's coupler steps round G by 2.5).
+      if (own.Distance(x1, y1) < 3 && own.Distance(x2, y2) < 3) continue;
+      for (const std::vector<Vec2>* ink : {&arc, &head}) {
+        for (const Vec2& q : *ink) {
+          if (bar.Distance(q.x, q.y) < 2.5) fault = "another bar through the curl";
+        }
+      }
+    }
+    if (!fault.empty() && ++faults <= 5) ADD_FAILURE() << where << ": " << fault;
+  };
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 8; ++p4) check({p1, p2, p3, p4, 1, 32, 3});
+  EXPECT_EQ(faults, 0) << "of " << drawn;
+}
+
 // Each angle's value stands in its own opening, between the dashed line and
 // the bar, or where the opening is full, on a leader from its arc: every
 // kind once wrote them across the dashed line or the bar from their arcs
