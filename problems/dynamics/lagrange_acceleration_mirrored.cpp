@@ -546,10 +546,11 @@ void WriteAccelMechanism10() {
   SetPoint(7, X(4), cy);
   PutBoxBySignAtPoint(sx * M, 7, "rmomentm", "rmomentp");
   EndLine();
-  // M by its arc round the cylinder, off the guide's hatching beside it.
-  LabelPlacer moment;
-  moment.LabelNear("$M$", X(4), cy, 9 * sx - 2, 7, 9);
-  moment.Flush();
+  // M by its arc round the cylinder, off the guide's hatching beside it and
+  // off the rim: a small cylinder has no room for it between its arc and
+  // rim, so there it stands outside on a short leader.
+  FigureLabels(false).PutUntouched("\\scriptsize " + LabelColor + "{$M$}", X(4), cy, 9 * sx - 2, 7,
+                                   9, 16);
   // O beside its hinge, level with the triangle's top, on the side away from
   // the angle's reference line.
   PutLabel("$O$", sx > 0 ? X(1) - 12 : X(1) + 6.5, Y(1) - 5.5);

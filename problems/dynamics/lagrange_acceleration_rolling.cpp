@@ -12,6 +12,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "problems/dynamics/lagrange_acceleration.h"
 #include "problems/kinematics/label_placer.h"
 #include "shell/numeric.h"
@@ -307,17 +308,27 @@ void WriteAccelMechanism13() {
   EndLine();
   DrawBlock(5, X(2), mid, 0, 6, 10);
   EndLine();
-  DrawArcMarkAtPoint(1, 0, "\\varphi", kPi / 3, 14, 0, 0);
+  DrawArcMarkClear(1, 0, "\\varphi", kPi / 3, 14, 0, 0);
   EndLine();
   DrawRedForceLabeled(-1, 0, "$\\vec F$", X(2) + 51, mid, 18, -10, 2);
   PutBox("MomentpLeft", X(4) + 10, Y(4) + 3);
   EndLine();
-  PutLabel("$M$", X(4) + 12, Y(4) - 4);
-  PutLabel("$O$", X(1) - 8, Y(1) - 2);
-  PutLabel("$O'$", X(4) - 11, Y(4) - 2);  // its prime clear of the hinge
-  PutLabel("$A$", X(2) + 3, Y(2) - 7);
-  PutLabel("$B$", X(2) + 5, mid + 4);  // rod O'A' passes left of the sleeve
-  PutLabel("$A'$", X(3) + 3, Y(3) + 2);
+  // Each letter where no line comes near it, its drawn place first: O's
+  // place is a hair off its hinge's ring, M's off the rod AA' below the
+  // sleeve.
+  FigureLabels labels;
+  for (int i = 1; i <= 4; ++i) labels.Anchor(X(i), Y(i), 1.5, true);
+  const auto put = [&labels](const char* name, double x, double y, double ox, double oy,
+                             double reach) {
+    labels.PutUntouched("\\scriptsize " + LabelColor + "{" + name + "}", x, y, ox, oy, reach, 16,
+                        reach < 2);
+  };
+  put("$O$", X(1), Y(1), -8, -2, 1.5);
+  put("$O'$", X(4), Y(4), -11, -2, 1.5);  // its prime clear of the hinge
+  put("$A$", X(2), Y(2), 3, -7, 1.5);
+  put("$B$", X(2), mid, 5, 4, 3);  // rod O'A' passes left of the sleeve
+  put("$A'$", X(3), Y(3), 3, 2, 1.5);
+  put("$M$", X(4), Y(4), 12, -4, 10);
   EndPicture();
 
   TexWrite("\\hfill\\parbox[b]{250pt}{\\small");

@@ -54,6 +54,10 @@ bool HitsTickNumber(const std::vector<int>& ticks, double fx, double fy, double 
   return false;
 }
 
+// A speed along the oblique x axis: its arrow's reach each way from vertex
+// 2, short enough that A's dimension past its tail stays in the picture.
+constexpr double kSpeedAlongX = 13;
+
 // A standing support reaches 8 each way from its hinge and from 1.5 above
 // it to its ground 8.5 below, its hatching 2 more.
 constexpr double kSupportHalf = 8, kSupportTop = 1.5, kSupportDepth = 8.5, kHatchDepth = 2;
@@ -218,11 +222,14 @@ void DrawPlate(const PlateOnRods& p) {
   DrawLine(fx, fy, fx, PointY[2] + 24);
   PutLabel("$z$", PointX[2] - 6, PointY[2] + 21);
 
-  // Dimensions A, B and C.
-  DrawLine(PointX[2] + 8, PointY[2] + 8, PointX[3] + 8, PointY[2] + 8);
-  DrawLine(PointX[2] + 7, PointY[2] + 7, PointX[2] + 9, PointY[2] + 9);
-  DrawLine(PointX[3] + 7, PointY[3] + 7, PointX[3] + 9, PointY[2] + 9);
-  PutNonZeroNumberLn(MidX(2, 3) + 4, PointY[2] + 11, p.a);
+  // Dimensions A, B and C. A's line stands off edge 2-3 along the oblique
+  // axis, so its end at vertex 2 lies on the line of a speed along x: there
+  // it stands past the arrow's tail, a clear gap on.
+  const double aOff = p.kind == 3 ? kSpeedAlongX + 4 : 8;
+  DrawLine(PointX[2] + aOff, PointY[2] + aOff, PointX[3] + aOff, PointY[2] + aOff);
+  DrawLine(PointX[2] + aOff - 1, PointY[2] + aOff - 1, PointX[2] + aOff + 1, PointY[2] + aOff + 1);
+  DrawLine(PointX[3] + aOff - 1, PointY[3] + aOff - 1, PointX[3] + aOff + 1, PointY[2] + aOff + 1);
+  PutNonZeroNumberLn(MidX(2, 3) + 4, PointY[2] + aOff + 3, p.a);
   DrawLine(PointX[2] - 10, PointY[2], PointX[1] - 10, PointY[1]);
   DrawLine(PointX[2] - 9, PointY[2], PointX[2] - 12, PointY[2]);
   DrawLine(PointX[1] - 9, PointY[1], PointX[1] - 12, PointY[1]);
@@ -330,7 +337,7 @@ void DrawPlate(const PlateOnRods& p) {
   } else {
     // The oblique x axis runs down to the left: v along +x is the arrow of
     // direction (1, 1) reversed, its tip at vertex 2.
-    DrawForceArrow(1, 1, "$v$", -p.v, PointX[2], PointY[2], 19, 7, 15);
+    DrawForceArrow(1, 1, "$v$", -p.v, PointX[2], PointY[2], kSpeedAlongX, 7, 15);
   }
   // The ticks' numbers and y where they are drawn when free, else by their
   // own tick or axis end: a support can stand on a tick or at the axis's

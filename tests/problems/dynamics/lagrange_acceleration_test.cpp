@@ -22,6 +22,7 @@
 #include "shell/texout/channel.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/test_support.h"
 #include "tests/problems/mechcatalogue/catalogue_test_support.h"
@@ -1371,6 +1372,47 @@ TEST_F(LagrangeAccelTest, FiguresKeepNoStrayBlanks) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Letters keep a letter's clearance off every line, judged on the written
+// picture without the letter: the hinged parallelogram's (mechanism 13, the
+// same figure for all data) M off the rod AA' below the sleeve, which ran a
+// hair from it, and O off its hinge's ring, at every level; the cylinder's M
+// of the slotted link (mechanism 10) off the rim of a small cylinder, over
+// its radii, both senses of the moment and plain and mirrored.
+TEST_F(LagrangeAccelTest, LettersClearOfTheLines) {
+  const auto expectClear = [](const std::string& main, const char* name) {
+    SCOPED_TRACE(name);
+    const std::optional<PlaceCostParts> parts =
+        PutPartsOnItsPicture(main, std::string("\\scriptsize \\Brown{") + name + "}");
+    ASSERT_TRUE(parts.has_value());
+    EXPECT_FALSE(parts->Grazed()) << "strokes through " << parts->middles << " " << parts->glyphs
+                                  << ", close " << parts->close;
+  };
+  for (int level : {1, 5, 9}) {
+    DynamicsHead(13, level);
+    for (const VariantParams& p : {VariantParams{13, 4, 1, 2, 7, 2, 19}, VariantParams{13, 1, 7, 1, 1, 1, 1},
+                                   VariantParams{13, 3, 3, 2, 12, 3, 26}}) {
+      SCOPED_TRACE(::testing::Message() << "level " << level << " P " << p.p2 << p.p3 << p.p4 << " "
+                                        << p.p5 << " " << p.p6 << " " << p.p7);
+      const std::string main = DynamicsVariant(13, p, level).main;
+      for (const char* name : {"$M$", "$O$", "$O'$", "$A$", "$B$", "$A'$", "$\\varphi$"})
+        expectClear(main, name);
+    }
+  }
+  DynamicsHead(13, 9);
+  for (int p2 = 1; p2 <= 4; ++p2)
+    for (int p4 = 1; p4 <= 2; ++p4)
+      for (int p6 = 1; p6 <= 3; ++p6)
+        for (int p7 : {1, 13, 14, 19, 26, 31}) {
+          const VariantParams p{10, p2, 6, p4, 8, p6, p7};
+          SCOPED_TRACE(::testing::Message() << "P 10 " << p2 << " 6 " << p4 << " 8 " << p6 << " " << p7);
+          expectClear(DynamicsVariant(13, p, 9).main, "$M$");
+        }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // picture scaled by the printed sides (the oblique x axis and the y axis have
 // their own scales), the plate's spin from the three rods (each keeps its
 // plate end's velocity across it), and every key cell is checked against it.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <regex>
@@ -209,6 +210,59 @@ TEST_F(PlateOnRodsPageTest, HeightOffScaleOnlyWhereThePageSaysSo) {
           EXPECT_EQ(main.find("Рисунок не в масштабе.", picture) != std::string::npos, offScale)
               << "P " << kind << p2 << " " << p4 << " " << p6 << " C/A drawn " << drawn
               << " times the printed";
+        }
+}
+
+double PointToSegment(P2d p, P2d a, P2d b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+  const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+  return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+}
+
+double SegmentDistance(P2d a, P2d b, P2d c, P2d d) {
+  const auto side = [](P2d o, P2d p, P2d q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
+  if (side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0) return 0;
+  return std::min({PointToSegment(a, c, d), PointToSegment(b, c, d), PointToSegment(c, a, b),
+                   PointToSegment(d, a, b)});
+}
+
+// A speed along the oblique x axis is the one slanted arrow, its tip at
+// vertex 2, where the plate's edges and the z axis meet it; every other
+// line of the picture (A's dimension line and its end strokes above all,
+// which stand off edge 2-3 along that same axis) keeps a visible gap from
+// its shaft and head: half of each line and 1.5 pt clear between. Over every
+// hinge place and a spread of the digits.
+TEST_F(PlateOnRodsPageTest, SlantedSpeedClearOfTheDimensionLines) {
+  DynamicsHead(25);
+  static const std::regex arrow(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\vector\(-1,-1\)\{([0-9.]+)\})");
+  static const std::regex path(R"(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}((\\pp\{[-0-9.]+\}\{[-0-9.]+\})+))");
+  int n = 0;
+  for (int p2 = 1; p2 <= 3; ++p2)
+    for (int p3 = 1; p3 <= 3; ++p3)
+      for (int p4 = 1; p4 <= 3; ++p4)
+        for (int p5 = 1; p5 <= 3; ++p5) {
+          const VariantParams vp{3, p2, p3, p4, p5, 1 + (7 * n) % 32, 1 + (11 * n) % 64};
+          ++n;
+          const std::string pic = ReadPlate(DynamicsVariant(25, vp).main).pic;
+          SCOPED_TRACE(::testing::Message() << "P 3 " << p2 << p3 << p4 << p5 << " " << vp.p6 << " " << vp.p7);
+          std::smatch m;
+          ASSERT_TRUE(std::regex_search(pic, m, arrow)) << pic;
+          const double len = std::stod(m[3]);
+          const P2d tail{std::stod(m[1]), std::stod(m[2])}, tip{tail.x - len, tail.y - len};
+          int lines = 0;
+          for (std::sregex_iterator it(pic.begin(), pic.end(), path), e; it != e; ++it) {
+            std::vector<P2d> pts{{std::stod((*it)[1]), std::stod((*it)[2])}};
+            for (const P2d& q : Numbers((*it)[3])) pts.push_back(q);
+            for (std::size_t k = 0; k + 1 < pts.size(); ++k) {
+              if (PointToSegment(tip, pts[k], pts[k + 1]) < 0.5) continue;
+              ++lines;
+              EXPECT_GE(SegmentDistance(tip, tail, pts[k], pts[k + 1]), 2.0)
+                  << "(" << pts[k].x << "," << pts[k].y << ")-(" << pts[k + 1].x << ","
+                  << pts[k + 1].y << ") by the arrow (" << tail.x << "," << tail.y << ")-(" << tip.x
+                  << "," << tip.y << ")";
+            }
+          }
+          EXPECT_GT(lines, 6);
         }
 }
 

@@ -115,7 +115,7 @@ TEST_F(PlateOnRodsTest, ArrowOfTheSpeedAlongItsAxis) {
       {{1, 1, 1, 2, 1, 1, 2}, "{\\vector(0,1){21}}"},
       {{1, 3, 1, 2, 1, 1, 1}, "{\\vector(0,-1){21}}"},  // v < 0
       {{2, 3, 1, 1, 1, 1, 1}, "{\\vector(1,0){21}}"},
-      {{3, 2, 1, 2, 1, 1, 1}, "{\\vector(-1,-1){19}}"},
+      {{3, 2, 1, 2, 1, 1, 1}, "{\\vector(-1,-1){13}}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arrow);
