@@ -182,10 +182,8 @@ struct Extent {
   bool toScale;
 };
 
-constexpr double kLeastHeight = 8;
-
-Extent FitExtent(double ratio, double longest, double highest) {
-  if (ratio * longest < kLeastHeight) return {longest, kLeastHeight, false};
+Extent FitExtent(double ratio, double longest, double lowest, double highest) {
+  if (ratio * longest < lowest) return {longest, lowest, false};
   if (ratio * longest <= highest) return {longest, ratio * longest, true};
   return {highest / ratio, highest, true};
 }
@@ -228,15 +226,17 @@ void DefinePlatformGunBox(double alpha, const Extent& e) {
 // height's arrows.
 Extent LayoutExtent(const ProjectileShot& s) {
   const double ratio = std::fabs(s.h) / s.l1;
+  // The gun's platform keeps the height's letter off the angle's, set past
+  // the launch line's end at the platform's top.
   switch (s.layout) {
     case 1:
-      return FitExtent(ratio, 76, 16);
+      return FitExtent(ratio, 76, 8, 16);
     case 2:
-      return FitExtent(ratio, 80, 40);
+      return FitExtent(ratio, 80, 8, 40);
     case 3:
-      return FitExtent(ratio, 60, 40);
+      return FitExtent(ratio, 60, 8, 40);
     default:
-      return FitExtent(ratio, 76, 16);
+      return FitExtent(ratio, 76, 16, 16);
   }
 }
 
