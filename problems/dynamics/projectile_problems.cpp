@@ -171,60 +171,93 @@ void DrawPlatform(double x1, double x2, double top) {
   TexWriteLn();
 }
 
-// How high a target x across from the launch is drawn, at most `most`: low
-// enough that the path at alpha comes down to it (its control point, x/2·tan
-// alpha up, stays over it).
-double TargetRise(double x, double alpha, double most) {
-  return std::min(most, 0.8 * x / 2 * std::tan(alpha));
+// How the printed height h and range l are drawn: the range at its
+// layout's length and the height at h/l of it, the range shortened where
+// that height would leave the picture. A height of metres over kilometres
+// (a gun's platform, most targets on one) is too low for its own arrows:
+// drawn at the least that shows them, with the figure saying it is not to
+// scale.
+struct Extent {
+  double range, height;
+  bool toScale;
+};
+
+Extent FitExtent(double ratio, double longest, double lowest, double highest) {
+  if (ratio * longest < lowest) return {longest, lowest, false};
+  if (ratio * longest <= highest) return {longest, ratio * longest, true};
+  return {highest / ratio, highest, true};
 }
 
 // Gun on the ground, target on a platform.
-void DefinePlatformTargetBox(double alpha) {
-  const double top = 20 + TargetRise(76, alpha, 16);
-  DrawPlatform(70, 86, top);
-  DrawScene({94, 91, top, 0, 76, 0, 20, alpha, 76, top, 40, false});
+void DefinePlatformTargetBox(double alpha, const Extent& e) {
+  const double top = 20 + e.height, x = e.range;
+  DrawPlatform(x - 6, x + 10, top);
+  DrawScene({94, x + 15, top, 0, x, 0, 20, alpha, x, top, 40, false});
 }
 
-// Shell and a target at the distance l and the height h.
-void DefineHitHeightBox(double alpha) {
-  const double top = 20 + TargetRise(80, alpha, 16);
-  DrawLine(80, 20, 80, top);
-  DrawCircle(80, top, 3);
+// Shell and a target at the distance l and the height h, reached still
+// rising: the shell flies many times l.
+void DefineHitHeightBox(double alpha, const Extent& e) {
+  const double top = 20 + e.height, x = e.range;
+  DrawLine(x, 20, x, top);
+  DrawCircle(x, top, 3);
   TexWriteLn();
-  DrawScene({94, 87, top, 0, 80, 0, 20, alpha, 80, top, 45, false});
+  DrawScene({94, x + 7, top, 0, x, 0, 20, alpha, x, top, 45, false});
 }
 
 // Body thrown against a horizontal plane above the launch point: it reaches
 // the plane still rising, so the plane stands over the path's control point
 // and under its launch line.
-void DefineCeilingBox(double alpha) {
-  const double top = 20 + std::min(32.0, 45 * std::tan(alpha));
+void DefineCeilingBox(double alpha, const Extent& e) {
+  const double top = 20 + e.height, x = e.range;
   PutHatchUD(1, 24, top, 62);
-  DrawScene({94, 90, top, 0, 60, 0, 20, alpha, 60, top, 35, true});
+  DrawScene({94, 90, top, 0, x, 0, 20, alpha, x, top, 35, true});
 }
 
 // Gun on a platform, target on the ground below.
-void DefinePlatformGunBox(double alpha) {
-  DrawPlatform(2, 19, 36);
-  DrawScene({98, 24, 36, 15, 91, 15, 36, alpha, 91, 20, 40, false});
+void DefinePlatformGunBox(double alpha, const Extent& e) {
+  const double top = 20 + e.height;
+  DrawPlatform(2, 19, top);
+  DrawScene({98, 24, top, 15, 15 + e.range, 15, top, alpha, 15 + e.range, 20, 40, false});
 }
 
-void WriteFigure(int layout, double alpha) {
-  const std::string name = kBoxNames[layout];
+// The drawn extent of a layout's height and range: the picture keeps room
+// over the target for its mark and the path, and right of it for the
+// height's arrows.
+Extent LayoutExtent(const ProjectileShot& s) {
+  const double ratio = std::fabs(s.h) / s.l1;
+  // The gun's platform keeps the height's letter off the angle's, set past
+  // the launch line's end at the platform's top.
+  switch (s.layout) {
+    case 1:
+      return FitExtent(ratio, 76, 8, 16);
+    case 2:
+      return FitExtent(ratio, 80, 8, 40);
+    case 3:
+      return FitExtent(ratio, 60, 8, 40);
+    default:
+      return FitExtent(ratio, 76, 16, 16);
+  }
+}
+
+void WriteFigure(const ProjectileShot& s) {
+  const std::string name = kBoxNames[s.layout];
+  const double alpha = s.alpha1 * kRad;  // the first shot's angle, printed first
+  const Extent e = LayoutExtent(s);
   TexWriteLn("\\sbox{\\" + name + "}{");
   BeginPicture(kPictureWidth, kPictureHeight, 0, 0);
-  switch (layout) {
+  switch (s.layout) {
     case 1:
-      DefinePlatformTargetBox(alpha);
+      DefinePlatformTargetBox(alpha, e);
       break;
     case 2:
-      DefineHitHeightBox(alpha);
+      DefineHitHeightBox(alpha, e);
       break;
     case 3:
-      DefineCeilingBox(alpha);
+      DefineCeilingBox(alpha, e);
       break;
     default:
-      DefinePlatformGunBox(alpha);
+      DefinePlatformGunBox(alpha, e);
       break;
   }
   EndPicture();
@@ -232,6 +265,8 @@ void WriteFigure(int layout, double alpha) {
   BeginPicture(kPictureWidth, kPictureHeight, 0, 0);
   PutBox(name, 0, 0);
   TexWriteLn();
+  // Under the range's arrows, as the family's other figures say it.
+  if (!e.toScale) PutAtLn("{\\scriptsize Рисунок не в масштабе.}", 0, 1.5);
   EndPicture();
 }
 
@@ -468,7 +503,7 @@ void Dynamics02Variant() {
   if (!std::isfinite(s.answer)) throw RunError("Снаряд не достигает цели: нет ответа");
 
   TexWriteAns(std::to_string(FirstVariantNo + VariantIndex - 1) + "&");
-  WriteFigure(s.layout, s.alpha1 * kRad);  // the first shot's angle, printed first
+  WriteFigure(s);
   switch (s.layout) {
     case 2:
       WriteLayout2(s);

@@ -140,9 +140,14 @@ void WriteBarAnswer(const InfluenceTruss& t, const TrussInfluenceLines& r, int k
   SetLineWidthAns(6);
   MoveToAns(0, base + v[1]);
   for (int i = 2; i <= 5; ++i) LineToAns(50 * (i - 1), base + v[i]);
+  // Ordinates are quarters, or quarters of the diagonal's sqrt(2): one
+  // decimal would round a float's noise either way (0.25 and -0.25 read as
+  // 0.3 and -0.2), two are exact or right to their last digit.
   for (int i = 1; i <= 5; ++i) {
     const double y = base + v[i] + (v[i] > 0 ? 2 : -7);
-    PutNumberAnsOpt(50 * (i - 1), y, r.n[k][i]);
+    const double value = r.n[k][i];
+    if (std::fabs(value) <= 1e-8) continue;
+    PutNumberAns(50 * (i - 1), y, AnsAbsFlag != 0 ? std::fabs(value) : value);
   }
   EndAnsLabelPlacement();
   EndPictureAns();

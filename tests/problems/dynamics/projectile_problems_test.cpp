@@ -332,7 +332,7 @@ TEST_F(ProjectileTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {2}); 
 // The figure draws the first shot, whose angle the statement prints first:
 // the launch arrow and its arc at that angle, and the path leaving along the
 // arrow (its control point on the launch line) and reaching the target
-// coming down (layouts 1, 2, 4) or still rising (3, the plane above), bent
+// coming down (layouts 1, 4) or still rising (2, 3), bent
 // downward as a flight is, over every layout, question and datum.
 TEST_F(ProjectileTest, TheFigureDrawsTheFirstShotAtItsAngle) {
   DynamicsHead(2, 3);
@@ -368,7 +368,7 @@ TEST_F(ProjectileTest, TheFigureDrawsTheFirstShotAtItsAngle) {
           }
           double arc = 0;
           for (const auto& [x, y] : points)
-            if (std::fabs(std::hypot(x, y) - r) < 0.05) arc = std::max(arc, std::atan2(y, x));
+            if (x > 0 && std::fabs(std::hypot(x, y) - r) < 0.05) arc = std::max(arc, std::atan2(y, x));
           EXPECT_NEAR(arc * 180 / M_PI, alpha, 1) << "the arc of radius " << r;
           std::smatch m;
           ASSERT_TRUE(std::regex_search(text, m, path));
@@ -378,12 +378,55 @@ TEST_F(ProjectileTest, TheFigureDrawsTheFirstShotAtItsAngle) {
           EXPECT_NEAR(y0, ly, 0.01);
           EXPECT_NEAR(std::atan2(y1 - y0, x1 - x0) * 180 / M_PI, alpha, 1) << "the path's start";
           EXPECT_GT(y1, y0 + (y2 - y0) * (x1 - x0) / (x2 - x0)) << "a path bent upward";
-          if (p1 == 3) {
-            EXPECT_LT(y1, y2) << "the thrown body meets the plane coming down";
+          // The shell of layout 2 flies many times its target's distance, the
+          // thrown body meets the plane above before its top.
+          if (p1 == 2 || p1 == 3) {
+            EXPECT_LT(y1, y2) << "the path meets its target still rising";
           } else {
-            EXPECT_GT(y1, y2) << "the shot meets its target still rising";
+            EXPECT_GT(y1, y2) << "the shot meets its target coming down";
           }
         }
+}
+
+// The figure draws the printed height against the printed range: at their
+// ratio, or, where that cannot fit (metres over kilometres), saying it is
+// not to scale; never the note over a figure that is to scale. Every layout
+// and datum, read off the statement and the arrows of h and l.
+TEST_F(ProjectileTest, TheFigureDrawsHeightAgainstRangeOrSaysItIsNotToScale) {
+  DynamicsHead(2, 3);
+  const std::string n = R"(([0-9.]+))";
+  const std::regex upright(R"(\\vector\(0,-?1\)\{)" + n + R"(\})"),
+      across(R"(\\vector\(-?1,0\)\{)" + n + R"(\})"),
+      range(R"((?:составляет|расстоянии|l=)\s*([0-9]+))"), height(R"(h=\s*([0-9]+))");
+  const auto span = [](const std::string& text, const std::regex& arrows) {
+    double sum = 0;
+    for (std::sregex_iterator i(text.begin(), text.end(), arrows), end; i != end; ++i)
+      sum += std::stod((*i)[1]);
+    return sum;
+  };
+  int notes = 0, toScale = 0;
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p3 = 1; p3 <= 5; ++p3)
+      for (int p4 = 1; p4 <= 5; ++p4)
+        for (int p5 = 1; p5 <= 5; ++p5) {
+          SCOPED_TRACE(::testing::Message() << "P " << p1 << " 1 " << p3 << " " << p4 << " " << p5);
+          const std::string text = DynamicsVariant(2, {p1, 1, p3, p4, p5}, 3).main;
+          std::smatch l, h;
+          ASSERT_TRUE(std::regex_search(text, l, range)) << text;
+          ASSERT_TRUE(std::regex_search(text, h, height)) << text;
+          const double printed = std::stod(h[1]) / std::stod(l[1]);
+          const double drawn = span(text, upright) / span(text, across);
+          if (text.find("Рисунок не в масштабе.") == std::string::npos) {
+            ++toScale;
+            EXPECT_NEAR(drawn / printed, 1, 0.02) << "h/l printed " << printed << ", drawn " << drawn;
+          } else {
+            ++notes;
+            EXPECT_GT(std::fabs(drawn / printed - 1), 0.12) << "a figure to scale said not to be";
+          }
+        }
+  // Layouts 2 and 3 fit their ratios; the guns' platforms never do.
+  EXPECT_EQ(toScale, 250);
+  EXPECT_EQ(notes, 250);
 }
 
 }  // namespace

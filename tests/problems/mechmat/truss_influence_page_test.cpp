@@ -112,8 +112,44 @@ struct NamedBar {
   int from, to;
 };
 
+/// The ordinates a bar's answer picture prints, in the order written.
+std::vector<std::string> PrintedOrdinates(const std::string& picture) {
+  std::vector<std::string> out;
+  const std::regex number(R"(\\put\([^)]*\)\{\\scriptsize +(-?[0-9.]+)\})");
+  for (auto it = std::sregex_iterator(picture.begin(), picture.end(), number);
+       it != std::sregex_iterator(); ++it)
+    out.push_back((*it)[1]);
+  return out;
+}
+
+/// The card's answer pictures, one per named bar: the printed ordinates
+/// against the line of the page's own truss, node by node (zeros are not
+/// printed). Each is the value to its last digit, and ordinates of equal
+/// magnitude read equal.
+void ExpectOrdinatesOfTheCard(const std::string& card, const std::vector<double>& line) {
+  std::vector<double> want;
+  for (const double v : line)
+    if (std::fabs(v) > 1e-8) want.push_back(v);
+  const std::vector<std::string> printed = PrintedOrdinates(card);
+  ASSERT_EQ(printed.size(), want.size()) << card;
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    // Right to its last digit, the number form dropping a digit only for
+    // a value within 0.01 of the shorter form.
+    const std::size_t point = printed[i].find('.');
+    const int decimals = point == std::string::npos ? 0 : int(printed[i].size() - point - 1);
+    EXPECT_NEAR(std::stod(printed[i]), want[i], 0.5 * std::pow(10.0, -decimals) + 0.01)
+        << "ordinate " << i + 1 << " of " << card;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (std::fabs(std::fabs(want[i]) - std::fabs(want[j])) < 1e-6) {
+        EXPECT_EQ(printed[i].substr(printed[i][0] == '-'), printed[j].substr(printed[j][0] == '-'))
+            << "equal magnitudes " << want[j] << ", " << want[i];
+      }
+    }
+  }
+}
+
 void ExpectTrussOfThePage(const std::string& base, const std::string& box,
-                          const std::vector<std::string>& cells) {
+                          const std::vector<std::string>& cells, const std::string& card = "") {
   PageTruss t;
   const std::string picture = Between(box, "\\begin{picture}", "\\end{picture}");
   ASSERT_EQ(ReadTruss(base, picture, t), "") << box;
@@ -168,6 +204,14 @@ void ExpectTrussOfThePage(const std::string& base, const std::string& box,
         const double v = (1 - s) * lines[j][b] + s * lines[j + 1][b];
         all += v / steps, (v > 0 ? positive : negative) += v / steps;
       }
+    if (!card.empty()) {
+      std::size_t at = 0;
+      for (int skip = 0; skip <= k; ++skip) at = card.find("\\begin{picture}", at + 1);
+      ASSERT_NE(at, std::string::npos) << card;
+      std::vector<double> line;
+      for (int j = 0; j < 5; ++j) line.push_back(lines[j][b]);
+      ExpectOrdinatesOfTheCard(card.substr(at, card.find("\\end{picture}", at) - at), line);
+    }
     const double want[3] = {qp * all, qp * all + qvr * negative, qp * all + qvr * positive};
     const char* what[3] = {"S_p", "S_min", "S_max"};
     for (int c = 0; c < 3; ++c) {
@@ -181,17 +225,19 @@ std::string BaseBox(const std::string& head) {
   return Between(head, "\\sbox{\\fermabaze}", "\\end{picture}");
 }
 
-// Every web pattern, each loaded from below and from above.
+// Every web pattern, second bar and loaded chord (the loads scale the
+// forces only): the two bars' forces and their cards' ordinates.
 TEST_F(TrussInfluencePageTest, EveryWebFollowsFromThePage) {
   const std::string base = BaseBox(MechHead(25).main);
   for (int row = 1; row <= 18; ++row)
-    for (int chord : {1, 2}) {
-      const MechParams p{row, 1 + row % 5, 1 + row % 5, 1 + row % 7, chord};
-      SCOPED_TRACE(::testing::Message() << "P " << p.p1 << " " << p.p2 << " " << p.p3 << " "
-                                        << p.p4 << " " << p.p5);
-      const MechWritten w = MechVariant(25, p);
-      ExpectTrussOfThePage(base, w.main, RowCells(w.ans2));
-    }
+    for (int second = 1; second <= 5; ++second)
+      for (int chord : {1, 2}) {
+        const MechParams p{row, second, 1 + row % 5, 1 + row % 7, chord};
+        SCOPED_TRACE(::testing::Message() << "P " << p.p1 << " " << p.p2 << " " << p.p3 << " "
+                                          << p.p4 << " " << p.p5);
+        const MechWritten w = MechVariant(25, p);
+        ExpectTrussOfThePage(base, w.main, RowCells(w.ans2), w.ans);
+      }
 }
 
 TEST_F(TrussInfluencePageTest, FreshSetsKeyThePage) {
