@@ -2003,10 +2003,7 @@ class Checker {
   // whose line crosses the legs, the ground or, across it, the hatching of
   // support d and keeps clear of its hinge (the put's point, where its box's
   // drawing is anchored): a bar ending at the hinge or running through it is
-  // the support's own, and leaves it clear of the support's ground: across
-  // that ground or its hatching it runs through its own support (a rod down
-  // through its slider's guide, a rocker up through its hinge's triangle).
-  // A bar along the ground that only meets its hatching
+  // the support's own. A bar along the ground that only meets its hatching
   // is the ground rule's (AlongGround). Rods some figures draw as thin lines
   // count where they pass close by the hinge's ring: there they read as
   // pinned to it; further off, a thin line across a support is a
@@ -2039,17 +2036,7 @@ class Checker {
       const int drawing = DrawingOf(page, origin);
       if (std::any_of(supports.begin(), supports.end(), [&](const Drawing& o) { return o.put == drawing; })) continue;
       const double off = PointSegmentDistance(put.x, put.y, s);
-      const bool alongGround = std::any_of(grounds.begin(), grounds.end(), [&](std::size_t g) {
-        return sine(s, pic.strokes[g].first) < kAcrossLeastSine;
-      });
-      if (off < ring + s.half + kJoinPt) {
-        if (thin || alongGround) continue;
-        for (std::size_t j : own) {
-          const bool grounding = hatched.count(j) || std::find(grounds.begin(), grounds.end(), j) != grounds.end();
-          if (grounding && SegmentsCross(s, pic.strokes[j].first)) return int(k);
-        }
-        continue;
-      }
+      if (off < ring + s.half + kJoinPt) continue;
       // A thin line that begins by the support (a dimension's extension
       // line) is not a rod running past it.
       if (thin && (off > ring + kThinRodNearRingPt ||
@@ -2065,6 +2052,9 @@ class Checker {
                t.half + s.half + kEndOnSupportPt;
       });
       if (endsOn) continue;
+      const bool alongGround = std::any_of(grounds.begin(), grounds.end(), [&](std::size_t g) {
+        return sine(s, pic.strokes[g].first) < kAcrossLeastSine;
+      });
       for (std::size_t j : own) {
         if (alongGround && hatched.count(j)) continue;
         if (SegmentsCross(s, pic.strokes[j].first)) return int(k);
@@ -3333,11 +3323,7 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     std::vector<Known> rows = {
         {"стержень через опору", 6, 12, 0}, {"стержень через опору", 5, 13, 0},
         {"стержень через опору", 5, 14, 0}, {"стержень через опору", 6, 19, 0},
-        {"стержень через опору", 6, 27, 0}, {"стержень через опору", 6, 35, 0},
-        // A bar leaving its own slider through the guide's hatching, found
-        // once a point's own bars counted: "Кинематика" 8's B, whose upright
-        // guide has bars leaving on both sides in most schemes.
-        {"стержень через опору", 6, 8, 0}};
+        {"стержень через опору", 6, 27, 0}, {"стержень через опору", 6, 35, 0}};
     for (const auto& [tab, problems] : touching) {
       for (const int problem : problems) rows.push_back({"линия у самой метки", tab, problem, 0});
     }

@@ -255,16 +255,6 @@ void BarAcrossLegsNarrowerVariant() {
 void BarThroughHingeNarrowerVariant() {
   FigureVariant((std::string(kHingeBar) + "\\mt{10}{12}\\pp{50}{12}\\spe%").c_str());
 }
-// A rocker leaving its own hinge down through the hinge's ground, and a
-// rod leaving its slider down through the guide under the block (found);
-// fine: the same rod with the guide over the block.
-void BarIntoOwnGroundVariant() { FigureVariant((std::string(kHinge) + "\\mt{30}{12}\\pp{24}{2}\\spe%").c_str()); }
-void RodIntoOwnGuideVariant() {
-  FigureVariant("\\put(30,16){\\usebox{\\slblockh}}\\spehh%\n\\mt{30}{16}\\pp{20}{6}\\spe%");
-}
-void RodOffOwnGuideVariant() {
-  FigureVariant("\\put(30,12){\\usebox{\\upslblockh}}\\spehh%\n\\mt{30}{12}\\pp{20}{2}\\spe%");
-}
 void ThinRodByRingVariant() {
   FigureVariant("\\put(30,12){\\usebox{\\hing}}\\spe\\mt{27}{29}\\pp{37.3}{-4}%");
 }
@@ -624,9 +614,6 @@ constexpr Fixture kFixtures[] = {
     {34, &ShortSegmentKeptApartVariant, "", &FixtureHead, 5},
     {35, &ShortSegmentUnstatedVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
     {36, &ShortSegmentTooLongVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
-    {37, &BarIntoOwnGroundVariant, "стержень через опору", &FixtureHead, 5},
-    {38, &RodIntoOwnGuideVariant, "стержень через опору", &FixtureHead, 5},
-    {39, &RodOffOwnGuideVariant, "", &FixtureHead, 5},
     {1, &SegmentOffRingStatedVariant, "", &FixtureHead, 6},
     {2, &SegmentOffRingUnstatedVariant, "данные не совпадают с рисунком", &FixtureHead, 6},
     {3, &BarAcrossLegsNarrowerVariant, "стержень через опору", &FixtureHead, 6},
