@@ -163,13 +163,21 @@ constexpr double kCurlOver = 6;
 struct CurlGap {
   double arc = 1e9, head = 1e9;
 };
+// The nearest a bar's axis comes to the arc of radius r about (cx, cy) from
+// `from` to `to` degrees, sampled every `step` degrees.
+double ArcGap(const PlaceAnchor& bar, double cx, double cy, double r, double from, double to, double step) {
+  double nearest = 1e9;
+  for (double a = from; a <= to; a += step) {
+    const double t = a * std::numbers::pi / 180;
+    nearest = std::min(nearest, bar.Distance(cx + r * std::cos(t), cy + r * std::sin(t)));
+  }
+  return nearest;
+}
+
 CurlGap CurlGapTo(double cx, double cy, bool plus, int p, int q) {
   const PlaceAnchor bar{PointX[p], PointY[p], PointX[q], PointY[q]};
   CurlGap g;
-  for (int k = 0; k <= 27; ++k) {
-    const double a = k * std::numbers::pi / 18;
-    g.arc = std::min(g.arc, bar.Distance(cx + kCurlOver * std::cos(a), cy + kCurlOver * std::sin(a)));
-  }
+  g.arc = ArcGap(bar, cx, cy, kCurlOver, 0, 270, 10);
   const double hx = cx + (plus ? 0 : kCurlOver), hy = cy - (plus ? kCurlOver : 0);
   const double c = plus ? 1 : 0, s = plus ? 0 : -1;  // the head's direction
   const double head[4][2] = {{hx, hy},
@@ -288,12 +296,9 @@ double CurlClearance(std::string_view name, double x, double y, int b) {
     if (name == c.name) arc = &c;
   }
   double nearest = 1e9;
-  for (double a = arc->from; a <= arc->to; a += 2) {
-    const double t = a * std::numbers::pi / 180;
-    const double ax = x + arc->r * std::cos(t), ay = y + arc->r * std::sin(t);
-    for (const auto& [p, q] : {std::pair{A, b}, std::pair{b, C}, std::pair{B2, D}}) {
-      nearest = std::min(nearest, PlaceAnchor{PointX[p], PointY[p], PointX[q], PointY[q]}.Distance(ax, ay));
-    }
+  for (const auto& [p, q] : {std::pair{A, b}, std::pair{b, C}, std::pair{B2, D}}) {
+    const PlaceAnchor bar{PointX[p], PointY[p], PointX[q], PointY[q]};
+    nearest = std::min(nearest, ArcGap(bar, x, y, arc->r, arc->from, arc->to, 2));
   }
   return nearest;
 }
