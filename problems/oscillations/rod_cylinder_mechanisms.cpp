@@ -66,6 +66,23 @@ void SideAxle(Pt c, bool left) {
   TexWriteLn();
 }
 
+// A fixed axle on a wall at its right whose legs rise to the wall: the
+// side hinge's wall, 8.5 from the axle, stood alongside a spring hanging
+// from the right rim of a cylinder narrower than that; this wall starts
+// level with the axle, past the spring's lead.
+void RaisedRightAxle(Pt c) {
+  const double wall = c.x + 8.5;
+  DrawCircle(c.x, c.y, 3);
+  // The legs as heavy as a saved support's.
+  SetLineWidth(5);
+  for (double rise : {3.0, 11.0}) {
+    const double d = std::hypot(wall - c.x, rise);
+    DrawLine(c.x + 1.5 * (wall - c.x) / d, c.y + 1.5 * rise / d, wall, c.y + rise);
+  }
+  SetLineWidth(1);
+  PutHatchLR(1, wall, c.y + 1, 14);
+}
+
 // The axle of a body that moves: a ring at its centre.
 void MovingAxle(Pt c) {
   DrawCircle(c.x, c.y, 3);
@@ -366,7 +383,11 @@ void DrawOsc9Figure6(Osc9Mechanism& m) {
   // the axles' grounds stand on the sides it leaves free.
   SideAxle(c2, true);
   Cylinder(c3, r3);
-  SideAxle(c3, false);
+  if (m.p2 == 2) {
+    RaisedRightAxle(c3);
+  } else {
+    SideAxle(c3, false);
+  }
   Belt(c2, 10, c3, r3);
   // The roller's support stands past cylinder 3, its axle's ground and the
   // belt: over them its ground and hatching lay on the belt's upper run.

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/oscillations/oscillations_test_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -84,6 +87,75 @@ TEST_F(RodCylinderSpringClearanceTest, CoilsKeepClearOfEveryWheel) {
                             << ": coils " << clear << " from the circle of radius " << c.r
                             << " at (" << c.x << ", " << c.y << ")";
           }
+        }
+  EXPECT_EQ(failures, 0);
+}
+
+// The picture of the text with only its axle supports: what a spring's lead
+// must keep off.
+FreePlaceFinder SupportInk(const std::string& main) {
+  const std::size_t begin = main.find("\\begin{picture}(");
+  const std::size_t end = main.find("\\end{picture}", begin);
+  const std::string body = main.substr(begin, end - begin);
+  std::string only = body.substr(0, body.find('\n') + 1);
+  for (const PutBox& b : PutBoxes(body)) {
+    if (b.name.find("hing") == std::string::npos) continue;
+    only += "\\put(" + std::to_string(b.x) + "," + std::to_string(b.y) + "){\\usebox{\\" + b.name + "}}\n";
+  }
+  only += "\\end{picture}";
+  FreePlaceFinder ink(UnitLengthAt(main, begin));
+  ReadPictureInk(only, 0, only.size(), ink);
+  return ink;
+}
+
+// Where a spring's straight lead (from its coils to the rim or rod it pulls)
+// comes within 1.2 units of a support's ink short of its ends; empty when
+// none does. A lead running down a support's wall or across its legs read as
+// hanging from the support, not from the wheel.
+std::string LeadAlongSupport(const std::string& main) {
+  const FreePlaceFinder ink = SupportInk(main);
+  struct End {
+    P at;
+    bool upright;
+  };
+  std::vector<End> ends;
+  for (const PutBox& b : PutBoxes(main)) {
+    if (b.name == "pruzv") ends.push_back({{b.x, b.y}, true});
+    if (b.name == "pruzh") ends.push_back({{b.x, b.y}, false}), ends.push_back({{b.x + 30, b.y}, false});
+  }
+  for (const statics_test::Stroke& s : statics_test::ReadStrokes(main)) {
+    // A lead leaves the coils' end along the spring's axis.
+    const bool lead = std::any_of(ends.begin(), ends.end(), [&](const End& e) {
+      const bool along = e.upright ? std::abs(s.from.x - s.to.x) < 0.01 : std::abs(s.from.y - s.to.y) < 0.01;
+      return along && (std::hypot(s.from.x - e.at.x, s.from.y - e.at.y) < 0.01 ||
+                       std::hypot(s.to.x - e.at.x, s.to.y - e.at.y) < 0.01);
+    });
+    const double len = std::hypot(s.to.x - s.from.x, s.to.y - s.from.y);
+    if (!lead || len < 2) continue;
+    const double ux = (s.to.x - s.from.x) / len, uy = (s.to.y - s.from.y) / len;
+    for (double t = 1; t <= len - 1; t += 0.25) {
+      const double x = s.from.x + t * ux, y = s.from.y + t * uy;
+      if (ink.CrossesStroke(x - 1.2 * uy, y + 1.2 * ux, x + 1.2 * uy, y - 1.2 * ux) ||
+          ink.CrossesStroke(x, y, x + 0.25 * ux, y + 0.25 * uy)) {
+        return "the lead from (" + std::to_string(s.from.x) + ", " + std::to_string(s.from.y) + ") at (" +
+               std::to_string(x) + ", " + std::to_string(y) + ")";
+      }
+    }
+  }
+  return "";
+}
+
+TEST_F(RodCylinderSpringClearanceTest, LeadsKeepClearOfEverySupport) {
+  OscHead(11, 9);
+  int failures = 0;
+  for (int p1 = 1; p1 <= 10; ++p1)
+    for (int p2 = 1; p2 <= 3; ++p2)
+      for (int p34 = 0; p34 < 9; ++p34)
+        for (int p6 : {1, 2, 8, 31}) {
+          const int p3 = 1 + p34 % 3, p4 = 1 + p34 / 3;
+          const std::string fault = LeadAlongSupport(OscVariant(11, 9, {p1, p2, p3, p4, 5, p6, 1}).main);
+          if (!fault.empty() && ++failures <= 8)
+            ADD_FAILURE() << "P " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p6 << ": " << fault;
         }
   EXPECT_EQ(failures, 0);
 }
