@@ -300,7 +300,10 @@ void DrawInclinedLoad(int i, int sx, int sy, int k, const std::optional<FigureBo
   double len = 0;
   if (a == 30 || a == 45) {
     row = a == 30 ? 0 : 1;
-    len = 22.6;
+    // At 30 degrees from the bar the angle is too narrow for its name
+    // between the bar and a full-length arrow: the name stands past the
+    // shorter arrow's tip.
+    len = a == 30 ? 16 : 22.6;
   } else if (a == 60 || a == 75) {
     row = a == 60 ? 2 : 3;
     len = 18;
@@ -321,15 +324,16 @@ void DrawInclinedLoad(int i, int sx, int sy, int k, const std::optional<FigureBo
   }
   DrawArc(0, 0, 0, a1, a2, r);
   // The names where they stood unless ink touches them there: the angle's
-  // farther out along its bisector, the load's beside its arrow's far part.
-  // The frame's bar through the load's point is horizontal at every use
-  // and may be drawn after the load: a thick band, which a name keeps a
-  // gap from (half its width and as much again, 1.5pt each side).
+  // farther out along its bisector or nearer a side, the load's beside its
+  // arrow's far part. The frame's members are drawn after the load: their
+  // path through points 1..6 is ink the names keep off, a band 0.65pt
+  // wider than a bar each side.
   FigureInk f = InkOfOpenFigure(PointX[i], PointY[i]);
-  const double band = 1.5 / f.ink.PtPerUnit();
-  f.ink.Area(f.x - 40, f.y - band, f.x + 40, f.y + band);
+  std::vector<double> members;
+  for (int p = 1; p <= 6; ++p) members.insert(members.end(), {PointX[p], PointY[p]});
+  f.ink.Path(members, 2.2);
   const std::string arcName = "$" + angleName + "$";
-  const auto [nx, ny] = ClearPut(f, LabelContent(arcName), ArcNamePuts(r, a1, a2, ox, oy, false));
+  const auto [nx, ny] = ClearPut(f, LabelContent(arcName), ArcNamePuts(r, a1, a2, ox, oy, true));
   PutLabel(arcName, nx, ny);
   if (row >= 0) {
     LabelPlace p = kInclinedLabels[row][column];

@@ -119,12 +119,12 @@ TEST_F(FrameKitTest, PThenMAndQ) {
 \spe%
 \put(60,38.97){\noindent\begin{picture}(5,5)(0,0)%
 \Red{\special{em:linewidth0.8pt}%
-\mt{0}{0}\pp{19.57}{-11.3}\pp{17}{-8.24}\mt{19.57}{-11.3}\pp{15.63}{-10.6}
+\mt{0}{0}\pp{13.86}{-8}\pp{11.29}{-4.94}\mt{13.86}{-8}\pp{9.92}{-7.3}
 }\spe%
 \mt{0}{0}\pp{1.22}{0}\mt{2.44}{0}\pp{3.67}{0}\mt{4.89}{0}\pp{6.11}{0}\mt{7.33}{0}\pp{8.56}{0}\mt{9.78}{0}\pp{11}{0}%
 \spe%
 \mt{9}{0}\pp{8.97}{-0.67}\pp{8.9}{-1.34}\pp{8.77}{-2}\pp{8.6}{-2.65}%
-\pp{8.38}{-3.29}\pp{8.1}{-3.9}\pp{7.8}{-4.5}\put(20.34,-7.55){\scriptsize \Brown{$\beta$}}
+\pp{8.38}{-3.29}\pp{8.1}{-3.9}\pp{7.8}{-4.5}\put(18.89,-7.16){\scriptsize \Brown{$\beta$}}
 \put(0,-13){\scriptsize \Brown{$\vec Q$}}
 \end{picture}}
 \put(55,40.97){\scriptsize \Brown{$K$}}
@@ -241,7 +241,8 @@ TEST_F(FrameKitTest, InclinedLoadOfAnUnusedAngleHasNoArrowNoLabel) {
 }
 
 // The arrow leans at the load's own angle in each of the four quadrants (no
-// \vector slope stands in for it), and its label keeps its place where the
+// \vector slope stands in for it; at 30 degrees it is shorter, leaving its
+// angle's name room past its tip), and its label keeps its place where the
 // arrowhead leaves it clear (30 and 75 degrees), else stands beside the
 // arrow's far part.
 TEST_F(FrameKitTest, InclinedLoadArrowsAndLabels) {
@@ -251,7 +252,7 @@ TEST_F(FrameKitTest, InclinedLoadArrowsAndLabels) {
     const char* shaft;
     const char* label;
   } cases[] = {
-      {30, 1, 1, R"(\mt{0}{0}\pp{19.57}{11.3})", R"(\put(5,10){\scriptsize \Brown{$\vec F$}})"},
+      {30, 1, 1, R"(\mt{0}{0}\pp{13.86}{8})", R"(\put(5,10){\scriptsize \Brown{$\vec F$}})"},
       {45, -1, -1, R"(\mt{0}{0}\pp{-15.98}{-15.98})",
        R"(\put(-10.42,-20){\scriptsize \Brown{$\vec F$}})"},
       {75, -1, 1, R"(\mt{0}{0}\pp{-4.66}{17.39})",

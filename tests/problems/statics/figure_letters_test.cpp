@@ -3,9 +3,11 @@
 // written picture without the letter (the sets where a letter was seen on a
 // stroke, and their mirror images).
 #include <optional>
+#include <regex>
 #include <string>
 
 #include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "tests/problems/letter_ink.h"
 #include "tests/problems/statics/statics_test_support.h"
@@ -112,6 +114,69 @@ TEST_F(StaticsFigureLettersTest, NamesReadApartFromTheirNeighbours) {
     ASSERT_TRUE(words.has_value());
     EXPECT_EQ(*words, 0);
   }
+}
+
+// What the angle's name of each inclined load meets on the whole figure, the
+// frame's bars drawn after the load included: "" when nothing touches it,
+// else where it stands. The load is a picture of its own at its point.
+std::string InclinedAngleNameTouched(const std::string& main, const std::string& name) {
+  static const std::regex load(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\noindent\\begin\{picture\}\(5,5\)\(0,0\)%)");
+  const std::string content = "\\scriptsize \\Brown{$" + name + "$}";
+  for (std::sregex_iterator m(main.begin(), main.end(), load), e; m != e; ++m) {
+    const std::size_t from = static_cast<std::size_t>(m->position(0));
+    const std::size_t end = main.find("\\end{picture}", from);
+    const std::size_t at = main.find("{" + content + "}", from);
+    if (at == std::string::npos || at > end) continue;
+    const std::size_t put = main.rfind("\\put(", at);
+    const double lx = std::stod(main.substr(put + 5)), ly = std::stod(main.substr(main.find(',', put) + 1));
+    const double x = std::stod((*m)[1]) + lx, y = std::stod((*m)[2]) + ly;
+    const std::string without = main.substr(0, put) + main.substr(at + content.size() + 2);
+    // The figure is the outermost of the pictures open at the name.
+    const std::string before = without.substr(0, put);
+    int open = 0;
+    for (std::size_t i = before.find("\\begin{picture}"); i != std::string::npos;
+         i = before.find("\\begin{picture}", i + 1))
+      ++open;
+    for (std::size_t i = before.find("\\end{picture}"); i != std::string::npos;
+         i = before.find("\\end{picture}", i + 1))
+      --open;
+    const std::size_t begin = OpenPictureStart(before, open);
+    FreePlaceFinder ink(UnitLengthAt(without, begin));
+    ReadPictureInk(without, begin, PictureEnd(without, begin + 15), ink);
+    const PlaceCostParts parts = ink.CostParts(ShapeOfPutText(content, ink.PtPerUnit()), x, y);
+    if (parts.Touched()) {
+      return name + " at (" + std::to_string(x) + ", " + std::to_string(y) + "), " +
+             std::to_string(parts.fills) + " filled, " + std::to_string(parts.middles + parts.glyphs) +
+             " strokes on it, load at " + (*m)[1].str() + "," + (*m)[2].str();
+    }
+  }
+  return "";
+}
+
+// The inclined load's angle was named by its arc before the frame's bars
+// were drawn: a narrow angle under a bar put its name on the bar (4's beta
+// under BC at 30 degrees). Every frame shape, slope and load angle of the
+// two frame types.
+TEST_F(StaticsFigureLettersTest, InclinedLoadAngleNamesClearOfTheFrame) {
+  int failures = 0;
+  // The seen frame first.
+  EXPECT_EQ(InclinedAngleNameTouched(FromStartUp(4, 8, {12, 12, 1, 2, 11, 3, 1}), "\\beta"), "");
+  for (int problem : {4, 7})
+    for (int p1 = 1; p1 <= 12; ++p1)
+      for (int p2 = 1; p2 <= 12; ++p2)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 = 1; p5 <= 25; p5 += 2) {
+            const StaticsParams p{p1, p2, 1 + (p1 + p5) % 3, p4, p5, 1, 1};
+            const std::string main = FromStartUp(problem, 8, p);
+            for (const char* name : {"\\alpha", "\\beta"}) {
+              const std::string fault = InclinedAngleNameTouched(main, name);
+              if (!fault.empty() && ++failures <= 8) {
+                ADD_FAILURE() << "problem " << problem << " P " << p1 << " " << p2 << " " << p[2] << " "
+                              << p4 << " " << p5 << ": " << fault;
+              }
+            }
+          }
+  EXPECT_EQ(failures, 0);
 }
 
 }  // namespace
