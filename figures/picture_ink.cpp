@@ -950,6 +950,12 @@ class BoxDrawing {
     Line(1.091, -1.03, 9, -8.5);
     Ground(-3, 13, -8.5);
   }
+  void ShortHinge() {
+    Circle(0, 0, 3);
+    Line(-0.64, -1.36, -4, -8.5);
+    Line(0.64, -1.36, 4, -8.5);
+    Ground(-5, 5, -8.5);
+  }
   void Roller() {
     Circle(0, 0, 3);
     Line(-0.7, -1.33, -3.5, -6);
@@ -1012,6 +1018,7 @@ const std::map<std::string, Pieces>& MacroFileBoxes() {
     box("rightleanhingd", [](BoxDrawing& b) { b.Orient(0, -1, -1, 0), b.LeaningHinge(); });
     box("leftleanhingu", [](BoxDrawing& b) { b.Orient(0, 1, 1, 0), b.LeaningHinge(); });
     box("rightleanhingu", [](BoxDrawing& b) { b.Orient(0, -1, 1, 0), b.LeaningHinge(); });
+    box("ulshorthing", [](BoxDrawing& b) { b.Orient(-0.7071, 0.7071, -0.7071, -0.7071), b.ShortHinge(); });
     box("hingmobil", [](BoxDrawing& b) { b.Roller(); });
     box("uphingmobil", [&](BoxDrawing& b) { up(b), b.Roller(); });
     box("lefthingmobil", [&](BoxDrawing& b) { left(b), b.Roller(); });

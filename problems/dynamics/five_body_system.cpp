@@ -195,7 +195,7 @@ PictureExtent FigureExtent(int index, const FiveBodies& s) {
   PictureExtent x;
   x.AddCircle(25, 42, s.drawRC);
   x.AddLabel(4, 58);
-  x.Add(17, 34);  // the hinge under C
+  x.Add(15, 55);  // the axle's support, up and to the left of C's centre
   if (s.cylinderE) {
     x.AddCircle(s.xA, 6, 8);
     x.AddLabel(s.xA - 14, 10);
@@ -349,7 +349,10 @@ void Dynamics08Head(int index) {
   BeginSbox("BlokC");
   // Clear of the rim at the upper left.
   PutBlueLabel("$C$", 4, 58);
-  PutFixedHinge(25, 42);
+  // The threads leave C downwards (A, B) and to the right (D) at radii
+  // drawn down to 5 units, inside a ground under the axle: the support's
+  // short ground stands up and to the left, where no thread runs.
+  PutBox("ulshorthing", 25, 42);
   EndSboxPic();
   DefineSpringBoxRight(3, 5, 2, 9, "k");
   if (index == 8) {

@@ -16,6 +16,7 @@
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -254,6 +255,74 @@ TEST_F(FiveBodyTest, WheelsDrawnInTheirPrintedRatio) {
           const double printed = c.RC / (std::isnan(c.RD) ? c.rD : c.RD);
           EXPECT_NEAR(rimsC[1] / rimsD.back(), printed, 0.02 * printed);
           EXPECT_FALSE(std::isnan(c.LA + c.LB + c.LD + c.e + c.cD));
+        }
+      }
+    }
+  }
+}
+
+// The support of C's axle, as the macro file draws it about the axle: its
+// turn (local to picture: x' = a x + b y, y' = c x + d y), its two legs and
+// its ground from the ground line to the hatching's far edge, in local terms.
+struct AxleSupport {
+  const char* box;
+  double a, b, c, d;
+  statics_test::Extent ground;
+};
+const AxleSupport kAxleSupports[] = {
+    {"hing", 1, 0, 0, 1, {-8, -10.5, 8, -8.5}},
+    {"ulshorthing", -0.7071, 0.7071, -0.7071, -0.7071, {-5, -10.5, 5, -8.5}},
+};
+
+// Whether the segments pq and uv come within gap of each other.
+bool SegmentsNear(eqcheck::Vec2 p, eqcheck::Vec2 q, eqcheck::Vec2 u, eqcheck::Vec2 v, double gap) {
+  const auto side = [](eqcheck::Vec2 a, eqcheck::Vec2 b, eqcheck::Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  };
+  if (side(p, q, u) * side(p, q, v) < 0 && side(u, v, p) * side(u, v, q) < 0) return true;
+  using statics_test::DistanceToSegment;
+  return std::min({DistanceToSegment(p, u, v), DistanceToSegment(q, u, v), DistanceToSegment(u, p, q),
+                   DistanceToSegment(v, p, q)}) < gap;
+}
+
+// No thread, load or incline runs through the support of C's axle, its legs
+// or its hatched ground, over every arrangement of C (A, B and D on either
+// radius, B on either side, A on the incline, the cylinder E) at the radii
+// that P2, P3 and P4 draw, down to C's inner rim 5 units from the axle.
+TEST_F(FiveBodyTest, ThreadsClearOfTheAxleSupport) {
+  const std::regex axle(R"(\\put\(25,42\)\{\\usebox\{\\([a-zA-Z]+)\}\})");
+  for (const int index : {8, 11}) {
+    const std::string head = DynamicsHead(index, 2).main;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(head, m, axle));
+    const AxleSupport* support = nullptr;
+    for (const AxleSupport& s : kAxleSupports) {
+      if (m[1] == s.box) support = &s;
+    }
+    ASSERT_NE(support, nullptr) << m[1];
+    const auto local = [&](eqcheck::Vec2 w) {
+      const double dx = w.x - 25, dy = w.y - 42;
+      return eqcheck::Vec2{support->a * dx + support->c * dy, support->b * dx + support->d * dy};
+    };
+    // One P1 of each arrangement of C, D's arrangement turning with them.
+    for (int g = 0; g < (index == 8 ? 10 : 6); ++g) {
+      for (int p2 = 1; p2 <= 6; ++p2) {
+        for (int p3 = 1; p3 <= 10; ++p3) {
+          for (int p4 = 1; p4 <= 7; ++p4) {
+            const int p1 = 6 * g + 1 + (p2 + p3 + p4) % 6;
+            SCOPED_TRACE(::testing::Message()
+                         << index << " (" << p1 << "," << p2 << "," << p3 << "," << p4 << ")");
+            const std::string main = DynamicsVariant(index, {p1, p2, p3, p4, 5}, 2).main;
+            for (const statics_test::Stroke& s : statics_test::ReadStrokes(main)) {
+              const eqcheck::Vec2 u = local(s.from), v = local(s.to);
+              ASSERT_FALSE(statics_test::Crosses(support->ground, u, v, -1))
+                  << "ground (" << s.from.x << "," << s.from.y << ")-(" << s.to.x << "," << s.to.y << ")";
+              for (const double side : {-1.0, 1.0}) {
+                ASSERT_FALSE(SegmentsNear(u, v, {side * 0.64, -1.36}, {side * 4, -8.5}, 0.5))
+                    << "leg (" << s.from.x << "," << s.from.y << ")-(" << s.to.x << "," << s.to.y << ")";
+              }
+            }
+          }
         }
       }
     }

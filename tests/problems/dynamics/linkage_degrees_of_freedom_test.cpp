@@ -10,6 +10,8 @@
 #include "figures/trussstate.h"
 #include "tests/problems/aigraphs/ai_test_support.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -46,9 +48,14 @@ std::vector<Point> Placed(const std::string& picture, const std::string& what) {
 // 1.5 short of two hinges is a bar between them; a line from 1.5 off a hinge
 // to 5 short of a slider's ring is half of the guide rod the slider runs on;
 // the lines close around a ring are the slider's block.
+// A fixed hinge's support, its ground turned any way, and a support rod
+// standing up, hanging down or lying left or right.
+const char* const kFixed = R"(\\usebox\{\\(hing|uphing|lefthing|righthing|leanhingr|leanhingl|upleanhingr|upleanhingl)\}\})";
+const char* const kRods = R"(\\usebox\{\\(upstr|dnst|lster|rster)\}\})";
+
 int CountDegreesOfFreedom(const std::string& picture) {
-  const std::vector<Point> fixed = Placed(picture, R"(\\usebox\{\\hing\}\})");
-  const std::vector<Point> rods = Placed(picture, R"(\\usebox\{\\upstr\}\})");
+  const std::vector<Point> fixed = Placed(picture, kFixed);
+  const std::vector<Point> rods = Placed(picture, kRods);
   // Joint rings are written as "\BrickRed{\put(..){\CR}}"; a slider's ring
   // stands alone.
   static const std::regex ring(R"((\\BrickRed\{)?\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
@@ -165,16 +172,82 @@ TEST_F(LinkageTest, Supports) {
   // P1 = 5 advances to 1: a fixed hinge at node 1 (the first joint).
   std::string picture = Pictures(DynamicsVariant(22, {5, 2, 2, 2, 9, 1, 1}).main).at(0);
   const std::vector<Point> nodes = Placed(picture, R"(\\CR\}\})");
-  std::vector<Point> fixed = Placed(picture, R"(\\usebox\{\\hing\}\})");
+  std::vector<Point> fixed = Placed(picture, kFixed);
   ASSERT_EQ(fixed.size(), 1u);
   EXPECT_LT(Distance(fixed[0], nodes.at(0)), 1e-9);
   // P5 of 5..9: nothing at node 4; 3 and 4: a support rod; 1 and 2: a hinge.
   for (int p5 = 1; p5 <= 9; ++p5) {
     picture = Pictures(DynamicsVariant(22, {4, 2, 2, 2, p5, 1, 1}).main).at(0);  // P1 -> 5: none at node 1
     SCOPED_TRACE(p5);
-    EXPECT_EQ(Placed(picture, R"(\\usebox\{\\hing\}\})").size(), p5 <= 2 ? 1u : 0u);
-    EXPECT_EQ(Placed(picture, R"(\\usebox\{\\upstr\}\})").size(), p5 == 3 || p5 == 4 ? 1u : 0u);
+    EXPECT_EQ(Placed(picture, kFixed).size(), p5 <= 2 ? 1u : 0u);
+    EXPECT_EQ(Placed(picture, kRods).size(), p5 == 3 || p5 == 4 ? 1u : 0u);
   }
+}
+
+// The ink of a support rod's box about its node: the rod past the node's
+// ring and the hatched ground at its far end, as the macro file draws them.
+struct RodInk {
+  InkBox rod, ground;
+};
+const std::map<std::string, RodInk>& RodInks() {
+  static const std::map<std::string, RodInk> kInks = {
+      {"upstr", {{-1.5, 1.5, 1.5, 11.5}, {-6, 11.5, 6, 13.5}}},
+      {"dnst", {{-1.5, -13.5, 1.5, -1.5}, {-6, -15.5, 6, -13.5}}},
+      {"lster", {{-13.5, -1.5, -1.5, 1.5}, {-15.5, -6, -13.5, 6}}},
+      {"rster", {{1.5, -1.5, 13.5, 1.5}, {13.5, -6, 15.5, 6}}}};
+  return kInks;
+}
+
+// Every linkage's supports, over every parameter set at level 1: no
+// support's ground (a rod's whole ink) within half a unit of another
+// support's, and no bar, guide or slider block through a support's ground
+// or rod unless it ends at that support's own node.
+TEST_F(LinkageTest, SupportsClearOfTheLinkageAndEachOther) {
+  DynamicsHead(22, 1);
+  static const std::regex box(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\usebox\{\\([a-zA-Z]+)\}\})");
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 6; ++p2)
+      for (int p3 = 1; p3 <= 6; ++p3)
+        for (int p4 = 1; p4 <= 6; ++p4)
+          for (int p5 : {1, 3}) {
+            SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4 << p5);
+            const std::string picture = Pictures(DynamicsVariant(22, {p1, p2, p3, p4, p5, 1, 1}).main).at(0);
+            struct Support {
+              std::string name;
+              Point at;
+              std::vector<InkBox> inks;
+            };
+            std::vector<Support> supports;
+            for (auto it = std::sregex_iterator(picture.begin(), picture.end(), box); it != std::sregex_iterator(); ++it) {
+              const Point at{std::stod((*it)[1]), std::stod((*it)[2])};
+              const std::string name = (*it)[3];
+              const auto place = [&](const InkBox& b) { return InkBox{at.x + b.x0, at.y + b.y0, at.x + b.x1, at.y + b.y1}; };
+              if (RodInks().count(name)) {
+                supports.push_back({name, at, {place(RodInks().at(name).rod), place(RodInks().at(name).ground)}});
+              } else {
+                ASSERT_TRUE(SupportGrounds().count(name)) << name;
+                supports.push_back({name, at, {place(SupportGrounds().at(name))}});
+              }
+            }
+            for (std::size_t a = 0; a < supports.size(); ++a) {
+              for (std::size_t b = a + 1; b < supports.size(); ++b) {
+                for (const InkBox& u : supports[a].inks) {
+                  for (const InkBox& v : supports[b].inks) {
+                    EXPECT_FALSE(BoxesMeet(u, v, 0.5)) << supports[a].name << " and " << supports[b].name;
+                  }
+                }
+              }
+            }
+            for (const ai_test::Segment& s : ai_test::Segments(picture)) {
+              for (const Support& p : supports) {
+                if (Distance({s.x1, s.y1}, p.at) < 2 || Distance({s.x2, s.y2}, p.at) < 2) continue;
+                for (const InkBox& k : p.inks) {
+                  EXPECT_FALSE(statics_test::Crosses({k.x0, k.y0, k.x1, k.y1}, {s.x1, s.y1}, {s.x2, s.y2}))
+                      << "the line " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2 << " across the " << p.name;
+                }
+              }
+            }
+          }
 }
 
 TEST_F(LinkageTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {22}); }
