@@ -171,10 +171,11 @@ bool GlyphsRunTogether(const SetGlyph& a, const SetGlyph& b) {
   // or lowered by about a script's shift.
   const double rise = b.baseline - a.baseline;
   if (std::fabs(rise) <= kSameLineShare * std::min(a.size, b.size)) return true;
-  // A larger letter level with the body of a smaller one before it reads
-  // on from it though their baselines differ by a point or two ("βQ⃗"
-  // from an angle's letter beside a force's name).
-  if (b.size > kScriptLargest * a.size) {
+  // A larger letter level with the body of a smaller one before it, its
+  // baseline no higher, reads on from it though their baselines differ by a
+  // point or two ("βQ⃗" from an angle's letter beside a force's name); one
+  // after a lowered index starts anew ("U₃ B").
+  if (b.size > kScriptLargest * a.size && rise <= 0) {
     const double level = std::min(a.box.y1, b.box.y1) - std::max(a.box.y0, b.box.y0);
     return level >= kLevelShare * std::min(a.box.y1 - a.box.y0, b.box.y1 - b.box.y0);
   }
