@@ -28,9 +28,6 @@ constexpr double kRaisedMost = 0.8, kLoweredMost = 0.5, kStackedPt = 0.5, kFlatS
 // quarter of the x-height) are one line; a script is at most this share of
 // its base's size.
 constexpr double kSameLineShare = 0.1, kScriptLargest = 1.05;
-// A glyph beside a larger one is level with it when this share of the
-// shorter one's height lies within the other's.
-constexpr double kLevelShare = 0.5;
 // How much nearer its own anchor than any other a text must stand (pt).
 constexpr double kAmbiguityPt = 1.0;
 
@@ -171,14 +168,6 @@ bool GlyphsRunTogether(const SetGlyph& a, const SetGlyph& b) {
   // or lowered by about a script's shift.
   const double rise = b.baseline - a.baseline;
   if (std::fabs(rise) <= kSameLineShare * std::min(a.size, b.size)) return true;
-  // A larger letter level with the body of a smaller one before it, its
-  // baseline no higher, reads on from it though their baselines differ by a
-  // point or two ("βQ⃗" from an angle's letter beside a force's name); one
-  // after a lowered index starts anew ("U₃ B").
-  if (b.size > kScriptLargest * a.size && rise <= 0) {
-    const double level = std::min(a.box.y1, b.box.y1) - std::max(a.box.y0, b.box.y0);
-    return level >= kLevelShare * std::min(a.box.y1 - a.box.y0, b.box.y1 - b.box.y0);
-  }
   return b.size <= kScriptLargest * a.size && rise <= kRaisedMost * a.size && rise >= -kLoweredMost * a.size;
 }
 

@@ -363,10 +363,8 @@ TEST(FreePlaceTest, AnAreaKeptWithinOutranksInk) {
 
 // Two texts read as one word beside each other closer than a word space,
 // or the second at the first's upper or lower right as its exponent or
-// index ("M₁³" from a dimension's 3), or a larger letter level with a
-// smaller one's body, its baseline no higher ("βQ⃗"); a word space apart,
-// stacked, a larger text over a small one, a letter after an index or a
-// bar beside a letter they do not.
+// index ("M₁³" from a dimension's 3); a word space apart, stacked, a larger
+// text over a small one or a bar beside a letter they do not.
 TEST(FreePlaceTest, TextsBesideEachOtherReadAsOneWordWithinAWordSpace) {
   // Glyphs of \scriptsize (8pt) letters 5pt wide, 6pt high; gap and rise
   // of the second from the first's right edge and baseline (pt).
@@ -383,10 +381,6 @@ TEST(FreePlaceTest, TextsBesideEachOtherReadAsOneWordWithinAWordSpace) {
       {"high over the first's top", 1, 9, 8, 6, false},
       {"far under its foot", 1, -6, 8, 6, false},
       {"a larger text at its upper right (a heading)", 1, 6, 10.9, 7, false},
-      {"a larger letter level with it, its foot lower (βQ⃗)", 1.5, -1.6, 10.95, 8.5, true},
-      {"a larger letter level with more than half of it", 1, -2.5, 10.95, 8, true},
-      {"a larger letter mostly under it", 1, -5.5, 10.95, 8, false},
-      {"a larger letter raised beside it, as after an index (U₃ B)", 1, 1.5, 10.95, 8, false},
       {"stacked over it", -4, 7, 8, 6, false},
       {"a bar beside it", 1, 0, 8, 1, false},
   };
