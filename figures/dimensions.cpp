@@ -152,8 +152,11 @@ void DimensionChains(int n, double x0, double yH, double dxV, double divX, doubl
       }
       // Two short spans in a row would print "1 1", read as one number: the
       // second of such a pair moves right in its span, with a point to spare
-      // over a word space, or where its span has no room for that, stands a
-      // line higher over it, if that is clear. Under the line it would read
+      // over a word space, else as far right as the span keeps it a unit
+      // inside the tick where that reads apart; only where its span has no
+      // room for either does it stand a line higher over it, if that is
+      // clear (lifted where the span had room, it stood under a couple's
+      // arrowhead and read as the couple's). Under the line it would read
       // with the text that follows the picture.
       double y = yH + 2;
       auto apart = [&](double at, double on) {
@@ -173,17 +176,16 @@ void DimensionChains(int n, double x0, double yH, double dxV, double divX, doubl
             break;
           }
         }
-        // With no room for either, it stands as far right as its span
-        // keeps it a unit inside the tick, where that reads apart and
-        // clear of ink (else the settling pass may find it a place).
+        // With none of these it stays (the settling pass may find it a
+        // place).
         const double farthest = d[k] - 1 - b.x1;
         const PlaceCostParts there = finder.CostParts(shape, farthest, y);
         if (to != x) {
           x = to;
-        } else if (clearAt(higher) && clearAt(higher + 1)) {
-          y = higher;
         } else if (farthest > x && !there.Touched() && there.words == 0) {
           x = farthest;
+        } else if (clearAt(higher) && clearAt(higher + 1)) {
+          y = higher;
         }
       }
       finder.Text(shape, x, y);

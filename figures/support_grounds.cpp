@@ -53,6 +53,13 @@ SupportInk InkOf(double x, double y, int g) {
   return {place(base.body), place(base.narrow), place(base.wide), place(base.ground)};
 }
 
+bool LeavesInto(int g, double dx, double dy) {
+  const double a = std::atan2(dy, dx) * 180 / kPi;
+  const double from = std::remainder(a - kGroundSpan[g][0] + 3, 360);
+  const double to = std::remainder(kGroundSpan[g][1] + 3 - a, 360);
+  return from > 0 && to > 0;
+}
+
 bool Meet(const Rect& a, const Rect& b, double gap) {
   return a.x0 < b.x1 + gap && b.x0 < a.x1 + gap && a.y0 < b.y1 + gap && b.y0 < a.y1 + gap;
 }
@@ -66,11 +73,7 @@ std::vector<int> FittingGrounds(const std::vector<Support>& sup,
     // The table's ground too: a bar of its own hinge that leaves into the
     // support runs through its triangle and ground.
     for (const auto& [dx, dy] : sup[i].away) {
-      // Off the span by a few degrees either way.
-      const double a = std::atan2(dy, dx) * 180 / kPi;
-      const double from = std::remainder(a - kGroundSpan[g][0] + 3, 360);
-      const double to = std::remainder(kGroundSpan[g][1] + 3 - a, 360);
-      if (from > 0 && to > 0) return false;
+      if (LeavesInto(g, dx, dy)) return false;
     }
     for (const Segment& l : lines) {
       const bool own =

@@ -32,6 +32,10 @@ struct SupportInk {
 };
 /// InkOf(0, 0, kBelow).ground is {-8, -10.5, 8, -8.5}.
 SupportInk InkOf(double x, double y, int g);
+/// Whether a line leaving the hinge along (dx, dy) runs into ground g's
+/// triangle or ground, within a few degrees either way: LeavesInto(kBelow,
+/// -1, -1) is true, LeavesInto(kBelow, 1, 0) false.
+bool LeavesInto(int g, double dx, double dy);
 /// Whether the rectangles come within gap of each other.
 bool Meet(const Rect& a, const Rect& b, double gap);
 

@@ -108,7 +108,7 @@ namespace {
 // narrow for its letter (betaAbove) has the letter over the arrow, by the
 // arc's end.
 void DrawLoadBeta(int n, int style, int dx, int dy, double angle, double labelRise,
-                  bool betaAbove, double top = 1e9) {
+                  bool betaAbove, double top = 1e9, double labelRight = 23) {
   TrussLoadNodeQ = FindDescent(n - 1);
   const int q = TrussLoadNodeQ;
   if (q == 0) return;
@@ -134,7 +134,7 @@ void DrawLoadBeta(int n, int style, int dx, int dy, double angle, double labelRi
     MoveTo(x + 1, y);
     LineTo(x + 16, y);
   }
-  PutBlueLabel("$\\vec Q$", x + 23, y + labelRise);
+  PutBlueLabel("$\\vec Q$", x + labelRight, y + labelRise);
   TrussQApplied = TrussQ;
 }
 
@@ -160,13 +160,13 @@ void DrawTrussLoadBeta(int n, int style) {
   DrawLoadBeta(n, style, 3, 2, std::atan(2.0 / 3.0), 2, false);
 }
 
-void DrawTrussLoadBetaStated(int n, double top) {
+void DrawTrussLoadBetaStated(int n, double top, double labelRight) {
   const double b = TrussQAngle;
   // The label 12 units under the arrow's tip; 15 degrees leave no room
   // there for it or for the letter beta inside the arc.
   const bool narrow = b < 0.35;
   DrawLoadBeta(n, 1, Milli(std::cos(b)), Milli(std::sin(b)), b,
-               narrow ? 21 * std::tan(b) + 1 : 21 * std::tan(b) - 12, narrow, top);
+               narrow ? 21 * std::tan(b) + 1 : 21 * std::tan(b) - 12, narrow, top, narrow ? 23 : labelRight);
 }
 
 void DrawTrussLoadQHorizontal(int last) {

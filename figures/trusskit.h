@@ -45,8 +45,10 @@ void DrawTrussLoadBeta(int n, int style);
 /// DrawTrussLoadBeta(n, 1) with Q drawn at TrussQAngle above the horizontal
 /// and its arc spanning that angle ("\vector(966,259){21}" for 15 degrees).
 /// An arrow pointing at its node starts no higher than top (the picture's
-/// upper edge): a steep one is drawn shorter there.
-void DrawTrussLoadBetaStated(int n, double top = 1e9);
+/// upper edge): a steep one is drawn shorter there. Q's label stands
+/// labelRight right of the node where the angle's letter is inside the arc
+/// (23 by the arrow; 31 keeps it a word space off the letter).
+void DrawTrussLoadBetaStated(int n, double top = 1e9, double labelRight = 23);
 /// Q where DrawTrussLoadBeta finds no descent: horizontal, at the last
 /// upper node in 2..last whose left neighbour is lower, pointing by
 /// -TrussSign; TrussQApplied := -TrussQ, TrussQAngle := 0, TrussQStyle := 2.

@@ -128,8 +128,8 @@ void Statics36Variant() {
   FitPointsToPicture(7, 0);
   // The bottom chain stands low enough that its numbers keep a unit under
   // what hangs down towards them (a standing hinge's hatching, 10.5 under
-  // its centre, A's hinge lowered 1.4; M_1's couple); where a span is too
-  // short for its number, which then stands a line higher, that line too.
+  // its centre, A's hinge lowered 1.4; M_1's couple); where a span's number
+  // may stand a line higher, that line too.
   struct Hang {
     double x0, x1, bottom;
   };
@@ -146,7 +146,12 @@ void Statics36Variant() {
       chainY = std::min(chainY, std::floor(h.bottom - 9.2));
     }
     for (std::size_t i = 1; i < xs.size(); ++i) {
-      const bool shortSpan = xs[i] - xs[i - 1] > 1e-6 && xs[i] - xs[i - 1] < 6.3;
+      // A span may lift its number when it is too short for it, or when
+      // the number would read on from its left neighbour's ("1 1"): two
+      // spans of a metre each at this scale.
+      const double span = xs[i] - xs[i - 1];
+      const bool pair = i >= 2 && xs[i - 1] - xs[i - 2] > 1e-6 && xs[i - 1] - xs[i - 2] + span < 24;
+      const bool shortSpan = span > 1e-6 && (span < 6.3 || pair);
       if (shortSpan && h.x0 < xs[i] + 3 && h.x1 > xs[i - 1] - 3) {
         chainY = std::min(chainY, std::floor(h.bottom - 17.3));
       }

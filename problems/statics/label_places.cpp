@@ -206,8 +206,8 @@ void EndAtFoot(LabelPlace& p, double hw, double hh) {
 
 // The place t of the way along the member from (x1, y1) to (x2, y2), on
 // side s of its left normal (nx, ny), for a box of half sizes hw, hh whose
-// centre stands off + extra off the line; when extra > 0, a leader from 1.5
-// off the member to where it meets the box: no stroke can pass between the
+// centre stands off + extra off the line; when extra > 0, a leader from the
+// member's edge to where it meets the box: no stroke can pass between the
 // leader and its text unseen.
 LabelPlace OffMember(double x1, double y1, double x2, double y2, double t, int s, double nx,
                      double ny, double hw, double hh, double off, double extra) {
@@ -218,7 +218,7 @@ LabelPlace OffMember(double x1, double y1, double x2, double y2, double t, int s
                                   std::fabs(ny) > 1e-9 ? hh / std::fabs(ny) : hw / std::fabs(nx));
     const double end = off + extra - inBox;
     p.leader = true;
-    p.x1 = mx + s * 1.5 * nx, p.y1 = my + s * 1.5 * ny;
+    p.x1 = mx + s * kLeaderFoot * nx, p.y1 = my + s * kLeaderFoot * ny;
     p.x2 = mx + s * end * nx, p.y2 = my + s * end * ny;
     EndAtFoot(p, hw, hh);
   }
@@ -325,8 +325,8 @@ std::vector<LabelPlace> ByMiddle(double x1, double y1, double x2, double y2, int
       for (const double t : {0.5, 0.42, 0.58}) {
         for (const int s : {side, -side}) {
           const double mx = x1 + (x2 - x1) * t, my = y1 + (y2 - y1) * t;
-          // From 1.5 off the member towards the box's centre, up to the box.
-          places.push_back(OnLeader(mx + s * 1.5 * nx, my + s * 1.5 * ny,
+          // From the member's edge towards the box's centre, up to the box.
+          places.push_back(OnLeader(mx + s * kLeaderFoot * nx, my + s * kLeaderFoot * ny,
                                     mx + s * (off + extra) * nx + slide * ux,
                                     my + s * (off + extra) * ny + slide * uy, hw, hh));
         }

@@ -13,6 +13,11 @@
 /// leader is the last resort, a place beside the member with a stroke
 /// passing close by (not through a letter) reads better.
 inline constexpr double kLabelLeaderPreference = 4;
+/// How far off a member's centre line a leader to it starts: on the ink of
+/// a bar 0.6 wide (its edge) or wider, a hair off the thinnest one, so it
+/// reaches the bar it names without crossing it (one 1.5 off read as
+/// stopping short of it).
+inline constexpr double kLeaderFoot = 0.3;
 
 /// A place of a label: the centre of its box and, for a place away from what
 /// it names, the leader line to draw from (x1, y1) to (x2, y2).
@@ -127,8 +132,8 @@ void PutLabelByRim(LabelPlaces& drawn, std::string_view s, double putX, double p
 /// (x2, y2), just clear of the member for a box of half sizes hw, hh: at its
 /// middle, then a third of the way from either end, a fifth, a tenth, each on
 /// the side of the left normal (side = 1) first and then on the other; then
-/// the same 6, 12, 18 and 24 units farther out, with a leader to the member
-/// (on the side given only, unless farBothSides: a leader must not run
+/// the same 6, 12, 18 and 24 units farther out, with a leader from the
+/// member's edge (kLeaderFoot; on the side given only, unless farBothSides: a leader must not run
 /// across the figure from a member on its edge).
 std::vector<LabelPlace> BesideMember(double x1, double y1, double x2, double y2, int side,
                                      double hw, double hh, bool farBothSides);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/bars.h"
@@ -12,6 +13,7 @@
 #include "figures/figstate.h"
 #include "figures/primitives.h"
 #include "figures/solver.h"
+#include "figures/support_grounds.h"
 #include "figures/vectors.h"
 #include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
@@ -56,9 +58,11 @@ bool SegmentsCross(double ax, double ay, double bx, double by, double cx, double
 }
 
 // The hinge at point `at` on the floor ("hing"), unless a bar of another
-// point runs across its legs or ground there: then on a wall to its left,
-// else to its right (a bar from the joint down to the front corner passes
-// just right of a hinge at point 10).
+// point or a dimension line right of the box runs across its legs or ground
+// there, or a bar of its own leaves into them (a bar down to a back top
+// corner): then on a wall to its left, else to its right, else hanging from
+// above (a bar from the joint down to the front corner passes just right of
+// a hinge at point 10).
 const char* Statics11HingeBox(const SpaceTrussConfig& t, int at) {
   // Each drawing's legs and ground (and the hatching's far edge), from the
   // hinge's centre, as the macro file draws them.
@@ -66,22 +70,46 @@ const char* Statics11HingeBox(const SpaceTrussConfig& t, int at) {
     double x1, y1, x2, y2;
   };
   static constexpr Line kFloor[] = {{-0.6, -1.4, -4, -8.5}, {0.6, -1.4, 4, -8.5}, {-8, -8.5, 8, -8.5}, {-8, -10.5, 8, -10.5}};
-  const auto crossed = [&](double sx) {
+  std::vector<Line> lines;
+  for (int k = 1; k <= 6; ++k) {
+    const int a = t.first[static_cast<std::size_t>(k)], b = t.second[static_cast<std::size_t>(k)];
+    if (a != at && b != at) lines.push_back({X(a), Y(a), X(b), Y(b)});
+  }
+  // The extension and dimension lines of a and c (Statics11DrawBox).
+  for (int i : {3, 7, 8}) lines.push_back({X(i) + 2, Y(i), X(i) + 22, Y(i)});
+  lines.push_back({X(8) + 20, Y(8), X(7) + 20, Y(7)});
+  lines.push_back({X(7) + 20, Y(7) - 4, X(7) + 20, Y(7) + BoxHeight + 2});
+  const auto fits = [&](support_grounds::Ground g) {
     for (int k = 1; k <= 6; ++k) {
       const int a = t.first[static_cast<std::size_t>(k)], b = t.second[static_cast<std::size_t>(k)];
-      if (a == at || b == at) continue;
+      const int other = a == at ? b : b == at ? a : 0;
+      if (other != 0 && support_grounds::LeavesInto(g, X(other) - X(at), Y(other) - Y(at))) return false;
+    }
+    // The wall drawings are the floor's turned a quarter, (x, y) to (y, x)
+    // on the left and (-y, x) on the right; the hanging one is the floor's
+    // mirrored, (x, -y).
+    const auto turned = [g](double x, double y) {
+      switch (g) {
+        case support_grounds::kLeft: return std::pair{y, x};
+        case support_grounds::kRight: return std::pair{-y, x};
+        case support_grounds::kAbove: return std::pair{x, -y};
+        default: return std::pair{x, y};
+      }
+    };
+    for (const Line& m : lines) {
       for (const Line& l : kFloor) {
-        // The wall drawings are the floor's turned a quarter: (x, y) to (-sx·y, x).
-        const double x1 = sx == 0 ? l.x1 : sx * -l.y1, y1 = sx == 0 ? l.y1 : l.x1;
-        const double x2 = sx == 0 ? l.x2 : sx * -l.y2, y2 = sx == 0 ? l.y2 : l.x2;
-        if (SegmentsCross(X(a), Y(a), X(b), Y(b), X(at) + x1, Y(at) + y1, X(at) + x2, Y(at) + y2)) return true;
+        const auto [x1, y1] = turned(l.x1, l.y1);
+        const auto [x2, y2] = turned(l.x2, l.y2);
+        if (SegmentsCross(m.x1, m.y1, m.x2, m.y2, X(at) + x1, Y(at) + y1, X(at) + x2, Y(at) + y2)) return false;
       }
     }
-    return false;
+    return true;
   };
-  if (!crossed(0)) return "hing";
-  if (!crossed(-1)) return "lefthing";
-  return crossed(1) ? "hing" : "righthing";
+  for (const support_grounds::Ground g : {support_grounds::kBelow, support_grounds::kLeft, support_grounds::kRight,
+                                          support_grounds::kAbove}) {
+    if (fits(g)) return support_grounds::kGroundBoxes[g];
+  }
+  return "hing";
 }
 
 // Picture points 1..12 for the box a (depth, oblique), b (width), c (height)

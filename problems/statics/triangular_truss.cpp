@@ -408,7 +408,7 @@ void PutNames(const FigureBox& beta) {
         for (const double extra : {0.3, 0.8, 1.5, 2.5}) {
           for (double slide = -12; slide <= 12; slide += 1.5) {
             for (const int side : {m.outside, -m.outside}) {
-              const LabelPlace p = OnLeader(mx + side * 1.5 * nx, my + side * 1.5 * ny,
+              const LabelPlace p = OnLeader(mx + side * kLeaderFoot * nx, my + side * kLeaderFoot * ny,
                                             mx + side * (off + extra) * nx + slide * ux,
                                             my + side * (off + extra) * ny + slide * uy, hw, hh);
               // A leader too short to see.

@@ -192,7 +192,8 @@ void Statics05Variant() {
   BeginPicture(110, FramePictureHeight, -8, 0);
   PutBox(std::string("baseferm") + static_cast<char>(64 + g), 0, 0);
   TrussQStyle = 1;
-  DrawTrussLoadBetaStated(5);
+  // Q's label a word space off β's letter: nearer, the two read as one ("βQ").
+  DrawTrussLoadBetaStated(5, 1e9, 31);
   const bool horizontalQ = TrussLoadNodeQ == 0;
   if (horizontalQ) DrawTrussLoadQHorizontal(5);
   DrawTrussLoadP(1);

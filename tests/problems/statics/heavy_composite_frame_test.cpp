@@ -266,6 +266,41 @@ TEST_F(HeavyCompositeFrameTest, BottomChainNumbersClearOfTheHatching) {
   }
 }
 
+// The bottom chain's numbers keep clear of M_1's couple (its circle and the
+// arrowhead hanging 9.5 under its centre), a number lifted a line over its
+// span too: one lifted under the arrowhead read as the couple's.
+TEST_F(HeavyCompositeFrameTest, BottomChainNumbersClearOfTheCouple) {
+  StaticsHead(36);
+  std::vector<StaticsParams> shapes = {{4, 1, 1, 3, 1, 61, 10}};
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p6 = 1; p6 <= 64; p6 += 3)
+          for (int p7 : {1, 10, 22, 43, 64}) shapes.push_back({p1, p2, p3, 1 + p6 % 3, 1 + p7 % 3, p6, p7});
+  int lifted = 0;
+  for (const StaticsParams& p : shapes) {
+    SCOPED_TRACE(::testing::Message() << "P = " << p[0] << " " << p[1] << " " << p[2] << " " << p[3] << " "
+                                      << p[4] << " " << p[5] << " " << p[6]);
+    const std::string main = StaticsVariant(36, p).main;
+    const std::size_t from = main.find("%RAZMeR%begin%"), to = main.find("%RAZMeR Vert");
+    ASSERT_NE(from, std::string::npos);
+    const auto numbers = PutTextBoxes(main.substr(from, to - from), R"(\\scriptsize [0-9.]+)");
+    ASSERT_FALSE(numbers.empty());
+    double line = 1e9;
+    for (const auto& n : numbers) line = std::min(line, n.second.y0);
+    for (const Drawn& couple : OfKind(ReadPicture(main), Drawn::kBox)) {
+      if (couple.name != "vmoment" && couple.name != "vmomentp") continue;
+      for (const auto& [text, box] : numbers) {
+        lifted += box.y0 > line + 1;
+        const bool apart = box.x1 < couple.x - 9.5 || box.x0 > couple.x + 9.5 || box.y1 < couple.y - 10.5;
+        EXPECT_TRUE(apart) << text << " at " << box.x0 << "," << box.y0 << " under the couple at " << couple.x
+                           << "," << couple.y;
+      }
+    }
+  }
+  EXPECT_GT(lifted, 0);
+}
+
 TEST_F(HeavyCompositeFrameTest, AWrongMomentIsCaught) {
   StaticsHead(36);
   const StaticsParams p = {3, 2, 2, 2, 3, 45, 19};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -267,12 +268,14 @@ bool Cross(eqcheck::Vec2 a, eqcheck::Vec2 b, eqcheck::Vec2 c, eqcheck::Vec2 d) {
   return u >= 0 && u <= 1 && v >= 0 && v <= 1;
 }
 
-// No bar runs across another point's hinge: the written bars (the strokes
-// drawn 0.9pt wide) against the legs and ground of every hinge drawn, on a
-// floor or on a wall, in every configuration.
-TEST_F(SpaceTrussTest, NoBarCrossesAnotherPointsHinge) {
+// No bar runs across another point's hinge, and a hinge's own bars leave it
+// on the side away from its ground: the written bars (the strokes drawn
+// 0.9pt wide) against the legs and ground of every hinge drawn, on a floor,
+// on a wall or hanging, in every configuration (a bar from joint 4 down to a
+// floor hinge at point 3 ran through its hatching).
+TEST_F(SpaceTrussTest, BarsKeepOffTheHingesGrounds) {
   StaticsHead(11);
-  int walls = 0;
+  int turned = 0;
   for (int p1 = 1; p1 <= 2; ++p1)
     for (int p2 = 1; p2 <= 2; ++p2)
       for (int p4 = 1; p4 <= 3; ++p4)
@@ -287,17 +290,32 @@ TEST_F(SpaceTrussTest, NoBarCrossesAnotherPointsHinge) {
               ASSERT_EQ(bars.size(), 6u);
               for (const Drawn& h : OfKind(ReadPicture(main), Drawn::kBox)) {
                 // The macro file's hinge from its centre: legs, ground and
-                // the hatching's far edge; on a wall turned a quarter.
-                const double turn = h.name == "hing" ? 0 : h.name == "lefthing" ? -1 : h.name == "righthing" ? 1 : 2;
-                if (turn == 2) continue;
-                walls += turn != 0;
+                // the hatching's far edge; on a wall turned a quarter,
+                // hanging mirrored. `up` points away from the ground.
+                eqcheck::Vec2 up;
+                std::function<eqcheck::Vec2(double, double)> at;
+                if (h.name == "hing") {
+                  up = {0, 1}, at = [&](double x, double y) { return eqcheck::Vec2{h.x + x, h.y + y}; };
+                } else if (h.name == "uphing") {
+                  up = {0, -1}, at = [&](double x, double y) { return eqcheck::Vec2{h.x + x, h.y - y}; };
+                } else if (h.name == "lefthing" || h.name == "righthing") {
+                  const double turn = h.name == "lefthing" ? -1 : 1;
+                  up = {-turn, 0}, at = [&, turn](double x, double y) { return eqcheck::Vec2{h.x - turn * y, h.y + x}; };
+                } else {
+                  continue;
+                }
+                turned += h.name != "hing";
                 const double lines[4][4] = {{-0.6, -1.4, -4, -8.5}, {0.6, -1.4, 4, -8.5}, {-8, -8.5, 8, -8.5}, {-8, -10.5, 8, -10.5}};
-                auto at = [&](double x, double y) {
-                  return turn == 0 ? eqcheck::Vec2{h.x + x, h.y + y} : eqcheck::Vec2{h.x - turn * y, h.y + x};
-                };
                 for (const Stroke& bar : bars) {
-                  // A bar of this hinge ends on its ring.
-                  if (std::min(Length(bar.from, {h.x, h.y}), Length(bar.to, {h.x, h.y})) < 2) continue;
+                  const double dFrom = Length(bar.from, {h.x, h.y}), dTo = Length(bar.to, {h.x, h.y});
+                  if (std::min(dFrom, dTo) < 2) {
+                    // A bar of this hinge ends on its ring and runs off level
+                    // with the ground or away from it.
+                    const eqcheck::Vec2 far = dFrom < dTo ? bar.to : bar.from;
+                    const double out = ((far.x - h.x) * up.x + (far.y - h.y) * up.y) / std::max(dFrom, dTo);
+                    EXPECT_GT(out, -0.05) << h.name << " at " << h.x << "," << h.y;
+                    continue;
+                  }
                   for (const auto& l : lines) {
                     EXPECT_FALSE(Cross(bar.from, bar.to, at(l[0], l[1]), at(l[2], l[3])))
                         << h.name << " at " << h.x << "," << h.y;
@@ -305,7 +323,7 @@ TEST_F(SpaceTrussTest, NoBarCrossesAnotherPointsHinge) {
                 }
               }
             }
-  EXPECT_GT(walls, 0);
+  EXPECT_GT(turned, 0);
 }
 
 TEST_F(SpaceTrussTest, ALoadOnTheWrongAxisIsCaught) {

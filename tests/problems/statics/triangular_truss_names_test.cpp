@@ -4,9 +4,9 @@
 // the name (or its leader's start) to its member, away from the member's
 // ends, and along its leader, no other member is crossed (a diagonal's name
 // under the lower chord, or a chord's name in the web beyond a diagonal,
-// reads as another member's). The support's letter B stands by the support
-// it names, not 12 units off beside the node under the chord, 5 mm from it,
-// and apart from P's letter.
+// reads as another member's); a leader starts on its member. The support's
+// letter B stands by the support it names, not 12 units off beside the node
+// under the chord, 5 mm from it, and apart from P's letter.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,6 +98,14 @@ void EachNameStandsOnItsMembersSide(const StaticsWritten& v, int& judged) {
       // The leader: from its start by the member to its end at the name.
       from = {std::stod((*m)[5]), std::stod((*m)[6])};
       const Vec2 end{std::stod((*m)[7]), std::stod((*m)[8])};
+      // It starts on its member's ink (a bar 0.6 wide): one 1.5 off read
+      // as stopping short of it.
+      const auto [a, b] = member[n];
+      const double t = std::clamp(((from.x - a.x) * (b.x - a.x) + (from.y - a.y) * (b.y - a.y)) /
+                                      ((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)),
+                                  0.0, 1.0);
+      EXPECT_LE(std::hypot(from.x - a.x - t * (b.x - a.x), from.y - a.y - t * (b.y - a.y)), 0.31)
+          << n << "'s leader short of its member";
       for (const auto& [other, ends] : member) {
         if (other == n) continue;
         EXPECT_FALSE(Cross(from, end, ends.first, ends.second) ||

@@ -2,7 +2,8 @@
 // members as written, over every geometry: each stands nearer the member
 // the key gives it (1 the upper chord, 2 the diagonal, 3 the lower chord, 4
 // and 5 the verticals at the panel's right and the next one) than any other
-// member, or names it by a leader that ends at it.
+// member, or names it by a leader that reaches it. The angle's letter β
+// stands by its arc apart from Q's letter.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,7 +116,9 @@ TEST_F(TrussWithPostsLabelsTest, EachNumberNamesItsOwnMember) {
                                  ? leader->to
                                  : leader->from;
             from = {far.x, far.y, far.x, far.y};
-            EXPECT_LT(BoxDistance(from, mine), 2) << "a leader short of its member";
+            // It reaches the member's ink (a bar 0.6 wide): one 1.5 off
+            // read as stopping short of it.
+            EXPECT_LE(BoxDistance(from, mine), 0.31) << "a leader short of its member";
           }
           const double d = BoxDistance(from, mine);
           for (std::size_t m = 0; m < members.size(); ++m) {
@@ -129,6 +132,44 @@ TEST_F(TrussWithPostsLabelsTest, EachNumberNamesItsOwnMember) {
     }
   }
   EXPECT_EQ(labels, 6 * 18 * 30 * 5);
+}
+
+// β by its arc at Q's node, not read on into Q's letter beside it ("βQ"),
+// in every geometry that inclines Q, with the letters as the run settles
+// them.
+TEST_F(TrussWithPostsLabelsTest, TheAnglesLetterReadsApartFromQs) {
+  StaticsHead(5);
+  int judged = 0;
+  std::vector<StaticsParams> params = {{21, 15, 7, 4, 7, 2, 3}, {3, 2, 21, 4, 2, 3, 2}};
+  for (int p1 : {1, 2, 11, 12, 29, 30}) {
+    for (int p2 = 1; p2 <= 18; ++p2) {
+      for (int p3 = 1; p3 <= 30; ++p3) params.push_back({p1, p2, p3, 1, 1, 1, 1});
+    }
+  }
+  for (const StaticsParams& p : params) {
+    SCOPED_TRACE(::testing::Message() << "P = " << p[0] << " " << p[1] << " " << p[2]);
+    const StaticsWritten w = StaticsVariantAsRun(5, p);
+    const auto beta = PutTextBoxes(w.main, R"(\\scriptsize +\$\\beta\$)");
+    if (beta.empty()) continue;  // Q level: no angle
+    const auto q = PutTextBoxes(w.main, R"(\\small \\Blue\{\$\\vec Q\$\})");
+    ASSERT_EQ(beta.size(), 1u);
+    ASSERT_EQ(q.size(), 1u);
+    ++judged;
+    const PlaceBox& b = beta[0].second;
+    EXPECT_FALSE(ReadsOnFrom(b, q[0].second) || ReadsOnFrom(q[0].second, b))
+        << "β at " << b.x0 << "," << b.y0 << ", Q at " << q[0].second.x0 << "," << q[0].second.y0;
+    // By its arc (radius 12) at the node: the lower end of Q's arrow, the
+    // one vector rising to the right or falling to the left.
+    for (const Drawn& v : OfKind(ReadPicture(w.main), Drawn::kVector)) {
+      if (v.dx == 0 || v.dy == 0 || (v.dx > 0) != (v.dy > 0)) continue;
+      const double tipX = v.x + (v.dx > 0 ? v.len : -v.len);
+      const double tipY = v.y + v.len * v.dy / std::abs(v.dx);
+      const double nodeX = tipY < v.y ? tipX : v.x, nodeY = std::min(tipY, v.y);
+      const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+      EXPECT_LT(std::hypot(cx - nodeX, cy - nodeY), 24) << "β off its arc";
+    }
+  }
+  EXPECT_GT(judged, 1000);
 }
 
 }  // namespace
