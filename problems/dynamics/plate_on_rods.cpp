@@ -285,12 +285,13 @@ void DrawPlate(const PlateOnRods& p) {
   }
   // The y axis passes a support it would run into with a gap (through the
   // hatching it reads as part of the ground), and runs on past the last
-  // one far enough to show its end.
+  // one as a line, not a dash: a short piece before y reads as a minus.
+  constexpr double kEndPiece = 16;
   const SupportPlan supports = PlanSupports(1.3);
   const std::vector<std::array<double, 2>> gaps = SupportSpansAt(supports, fy);
   for (const auto& [g0, g1] : gaps) {
-    if (g0 < yEnd && g1 > yEnd - 10) {
-      const double on = g1 + 10 - yEnd;
+    if (g0 < yEnd && g1 > yEnd - kEndPiece) {
+      const double on = g1 + kEndPiece - yEnd;
       yEnd += on, yLabelX += on;
     }
   }
