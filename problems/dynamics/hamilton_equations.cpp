@@ -314,7 +314,9 @@ void DrawMechanism(int p1) {
       DrawBlock(5, X2, ym, 0, 6, 10);
       SetLineWidth(3);
       Phi(1, kDeg30, 14, 2, 0);
-      PutBoxAtPoint(4, "MomentpLeft");
+      // Turning the same way, but over the hinge: from below its head
+      // would end on the support's ground.
+      PutBoxAtPoint(4, "MomentLTp");
       names.Add("$M$", X4 - 3, Y4 + 12);
       names.Add("$O$", X1 - 12, Y1 - 3);
       // Left of the moment's arc about O', not on it.

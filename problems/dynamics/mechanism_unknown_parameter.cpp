@@ -604,8 +604,16 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
   };
   letter("$c$", springX + (p1 == 3 ? 13 : -28), springY + (p1 == 3 ? 3.5 : 4.5));
   // B's letter off its rim's upper right, where no other body stands (left
-  // of B, a large A or C's rim came nearer the letter than B's own).
-  letter("$B$", xB + toB - 2.5, yB + toB - 2.5);
+  // of B, a large A or C's rim came nearer the letter than B's own). Where
+  // the floor's hatching reaches that place (B hung just under the floor),
+  // the nearest clear place round B's own rim: searched round the place
+  // alone, the letter went up onto the floor line.
+  constexpr double kLetterTop = 3, kHatchDepth = 3.5;
+  if (yB + toB + kLetterTop > yF - kHatchDepth && xB + toB < 74) {
+    labels.PutUntouched("\\small \\Blue{$B$}", xB, yB, toB - 2.5, toB - 2.5, d.RB, 10);
+  } else {
+    letter("$B$", xB + toB - 2.5, yB + toB - 2.5);
+  }
   if (m.K != 7 && p3 == 3) {
     letter("$D$", xD + 1, yF + q + 1);
   } else if (m.K != 7) {

@@ -164,6 +164,79 @@ void DrawSharedGround(const std::vector<int>& hinges) {
   PutHatchUD(-1, g.extent.x0, g.y, g.extent.x1 - g.extent.x0);
 }
 
+namespace sg = support_grounds;
+
+// The floor hinges' supports: the hinges on one shared ground, and the
+// others with the ground each stands on; `fits` false where no grounds
+// keep the supports off the rods.
+struct SupportPlan {
+  std::vector<int> shared;
+  std::vector<sg::Support> singles;
+  std::vector<int> grounds;
+  bool fits = true;
+};
+
+// Two floor hinges side by side, closer than two supports' width: their
+// triangles lean apart, so the grounds stay apart too. A support another
+// rod runs across leans away from it. The rods end at the plate's joints,
+// `jointDrop` under its corners.
+SupportPlan PlanSupports(double jointDrop) {
+  SupportPlan plan;
+  plan.shared = HingesOnSharedGround();
+  for (int i : {5, 6, 7}) {
+    const auto at = [i](int k) {
+      return std::hypot(PointX[k] - PointX[i], PointY[k] - PointY[i]) < 0.05;
+    };
+    if (std::any_of(plan.shared.begin(), plan.shared.end(), at)) continue;
+    if (std::any_of(plan.singles.begin(), plan.singles.end(),
+                    [&](const sg::Support& o) { return at(o.pt); }))
+      continue;
+    int ground = sg::kBelow;
+    for (int j : {5, 6, 7}) {
+      if (j == i || std::fabs(PointY[j] - PointY[i]) > 0.5) continue;
+      const double dx = PointX[j] - PointX[i];
+      // Two rods on one hinge share its one support.
+      if (std::fabs(dx) > 0.05 && std::fabs(dx) < 17) ground = dx > 0 ? sg::kBelowL : sg::kBelowR;
+    }
+    // A floor hinge's support stands below it, upright or leaning.
+    plan.singles.push_back({i, ground, {{0, 1}, {1, 0}, {-1, 0}}});
+  }
+  const std::vector<sg::Segment> rods = {{PointX[1], PointY[1] - jointDrop, PointX[5], PointY[5]},
+                                         {PointX[3], PointY[3] - jointDrop, PointX[6], PointY[6]},
+                                         {PointX[4], PointY[4] - jointDrop, PointX[7], PointY[7]}};
+  plan.grounds = sg::FittingGrounds(plan.singles, rods);
+  if (plan.grounds.empty()) {
+    plan.fits = false;
+    for (const sg::Support& o : plan.singles) plan.grounds.push_back(o.ground);
+  }
+  return plan;
+}
+
+// A line this near a support's ink reads as drawn into it.
+constexpr double kClearOfSupport = 2;
+
+// The spans (left to right) of a level line at height y that would come
+// nearer a support's ink (ring, triangle, ground and hatching) than
+// kClearOfSupport, widened by that much each way.
+std::vector<std::array<double, 2>> SupportSpansAt(const SupportPlan& plan, double y) {
+  std::vector<Extent> inks;
+  if (!plan.shared.empty()) inks.push_back(SharedGroundOf(plan.shared).extent);
+  for (std::size_t k = 0; k < plan.singles.size(); ++k) {
+    const int i = plan.singles[k].pt;
+    const sg::SupportInk ink = sg::InkOf(PointX[i], PointY[i], plan.grounds[k]);
+    inks.push_back({std::min(ink.body.x0, ink.ground.x0), std::min(ink.body.y0, ink.ground.y0),
+                    std::max(ink.body.x1, ink.ground.x1), std::max(ink.body.y1, ink.ground.y1)});
+  }
+  std::vector<std::array<double, 2>> spans;
+  for (const Extent& e : inks) {
+    if (y > e.y0 - kClearOfSupport && y < e.y1 + kClearOfSupport) {
+      spans.push_back({e.x0 - kClearOfSupport, e.x1 + kClearOfSupport});
+    }
+  }
+  std::sort(spans.begin(), spans.end());
+  return spans;
+}
+
 void DrawPlate(const PlateOnRods& p) {
   const double a = 10 * p.a, b = 10 * p.b, c = 13 * p.c;
   const double u = 10 * p.u, e = 10 * p.e, w = 10 * p.w, f = 10 * p.f, s = 10 * p.s,
@@ -210,10 +283,28 @@ void DrawPlate(const PlateOnRods& p) {
     yEnd = fx + len - 15;
     yLabelX = fx + len - 28, yLabelY = fy + 2;
   }
+  // The y axis passes a support it would run into with a gap (through the
+  // hatching it reads as part of the ground), and runs on past the last
+  // one as a line, not a dash: a short piece before y reads as a minus.
+  constexpr double kEndPiece = 16;
+  const SupportPlan supports = PlanSupports(1.3);
+  const std::vector<std::array<double, 2>> gaps = SupportSpansAt(supports, fy);
+  for (const auto& [g0, g1] : gaps) {
+    if (g0 < yEnd && g1 > yEnd - kEndPiece) {
+      const double on = g1 + kEndPiece - yEnd;
+      yEnd += on, yLabelX += on;
+    }
+  }
   if (HitsTickNumber(yTicks, fx, fy, yLabelX, yLabelY)) {
     yLabelX = yEnd + 2, yLabelY = fy - 1;
   }
-  DrawLine(p.u < 0 ? fx - 35 : fx, fy, yEnd, fy);
+  double yFrom = p.u < 0 ? fx - 35 : fx;
+  for (const auto& [g0, g1] : gaps) {
+    if (g1 <= yFrom || g0 >= yEnd) continue;
+    if (g0 > yFrom) DrawLine(yFrom, fy, g0, fy);
+    yFrom = std::max(yFrom, g1);
+  }
+  if (yFrom < yEnd) DrawLine(yFrom, fy, yEnd, fy);
   const int k = p.s >= 1 ? 15 : 8;
   const double ext = PointX[2] - PointX[k] + 20;
   const double from = p.w < 0 ? 20 : 0;
@@ -273,42 +364,16 @@ void DrawPlate(const PlateOnRods& p) {
     DrawLine(x, y, x + 2, y);
   }
   // Floor hinges at different heights whose supports would touch stand on
-  // one shared ground; the rest keep a support each.
-  const std::vector<int> shared = HingesOnSharedGround();
-  if (!shared.empty()) DrawSharedGround(shared);
-  // Two floor hinges side by side, closer than two supports' width: their
-  // triangles lean apart, so the grounds stay apart too. A support another
-  // rod runs across leans away from it; where none clears it, or a rod runs
-  // by another's ring, a new set draws the variant again.
-  namespace sg = support_grounds;
-  std::vector<sg::Support> singles;
-  for (int i : {5, 6, 7}) {
-    const auto at = [i](int k) {
-      return std::hypot(PointX[k] - PointX[i], PointY[k] - PointY[i]) < 0.05;
-    };
-    if (std::any_of(shared.begin(), shared.end(), at)) continue;
-    if (std::any_of(singles.begin(), singles.end(), [&](const sg::Support& o) { return at(o.pt); }))
-      continue;
-    int ground = sg::kBelow;
-    for (int j : {5, 6, 7}) {
-      if (j == i || std::fabs(PointY[j] - PointY[i]) > 0.5) continue;
-      const double dx = PointX[j] - PointX[i];
-      // Two rods on one hinge share its one support.
-      if (std::fabs(dx) > 0.05 && std::fabs(dx) < 17) ground = dx > 0 ? sg::kBelowL : sg::kBelowR;
-    }
-    // A floor hinge's support stands below it, upright or leaning.
-    singles.push_back({i, ground, {{0, 1}, {1, 0}, {-1, 0}}});
-  }
+  // one shared ground; the rest keep a support each. Where no grounds clear
+  // the rods, or a rod runs by another's ring, a new set draws the variant
+  // again.
+  if (!supports.shared.empty()) DrawSharedGround(supports.shared);
+  if (!supports.fits) DrawRejected = true;
+  for (std::size_t k = 0; k < supports.singles.size(); ++k)
+    PutBoxAtPoint(supports.singles[k].pt, sg::kGroundBoxes[supports.grounds[k]]);
   const std::vector<sg::Segment> rods = {{PointX[1], PointY[1], PointX[5], PointY[5]},
                                          {PointX[3], PointY[3], PointX[6], PointY[6]},
                                          {PointX[4], PointY[4], PointX[7], PointY[7]}};
-  std::vector<int> grounds = sg::FittingGrounds(singles, rods);
-  if (grounds.empty()) {
-    DrawRejected = true;
-    for (const sg::Support& o : singles) grounds.push_back(o.ground);
-  }
-  for (std::size_t k = 0; k < singles.size(); ++k)
-    PutBoxAtPoint(singles[k].pt, sg::kGroundBoxes[grounds[k]]);
   for (int i : {5, 6, 7}) {
     for (const sg::Segment& r : rods) {
       const bool own = std::hypot(r.x2 - PointX[i], r.y2 - PointY[i]) < 0.05;

@@ -5,10 +5,12 @@
 #include "problems/kinematics/rolling_disk_mechanism.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -251,6 +253,18 @@ LabelPlacer gMarks;
 // out still does, rather than one beside another letter.
 constexpr int kLetterRings = 6;
 
+// F's letter, queued after the crank's angle value (see QueueForceLetter).
+std::optional<std::array<double, 2>> gForceLetter;
+
+/// Queues F's letter by its arrow's far end, once. It waits for the crank's
+/// α: queued before it, F took the place beside the arc and pushed α out
+/// along its opening past the arrow, where it read as the force's.
+void QueueForceLetter() {
+  if (!gForceLetter) return;
+  gMarks.LabelNear("$F$", (*gForceLetter)[0], (*gForceLetter)[1], 2, 2, 2);
+  gForceLetter.reset();
+}
+
 /// A 45° mark at point i by code (1, 3, 6, 8; others none). Its value is
 /// queued before the point letters, so that they keep off it as they kept
 /// off the value written at once. `room`: how far its horizontal side may
@@ -275,6 +289,7 @@ void DrawCrankAngleMark(int i, int code, double room = 1e9) {
       a1 = kPi, a2 = 5 * kPi / 4, tx = -1, ty = -1, dir = -1;
       break;
     default:
+      QueueForceLetter();
       return;
   }
   // The bar stands room / cos 22.5° out along the opening's middle: the
@@ -289,6 +304,7 @@ void DrawCrankAngleMark(int i, int code, double room = 1e9) {
   const double m = (a1 + a2) / 2;
   gMarks.Angle("$\\alpha$", x, y, a1, a2, r, -2.5 + (r + 3) * std::cos(m) + tx,
                -1.5 + (r + 3) * std::sin(m) + ty, true);
+  QueueForceLetter();
   DrawLine(x + dir, y, x + side * dir, y);
 }
 
@@ -310,7 +326,7 @@ void DrawForceAtA(int dx, int dy, int k) {
   const double x = PointX[kA], y = PointY[kA];
   DrawRedThickVector(dx, dy, x - 20 * k * dx, y - 20 * k * dy, 20);
   // The letter by the arrow's far end, where it is free of the bars.
-  gMarks.LabelNear("$F$", x + 20 * (1 - 2 * k) * dx, y + 20 * (1 - 2 * k) * dy, 2, 2, 2);
+  gForceLetter = {x + 20 * (1 - 2 * k) * dx, y + 20 * (1 - 2 * k) * dy};
 }
 
 void DrawMomentMark(const char* plus, const char* minus, double lx, double ly, int i, int j,
@@ -839,12 +855,16 @@ void Kinematics26Variant(int kind) {
   FitPointsToPicture(8, 0);
   BeginPicture(kPictureWidth, kPictureHeight, kPictureLeft, kPictureBottom);
   gMarks = LabelPlacer();
+  gForceLetter.reset();
   gMarks.KeepAnglesClear();
   // Near the upright bar at A (scheme 4, O above A) the crank's α fits its
   // opening only a hair off the bar: it goes where it keeps a letter's
   // clearance, and off A's letter where it came to read with it.
   gMarks.AnglesKeepClearance();
   gMarks.ValuesAfterLetters();
+  // Far out along its opening α stood by another point's letter, not its
+  // arc: past this it goes inside the arc or on a leader from it.
+  gMarks.AnglesNearArcs(8);
   gLettersOffBarEdges = m.scheme <= 3;
   SetLineWidth(10);
   bool toScale = true;

@@ -229,8 +229,9 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
       PutText("\\sK", X(K) + 1, Y(K) + 3);
     }
     if (hGuideOver) {
-      // Under the block, on the side away from the rod.
-      PutText("\\sH", p4 == 1 ? X(H) + 2 : X(H) - 8, Y(H) - 12);
+      // Under the block, on the side away from the rod, a clear gap under
+      // its edge.
+      PutText("\\sH", p4 == 1 ? X(H) + 2 : X(H) - 8, Y(H) - 14);
     } else if (p4 == 1) {
       PutText("\\sH", X(H) - 2, Y(H) + 6);
     } else if (p4 == 3) {
@@ -269,10 +270,13 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
     } else {
       PutText("\\sK", X(K) + 2, Y(K) - 3);
     }
+    // Beside the block, and under its guide where that is over it: level
+    // with the block the letter's top reached the guide's end.
+    const double hY = Y(H) - (hGuideOver ? 5 : 2);
     if (p4 == 2 || p4 == 3) {
-      PutText("\\sH", X(H) - 18, Y(H) - 2);
+      PutText("\\sH", X(H) - 18, hY);
     } else {
-      PutText("\\sH", X(H) + (lever ? 9 : 10), Y(H) - 2);
+      PutText("\\sH", X(H) + (lever ? 9 : 10), hY);
     }
     PutHingeAtPoint(N, nHangs);
     if (lever) TexWriteLn("%");

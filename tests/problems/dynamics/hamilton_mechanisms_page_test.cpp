@@ -40,8 +40,7 @@ Loads ReadLoads(const std::string& main) {
   if (std::regex_search(main, f, red)) l.force = {std::stod(f[1]), std::stod(f[2])};
   for (const Drawn& d : statics_test::ReadPicture(main)) {
     if (d.kind == Drawn::kBox && d.name.rfind("Moment", 0) == 0) {
-      // The macro file's moment arcs: "...p" counterclockwise, "...m"/"...mm" clockwise.
-      l.moment = d.name == "Momentp" || d.name == "MomentpLeft" ? 1 : -1;
+      l.moment = statics_test::SavedCoupleNamed(d.name).sense;
     }
   }
   return l;
@@ -163,6 +162,40 @@ TEST_F(HamiltonMechanismsPageTest, PrintedLagrangianIsTheDrawnMechanisms) {
           << "mechanism " << k;
     }
   }
+}
+
+// A moment about a fixed hinge turns clear of the hinge's support: its arc
+// and arrowhead (1 each side of the arc) stay a hair above the ground line
+// 8.5 under the hinge (8 each way), the hatching under it. The moment about
+// the parallelogram's O' once ended with its head on that ground.
+TEST_F(HamiltonMechanismsPageTest, MomentsClearOfTheirHingesGrounds) {
+  DynamicsHead(29);
+  int moments = 0;
+  for (int k = 1; k <= 10; ++k) {
+    const std::vector<Drawn> items =
+        statics_test::ReadPicture(DynamicsVariant(29, {k, 1, 1, 1, 1, 1, 1}).main);
+    for (const Drawn& hinge : statics_test::OfKind(items, Drawn::kBox, "hing")) {
+      for (const Drawn& d : statics_test::OfKind(items, Drawn::kBox)) {
+        const statics_test::SavedCouple c = statics_test::SavedCoupleNamed(d.name);
+        if (c.sense == 0 || std::hypot(d.x - hinge.x, d.y - hinge.y) > 0.1) continue;
+        ++moments;
+        // The arc, and the head reaching 3 back along it from its tip.
+        double lowest = 1e9;
+        for (double a = c.a; a <= c.b; a += 1) {
+          const double x = c.r * std::cos(a * statics_test::kDegree),
+                       y = c.r * std::sin(a * statics_test::kDegree);
+          if (std::abs(x) < 8 + 1) lowest = std::min(lowest, y);
+        }
+        const double head = c.Head() * statics_test::kDegree, back = 3.0 / c.r * c.sense;
+        for (double t : {head, head - back}) {
+          const double tip = c.r * std::sin(t), side = c.r * std::cos(t);
+          if (std::abs(side) < 8 + 1) lowest = std::min(lowest, tip - 1);
+        }
+        EXPECT_GT(lowest, -8.5 + 0.5) << "mechanism " << k << ": " << d.name;
+      }
+    }
+  }
+  EXPECT_GT(moments, 0);
 }
 
 }  // namespace

@@ -9,14 +9,18 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/error.h"
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
 
 namespace {
@@ -546,6 +550,42 @@ TEST_F(UnknownParameterTest, LetterOfAOnTheInclineNamesA) {
       }
     }
   }
+}
+
+// Every figure: B's letter stands by its own block (its box within 8 units
+// of the rim: past a wall's bracket where that holds the rim's near places)
+// and keeps a letter's clearance from every line. With B hung just under
+// the floor, its place off the rim's upper right lay in the floor's
+// hatching, and the letter went up onto the floor line under the spring.
+TEST_F(UnknownParameterTest, BLetterByItsRimClearOfLines) {
+  const std::string head = DynamicsHead(7).main;
+  const std::string letter = "\\small \\Blue{$B$}";
+  static const std::regex rim(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\blokb\}\}\\put\(\1,\2\)\{\\circle\{([\d.]+)\}\})");
+  static const std::regex put(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\small \\Blue\{\$B\$\}\})");
+  int faults = 0;
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 16; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4) {
+          DrawRejected = false;
+          const std::string main = DynamicsVariant(7, {p1, p2, p3, p4, 1}).main;
+          if (DrawRejected) continue;
+          std::smatch r, b;
+          ASSERT_TRUE(std::regex_search(main, r, rim));
+          ASSERT_TRUE(std::regex_search(main, b, put));
+          const double cx = std::stod(r[1]), cy = std::stod(r[2]), radius = std::stod(r[3]) / 2;
+          const PlaceBox box =
+              ShapeOfPutText(letter, 1.4).Moved(std::stod(b[1]), std::stod(b[2])).Bounds();
+          const double nx = std::clamp(cx, box.x0, box.x1), ny = std::clamp(cy, box.y0, box.y1);
+          const double off = std::hypot(nx - cx, ny - cy) - radius;
+          const std::optional<PlaceCostParts> parts = PutPartsOnItsPicture(head + main, letter);
+          ASSERT_TRUE(parts.has_value());
+          if ((off > 8 || parts->Grazed()) && ++faults <= 5)
+            ADD_FAILURE() << "P " << p1 << " " << p2 << " " << p3 << " " << p4 << ": B " << off
+                          << " off its rim" << (parts->Grazed() ? ", a line at it" : "");
+        }
+  EXPECT_EQ(faults, 0);
 }
 
 }  // namespace

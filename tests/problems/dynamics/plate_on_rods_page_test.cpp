@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/support_grounds.h"
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
@@ -264,6 +266,63 @@ TEST_F(PlateOnRodsPageTest, SlantedSpeedClearOfTheDimensionLines) {
           }
           EXPECT_GT(lines, 6);
         }
+}
+
+// The floor line (the y axis) keeps a visible gap, 1.5 units, from every
+// support's ink: its ring, triangle, ground and hatching (a support box by
+// the library's own extent of it; a shared ground by its hatched line).
+// A hinge just behind the floor line stood its support's hatching on the
+// axis. Over every kind, hinge place and a spread of the digits.
+TEST_F(PlateOnRodsPageTest, FloorLineClearOfTheSupports) {
+  DynamicsHead(25);
+  static const std::regex box(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\([a-z]+)\}\})");
+  static const std::regex hatch(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\strich[du]\{([0-9.]+)\}\})");
+  static const std::regex level(R"(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}\\pp\{([-0-9.]+)\}\{\2\})");
+  // The hinge seen with its support on the axis first.
+  std::vector<VariantParams> sets{{3, 1, 1, 3, 3, 9, 35}};
+  for (int kind = 1; kind <= 3; ++kind)
+    for (int p2 = 1; p2 <= 3; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 = 1; p5 <= 3; ++p5)
+            for (int p6 = 1; p6 <= 32; ++p6)
+              sets.push_back(
+                  {kind, p2, p3, p4, p5, p6, 1 + (11 * static_cast<int>(sets.size())) % 64});
+  int faults = 0;
+  for (const VariantParams& vp : sets) {
+    const int kind = vp.p1, p2 = vp.p2, p3 = vp.p3, p4 = vp.p4, p5 = vp.p5, p6 = vp.p6;
+    DrawRejected = false;
+    const DrawnPlate d = ReadPlate(DynamicsVariant(25, vp).main);
+    if (DrawRejected) continue;
+    std::vector<PlaceBox> inks;
+    for (std::sregex_iterator it(d.pic.begin(), d.pic.end(), box), e; it != e; ++it) {
+      const auto name = std::find(std::begin(support_grounds::kGroundBoxes),
+                                  std::end(support_grounds::kGroundBoxes), (*it)[3].str());
+      if (name == std::end(support_grounds::kGroundBoxes)) continue;
+      const support_grounds::SupportInk ink = support_grounds::InkOf(
+          std::stod((*it)[1]), std::stod((*it)[2]),
+          static_cast<int>(name - std::begin(support_grounds::kGroundBoxes)));
+      inks.push_back({std::min(ink.body.x0, ink.ground.x0), std::min(ink.body.y0, ink.ground.y0),
+                      std::max(ink.body.x1, ink.ground.x1), std::max(ink.body.y1, ink.ground.y1)});
+    }
+    for (std::sregex_iterator it(d.pic.begin(), d.pic.end(), hatch), e; it != e; ++it) {
+      const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+      inks.push_back({x, y - 2, x + 2 * std::stod((*it)[3]), y});
+    }
+    for (std::sregex_iterator it(d.pic.begin(), d.pic.end(), level), e; it != e; ++it) {
+      if (std::fabs(std::stod((*it)[2]) - d.fy) > 0.01) continue;
+      const double x1 = std::stod((*it)[1]), x2 = std::stod((*it)[3]);
+      if (std::fabs(x2 - x1) < 3) continue;  // a tick's mark on the oblique axis
+      for (const PlaceBox& b : inks) {
+        const double gap = SegmentBoxDistance(x1, d.fy, x2, d.fy, b);
+        if (gap < 1.5 && ++faults <= 5)
+          ADD_FAILURE() << "P " << kind << p2 << p3 << p4 << p5 << " " << p6 << " " << vp.p7
+                        << ": the floor line " << gap << " from a support at " << b.x0 << ".."
+                        << b.x1 << ", " << b.y0 << ".." << b.y1;
+      }
+    }
+  }
+  EXPECT_EQ(faults, 0);
 }
 
 }  // namespace

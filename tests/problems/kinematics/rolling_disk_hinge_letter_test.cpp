@@ -228,4 +228,82 @@ TEST_F(RollingDiskHingeLetterTest, CrankAnglesKeepTheirClearance) {
   EXPECT_EQ(faults, 0);
 }
 
+// The arcs of a written picture: the paths of six points or more (a bar, a
+// side or a leader is one segment), each as its points; a leader from an
+// arc's point to its value joins that arc.
+std::vector<std::vector<std::pair<double, double>>> Arcs(const std::string& picture) {
+  static const std::regex path(
+      R"(\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}((?:%?\n?\\pp\{-?[\d.]+\}\{-?[\d.]+\})+))");
+  static const std::regex point(R"(\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  std::vector<std::vector<std::pair<double, double>>> arcs, lines;
+  for (std::sregex_iterator i(picture.begin(), picture.end(), path), end; i != end; ++i) {
+    std::vector<std::pair<double, double>> pts{{std::stod((*i)[1]), std::stod((*i)[2])}};
+    const std::string rest = (*i)[3];
+    for (std::sregex_iterator j(rest.begin(), rest.end(), point); j != end; ++j)
+      pts.emplace_back(std::stod((*j)[1]), std::stod((*j)[2]));
+    (pts.size() >= 6 ? arcs : lines).push_back(pts);
+  }
+  for (auto& arc : arcs)
+    for (const auto& line : lines)
+      if (line.size() == 2 && std::ranges::any_of(arc, [&](const auto& q) {
+            return std::hypot(q.first - line[0].first, q.second - line[0].second) < 0.3;
+          }))
+        arc.push_back(line[1]);
+  return arcs;
+}
+
+// Every crank angle's α stands by its own arc (within kNearArc of it, or of
+// the end of its leader: farther out along a narrow opening is still the
+// angle's) and not clearly nearer another text than that arc: pushed past F's arrow,
+// α stood 20 units off the arc at O, beside F, and read as the force's.
+TEST_F(RollingDiskHingeLetterTest, CrankAnglesByTheirArcs) {
+  constexpr double kNearArc = 12;
+  int faults = 0, seen = 0;
+  for (const auto& [tab, index] : {std::pair{6, 26}, std::pair{7, 24}}) {
+    TabHead(tab, index);
+    for (int p1 = 1; p1 <= 5; ++p1)
+      for (int p2 = 1; p2 <= 6; ++p2)
+        for (int p3 = 1; p3 <= 3; ++p3)
+          for (int p4 = 1; p4 <= 3; ++p4)
+            for (int p5 = 1; p5 <= 4; ++p5)
+              for (int p6 : {1, 4})
+                for (int p7 : {1, 4}) {
+                  const std::string main =
+                      TabVariant(tab, index, {p1, p2, p3, p4, p5, p6, p7}).main;
+                  const std::size_t end = main.find("\\end{picture}");
+                  if (end == std::string::npos) continue;
+                  const std::string picture = main.substr(0, end);
+                  const auto arcs = Arcs(picture);
+                  const std::vector<PictureLabel> labels = PictureLabels(picture);
+                  const auto boxOf = [](const PictureLabel& l) {
+                    return ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
+                  };
+                  for (const PictureLabel& l : labels) {
+                    if (l.text != "$\\alpha$") continue;
+                    ++seen;
+                    const PlaceBox box = boxOf(l);
+                    double arc = 1e9;
+                    for (const auto& pts : arcs)
+                      for (const auto& [x, y] : pts)
+                        arc = std::min(arc, PlaceAnchor{x, y, x, y}.Distance(box));
+                    double other = 1e9;
+                    const PictureLabel* by = nullptr;
+                    for (const PictureLabel& o : labels) {
+                      const PlaceBox b = boxOf(o);
+                      const double gap = std::max(
+                          {b.x0 - box.x1, box.x0 - b.x1, b.y0 - box.y1, box.y0 - b.y1, 0.0});
+                      if (&o != &l && gap < other) other = gap, by = &o;
+                    }
+                    if ((arc > kNearArc || other + kNearArc / 4 < arc) && ++faults <= 10)
+                      ADD_FAILURE()
+                          << tab << "/" << index << " P " << p1 << p2 << p3 << p4 << p5 << p6 << p7
+                          << ": α at " << l.x << "," << l.y << " " << arc << " from its arc, "
+                          << other << " from " << (by ? by->text : "");
+                  }
+                }
+  }
+  EXPECT_GT(seen, 0);
+  EXPECT_EQ(faults, 0);
+}
+
 }  // namespace

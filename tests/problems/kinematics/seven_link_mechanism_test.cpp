@@ -248,7 +248,7 @@ TEST_F(SevenLinkTest, BarSystemSupports) {
     // H's rod comes up to it from E below: a slider there has its guide
     // over the block and its letter under it, a fixed hinge (at 45°) leans
     // its support away from the rod.
-    EXPECT_EQ(p2 == 1 ? at("{\\sH}", -2, 6) : at("{\\sH}", 2, -12), p2 == 1 ? "lean" : "upsl");
+    EXPECT_EQ(p2 == 1 ? at("{\\sH}", -2, 6) : at("{\\sH}", 2, -14), p2 == 1 ? "lean" : "upsl");
   }
 }
 
@@ -397,6 +397,32 @@ TEST_F(SevenLinkTest, SupportsApartAndALetterAlone) {
       }
       if (!fault.empty() && ++faults <= 5) {
         ADD_FAILURE() << "tab " << tab << ", P = " << p1 << p2 << p3 << p4 << p5 << ":" << fault;
+      }
+    });
+    EXPECT_EQ(faults, 0) << "tab " << tab;
+  }
+}
+
+// Every shape of both tabs, as a run writes it: H's letter keeps a letter's
+// clearance from every line. Beside a block whose guide is over it, the
+// letter stood with its top on the guide's end.
+TEST_F(SevenLinkTest, HLetterClearOfItsSlider) {
+  for (const auto& [tab, index] : {std::pair{6, 9}, {7, 21}}) {
+    const std::string head = TabHead(tab, index, 1).main;
+    const std::string define = "\\newcommand{\\sH}{";
+    const std::size_t from = head.find(define) + define.size();
+    const std::string letter = head.substr(from, head.find("}\n", from) - from);
+    int faults = 0;
+    ForEachShape([&](int p1, int p2, int p3, int p4, int p5) {
+      std::string main = TabVariantAsRun(tab, index, {p1, p2, p3, p4, p5, 2, 1}).main;
+      if (main.find(kFailedVariantLine) != std::string::npos) return;
+      const std::size_t at = main.find("{\\sH}");
+      ASSERT_NE(at, std::string::npos);
+      main.replace(at, 5, "{" + letter + "}");
+      const std::optional<PlaceCostParts> parts = PutPartsOnItsPicture(head + main, letter);
+      ASSERT_TRUE(parts.has_value());
+      if (parts->Grazed() && ++faults <= 5) {
+        ADD_FAILURE() << "tab " << tab << ", P = " << p1 << p2 << p3 << p4 << p5;
       }
     });
     EXPECT_EQ(faults, 0) << "tab " << tab;
