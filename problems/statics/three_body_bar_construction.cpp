@@ -126,15 +126,18 @@ void DrawConstruction26() {
   PutBox(cs.M > 0 ? "umomentp" : "umomentm", X(4), Y(3) + 7);
   PutLabel("$M$", X(4) - 17, Y(3) + 4);
   TexWrite("\\Red{");
-  DrawSignedVectorLabeled(0, -1, "$F$", cs.F, X(9), Y(9) - 1, 14, 2, -12);
-  DrawSignedVectorLabeled(1, 0, "$F$", cs.F, X(7), Y(3), 14, 6, 2);
+  DrawSignedVector(0, -1, cs.F, X(9), Y(9) - 1, 14);
+  DrawSignedVector(1, 0, cs.F, X(7), Y(3), 14);
   TexWrite("}");
-  // The supports' letters once all is drawn: each at its usual place when
-  // that is clear, else the nearest clear place by its point (B's usual
-  // place is on bar 1 where B hangs 1 m under it), never nearer another
-  // point of the construction.
+  // The letters once all is drawn: each at its usual place when that is
+  // clear, else the nearest clear place by what it names (B's usual place
+  // is on bar 1 where B hangs 1 m under it; an F beside its arrow's end
+  // met other lines in some layouts), never nearer another point of
+  // the construction.
   LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
   for (int i = 1; i <= 9; ++i) drawn.AddMember(X(i), Y(i), X(i), Y(i));
+  PutLabelByPoint(drawn, "$F$", X(9) + 2, Y(9) - 13, X(9), Y(9) - 13);
+  PutLabelByPoint(drawn, "$F$", X(7) + 6, Y(3) + 2, X(7) + 9, Y(3));
   PutLabelByRim(drawn, "$B$", X(5) + 4 * u - 3, Y(5) + 2.5, X(5), Y(5), kJointRadius);
   if (q < 0) {
     PutLabelByRim(drawn, "$A$", X(1) - 10, Y(1) - 6, X(1), Y(1), kJointRadius);

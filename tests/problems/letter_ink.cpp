@@ -17,14 +17,22 @@ std::optional<PlaceCostParts> PartsWithout(const std::string& text, std::size_t 
                                            bool ownPicture = false, double italicOverhangEm = 0) {
   std::string v = text;
   v.erase(at, length);
-  const std::size_t begin =
-      ownPicture ? v.rfind("\\begin{picture}(", at) : v.find("\\begin{picture}(");
+  // The picture the text stands in: a picture put inside it before the
+  // text (a hanging load's) has closed by then and is only part of its ink.
+  constexpr std::string_view kBegin = "\\begin{picture}(";
+  std::size_t begin = ownPicture ? v.rfind(kBegin, at) : v.find(kBegin);
+  std::size_t end = std::string::npos;
+  while (begin != std::string::npos) {
+    end = PictureEnd(v, begin + kBegin.size());
+    if (!ownPicture || (end != std::string::npos && end >= at) || begin == 0) break;
+    begin = v.rfind(kBegin, begin - 1);
+  }
   if (begin == std::string::npos) return std::nullopt;
   // A picture drawn in units other than the point (\unitlength=1.3pt)
   // has its texts' shapes in its own units: those in force at the text,
   // which the picture may have set after its \begin.
   FreePlaceFinder ink(UnitLengthAt(v, at));
-  ReadPictureInk(v, begin, v.find("\\end{picture}", begin), ink);
+  ReadPictureInk(v, begin, end, ink);
   return ink.CostParts(
       WithItalicOverhang(ShapeOfPutText(content, ink.PtPerUnit()), italicOverhangEm, ink.PtPerUnit()), x, y);
 }

@@ -133,16 +133,17 @@ TEST_F(ThreeBodyBarConstructionTest, AWrongBarForceIsCaught) {
 // The letters of the figure keep a letter's clearance from every line in
 // every parameter set: B stood on bar 1 where B's rod is 1 m under it
 // (P = 2 2 2 3 1 1 1), written at a fixed offset before the bodies were
-// drawn. (F's letters stand by their arrows at a fixed offset, unchanged.)
+// drawn; F's letters, each at a fixed offset by its arrow, met other
+// lines in some layouts (P = 1 2 1 2 1 1 3 and others).
 TEST_F(ThreeBodyBarConstructionTest, LettersKeepClearOfTheLines) {
   const std::string head = StaticsHead(26).main;
   int bad = 0;
   for (const StaticsParams& p : EverySet()) {
     const std::string page = head + StaticsVariant(26, p).main;
-    for (const char* letter : {"$A$", "$B$", "$C$", "$M$", "$1$"}) {
+    for (const char* letter : {"$A$", "$B$", "$C$", "$M$", "$1$", "$F$"}) {
       const std::vector<PlaceCostParts> parts =
           EveryPutPartsOnItsPicture(page, "\\scriptsize " + LabelColor + "{" + letter + "}");
-      EXPECT_EQ(parts.size(), 1u) << letter;
+      EXPECT_EQ(parts.size(), letter[1] == 'F' ? 2u : 1u) << letter;
       for (const PlaceCostParts& l : parts) {
         if ((l.Grazed() || l.words > 0) && ++bad <= 5)
           ADD_FAILURE() << "P = " << Digits(p) << ": " << letter << " cost " << l.Total();
