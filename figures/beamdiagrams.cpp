@@ -128,19 +128,44 @@ void PutPointForceLetter(int i, int k) {
   PutAtLn(content, c.x, c.y);
 }
 
-void DrawDistributedLoad(int a, int b, byte h, byte s) {
+DistributedLoadLetter DrawDistributedLoad(int a, int b, byte h, byte s) {
   const double top = h + 8.0;
   const double len = PointX[b] - PointX[a];
   const auto n = std::max<std::int64_t>(1, Round(len / 6));
   const double step = len / static_cast<double>(n);
   TexWriteLn();
-  PutLabel("$q_" + std::to_string(s) + "$", PointX[a], h + 12.0);
   TexWrite("\\Blue{");
   DrawLatexLine(1, 0, PointX[a], h + 9.0, len);
   // The line is ended, so that what a caller writes next is not commented out.
   TexTextNum5("\\multiput(", ",", ")(", ",0){", "}{\\vector(0,-1){", "}}}%", PointX[a], h + 9.0,
               step, static_cast<double>(n + 1), top);
   TexWriteLn();
+  return {"$q_" + std::to_string(s) + "$", PointX[a], PointX[b], h + 9.0};
+}
+
+void PutDistributedLoadLetters(std::initializer_list<DistributedLoadLetter> letters) {
+  const std::string& text = TexFile.Text();
+  const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
+  FreePlaceFinder finder(begin == std::string::npos ? 1 : UnitLengthAt(text, begin));
+  if (begin != std::string::npos) ReadPictureInk(text, begin, text.size(), finder);
+  // Where two loads meet, one's start is the other's last arrow: a letter
+  // there reads as the other load's.
+  for (const DistributedLoadLetter& l : letters) finder.Anchor({l.x0, l.y, l.x1, l.y});
+  for (const DistributedLoadLetter& l : letters) {
+    const std::string content = "{\\scriptsize " + LabelColor + "{" + l.text + "}}";
+    const TextShape shape = ShapeOfPutText(content, finder.PtPerUnit());
+    const double w = shape.Bounds().x1 - shape.Bounds().x0;
+    std::vector<PlaceCandidate> places{{l.x0, l.y + 3, 0}};
+    for (int k = 1; k <= 4; ++k) places.push_back({l.x0 + 3.0 * k, l.y + 3, 0.5 * k});
+    places.push_back({(l.x0 + l.x1 - w) / 2, l.y + 3, 3});
+    places.push_back({l.x1 - w, l.y + 3, 3.5});
+    places.push_back({l.x1 + 2, l.y - 1, 4});
+    places.push_back({l.x0 - w - 2, l.y - 1, 4.5});
+    for (int k = 0; k <= 4; ++k) places.push_back({l.x0 + 3.0 * k, l.y + 6, 5 + 0.5 * k});
+    const PlaceAnchor own{l.x0, l.y, l.x1, l.y};
+    const PlaceCandidate& c = places[finder.Choose(shape, places, &own)];
+    PutAtLn(content, c.x, c.y);
+  }
 }
 
 void DefineMomentBracket() {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 
 #include "shell/bounded.h"
 #include "shell/state.h"
@@ -42,10 +44,21 @@ void DrawPointForce(int i, int k);
 /// "$P$" (k = 2): at (PointX[i] - 7, 12) when that is clear of the figure's
 /// ink, else beside the arrow on the other side, or higher or lower by it.
 void PutPointForceLetter(int i, int k);
-/// The uniform load from node a to node b at height h, labelled "$q_s$": a
-/// blue line at h + 9 and one arrow about every 6 units (at least 2 arrows)
-/// down to y = 1; the line ends.
-void DrawDistributedLoad(int a, int b, byte h, byte s);
+/// The letter of a distributed load ("$q_1$") and the line its arrows hang
+/// from, for PutDistributedLoadLetters.
+struct DistributedLoadLetter {
+  std::string text;
+  double x0 = 0, x1 = 0, y = 0;
+};
+/// The uniform load from node a to node b at height h: a blue line at h + 9
+/// and one arrow about every 6 units (at least 2 arrows) down to y = 1; the
+/// line ends. Returns its letter "$q_s$", written by PutDistributedLoadLetters
+/// once every load is drawn.
+DistributedLoadLetter DrawDistributedLoad(int a, int b, byte h, byte s);
+/// Writes the loads' letters: each over its line's start, 3 units up, where
+/// that is clear of the figure and reads as its own load's; else further
+/// along its own line, past its end or over it.
+void PutDistributedLoadLetters(std::initializer_list<DistributedLoadLetter> letters);
 /// Savebox "brmomentp": a red right half-oval of radius 10 with its arrowhead
 /// at the upper end pointing left.
 void DefineMomentBracket();

@@ -189,15 +189,17 @@ void DrawBeam(const Beam& m) {
   SetLineWidth(10);
   DrawLineBetweenPoints(1, 6);
   SetLineWidth(1);
-  DrawDistributedLoad(m.q1_first, m.q1_last + 1, static_cast<byte>(m.q1), 1);
-  DrawDistributedLoad(m.t2, m.t2 + 1, static_cast<byte>(m.q2), 2);
+  const DistributedLoadLetter q1 =
+      DrawDistributedLoad(m.q1_first, m.q1_last + 1, static_cast<byte>(m.q1), 1);
+  const DistributedLoadLetter q2 = DrawDistributedLoad(m.t2, m.t2 + 1, static_cast<byte>(m.q2), 2);
   DrawPointForce(7, 2);
   PutFixedHingeAtPoint(2);
   PutDnstAtPoint(3);
   PutDnstAtPoint(4);
   PutDnstAtPoint(5);
   DrawHorizontalDimensionChain(7, -24, DimScale);
-  // The force's letter last, clear of the loads' arrows and the supports.
+  // The letters last, clear of the loads' arrows and the supports.
+  PutDistributedLoadLetters({q1, q2});
   PutPointForceLetter(7, 2);
   EndPicture();
 }

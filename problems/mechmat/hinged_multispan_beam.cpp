@@ -99,8 +99,10 @@ void DrawBeamFigure(const HingedBeam& b) {
   for (int k : {7, b.support2, b.support3}) PointY[k] -= 2;
   BeginPicture(100, 90, -20, -50);
   SetLineWidth(10);
-  DrawDistributedLoad(b.q1_first, b.q1_last, static_cast<byte>(b.q1), 1);
-  DrawDistributedLoad(b.q2_first, b.q2_last, static_cast<byte>(b.q2), 2);
+  const DistributedLoadLetter q1 =
+      DrawDistributedLoad(b.q1_first, b.q1_last, static_cast<byte>(b.q1), 1);
+  const DistributedLoadLetter q2 =
+      DrawDistributedLoad(b.q2_first, b.q2_last, static_cast<byte>(b.q2), 2);
   if (b.f != 0) DrawPointForce(1, 1);
   if (b.p != 0) DrawPointForce(8, 2);
   const double xm = MidX(4, 5);
@@ -125,7 +127,8 @@ void DrawBeamFigure(const HingedBeam& b) {
   // numbers keep a few points under the supports' hatching.
   PointX[9] = xm, PointY[9] = 0;
   DrawHorizontalDimensionChain(9, top - 27, DimScale);
-  // The forces' letters last, clear of the loads, the couple and the supports.
+  // The letters last, clear of the loads, the couple and the supports.
+  PutDistributedLoadLetters({q1, q2});
   if (b.f != 0) PutPointForceLetter(1, 1);
   if (b.p != 0) PutPointForceLetter(8, 2);
   EndPicture();

@@ -170,10 +170,10 @@ TEST_F(BeamDiagramsTest, PointForceRecordsItsValue) {
 
 TEST_F(BeamDiagramsTest, DistributedLoadEndsItsLine) {
   PointX[1] = 0, PointX[2] = 30;
-  DrawDistributedLoad(1, 2, 5, 1);
+  const DistributedLoadLetter q = DrawDistributedLoad(1, 2, 5, 1);
   TexWrite("next");
+  EXPECT_EQ(q.text, "$q_1$");
   EXPECT_TEXT_EQ(R"(
-\put(0,17){\scriptsize \Brown{$q_1$}}
 \Blue{\put(0,14){\line(1,0){30}}
 \multiput(0,14)(6,0){6}{\vector(0,-1){13}}}%
 next)",
@@ -184,6 +184,38 @@ TEST_F(BeamDiagramsTest, ShortLoadHasTwoArrows) {
   PointX[1] = 0, PointX[2] = 2;
   DrawDistributedLoad(1, 2, 5, 2);
   EXPECT_NE(Main().find(R"(\multiput(0,14)(2,0){2}{\vector(0,-1){13}}}%)"), std::string::npos);
+}
+
+// A load's letter over its start, unless another load ends there: the
+// taller one's last arrow and line end stand where the letter would.
+TEST_F(BeamDiagramsTest, LoadLetterReadsAsItsOwnLoads) {
+  struct Case {
+    double tallFrom, tallTo, lowFrom, lowTo;
+    const char* lowLetter;
+  } cases[] = {
+      {0, 40, 40, 160, "\\put(40,14)"},  // the low load starts at the tall one's end
+      {40, 160, 0, 40, "\\put(0,14)"},   // the low load ends where the tall one starts
+      {0, 40, 70, 160, "\\put(70,14)"},  // apart
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lowLetter);
+    ResetState();
+    PointX[1] = c.tallFrom, PointX[2] = c.tallTo, PointX[3] = c.lowFrom, PointX[4] = c.lowTo;
+    BeginPicture(160, 40, 0, -5);
+    const DistributedLoadLetter tall = DrawDistributedLoad(1, 2, 6, 2);
+    const DistributedLoadLetter low = DrawDistributedLoad(3, 4, 2, 1);
+    PutDistributedLoadLetters({low, tall});
+    EndPicture();
+    const std::string& text = Main();
+    const std::size_t at = text.rfind("{\\scriptsize \\Brown{$q_1$}}");
+    ASSERT_NE(at, std::string::npos);
+    const std::string put = text.substr(text.rfind("\\put(", at), at - text.rfind("\\put(", at));
+    if (c.tallTo == c.lowFrom) {
+      EXPECT_NE(put, c.lowLetter) << text;
+    } else {
+      EXPECT_EQ(put, c.lowLetter) << text;
+    }
+  }
 }
 
 TEST_F(BeamDiagramsTest, MomentBracket) {

@@ -234,9 +234,10 @@ void BeamPanel() {
   PutMovableHingeAtPoint(3);
   DrawPointForce(2, 1);
   DrawPointForce(4, 2);
-  DrawDistributedLoad(1, 2, 6, 1);
-  DrawDistributedLoad(2, 3, 12, 2);
+  const DistributedLoadLetter q1 = DrawDistributedLoad(1, 2, 6, 1);
+  const DistributedLoadLetter q2 = DrawDistributedLoad(2, 3, 12, 2);
   PutBox("brmomentp", 120, 0);
+  PutDistributedLoadLetters({q1, q2});
   PutPointForceLetter(2, 1);
   PutPointForceLetter(4, 2);
   EndPicture();

@@ -90,7 +90,7 @@ std::string ReadBeamPage(const std::string& box, PageBeam& b) {
     }
   }
   std::sort(b.supports.begin(), b.supports.end());
-  // A distributed load: its line and arrows, its letter over its start.
+  // A distributed load: its line and arrows, its letter over its line.
   static const std::regex spread(
       R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\line\(1,0\)\{([0-9.]+)\}\}\s*\\multiput\([-0-9.]+,[-0-9.]+\)\([0-9.]+,0\)\{\d+\}\{\\vector\(0,(-?1)\))");
   for (auto it = std::sregex_iterator(box.begin(), box.end(), spread); it != std::sregex_iterator();
@@ -100,7 +100,10 @@ std::string ReadBeamPage(const std::string& box, PageBeam& b) {
     std::string letter;
     double nearest = 1e9;
     for (const Drawn& l : statics_test::OfKind(items, Drawn::kLabel)) {
-      const double dist = std::hypot(l.x - x0, l.y - y);
+      // By the letter's middle (a "$q_1$" is about 8 wide): its \put point
+      // may stand as near the other load's end as its own line.
+      const double middle = l.x + 4;
+      const double dist = std::hypot(middle - std::clamp(middle, x0, x0 + len), l.y - y);
       if (l.name.starts_with("$q_") && dist < nearest) nearest = dist, letter = l.name;
     }
     if (nearest > 6) return "a distributed load without its letter";

@@ -221,11 +221,9 @@ TEST_F(BeamsAndJointFrameGoldenTest, HingedMultiSpanBeam) {
                     R"TXT(\noindent\begin{picture}(100,90)(-20,-50)%
 \spehh%
 
-\put(56.76,18){\scriptsize \Brown{$q_1$}}
 \Blue{\put(56.76,15){\line(1,0){28.38}}
 \multiput(56.76,15)(5.68,0){6}{\vector(0,-1){14}}}%
 
-\put(124.86,20){\scriptsize \Brown{$q_2$}}
 \Blue{\put(124.86,17){\line(1,0){34.05}}
 \multiput(124.86,17)(5.68,0){7}{\vector(0,-1){16}}}%
 
@@ -238,7 +236,9 @@ TEST_F(BeamsAndJointFrameGoldenTest, HingedMultiSpanBeam) {
 }%
 \Blue{\put(105,0){\usebox{\rmomentp}}\put(104,10){\scriptsize \Brown{$m$}}
 }\BrickRed{\put(56.76,0){\CR}}\BrickRed{\put(158.92,0){\CR}}\mt{55.26}{0}\pp{0}{0}\mt{58.26}{0}\pp{157.42}{0}\mt{160.42}{0}\pp{210}{0}\put(85.14,-2){\usebox{\dnst}}\put(124.86,-2){\usebox{\dnst}}\spe%
-\put(34.05,-1.5){\usebox{\hing}}\put(187.3,-2){\usebox{\dnst}}\mt{0}{-27}\pp{210}{-27}\mt{0}{-27}\pp{0}{-25}\mt{34.05}{-27}\pp{34.05}{-25}\mt{56.76}{-27}\pp{56.76}{-25}\mt{85.14}{-27}\pp{85.14}{-25}\mt{105}{-27}\pp{105}{-25}\mt{124.86}{-27}\pp{124.86}{-25}\mt{158.92}{-27}\pp{158.92}{-25}\mt{187.3}{-27}\pp{187.3}{-25}\mt{210}{-27}\pp{210}{-25}\put(15.03,-25){\scriptsize 6}\put(43.4,-25){\scriptsize 4}\put(68.95,-25){\scriptsize 5}\put(93.07,-25){\scriptsize 3.5}\put(112.93,-25){\scriptsize 3.5}\put(139.9,-25){\scriptsize 6}\put(171.1,-25){\scriptsize 5}\put(196.65,-25){\scriptsize 4}\put(-7,12){\scriptsize \Brown{$F$}}
+\put(34.05,-1.5){\usebox{\hing}}\put(187.3,-2){\usebox{\dnst}}\mt{0}{-27}\pp{210}{-27}\mt{0}{-27}\pp{0}{-25}\mt{34.05}{-27}\pp{34.05}{-25}\mt{56.76}{-27}\pp{56.76}{-25}\mt{85.14}{-27}\pp{85.14}{-25}\mt{105}{-27}\pp{105}{-25}\mt{124.86}{-27}\pp{124.86}{-25}\mt{158.92}{-27}\pp{158.92}{-25}\mt{187.3}{-27}\pp{187.3}{-25}\mt{210}{-27}\pp{210}{-25}\put(15.03,-25){\scriptsize 6}\put(43.4,-25){\scriptsize 4}\put(68.95,-25){\scriptsize 5}\put(93.07,-25){\scriptsize 3.5}\put(112.93,-25){\scriptsize 3.5}\put(139.9,-25){\scriptsize 6}\put(171.1,-25){\scriptsize 5}\put(196.65,-25){\scriptsize 4}\put(56.76,18){\scriptsize \Brown{$q_1$}}
+\put(124.86,20){\scriptsize \Brown{$q_2$}}
+\put(-7,12){\scriptsize \Brown{$F$}}
 \put(203,12){\scriptsize \Brown{$P$}}
 \end{picture}
 \vfill\parbox{204pt}{\small\ $m=80$~{\footnotesize кН$\cdot$м}, 

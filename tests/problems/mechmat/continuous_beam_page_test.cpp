@@ -7,10 +7,15 @@
 // moments do not depend on EI.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
+
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 
 #include "shell/catalogue.h"
 #include "tests/problems/mechmat/beam_page.h"
@@ -63,6 +68,59 @@ TEST_F(ContinuousBeamPageTest, KeysFollowFromThePage) {
       ExpectKeyOfThePage(w.main, RowCells(w.ans2));
     }
   }
+}
+
+// What is wrong with the loads' letters of a written beam: each must stand
+// clear of the drawing and nearer its own load's line than the other's (q1's
+// letter over q2's last arrow reads as q2's); "" when nothing.
+std::string LoadLettersOfThePicture(const std::string& text) {
+  const std::size_t begin = text.find("\\begin{picture}(");
+  const std::size_t end = text.find("\\end{picture}", begin);
+  const std::string picture = text.substr(begin, end - begin);
+  const std::string num = R"((-?[0-9.]+))";
+  std::vector<PlaceAnchor> lines;  // q1's, then q2's: drawn in that order
+  const std::regex line(R"(\\Blue\{\\put\()" + num + "," + num + R"(\)\{\\line\(1,0\)\{)" + num);
+  for (auto it = std::sregex_iterator(picture.begin(), picture.end(), line);
+       it != std::sregex_iterator(); ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+    lines.push_back({x, y, x + std::stod((*it)[3]), y});
+  }
+  if (lines.size() != 2) return "not two loads";
+  std::string faults;
+  for (int s = 1; s <= 2; ++s) {
+    const std::string content = "{\\scriptsize \\Brown{$q_" + std::to_string(s) + "$}}";
+    const std::size_t at = picture.find(content);
+    if (at == std::string::npos) return "q" + std::to_string(s) + " not written";
+    std::smatch m;
+    const std::size_t put = picture.rfind("\\put(", at);
+    const std::string head = picture.substr(put, at - put);
+    if (!std::regex_match(head, m, std::regex(R"(\\put\()" + num + "," + num + R"(\))"))) {
+      return "q" + std::to_string(s) + " unread";
+    }
+    std::string without = text;
+    without.erase(begin + put, at + content.size() - put);
+    FreePlaceFinder ink(UnitLengthAt(without, begin));
+    ReadPictureInk(without, begin, without.find("\\end{picture}", begin), ink);
+    for (const PlaceAnchor& a : lines) ink.Anchor(a);
+    const TextShape shape = ShapeOfPutText(content, ink.PtPerUnit());
+    const PlaceCostParts parts =
+        ink.CostParts(shape, std::stod(m[1]), std::stod(m[2]), &lines[s - 1]);
+    if (parts.Touched()) faults += " q" + std::to_string(s) + " touched;";
+    if (parts.ambiguous) faults += " q" + std::to_string(s) + " by the other load;";
+  }
+  return faults;
+}
+
+// Every layout: the loads' spans and heights, the force's span and the
+// span lengths each take every value.
+TEST_F(ContinuousBeamPageTest, EachLoadsLetterReadsAsItsOwn) {
+  MechHead(10, 7);
+  std::array<int, 7> bounds{};
+  for (int i = 0; i < 7; ++i) bounds[i] = ParamRangeTable(2)[7 * (10 - 1) + i];
+  ForEveryParamTuple(bounds, [](const ParamArray& p) {
+    return LoadLettersOfThePicture(
+        MechVariant(10, {p[1], p[2], p[3], p[4], p[5], p[6], p[7]}).main);
+  });
 }
 
 // Fresh sets as a teacher draws them.
