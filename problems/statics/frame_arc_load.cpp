@@ -139,9 +139,10 @@ void Statics35BuildFrame1() {
     // it names.
     LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
     if (k == 0) {
-      PutLabelByPoint(drawn, "$M$", X(7) + 8 * sx - 4, Y(7) + 7, X(7), Y(7));
+      PutLabelByPoint(drawn, "$M$", X(7) + 8 * sx - 4, Y(7) + 7, X(7), Y(7), kItalicCorrectionMN);
     } else {
-      PutLabelByPoint(drawn, "$M$", X(7) + 12 * sx - 4, Y(7) + 3 * sy - 2, X(7), Y(7));
+      PutLabelByPoint(drawn, "$M$", X(7) + 12 * sx - 4, Y(7) + 3 * sy - 2, X(7), Y(7),
+                      kItalicCorrectionMN);
     }
     PutLabelByPoint(drawn, "$q$", X(3) - 2 * sx - 1, Y(3) + 15 * sy, X(3), Y(3) + 8 * sy);
     PutLabelByPoint(drawn, "$A$", X(2) - 4 + 7 * sx, Y(2) - 2, X(2), Y(2));
@@ -223,7 +224,7 @@ void Statics35BuildFrame2() {
     // The letters last, each at its place or the nearest clear one by what
     // it names: M on a mirrored frame would stand on the hinge's circle.
     LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
-    PutLabelByPoint(drawn, "$M$", X(9) + 5 * sx - 3.5, Y(9) + 4, X(9), Y(9));
+    PutLabelByPoint(drawn, "$M$", X(9) + 5 * sx - 3.5, Y(9) + 4, X(9), Y(9), kItalicCorrectionMN);
     PutLabelByPoint(drawn, "$q$", X(3) - 2 * sx - 1, Y(3) + 16 * sy, X(3), Y(3) + 8 * sy);
     PutLabelByPoint(drawn, "$A$", X(2) - 4, Y(2) + 3, X(2), Y(2));
     PutLabelByPoint(drawn, "$B$", X(7) - 4 + 7 * sx * SignOf(e), Y(7) - 2, X(7), Y(7));

@@ -19,6 +19,11 @@ inline constexpr double kLabelLeaderPreference = 4;
 /// stopping short of it).
 inline constexpr double kLeaderFoot = 0.3;
 
+/// The italic correction of the math italic M and N (em): their slanted
+/// ink reaches that much past the box at the top right, onto a bar the box
+/// only comes near.
+inline constexpr double kItalicCorrectionMN = 0.109;
+
 /// A place of a label: the centre of its box and, for a place away from what
 /// it names, the leader line to draw from (x1, y1) to (x2, y2).
 struct LabelPlace {

@@ -150,10 +150,13 @@ void Statics17PlaceElement(int element, double x) {
   EndSboxPic();
 }
 
-// Alpha's arc about (x, y) from a1 to a2 (radius 12), its name by the arc
-// where the belt and the rest drawn leave it clear.
-void Statics17AlphaArc(double x, double y, double a1, double a2) {
-  DrawArc(0, x, y, a1, a2, 12);
+// Alpha's arc about (x, y) from a1 to a2 (radius 12), or its name by the
+// arc where the belt and the rest drawn leave it clear.
+void Statics17AlphaArc(double x, double y, double a1, double a2, bool name) {
+  if (!name) {
+    DrawArc(0, x, y, a1, a2, 12);
+    return;
+  }
   const double m = (a1 + a2) / 2;
   const LabelPlace p = LabelPlaces::OfWrittenPicture().PlaceTextByPoint(
       "\\scriptsize $\\alpha$", x - 2.5 + 15 * std::cos(m), y - 1.5 + 15 * std::sin(m),
@@ -161,7 +164,10 @@ void Statics17AlphaArc(double x, double y, double a1, double a2) {
   PutScriptText("$\\alpha$", p.x, p.y);
 }
 
-void Statics17DrawBelts(int slot, int p2) {
+// The belts' strokes, or (names) their names once the pressure's name is
+// placed: where pulley 2 stands just before pulley 1, T_2's head comes up
+// under N's arrow and the little room by it goes to N first.
+void Statics17DrawBelts(int slot, int p2, bool names) {
   const double X = 2 * sf.fig[slot], Y = sf.fig[slot], r = sf.drawn2;
   // The inclined belt leaves pulley 2 (drawing radius r) along its tangent
   // at the printed alpha, from the horizontal or from the vertical; alpha's
@@ -173,25 +179,51 @@ void Statics17DrawBelts(int slot, int p2) {
     // through the tangent point would cross the pulley; alpha's vertex is
     // where the belt meets it.
     const double tx = X + r * s, ty = Y + r * c, vx = tx - r * (1 - c) * c / s;
-    DrawRedThickVector(0, -1, X + r, Y, 17);
-    PutBlueLabel("$\\vec T_1$", X + r + 2, Y - 15);
-    DrawRedThickVector(milli(-c), milli(s), tx, ty, 24 * c);
-    DrawDashedLine(4, vx, Y + r, X - 20, Y + r);
-    PutBlueLabelByPoint("$\\vec T_2$", tx - 24 * c + 0.7, ty + 24 * s + 3.5, tx - 24 * c, ty + 24 * s);
-    DrawLine(X, Y, tx, ty);
-    Statics17AlphaArc(vx, Y + r, std::numbers::pi - a, std::numbers::pi);
+    if (!names) {
+      DrawRedThickVector(0, -1, X + r, Y, 17);
+      DrawRedThickVector(milli(-c), milli(s), tx, ty, 24 * c);
+      DrawDashedLine(4, vx, Y + r, X - 20, Y + r);
+      DrawLine(X, Y, tx, ty);
+    } else {
+      PutBlueLabel("$\\vec T_1$", X + r + 2, Y - 15);
+      PutBlueLabelByPoint("$\\vec T_2$", tx - 24 * c + 0.7, ty + 24 * s + 3.5, tx - 24 * c, ty + 24 * s);
+    }
+    Statics17AlphaArc(vx, Y + r, std::numbers::pi - a, std::numbers::pi, names);
   } else {
     const double tx = X - r * c, ty = Y + r * s;
-    DrawRedThickVector(1, 0, X, Y - r, 20);
-    // Over its arrow; from the first slot the x axis's head runs close above.
-    PutBlueLabelByPoint("$\\vec T_2$", X + 17, Y - r + 3, X + 10, Y - r);
-    DrawDashedLine(4, tx, ty, tx, ty + 14);
-    DrawRedThickVector(milli(s), milli(c), tx, ty, 15.6 * s);
-    DrawLine(tx, ty, X, Y);
-    // Left of the dashed reference, clear of the arc's "alpha" beside it.
-    PutBlueLabel("$\\vec T_1$", tx - 14, Y + r + 4.2608);
-    Statics17AlphaArc(tx, ty, std::numbers::pi / 2 - a, std::numbers::pi / 2);
+    if (!names) {
+      DrawRedThickVector(1, 0, X, Y - r, 20);
+      DrawDashedLine(4, tx, ty, tx, ty + 14);
+      DrawRedThickVector(milli(s), milli(c), tx, ty, 15.6 * s);
+      DrawLine(tx, ty, X, Y);
+    } else {
+      // Over its arrow; from the first slot the x axis's head runs close above.
+      PutBlueLabelByPoint("$\\vec T_2$", X + 17, Y - r + 3, X + 10, Y - r);
+      // Left of the dashed reference, clear of the arc's "alpha" beside it.
+      PutBlueLabel("$\\vec T_1$", tx - 14, Y + r + 4.2608);
+    }
+    Statics17AlphaArc(tx, ty, std::numbers::pi / 2 - a, std::numbers::pi / 2, names);
   }
+}
+
+// N pressing from the left, named by its arrow from (X - 31, Y) to
+// (X - 19, Y) but off F's upright shaft at X - 18: over the arrow, moved
+// left and up as far as needed, first; then under it, then off its tail.
+void Statics17PutLeftPressName(double X, double Y) {
+  const std::string content = "\\small \\Blue{$\\vec N$}";
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  const PlaceBox b = drawn.TextBounds(content);
+  const double cy = (b.y0 + b.y1) / 2, w = b.x1 - b.x0, h = b.y1 - b.y0;
+  // N's italic ink reaches past its box towards the thick shaft: its box
+  // keeps that and a letter's clearance more off it.
+  const double right = X - 18 - 3;
+  std::vector<LabelPlace> candidates;
+  for (double up : {3.0, 4.5, 6.0})
+    for (double dx = 0; dx <= 8; dx += 1) candidates.push_back({right - dx - w / 2, Y + up + cy});
+  for (double dx = 0; dx <= 6; dx += 2) candidates.push_back({right - dx - w / 2, Y - 2.5 - h / 2});
+  candidates.push_back({X - 33 - w / 2, Y});
+  const LabelPlace p = drawn.PlaceText(content, candidates, nullptr, kItalicCorrectionMN);
+  PutBlueLabel("$\\vec N$", p.x, p.y);
 }
 
 void Statics17DrawPressure(int slot, int p5) {
@@ -206,9 +238,9 @@ void Statics17DrawPressure(int slot, int p5) {
   } else {
     DrawRedThickVector(0, 1, X - 18, Y, 20);
     PutBlueLabel("$\\vec F$", X - 25, Y + 18);
-    PutBlueLabel("$\\vec N$", X - 28, Y + 3);
     DrawRedThickVector(1, 0, X - 31, Y, 12);
     DrawDashedLine(3, X - 18, Y, X, Y);
+    Statics17PutLeftPressName(X, Y);
     sf.s = -1;
   }
 }
@@ -356,8 +388,9 @@ void Statics17Variant() {
   const double xa = sf.fig[sf.slotOf[1]], xb = sf.fig[sf.slotOf[2]];
   PutBlueLabel("$A$", 2 * xa - 13, xa - 1);
   PutBlueLabel("$B$", 2 * xb - 13, xb - 2);
-  Statics17DrawBelts(sf.slotOf[3], p2);
+  Statics17DrawBelts(sf.slotOf[3], p2, false);
   Statics17DrawPressure(sf.slotOf[4], p5);
+  Statics17DrawBelts(sf.slotOf[3], p2, true);
   Statics17PlaceOutsideNumbers();
   EndPicture();
   Statics17Solve();

@@ -364,13 +364,10 @@ void LabelAtPoint(const char* text, double putX, double putY, int i) {
   LabelAt(text, putX, putY, X(i), Y(i));
 }
 
-// A couple's letter M (M_1, M_2) beside the bar it sits on: the italic M's
-// top right reaches its italic correction past its box, onto a bar the
-// letter's box only came near.
-constexpr double kItalicCorrectionM = 0.109;
-
+// A couple's letter M beside the bar it sits on: its slanted top right is
+// kept off the bar too.
 void CoupleLetterAt(const char* text, double putX, double putY, double x, double y) {
-  pendingLabels.push_back({text, putX, putY, x, y, kItalicCorrectionM});
+  pendingLabels.push_back({text, putX, putY, x, y, kItalicCorrectionMN});
 }
 
 void CoupleLetterAtPoint(const char* text, double putX, double putY, int i) {

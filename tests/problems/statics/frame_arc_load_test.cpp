@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/statics/equilibrium_model.h"
 #include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/integer_construction_reading.h"
@@ -156,6 +157,29 @@ TEST_F(FrameArcLoadTest, AWrongReactionIsCaught) {
     w.ans[digit] = w.ans[digit] == '9' ? '8' : static_cast<char>(w.ans[digit] + 1);
     EXPECT_FALSE(Balances(p, w));
   }
+}
+
+// M stands by its couple's box next to a bar: in every layout of both
+// configurations its letter keeps a letter's clearance from the bars, its
+// italic ink past its box (the slant's top right) too.
+TEST_F(FrameArcLoadTest, TheCouplesLetterStandsClearOfTheBars) {
+  const std::string head = StaticsHead(35).main;
+  int bad = 0;
+  for (int p5 = 1; p5 <= 2; ++p5)
+    for (int p1 = 1; p1 <= 2; ++p1)
+      for (int p2 = 1; p2 <= 3; ++p2)
+        for (int p3 = 1; p3 <= 4; ++p3)
+          for (int p4 = 1; p4 <= (p5 == 2 ? 3 : 1); ++p4)
+            for (int p6 = 1; p6 <= 32; ++p6)
+              for (int p7 = 1; p7 <= 4; ++p7) {
+                const std::string page = head + StaticsVariant(35, {p1, p2, p3, p4, p5, p6, p7}).main;
+                const std::optional<PlaceCostParts> m =
+                    PutPartsOnItsPicture(page, "\\scriptsize \\Brown{$M$}", 0.109);
+                ASSERT_TRUE(m.has_value());
+                if (m->Grazed() && ++bad <= 40)
+                  ADD_FAILURE() << "P = " << p1 << p2 << p3 << p4 << p5 << " " << p6 << " " << p7;
+              }
+  EXPECT_EQ(bad, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
 
@@ -379,6 +380,37 @@ TEST_F(ShaftPulleysTest, TheAxisLabelStandsClear) {
             ASSERT_NE(x, nullptr);
             for (const Extent& o : others) EXPECT_FALSE(Overlap(LabelExtent(*x), o));
           }
+}
+
+// N pressing from the left stands beside F's upright shaft, and the belts'
+// alpha may come down onto N's arrow from the slot before: in every order
+// of the elements and arrangement of the belts both keep a letter's
+// clearance from every stroke (N's italic ink past its box too) and read
+// apart from the other letters.
+TEST_F(ShaftPulleysTest, PressureAndAlphaLettersStandClear) {
+  const std::string head = StaticsHead(17).main;
+  int bad = 0;
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 5; ++p5) {
+            const std::string page = head + StaticsVariant(17, {p1, p2, p3, p4, p5, 1, 1}).main;
+            const struct {
+              const char* content;
+              double overhangEm;
+            } letters[] = {{"\\small \\Blue{$\\vec N$}", 0.109},
+                           {"\\scriptsize $\\alpha$", 0},
+                           {"\\small \\Blue{$\\vec T_2$}", 0}};
+            for (const auto& l : letters) {
+              const std::optional<PlaceCostParts> n = PutPartsOnItsPicture(page, l.content, l.overhangEm);
+              ASSERT_TRUE(n.has_value()) << l.content;
+              if ((n->Grazed() || n->words > 0) && ++bad <= 40)
+                ADD_FAILURE() << "P = " << p1 << p2 << p3 << p4 << p5 << " " << l.content << ": cost "
+                              << n->Total();
+            }
+          }
+  EXPECT_EQ(bad, 0);
 }
 
 }  // namespace
