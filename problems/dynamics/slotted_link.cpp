@@ -477,7 +477,8 @@ void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
   // The same clockwise moment; where the block turns on an axle's hinge its
   // arc keeps to the upper right, as the long arc's head landed on the
   // support's leg.
-  const bool axle = n >= 22 || ((n == 18 || n == 19) && PointX[4] == PointX[1] && PointY[4] == PointY[1]);
+  const bool axle =
+      n >= 22 || ((n == 18 || n == 19) && PointX[4] == PointX[1] && PointY[4] == PointY[1]);
   PutBoxAtPoint(1, axle ? "rtmomentm" : "vmomen");
   if (n <= 17) {
     const bool above = (n >= 10 && n <= 17) || (n == 9 && p2 == 1);

@@ -244,14 +244,16 @@ TEST_F(LinkageTest, SupportsClearOfTheLinkageAndEachOther) {
                 // A member of the support's own node leaves through its rod
                 // or ring, but must still keep 0.3 off its ground: one
                 // running into the ground's end reads as standing on it.
-                const bool own = Distance({s.x1, s.y1}, p.at) < 2 || Distance({s.x2, s.y2}, p.at) < 2;
+                const bool own =
+                    Distance({s.x1, s.y1}, p.at) < 2 || Distance({s.x2, s.y2}, p.at) < 2;
                 for (std::size_t i = own ? p.inks.size() - 1 : 0; i < p.inks.size(); ++i) {
                   const InkBox& k = p.inks[i];
                   const double grow = own ? 0.6 : 0;
-                  EXPECT_FALSE(statics_test::Crosses({k.x0 - grow, k.y0 - grow, k.x1 + grow, k.y1 + grow},
-                                                     {s.x1, s.y1}, {s.x2, s.y2}))
-                      << "the line " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2 << " across the " << p.name
-                      << (own ? " (its own node's)" : "");
+                  EXPECT_FALSE(
+                      statics_test::Crosses({k.x0 - grow, k.y0 - grow, k.x1 + grow, k.y1 + grow},
+                                            {s.x1, s.y1}, {s.x2, s.y2}))
+                      << "the line " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2
+                      << " across the " << p.name << (own ? " (its own node's)" : "");
                 }
               }
             }

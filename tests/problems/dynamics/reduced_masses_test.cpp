@@ -16,8 +16,8 @@
 
 #include "shell/state.h"
 #include "shell/texout/numfmt.h"
-#include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/aigraphs/ai_test_support.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
@@ -611,9 +611,7 @@ TEST_F(ReducedMassTest, RackRadiiDrawnToOneScale) {
 // The rack along the bottom once ran right under the hatching, reading as
 // one with it.
 TEST_F(ReducedMassTest, RackClearOfTheDrumSupport) {
-  const struct {
-    int level, p4;
-  } cases[] = {{1, 1}, {2, 1}, {3, 1}, {5, 2}, {5, 3}, {5, 4}};
+  const struct { int level, p4; } cases[] = {{1, 1}, {2, 1}, {3, 1}, {5, 2}, {5, 3}, {5, 4}};
   const std::regex hinge(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\(hing|uphing)\}\})");
   int drums = 0;
   for (const auto& c : cases) {
@@ -622,9 +620,10 @@ TEST_F(ReducedMassTest, RackClearOfTheDrumSupport) {
       for (int p7 = 1; p7 <= 16; ++p7)
         for (int p1 : {1, 3, 8, 10})
           for (int p2 : {2, 5, 9}) {
-            SCOPED_TRACE(::testing::Message() << "L" << c.level << " P " << p1 << " " << p2 << " " << p3
-                                              << " " << c.p4 << " 2 3 " << p7);
-            const std::string main = DynamicsVariant(33, {p1, p2, p3, c.p4, 2, 3, p7}, c.level).main;
+            SCOPED_TRACE(::testing::Message() << "L" << c.level << " P " << p1 << " " << p2 << " "
+                                              << p3 << " " << c.p4 << " 2 3 " << p7);
+            const std::string main =
+                DynamicsVariant(33, {p1, p2, p3, c.p4, 2, 3, p7}, c.level).main;
             const std::size_t five = main.find("}\\spehh");
             ASSERT_NE(five, std::string::npos);
             const std::string body5 = main.substr(five, main.find("\\end{picture}", five) - five);
@@ -637,8 +636,8 @@ TEST_F(ReducedMassTest, RackClearOfTheDrumSupport) {
             const statics_test::Extent near{x + g.x0 - 2, y + g.y0 - 2, x + g.x1 + 2, y + g.y1 + 2};
             for (const ai_test::Segment& s : ai_test::Segments(body5)) {
               EXPECT_FALSE(statics_test::Crosses(near, {s.x1, s.y1}, {s.x2, s.y2}, 0))
-                  << "the line " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2 << " along the "
-                  << m[3] << "'s ground";
+                  << "the line " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2
+                  << " along the " << m[3] << "'s ground";
             }
           }
   }

@@ -237,7 +237,8 @@ TEST_F(SlottedLinkAsDrawnTest, BlockMomentHeadClearOfItsAxle) {
   const Vec2 legs[2][2] = {{{-0.64, -1.36}, {-4, -8.5}}, {{0.64, -1.36}, {4, -8.5}}};
   const auto segmentGap = [](Vec2 p, Vec2 a, Vec2 b) {
     const double dx = b.x - a.x, dy = b.y - a.y;
-    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    const double t =
+        std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
     return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
   };
   // Both block boxes hold the plain one: what it puts at its centre stands
@@ -245,7 +246,8 @@ TEST_F(SlottedLinkAsDrawnTest, BlockMomentHeadClearOfItsAxle) {
   const std::string head = DynamicsHead(31).main;
   const std::size_t saved = head.find("\\sbox{\\blkklsimpl}");
   ASSERT_NE(saved, std::string::npos);
-  const std::vector<PutBox> inBlock = PutBoxes(head.substr(saved, head.find("\\end{picture}", saved) - saved));
+  const std::vector<PutBox> inBlock =
+      PutBoxes(head.substr(saved, head.find("\\end{picture}", saved) - saved));
   int onAxle = 0;
   for (int p1 = 1; p1 <= 33; ++p1)
     for (int p2 = 1; p2 <= 2; ++p2)
@@ -269,10 +271,11 @@ TEST_F(SlottedLinkAsDrawnTest, BlockMomentHeadClearOfItsAxle) {
             // As the macro file draws a head: its tip 2 along the turn, its
             // base corners 1.3 back and 1.3 to either side.
             const double at = m.head * std::numbers::pi / 180, dir = at - std::numbers::pi / 2;
-            const double x = m.r * std::cos(at), y = m.r * std::sin(at), c = std::cos(dir), s = std::sin(dir);
+            const double x = m.r * std::cos(at), y = m.r * std::sin(at), c = std::cos(dir),
+                         s = std::sin(dir);
             arrow = {{x + 2 * c, y + 2 * s},
-                    {x - 1.3 * c - 1.3 * s, y - 1.3 * s + 1.3 * c},
-                    {x - 1.3 * c + 1.3 * s, y - 1.3 * s - 1.3 * c}};
+                     {x - 1.3 * c - 1.3 * s, y - 1.3 * s + 1.3 * c},
+                     {x - 1.3 * c + 1.3 * s, y - 1.3 * s - 1.3 * c}};
           }
         }
         ASSERT_EQ(arrow.size(), 3u) << "no clockwise moment on block 4";
@@ -280,8 +283,10 @@ TEST_F(SlottedLinkAsDrawnTest, BlockMomentHeadClearOfItsAxle) {
         ++onAxle;
         const InkBox g = SupportGrounds().at("hing");
         for (const Vec2& p : arrow) {
-          for (const auto& leg : legs) EXPECT_GE(segmentGap(p, leg[0], leg[1]), 1) << "head on a leg";
-          const double out = std::hypot(std::max({g.x0 - p.x, 0.0, p.x - g.x1}), std::max({g.y0 - p.y, 0.0, p.y - g.y1}));
+          for (const auto& leg : legs)
+            EXPECT_GE(segmentGap(p, leg[0], leg[1]), 1) << "head on a leg";
+          const double out = std::hypot(std::max({g.x0 - p.x, 0.0, p.x - g.x1}),
+                                        std::max({g.y0 - p.y, 0.0, p.y - g.y1}));
           EXPECT_GE(out, 1) << "head on the ground";
         }
       }
