@@ -241,8 +241,16 @@ void Dynamics33Variant() {
     PutNumber(114, yd, 5);
     DrawLine(114, yo, 134, yo);
     DrawCircle(134, yd, 24);
-    PutFixedHinge(134, yd);
-    PutBox(s2 == 1 ? "umomentp" : "umomentm", 134, yd + 2);
+    // The rack meets the wheel at its top or its bottom: the support and
+    // the moment's arc take the other half, as a ground on the rack's line
+    // would read as the rack lying on it.
+    if (s2 == 1) {
+      PutUpHinge(134, yd);
+      PutBox("dmomentp", 134, yd - 2);
+    } else {
+      PutFixedHinge(134, yd);
+      PutBox("umomentm", 134, yd + 2);
+    }
     PutLabel("$M$", 148, yd);
   } else {
     PutNumber(120, yo - 3, 5);

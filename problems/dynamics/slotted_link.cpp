@@ -112,10 +112,10 @@ void DefineSlottedLinkBoxes() {
   DrawBlock(5, 0, -28, 0, 10, 10);
   PutBlueLabel("$5$", -2, -31);
   EndSboxPic();
-  // Block 4's number and the moment's letter are put with the figure,
-  // where they are free.
+  // Block 4's number, its moment and the moment's letter are put with the
+  // figure: the number and letter where they are free, the moment clear of
+  // the block's axle support where it has one.
   BeginSbox("blkklsimpl");
-  PutBox("vmomen", 0, 0);
   DrawDisk(0, 0, 1);
   TexWrite(R"(\Blue{)");
   DrawCircle(0, 0, 24);
@@ -474,6 +474,12 @@ void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
     DrawLine(x3 + 55, y3 + 3, x3 + 52, y3 + 1);
   }
   PutBoxAtPoint(1, n == 9 ? "blkklsimpl" : "blkkls");
+  // The same clockwise moment; where the block turns on an axle's hinge its
+  // arc keeps to the upper right, as the long arc's head landed on the
+  // support's leg.
+  const bool axle =
+      n >= 22 || ((n == 18 || n == 19) && PointX[4] == PointX[1] && PointY[4] == PointY[1]);
+  PutBoxAtPoint(1, axle ? "rtmomentm" : "vmomen");
   if (n <= 17) {
     const bool above = (n >= 10 && n <= 17) || (n == 9 && p2 == 1);
     PutBoxAtPoint(4, above ? "osnnv" : "osnn");

@@ -200,8 +200,9 @@ const std::map<std::string, RodInk>& RodInks() {
 
 // Every linkage's supports, over every parameter set at level 1: no
 // support's ground (a rod's whole ink) within half a unit of another
-// support's, and no bar, guide or slider block through a support's ground
-// or rod unless it ends at that support's own node.
+// support's, no bar, guide or slider block through a support's ground or
+// rod unless it ends at that support's own node, and none of those within
+// half a unit of its own node's ground.
 TEST_F(LinkageTest, SupportsClearOfTheLinkageAndEachOther) {
   DynamicsHead(22, 1);
   static const std::regex box(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\usebox\{\\([a-zA-Z]+)\}\})");
@@ -240,10 +241,19 @@ TEST_F(LinkageTest, SupportsClearOfTheLinkageAndEachOther) {
             }
             for (const ai_test::Segment& s : ai_test::Segments(picture)) {
               for (const Support& p : supports) {
-                if (Distance({s.x1, s.y1}, p.at) < 2 || Distance({s.x2, s.y2}, p.at) < 2) continue;
-                for (const InkBox& k : p.inks) {
-                  EXPECT_FALSE(statics_test::Crosses({k.x0, k.y0, k.x1, k.y1}, {s.x1, s.y1}, {s.x2, s.y2}))
-                      << "the line " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2 << " across the " << p.name;
+                // A member of the support's own node leaves through its rod
+                // or ring, but must still keep 0.3 off its ground: one
+                // running into the ground's end reads as standing on it.
+                const bool own =
+                    Distance({s.x1, s.y1}, p.at) < 2 || Distance({s.x2, s.y2}, p.at) < 2;
+                for (std::size_t i = own ? p.inks.size() - 1 : 0; i < p.inks.size(); ++i) {
+                  const InkBox& k = p.inks[i];
+                  const double grow = own ? 0.6 : 0;
+                  EXPECT_FALSE(
+                      statics_test::Crosses({k.x0 - grow, k.y0 - grow, k.x1 + grow, k.y1 + grow},
+                                            {s.x1, s.y1}, {s.x2, s.y2}))
+                      << "the line " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2
+                      << " across the " << p.name << (own ? " (its own node's)" : "");
                 }
               }
             }

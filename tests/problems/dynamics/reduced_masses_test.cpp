@@ -16,8 +16,10 @@
 
 #include "shell/state.h"
 #include "shell/texout/numfmt.h"
+#include "tests/problems/aigraphs/ai_test_support.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/figure_reader.h"
 
@@ -273,7 +275,8 @@ TEST_F(ReducedMassTest, RackMassesFollowTheSpeedRatios) {
           EXPECT_NEAR(mu[3], m4 * (V4 * V4 + J4) * om4 * om4, 0.01 * mu[3]);
           // Body 5: a drum on its hinge (a uniform disk turned by the rack
           // on its rim) or a block.
-          const bool drum = w.main.find("\\usebox{\\hing}", five) != std::string::npos;
+          const bool drum = w.main.find("\\usebox{\\hing}", five) != std::string::npos ||
+                            w.main.find("\\usebox{\\uphing}", five) != std::string::npos;
           EXPECT_NEAR(mu[4], m5 * v5 * v5 / (drum ? 2 : 1), 0.01 * mu[4] + 1e-9);
           if (::testing::Test::HasFailure()) return;
         }
@@ -600,6 +603,45 @@ TEST_F(ReducedMassTest, RackRadiiDrawnToOneScale) {
                 }
               }
   }
+}
+
+// Body 5's drum turns on a fixed hinge while the rack runs onto its top or
+// its bottom: over every side the rack takes (P3), every body 5 (P7) and
+// each config, no line comes within 2 units of the drum support's ground.
+// The rack along the bottom once ran right under the hatching, reading as
+// one with it.
+TEST_F(ReducedMassTest, RackClearOfTheDrumSupport) {
+  const struct { int level, p4; } cases[] = {{1, 1}, {2, 1}, {3, 1}, {5, 2}, {5, 3}, {5, 4}};
+  const std::regex hinge(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\(hing|uphing)\}\})");
+  int drums = 0;
+  for (const auto& c : cases) {
+    DynamicsHead(33, c.level);
+    for (int p3 = 1; p3 <= 4; ++p3)
+      for (int p7 = 1; p7 <= 16; ++p7)
+        for (int p1 : {1, 3, 8, 10})
+          for (int p2 : {2, 5, 9}) {
+            SCOPED_TRACE(::testing::Message() << "L" << c.level << " P " << p1 << " " << p2 << " "
+                                              << p3 << " " << c.p4 << " 2 3 " << p7);
+            const std::string main =
+                DynamicsVariant(33, {p1, p2, p3, c.p4, 2, 3, p7}, c.level).main;
+            const std::size_t five = main.find("}\\spehh");
+            ASSERT_NE(five, std::string::npos);
+            const std::string body5 = main.substr(five, main.find("\\end{picture}", five) - five);
+            std::smatch m;
+            if (!std::regex_search(body5, m, hinge)) continue;
+            ++drums;
+            const double x = std::stod(m[1]), y = std::stod(m[2]);
+            const InkBox g = SupportGrounds().at(m[3]);
+            // The ground grown by 2: Crosses shrinks by its margin.
+            const statics_test::Extent near{x + g.x0 - 2, y + g.y0 - 2, x + g.x1 + 2, y + g.y1 + 2};
+            for (const ai_test::Segment& s : ai_test::Segments(body5)) {
+              EXPECT_FALSE(statics_test::Crosses(near, {s.x1, s.y1}, {s.x2, s.y2}, 0))
+                  << "the line " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2
+                  << " along the " << m[3] << "'s ground";
+            }
+          }
+  }
+  EXPECT_GT(drums, 0);
 }
 
 // Both figures run on past their declared pictures to the right (the rack's

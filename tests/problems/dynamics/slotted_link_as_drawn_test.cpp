@@ -7,7 +7,9 @@
 // centimetres of the data; the data from the text. The mechanism's kinetic
 // energy and generalized force follow from the instantaneous motion of
 // those bodies, and every key cell from them.
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <regex>
 #include <string>
@@ -219,6 +221,76 @@ Rates RatesOf(const Drawing& d) {
     case Driven::kNothing: break;
   }
   return r;
+}
+
+// Block 4's resisting moment, over every scheme and drive: a clockwise arc
+// about the block's axis (the sense its key takes), whose arrowhead keeps
+// a unit off the legs and ground of the block's axle support. The long arc
+// once ended with its head on the right leg.
+TEST_F(SlottedLinkAsDrawnTest, BlockMomentHeadClearOfItsAxle) {
+  // The clockwise moment boxes: radius and the angle their head stands at.
+  const struct {
+    const char* name;
+    double r, head;
+  } kClockwise[] = {{"vmomen", 6, -45}, {"rtmomentm", 8, -20}};
+  // The fixed hinge's legs about its ring, as the macro file draws them.
+  const Vec2 legs[2][2] = {{{-0.64, -1.36}, {-4, -8.5}}, {{0.64, -1.36}, {4, -8.5}}};
+  const auto segmentGap = [](Vec2 p, Vec2 a, Vec2 b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t =
+        std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+  };
+  // Both block boxes hold the plain one: what it puts at its centre stands
+  // at the block's.
+  const std::string head = DynamicsHead(31).main;
+  const std::size_t saved = head.find("\\sbox{\\blkklsimpl}");
+  ASSERT_NE(saved, std::string::npos);
+  const std::vector<PutBox> inBlock =
+      PutBoxes(head.substr(saved, head.find("\\end{picture}", saved) - saved));
+  int onAxle = 0;
+  for (int p1 = 1; p1 <= 33; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3) {
+        SCOPED_TRACE(::testing::Message() << "P " << p1 << " " << p2 << " " << p3);
+        const std::vector<PutBox> boxes = PutBoxes(DynamicsVariant(31, {p1, p2, p3, 2, 3}).main);
+        auto block = BoxNamed(boxes, "blkkls");
+        if (!block) block = BoxNamed(boxes, "blkklsimpl");
+        ASSERT_TRUE(block);
+        std::vector<Vec2> arrow;
+        bool axle = false;
+        std::vector<PutBox> atCentre;
+        for (const PutBox& b : boxes)
+          if (Near(b.x, block->x) && Near(b.y, block->y)) atCentre.push_back(b);
+        for (const PutBox& b : inBlock)
+          if (Near(b.x, 0) && Near(b.y, 0)) atCentre.push_back(b);
+        for (const PutBox& b : atCentre) {
+          axle = axle || b.name == "hing";
+          for (const auto& m : kClockwise) {
+            if (b.name != m.name) continue;
+            // As the macro file draws a head: its tip 2 along the turn, its
+            // base corners 1.3 back and 1.3 to either side.
+            const double at = m.head * std::numbers::pi / 180, dir = at - std::numbers::pi / 2;
+            const double x = m.r * std::cos(at), y = m.r * std::sin(at), c = std::cos(dir),
+                         s = std::sin(dir);
+            arrow = {{x + 2 * c, y + 2 * s},
+                     {x - 1.3 * c - 1.3 * s, y - 1.3 * s + 1.3 * c},
+                     {x - 1.3 * c + 1.3 * s, y - 1.3 * s - 1.3 * c}};
+          }
+        }
+        ASSERT_EQ(arrow.size(), 3u) << "no clockwise moment on block 4";
+        if (!axle) continue;
+        ++onAxle;
+        const InkBox g = SupportGrounds().at("hing");
+        for (const Vec2& p : arrow) {
+          for (const auto& leg : legs)
+            EXPECT_GE(segmentGap(p, leg[0], leg[1]), 1) << "head on a leg";
+          const double out = std::hypot(std::max({g.x0 - p.x, 0.0, p.x - g.x1}),
+                                        std::max({g.y0 - p.y, 0.0, p.y - g.y1}));
+          EXPECT_GE(out, 1) << "head on the ground";
+        }
+      }
+  EXPECT_GT(onAxle, 0);
 }
 
 // Every scheme with both point sets and every drive, the other data spread:
