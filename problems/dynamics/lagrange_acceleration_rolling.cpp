@@ -96,7 +96,7 @@ void WriteAccelMechanism11() {
   EndLine();
   // Below right of the arc, under the piston's lower corner and over F's
   // letter, whatever the slope.
-  PutLabel("$M$", X(1) + 9, Y(1) - 17);
+  PutLabel("$M$", X(1) + 9, Y(1) - 19);
   EndPicture();
 
   TexWrite(

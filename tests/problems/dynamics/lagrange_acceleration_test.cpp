@@ -1574,6 +1574,12 @@ TEST_F(LagrangeAccelTest, ForcesAndMomentsKeepOffTheBodiesAroundThem) {
         double nearest = 1e9;
         for (const Pt& p : arc) nearest = std::min(nearest, std::hypot(p.x - letter.x, p.y - letter.y));
         EXPECT_LT(nearest, 10) << "M stands off its arc";
+        for (const char* name : {"$M$", "$\\vec F$"}) {
+          const std::optional<PlaceCostParts> parts =
+              PutPartsOnItsPicture(main, std::string("\\scriptsize \\Brown{") + name + "}");
+          ASSERT_TRUE(parts.has_value());
+          EXPECT_FALSE(parts->Grazed()) << name << " grazed by a line";
+        }
       }
     for (int p4 = 1; p4 <= 2; ++p4)
       for (int p7 : {1, 2, 4, 12}) {
@@ -1583,6 +1589,9 @@ TEST_F(LagrangeAccelTest, ForcesAndMomentsKeepOffTheBodiesAroundThem) {
         ASSERT_TRUE(f.has_value());
         const auto hatchings = Hatchings(main);
         ASSERT_GE(hatchings.size(), 3u);
+        const std::optional<PlaceCostParts> parts = PutPartsOnItsPicture(main, "\\scriptsize \\Brown{$\\vec F$}");
+        ASSERT_TRUE(parts.has_value());
+        EXPECT_FALSE(parts->Grazed()) << "F grazed by a line";
         for (const auto& hatch : hatchings)
           EXPECT_GT(Nearest(Along(*f), hatch), kClear) << "F on the hatching from " << hatch[0].a.x << ","
                                                        << hatch[0].a.y;
