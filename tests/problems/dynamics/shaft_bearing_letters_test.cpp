@@ -47,14 +47,15 @@ TEST_F(ShaftBearingLettersTest, LettersClearOfTheBearingsHatching) {
 
 // The letter α of the narrow angle between the cylinder's axis and the
 // shaft found no room in the angle and was set with its foot on the shaft
-// line, a point wide. A \scriptsize α is about 3.6 high over its place; the
-// shaft runs along y = 0 from the picture's first mark to its last.
+// line, a point wide. A \scriptsize α (cmmi8) is 0.4306 em = 3.44 pt high
+// over its place, a letter keeps half a point off a line's ink, and the
+// shaft runs along y = 0 up to its last mark.
 TEST_F(ShaftBearingLettersTest, AngleLettersOffTheShaftLine) {
   DynamicsHead(27);
   static const std::regex alpha(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \$\\alpha\$\})");
   // The thick strokes begin with the shaft from the disk's centre to its end.
   static const std::regex shaft(R"(\\spehh%\n\\mt\{[\d.]+\}\{0\}\\pp\{([\d.]+)\}\{0\})");
-  constexpr double kHalfLine = 0.5, kGap = 0.5, kHigh = 3.6;
+  constexpr double kHalfLine = 0.5, kGap = 0.5, kHigh = 3.44;
   // P1 to P5 fix the whole figure; P5 the angle.
   for (int p1 = 1; p1 <= 2; ++p1)
     for (int p2 = 1; p2 <= 3; ++p2)
