@@ -307,7 +307,9 @@ void WriteAccelMechanism03() {
   PutBoxBySignAtPoint(M, 1, "Momentm", "Momentp");
   EndLine();
   PutLabel("$M$", -11, -9);
-  DrawForceArrow(0, 1, "$\\vec F$", F, -28, 11, 15, -7, 8);
+  // F rises from the sleeve's top between its guide and the disc: left of
+  // the guide it would run into the upper guide's hatching.
+  DrawForceArrow(0, 1, "$\\vec F$", F, -21, 11, 15, 2, 8);
   EndSboxPic();
   TexWrite("\\unitlength=1pt");
 

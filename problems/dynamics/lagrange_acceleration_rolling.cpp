@@ -85,16 +85,18 @@ void WriteAccelMechanism11() {
   EndLine();
   PutHatchUD(-1, X(2) - 15, Y(2) - 20, 40);
   PutHatchLR(-1, X(2) - 15, Y(2) - 20, 10);
-  DrawRedForceLabeled(0, 1, "$\\vec F$", X(1), Y(1) + 8, 20, 2, 16);
+  // The piston's face leans over the cylinder's top and the load stands at
+  // its left, so only the room under the cylinder is free: F pushes up at
+  // its bottom, and M's clockwise arc turns below on the right, short of
+  // the piston's face and of F's head.
+  DrawRedForceLabeled(0, 1, "$\\vec F$", X(1), Y(1) - 26.5, 19, 2, 0);
   DrawRedForceLabeled(1, 0, "$\\vec P$", X(2) - 35, Y(2), 20, 2, 3);
-  PutBoxAtPoint(1, "Umomentm");
+  SetLineWidth(4);
+  DrawArc(1, X(1), Y(1), -25 * kPi / 180, -66 * kPi / 180, 10);
   EndLine();
-  // Below right of the arc where that is free; the piston's outline can
-  // run there. Never inside the load's box, where M reads as its name.
-  LabelPlacer moment;
-  moment.Area(X(2) - 15, Y(2) - 20, X(2) + 15, Y(2) + 20);
-  moment.LabelNear("$M$", X(1), Y(1), 11, -12, 10);
-  moment.Flush();
+  // Below right of the arc, under the piston's lower corner and over F's
+  // letter, whatever the slope.
+  PutLabel("$M$", X(1) + 9, Y(1) - 19);
   EndPicture();
 
   TexWrite(

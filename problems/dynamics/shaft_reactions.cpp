@@ -152,6 +152,9 @@ void DrawShaftFigure(const ShaftData& s) {
   // The bearings' hatching is a savebox the labels do not see: a letter on
   // it reads as struck through.
   for (const double x : {xa, xb}) labels.Body(x - 4, -5, x + 4, 5);
+  // The shaft is drawn a point wide: a letter whose foot merely clears its
+  // middle still stands on its ink.
+  labels.Body(mark[0], -1, mark[3], 1);
   const auto blue = [](const char* name) { return std::string("\\small \\Blue{") + name + "}"; };
   const std::string alpha = "\\scriptsize $\\alpha$";
   for (int i = 0; i < 3; ++i) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <numbers>
 #include <optional>
 #include <cstdio>
 #include <regex>
@@ -365,6 +366,41 @@ double TurnAt(const std::string& main, const std::string& ccw, const std::string
   }
 }
 
+// The points of the path "\mt{x}{y}\pp{x}{y}..." written right after mark.
+std::vector<Pt> PathAfter(const std::string& main, const std::string& mark) {
+  static const std::regex kStep(R"(^(?:%\n)?\\(?:mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  std::vector<Pt> path;
+  const std::size_t at = main.find(mark);
+  if (at == std::string::npos) return path;
+  std::smatch m;
+  for (auto it = main.cbegin() + static_cast<long>(at + mark.size());
+       std::regex_search(it, main.cend(), m, kStep); it = m[0].second) {
+    path.push_back({std::stod(m[1]), std::stod(m[2])});
+  }
+  return path;
+}
+
+// The sense of the arc drawn as a path right before "\put(..){\scriptsize
+// \Brown{letter}}", the longest path there (the arrowhead's strokes are
+// short): +1 counter-clockwise, -1 clockwise, 0 when there is none.
+double ArcTurnBefore(const std::string& main, const std::string& letter) {
+  const std::size_t to = main.find("\\Brown{" + letter + "}");
+  if (to == std::string::npos) return 0;
+  const std::size_t from = main.rfind("\\Brown{", to - 1);
+  const std::string chunk = main.substr(from == std::string::npos ? 0 : from, to - from);
+  std::vector<Pt> arc;
+  for (std::size_t at = chunk.find("\\mt"); at != std::string::npos; at = chunk.find("\\mt", at + 1)) {
+    std::vector<Pt> path = PathAfter(chunk.substr(at), "");
+    if (path.size() > arc.size()) arc = std::move(path);
+  }
+  double turn = 0;
+  for (std::size_t i = 2; i < arc.size(); ++i) {
+    turn += (arc[i - 1].x - arc[i - 2].x) * (arc[i].y - arc[i - 1].y) -
+            (arc[i - 1].y - arc[i - 2].y) * (arc[i].x - arc[i - 1].x);
+  }
+  return turn > 0 ? 1 : turn < 0 ? -1 : 0;
+}
+
 double Asin(double s) { return std::asin(s); }
 
 // Rod AB: A on a vertical piston, B on a block that turns a cylinder above
@@ -588,7 +624,7 @@ ModelCase Mechanism11(const VariantParams&, const std::string& t) {
                      [](double q) { return Pt{q, 0}; }});
   const Pt f = ArrowDirection(t, "$\\vec F$");
   m.loads.push_back({{NumberAfter(t, "сила  $F=") * f.x, NumberAfter(t, "сила  $F=") * f.y}, centre});
-  m.loads.push_back({{}, Still, NumberAfter(t, "момент $M=") * Turn(t, "Umomentp", "Umomentm"), spin});
+  m.loads.push_back({{}, Still, NumberAfter(t, "момент $M=") * ArcTurnBefore(t, "$M$"), spin});
   // Rolling at both faces is what ties the three bodies: the sheet says so.
   return {m, 0, 0,
           AlongForce(t, "P").x * Printed(t, "катится по грузу и по поршню без проскальзывания")};
@@ -1413,6 +1449,154 @@ TEST_F(LagrangeAccelTest, LettersClearOfTheLines) {
           SCOPED_TRACE(::testing::Message() << "P 10 " << p2 << " 6 " << p4 << " 8 " << p6 << " " << p7);
           expectClear(DynamicsVariant(13, p, 9).main, "$M$");
         }
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------- what the forces' marks run over
+
+struct Seg {
+  Pt a, b;
+};
+
+double DistToSeg(Pt p, const Seg& s) {
+  const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y, len2 = dx * dx + dy * dy;
+  const double t = len2 > 0 ? std::clamp(((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / len2, 0.0, 1.0) : 0;
+  return std::hypot(p.x - s.a.x - t * dx, p.y - s.a.y - t * dy);
+}
+
+// The closed outline through the path's points.
+std::vector<Seg> Outline(const std::vector<Pt>& path) {
+  std::vector<Seg> out;
+  for (std::size_t i = 0; i + 1 < path.size(); ++i) out.push_back({path[i], path[i + 1]});
+  if (path.size() > 2) out.push_back({path.back(), path.front()});
+  return out;
+}
+
+// How near p comes to the closed outline; negative inside it (even-odd).
+double SignedDist(Pt p, const std::vector<Seg>& outline) {
+  double d = 1e9;
+  bool inside = false;
+  for (const Seg& s : outline) {
+    d = std::min(d, DistToSeg(p, s));
+    if ((s.a.y > p.y) != (s.b.y > p.y) &&
+        p.x < s.a.x + (p.y - s.a.y) * (s.b.x - s.a.x) / (s.b.y - s.a.y))
+      inside = !inside;
+  }
+  return inside ? -d : d;
+}
+
+// The arrow labelled "$\vec F$": its tail and its tip.
+std::optional<Seg> ForceArrow(const std::string& main) {
+  static const std::regex kArrow(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(?:\\thicklines)?\\vector\((-?\d),(-?\d)\)\{([\d.]+)\}[^\n]*\n)"
+      R"(\\put\([^)]*\)\{\\scriptsize \\Brown\{\$\\vec F\$\}\})");
+  std::smatch m;
+  if (!std::regex_search(main, m, kArrow)) return std::nullopt;
+  const Pt tail{std::stod(m[1]), std::stod(m[2])};
+  const double dx = std::stod(m[3]), dy = std::stod(m[4]), len = std::stod(m[5]);
+  return Seg{tail, {tail.x + dx * len, tail.y + dy * len}};
+}
+
+// How near the nearest of pts comes to the outline (negative: inside).
+double Nearest(const std::vector<Pt>& pts, const std::vector<Seg>& outline) {
+  double d = 1e9;
+  for (const Pt& p : pts) d = std::min(d, SignedDist(p, outline));
+  return d;
+}
+
+std::vector<Pt> Along(const Seg& s) {
+  std::vector<Pt> pts;
+  for (int k = 0; k <= 40; ++k) pts.push_back({s.a.x + (s.b.x - s.a.x) * k / 40, s.a.y + (s.b.y - s.a.y) * k / 40});
+  return pts;
+}
+
+// The hatchings "\put(x,y){\strichX{k}}": their bands, 2k long and 2 deep.
+std::vector<std::vector<Seg>> Hatchings(const std::string& main) {
+  static const std::regex kHatch(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\strich([dulr])\{(\d+)\}\})");
+  std::vector<std::vector<Seg>> out;
+  for (std::sregex_iterator it(main.begin(), main.end(), kHatch), end; it != end; ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), len = 2 * std::stod((*it)[4]);
+    const char side = (*it)[3].str()[0];
+    const double x1 = side == 'l' ? x - 2 : side == 'r' ? x + 2 : x + len;
+    const double y1 = side == 'd' ? y - 2 : side == 'u' ? y + 2 : y + len;
+    out.push_back(Outline({{x, y}, {x1, y}, {x1, y1}, {x, y1}}));
+  }
+  return out;
+}
+
+// The force and the moment on the cylinder squeezed between the load and
+// the inclined piston keep off the piston and the load, whatever the slope
+// (the piston's face leans over the cylinder's top: F rose through it and
+// the moment's arc ran over it and the load's corner), and M stands by its
+// arc. The force on the sleeve of the disc mechanism keeps off the guides'
+// hatchings for either sign of F (its head ran over the upper one).
+TEST_F(LagrangeAccelTest, ForcesAndMomentsKeepOffTheBodiesAroundThem) {
+  constexpr double kClear = 1;
+  for (int level : {1, 5}) {
+    DynamicsHead(13, level);
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p4 = 1; p4 <= 2; ++p4) {
+        SCOPED_TRACE(::testing::Message() << "mechanism 11, level " << level << " P2 " << p2 << " P4 " << p4);
+        const std::string main = DynamicsVariant(13, {11, p2, 6, p4, 10, 1, 14}, level).main;
+        const std::vector<Seg> piston = Outline(PathAfter(main, "\\OliveGreen{\\speh%\n"));
+        const std::vector<Seg> load = Outline(PathAfter(main, "\\Blue{\\speh%\n"));
+        ASSERT_EQ(piston.size(), 8u);
+        ASSERT_EQ(load.size(), 8u);
+        const std::optional<Seg> f = ForceArrow(main);
+        ASSERT_TRUE(f.has_value());
+        EXPECT_GT(Nearest(Along(*f), piston), kClear) << "F on the piston";
+        EXPECT_GT(Nearest(Along(*f), load), kClear) << "F on the load";
+        // The moment's ink: the box of the old figure, or the arc drawn
+        // before M's letter.
+        std::vector<Pt> arc;
+        std::smatch m;
+        if (std::regex_search(main, m, std::regex(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\Umomentm\}\})"))) {
+          for (int deg = 30; deg <= 150; deg += 5)
+            arc.push_back({std::stod(m[1]) + 10 * std::cos(deg * std::numbers::pi / 180),
+                           std::stod(m[2]) + 10 * std::sin(deg * std::numbers::pi / 180)});
+        } else {
+          const std::size_t from = main.find("$\\vec P$"), to = main.find("\\Brown{$M$}");
+          ASSERT_LT(from, to);
+          const std::string between = main.substr(from, to - from);
+          for (std::size_t at = between.find("\\mt"); at != std::string::npos; at = between.find("\\mt", at + 1)) {
+            const std::vector<Pt> piece = PathAfter(between.substr(at), "");
+            arc.insert(arc.end(), piece.begin(), piece.end());
+          }
+        }
+        ASSERT_FALSE(arc.empty());
+        EXPECT_GT(Nearest(arc, piston), kClear) << "M's arc on the piston";
+        EXPECT_GT(Nearest(arc, load), kClear) << "M's arc on the load";
+        ASSERT_TRUE(std::regex_search(main, m, std::regex(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize \\Brown\{\$M\$\}\})")));
+        const Pt letter{std::stod(m[1]) + 3, std::stod(m[2]) + 3};
+        double nearest = 1e9;
+        for (const Pt& p : arc) nearest = std::min(nearest, std::hypot(p.x - letter.x, p.y - letter.y));
+        EXPECT_LT(nearest, 10) << "M stands off its arc";
+        for (const char* name : {"$M$", "$\\vec F$"}) {
+          const std::optional<PlaceCostParts> parts =
+              PutPartsOnItsPicture(main, std::string("\\scriptsize \\Brown{") + name + "}");
+          ASSERT_TRUE(parts.has_value());
+          EXPECT_FALSE(parts->Grazed()) << name << " grazed by a line";
+        }
+      }
+    for (int p4 = 1; p4 <= 2; ++p4)
+      for (int p7 : {1, 2, 4, 12}) {
+        SCOPED_TRACE(::testing::Message() << "mechanism 3, level " << level << " P4 " << p4 << " P7 " << p7);
+        const std::string main = DynamicsVariant(13, {3, 3, 3, p4, 7, 3, p7}, level).main;
+        const std::optional<Seg> f = ForceArrow(main);
+        ASSERT_TRUE(f.has_value());
+        const auto hatchings = Hatchings(main);
+        ASSERT_GE(hatchings.size(), 3u);
+        const std::optional<PlaceCostParts> parts = PutPartsOnItsPicture(main, "\\scriptsize \\Brown{$\\vec F$}");
+        ASSERT_TRUE(parts.has_value());
+        EXPECT_FALSE(parts->Grazed()) << "F grazed by a line";
+        for (const auto& hatch : hatchings)
+          EXPECT_GT(Nearest(Along(*f), hatch), kClear) << "F on the hatching from " << hatch[0].a.x << ","
+                                                       << hatch[0].a.y;
+      }
+  }
 }
 
 }  // namespace
