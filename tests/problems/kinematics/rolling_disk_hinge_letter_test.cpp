@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <regex>
 #include <string>
 #include <utility>
@@ -49,10 +50,14 @@ double BoxSegmentDistance(const PlaceBox& b, const Bar& s) {
   return d;
 }
 
-TEST_F(RollingDiskHingeLetterTest, LettersByTheirPointsClearOfBars) {
-  static const std::regex hinge(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\(up|right)?hing\}\})");
-  constexpr double kBarHalfWidth = 0.5, kClearOfInk = 1.0, kHairPt = 0.5;
-  int faults = 0;
+// Every drawing of the crank on a rolling disk in both tabs (all that shape
+// it, P6 and P7 at two values each): the tab, the problem, the parameters as
+// they are printed in a failure ("P 1234511") and the main file up to its
+// picture's end; a ticket with no force to find, which has no picture, is
+// left out.
+void ForEachCrankPicture(
+    const std::function<void(int tab, int index, const std::string& p, const std::string& main,
+                             const std::string& picture)>& check) {
   for (const auto& [tab, index] : {std::pair{6, 26}, std::pair{7, 24}}) {
     TabHead(tab, index);
     for (int p1 = 1; p1 <= 5; ++p1)
@@ -62,75 +67,80 @@ TEST_F(RollingDiskHingeLetterTest, LettersByTheirPointsClearOfBars) {
             for (int p5 = 1; p5 <= 4; ++p5)
               for (int p6 : {1, 4})
                 for (int p7 : {1, 4}) {
-                  const KinParams p{p1, p2, p3, p4, p5, p6, p7};
-                  const std::string main = TabVariant(tab, index, p).main;
+                  const std::string main =
+                      TabVariant(tab, index, {p1, p2, p3, p4, p5, p6, p7}).main;
                   const std::size_t end = main.find("\\end{picture}");
-                  if (end == std::string::npos) continue;  // a ticket with no force to find
-                  const std::string picture = main.substr(0, end);
-                  std::smatch h;
-                  ASSERT_TRUE(std::regex_search(picture, h, hinge));
-                  const double hx = std::stod(h[1]), hy = std::stod(h[2]);
-                  // The points: the joints' rings, the disk's centre and the hinge.
-                  std::vector<std::pair<double, double>> points{{hx, hy}};
-                  static const std::regex joint(
-                      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\(CR\}|circle\{ 2\}))");
-                  for (std::sregex_iterator i(picture.begin(), picture.end(), joint), e; i != e;
-                       ++i)
-                    points.emplace_back(std::stod((*i)[1]), std::stod((*i)[2]));
-                  // A bar's end away from every ring is a point too: K, where rod AK
-                  // meets the bar it slides on.
-                  const std::vector<Bar> bars = Bars(picture);
-                  for (const Bar& b : bars)
-                    for (const auto& [x, y] : {std::pair{b.x1, b.y1}, std::pair{b.x2, b.y2}})
-                      if (std::ranges::none_of(points, [x, y](const auto& q) {
-                            return std::hypot(q.first - x, q.second - y) < 2.5;
-                          }))
-                        points.emplace_back(x, y);
-                  for (const PictureLabel& l : PictureLabels(main)) {
-                    if (l.text.size() != 3 || l.text[1] < 'A' || l.text[1] > 'Z' || l.text == "$F$")
-                      continue;
-                    const PlaceBox box = ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
-                    // Its point: the hinge for O, else the nearest.
-                    std::pair<double, double> at = points[0];
-                    double own = PlaceAnchor{hx, hy, hx, hy}.Distance(box);
-                    for (const auto& [x, y] : points)
-                      if (l.text != "$O$" && PlaceAnchor{x, y, x, y}.Distance(box) < own)
-                        own = PlaceAnchor{x, y, x, y}.Distance(box), at = {x, y};
-                    for (const Bar& b : bars) {
-                      // A bar that ends at the point or runs through it is the point's own.
-                      if (BoxSegmentDistance(PlaceBox{at.first, at.second, at.first, at.second},
-                                             b) < 2.5)
-                        continue;
-                      const double ink = BoxSegmentDistance(box, b) - kBarHalfWidth;
-                      if (ink < own && ++faults <= 10)
-                        ADD_FAILURE() << tab << "/" << index << " P " << p1 << p2 << p3 << p4 << p5
-                                      << p6 << p7 << ": " << l.text << " at " << l.x << "," << l.y
-                                      << " " << ink << " from the bar to " << b.x2 << "," << b.y2
-                                      << ", " << own << " from its point";
-                    }
-                    if (l.text != "$O$") continue;
-                    for (const auto& [x, y] : points)
-                      if (PlaceAnchor{x, y, x, y}.Distance(box) < own && ++faults <= 10)
-                        ADD_FAILURE()
-                            << tab << "/" << index << " P " << p1 << p2 << p3 << p4 << p5 << p6
-                            << p7 << ": O nearer the point " << x << "," << y << " than its hinge";
-                    for (const Bar& b : bars) {
-                      const double ink = BoxSegmentDistance(box, b) - kBarHalfWidth;
-                      const bool atHinge = std::hypot(b.x1 - hx, b.y1 - hy) < 2.5 ||
-                                           std::hypot(b.x2 - hx, b.y2 - hy) < 2.5;
-                      // The crank leaves the hinge beside its letter: only
-                      // kept off; any other bar stands clearly farther.
-                      const bool fault = ink < (atHinge ? kHairPt : kClearOfInk);
-                      if (fault && ++faults <= 10) {
-                        ADD_FAILURE() << tab << "/" << index << " P " << p1 << p2 << p3 << p4 << p5
-                                      << p6 << p7 << ": O at " << l.x << "," << l.y << " " << ink
-                                      << " from the bar to " << b.x2 << "," << b.y2 << ", " << own
-                                      << " from its hinge";
-                      }
-                    }
-                  }
+                  if (end == std::string::npos) continue;
+                  std::string p;
+                  for (int v : {p1, p2, p3, p4, p5, p6, p7}) p += std::to_string(v);
+                  check(tab, index, p, main, main.substr(0, end));
                 }
   }
+}
+
+TEST_F(RollingDiskHingeLetterTest, LettersByTheirPointsClearOfBars) {
+  static const std::regex hinge(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\(up|right)?hing\}\})");
+  constexpr double kBarHalfWidth = 0.5, kClearOfInk = 1.0, kHairPt = 0.5;
+  int faults = 0;
+  ForEachCrankPicture([&](int tab, int index, const std::string& p, const std::string& main,
+                          const std::string& picture) {
+    std::smatch h;
+    ASSERT_TRUE(std::regex_search(picture, h, hinge));
+    const double hx = std::stod(h[1]), hy = std::stod(h[2]);
+    // The points: the joints' rings, the disk's centre and the hinge.
+    std::vector<std::pair<double, double>> points{{hx, hy}};
+    static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\(CR\}|circle\{ 2\}))");
+    for (std::sregex_iterator i(picture.begin(), picture.end(), joint), e; i != e; ++i)
+      points.emplace_back(std::stod((*i)[1]), std::stod((*i)[2]));
+    // A bar's end away from every ring is a point too: K, where rod AK
+    // meets the bar it slides on.
+    const std::vector<Bar> bars = Bars(picture);
+    for (const Bar& b : bars)
+      for (const auto& [x, y] : {std::pair{b.x1, b.y1}, std::pair{b.x2, b.y2}})
+        if (std::ranges::none_of(points, [x, y](const auto& q) {
+              return std::hypot(q.first - x, q.second - y) < 2.5;
+            }))
+          points.emplace_back(x, y);
+    for (const PictureLabel& l : PictureLabels(main)) {
+      if (l.text.size() != 3 || l.text[1] < 'A' || l.text[1] > 'Z' || l.text == "$F$") continue;
+      const PlaceBox box = ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
+      // Its point: the hinge for O, else the nearest.
+      std::pair<double, double> at = points[0];
+      double own = PlaceAnchor{hx, hy, hx, hy}.Distance(box);
+      for (const auto& [x, y] : points)
+        if (l.text != "$O$" && PlaceAnchor{x, y, x, y}.Distance(box) < own)
+          own = PlaceAnchor{x, y, x, y}.Distance(box), at = {x, y};
+      for (const Bar& b : bars) {
+        // A bar that ends at the point or runs through it is the point's own.
+        if (BoxSegmentDistance(PlaceBox{at.first, at.second, at.first, at.second}, b) < 2.5)
+          continue;
+        const double ink = BoxSegmentDistance(box, b) - kBarHalfWidth;
+        if (ink < own && ++faults <= 10)
+          ADD_FAILURE() << tab << "/" << index << " P " << p << ": " << l.text << " at " << l.x
+                        << "," << l.y << " " << ink << " from the bar to " << b.x2 << "," << b.y2
+                        << ", " << own << " from its point";
+      }
+      if (l.text != "$O$") continue;
+      for (const auto& [x, y] : points)
+        if (PlaceAnchor{x, y, x, y}.Distance(box) < own && ++faults <= 10)
+          ADD_FAILURE() << tab << "/" << index << " P " << p << ": O nearer the point " << x << ","
+                        << y << " than its hinge";
+      for (const Bar& b : bars) {
+        const double ink = BoxSegmentDistance(box, b) - kBarHalfWidth;
+        const bool atHinge =
+            std::hypot(b.x1 - hx, b.y1 - hy) < 2.5 || std::hypot(b.x2 - hx, b.y2 - hy) < 2.5;
+        // The crank leaves the hinge beside its letter: only
+        // kept off; any other bar stands clearly farther.
+        const bool fault = ink < (atHinge ? kHairPt : kClearOfInk);
+        if (fault && ++faults <= 10) {
+          ADD_FAILURE() << tab << "/" << index << " P " << p << ": O at " << l.x << "," << l.y
+                        << " " << ink << " from the bar to " << b.x2 << "," << b.y2 << ", " << own
+                        << " from its hinge";
+        }
+      }
+    }
+  });
   EXPECT_EQ(faults, 0);
 }
 
@@ -147,10 +157,9 @@ struct PathStroke {
 // is written (\spehh: a bar, 1pt; else a thin line, counted 0.4pt wide as
 // the eye and the placer judge one), and the rims of its circles.
 std::vector<PathStroke> PathSegments(const std::string& picture,
-                                std::vector<std::array<double, 3>>& rims) {
-  static const std::regex item(
-      R"(\\(spehh|speh|spe)\b|\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})"
-      R"(|\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{\s*([\d.]+)\}\})");
+                                     std::vector<std::array<double, 3>>& rims) {
+  static const std::regex item(R"(\\(spehh|speh|spe)\b|\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})"
+                               R"(|\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{\s*([\d.]+)\}\})");
   std::vector<PathStroke> out;
   double half = 0.2, x = 0, y = 0;
   for (std::sregex_iterator i(picture.begin(), picture.end(), item), end; i != end; ++i) {
@@ -198,9 +207,9 @@ TEST_F(RollingDiskHingeLetterTest, CrankAnglesKeepTheirClearance) {
                   // point's letter as one word ("A α") either.
                   for (const PictureLabel& o : labels)
                     if (&o != &l && ReadAsOneWord(o, l) && ++faults <= 10)
-                      ADD_FAILURE() << tab << "/" << index << " P 4" << p2 << p3 << p4 << p5 << p6
-                                    << p7 << ": α at " << l.x << "," << l.y << " reads with "
-                                    << o.text;
+                      ADD_FAILURE()
+                          << tab << "/" << index << " P 4" << p2 << p3 << p4 << p5 << p6 << p7
+                          << ": α at " << l.x << "," << l.y << " reads with " << o.text;
                   const TextShape shape = ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y);
                   for (const PlaceBox& g : shape.glyphs) {
                     const PlaceBox ink = LetterInkBox(g);
@@ -259,49 +268,33 @@ std::vector<std::vector<std::pair<double, double>>> Arcs(const std::string& pict
 TEST_F(RollingDiskHingeLetterTest, CrankAnglesByTheirArcs) {
   constexpr double kNearArc = 12;
   int faults = 0, seen = 0;
-  for (const auto& [tab, index] : {std::pair{6, 26}, std::pair{7, 24}}) {
-    TabHead(tab, index);
-    for (int p1 = 1; p1 <= 5; ++p1)
-      for (int p2 = 1; p2 <= 6; ++p2)
-        for (int p3 = 1; p3 <= 3; ++p3)
-          for (int p4 = 1; p4 <= 3; ++p4)
-            for (int p5 = 1; p5 <= 4; ++p5)
-              for (int p6 : {1, 4})
-                for (int p7 : {1, 4}) {
-                  const std::string main =
-                      TabVariant(tab, index, {p1, p2, p3, p4, p5, p6, p7}).main;
-                  const std::size_t end = main.find("\\end{picture}");
-                  if (end == std::string::npos) continue;
-                  const std::string picture = main.substr(0, end);
-                  const auto arcs = Arcs(picture);
-                  const std::vector<PictureLabel> labels = PictureLabels(picture);
-                  const auto boxOf = [](const PictureLabel& l) {
-                    return ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
-                  };
-                  for (const PictureLabel& l : labels) {
-                    if (l.text != "$\\alpha$") continue;
-                    ++seen;
-                    const PlaceBox box = boxOf(l);
-                    double arc = 1e9;
-                    for (const auto& pts : arcs)
-                      for (const auto& [x, y] : pts)
-                        arc = std::min(arc, PlaceAnchor{x, y, x, y}.Distance(box));
-                    double other = 1e9;
-                    const PictureLabel* by = nullptr;
-                    for (const PictureLabel& o : labels) {
-                      const PlaceBox b = boxOf(o);
-                      const double gap = std::max(
-                          {b.x0 - box.x1, box.x0 - b.x1, b.y0 - box.y1, box.y0 - b.y1, 0.0});
-                      if (&o != &l && gap < other) other = gap, by = &o;
-                    }
-                    if ((arc > kNearArc || other + kNearArc / 4 < arc) && ++faults <= 10)
-                      ADD_FAILURE()
-                          << tab << "/" << index << " P " << p1 << p2 << p3 << p4 << p5 << p6 << p7
-                          << ": α at " << l.x << "," << l.y << " " << arc << " from its arc, "
-                          << other << " from " << (by ? by->text : "");
-                  }
-                }
-  }
+  ForEachCrankPicture([&](int tab, int index, const std::string& p, const std::string&,
+                          const std::string& picture) {
+    const auto arcs = Arcs(picture);
+    const std::vector<PictureLabel> labels = PictureLabels(picture);
+    const auto boxOf = [](const PictureLabel& l) {
+      return ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
+    };
+    for (const PictureLabel& l : labels) {
+      if (l.text != "$\\alpha$") continue;
+      ++seen;
+      const PlaceBox box = boxOf(l);
+      double arc = 1e9;
+      for (const auto& pts : arcs)
+        for (const auto& [x, y] : pts) arc = std::min(arc, PlaceAnchor{x, y, x, y}.Distance(box));
+      double other = 1e9;
+      const PictureLabel* by = nullptr;
+      for (const PictureLabel& o : labels) {
+        const PlaceBox b = boxOf(o);
+        const double gap =
+            std::max({b.x0 - box.x1, box.x0 - b.x1, b.y0 - box.y1, box.y0 - b.y1, 0.0});
+        if (&o != &l && gap < other) other = gap, by = &o;
+      }
+      if ((arc > kNearArc || other + kNearArc / 4 < arc) && ++faults <= 10)
+        ADD_FAILURE() << tab << "/" << index << " P " << p << ": α at " << l.x << "," << l.y << " "
+                      << arc << " from its arc, " << other << " from " << (by ? by->text : "");
+    }
+  });
   EXPECT_GT(seen, 0);
   EXPECT_EQ(faults, 0);
 }

@@ -4,6 +4,7 @@
 // across the wheel.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,27 +68,33 @@ double Clearance(const std::vector<std::pair<P, P>>& coils, const DrawnCircle& c
 
 // Every mechanism and spring place, with the data that size the wheels
 // (mechanism 3's radii by P3 and P4, mechanism 9's step by P6) and move the
-// rod (mechanism 10's length by P6).
-TEST_F(RodCylinderSpringClearanceTest, CoilsKeepClearOfEveryWheel) {
+// rod (mechanism 10's length by P6): its parameters and main file.
+void ForEachMechanism(const std::function<void(int p1, int p2, int p3, int p4, int p6,
+                                               const std::string& main)>& check) {
   OscHead(11, 9);
-  int failures = 0;
   for (int p1 = 1; p1 <= 10; ++p1)
     for (int p2 = 1; p2 <= 3; ++p2)
       for (int p34 = 0; p34 < 9; ++p34)
         for (int p6 : {1, 2, 8, 31}) {
           const int p3 = 1 + p34 % 3, p4 = 1 + p34 / 3;
-          const OscWritten w = OscVariant(11, 9, {p1, p2, p3, p4, 5, p6, 1});
-          const std::vector<std::pair<P, P>> coils = PlacedCoils(w.main);
-          ASSERT_FALSE(coils.empty()) << w.main;
-          for (const DrawnCircle& c : DrawnCircles(w.main)) {
-            if (c.r <= 2.5) continue;  // an axle's ring
-            const double clear = Clearance(coils, c);
-            if (clear < 1 && ++failures <= 8)
-              ADD_FAILURE() << "P " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p6
-                            << ": coils " << clear << " from the circle of radius " << c.r
-                            << " at (" << c.x << ", " << c.y << ")";
-          }
+          check(p1, p2, p3, p4, p6, OscVariant(11, 9, {p1, p2, p3, p4, 5, p6, 1}).main);
         }
+}
+
+TEST_F(RodCylinderSpringClearanceTest, CoilsKeepClearOfEveryWheel) {
+  int failures = 0;
+  ForEachMechanism([&](int p1, int p2, int p3, int p4, int p6, const std::string& main) {
+    const std::vector<std::pair<P, P>> coils = PlacedCoils(main);
+    ASSERT_FALSE(coils.empty()) << main;
+    for (const DrawnCircle& c : DrawnCircles(main)) {
+      if (c.r <= 2.5) continue;  // an axle's ring
+      const double clear = Clearance(coils, c);
+      if (clear < 1 && ++failures <= 8)
+        ADD_FAILURE() << "P " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p6
+                      << ": coils " << clear << " from the circle of radius " << c.r << " at ("
+                      << c.x << ", " << c.y << ")";
+    }
+  });
   EXPECT_EQ(failures, 0);
 }
 
@@ -100,7 +107,8 @@ FreePlaceFinder SupportInk(const std::string& main) {
   std::string only = body.substr(0, body.find('\n') + 1);
   for (const PutBox& b : PutBoxes(body)) {
     if (b.name.find("hing") == std::string::npos) continue;
-    only += "\\put(" + std::to_string(b.x) + "," + std::to_string(b.y) + "){\\usebox{\\" + b.name + "}}\n";
+    only += "\\put(" + std::to_string(b.x) + "," + std::to_string(b.y) + "){\\usebox{\\" + b.name +
+            "}}\n";
   }
   only += "\\end{picture}";
   FreePlaceFinder ink(UnitLengthAt(main, begin));
@@ -121,12 +129,14 @@ std::string LeadAlongSupport(const std::string& main) {
   std::vector<End> ends;
   for (const PutBox& b : PutBoxes(main)) {
     if (b.name == "pruzv") ends.push_back({{b.x, b.y}, true});
-    if (b.name == "pruzh") ends.push_back({{b.x, b.y}, false}), ends.push_back({{b.x + 30, b.y}, false});
+    if (b.name == "pruzh")
+      ends.push_back({{b.x, b.y}, false}), ends.push_back({{b.x + 30, b.y}, false});
   }
   for (const statics_test::Stroke& s : statics_test::ReadStrokes(main)) {
     // A lead leaves the coils' end along the spring's axis.
     const bool lead = std::any_of(ends.begin(), ends.end(), [&](const End& e) {
-      const bool along = e.upright ? std::abs(s.from.x - s.to.x) < 0.01 : std::abs(s.from.y - s.to.y) < 0.01;
+      const bool along =
+          e.upright ? std::abs(s.from.x - s.to.x) < 0.01 : std::abs(s.from.y - s.to.y) < 0.01;
       return along && (std::hypot(s.from.x - e.at.x, s.from.y - e.at.y) < 0.01 ||
                        std::hypot(s.to.x - e.at.x, s.to.y - e.at.y) < 0.01);
     });
@@ -137,8 +147,8 @@ std::string LeadAlongSupport(const std::string& main) {
       const double x = s.from.x + t * ux, y = s.from.y + t * uy;
       if (ink.CrossesStroke(x - 1.2 * uy, y + 1.2 * ux, x + 1.2 * uy, y - 1.2 * ux) ||
           ink.CrossesStroke(x, y, x + 0.25 * ux, y + 0.25 * uy)) {
-        return "the lead from (" + std::to_string(s.from.x) + ", " + std::to_string(s.from.y) + ") at (" +
-               std::to_string(x) + ", " + std::to_string(y) + ")";
+        return "the lead from (" + std::to_string(s.from.x) + ", " + std::to_string(s.from.y) +
+               ") at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
       }
     }
   }
@@ -146,17 +156,13 @@ std::string LeadAlongSupport(const std::string& main) {
 }
 
 TEST_F(RodCylinderSpringClearanceTest, LeadsKeepClearOfEverySupport) {
-  OscHead(11, 9);
   int failures = 0;
-  for (int p1 = 1; p1 <= 10; ++p1)
-    for (int p2 = 1; p2 <= 3; ++p2)
-      for (int p34 = 0; p34 < 9; ++p34)
-        for (int p6 : {1, 2, 8, 31}) {
-          const int p3 = 1 + p34 % 3, p4 = 1 + p34 / 3;
-          const std::string fault = LeadAlongSupport(OscVariant(11, 9, {p1, p2, p3, p4, 5, p6, 1}).main);
-          if (!fault.empty() && ++failures <= 8)
-            ADD_FAILURE() << "P " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p6 << ": " << fault;
-        }
+  ForEachMechanism([&](int p1, int p2, int p3, int p4, int p6, const std::string& main) {
+    const std::string fault = LeadAlongSupport(main);
+    if (!fault.empty() && ++failures <= 8)
+      ADD_FAILURE() << "P " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p6 << ": "
+                    << fault;
+  });
   EXPECT_EQ(failures, 0);
 }
 
