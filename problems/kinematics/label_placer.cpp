@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "figures/arcs.h"
@@ -131,6 +132,15 @@ std::vector<PlaceCandidate> AnglePlaces(const FreePlaceFinder& finder, const Pla
   return places;
 }
 
+// Whether a point's letter ("$A$") stands on serifed feet: a round capital
+// (C, G, O, Q, S) meets the line only at its middle, where the glyph's
+// ink box already has it.
+bool SerifedFeet(const std::string& text) {
+  const std::size_t at = text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  return at != std::string::npos &&
+         std::string_view("CGOQS").find(text[at]) == std::string_view::npos;
+}
+
 }  // namespace
 
 void LabelPlacer::Line(double x1, double y1, double x2, double y2) {
@@ -139,6 +149,11 @@ void LabelPlacer::Line(double x1, double y1, double x2, double y2) {
 
 void LabelPlacer::Member(double x1, double y1, double x2, double y2) {
   members_.push_back({x1, y1, x2, y2});
+}
+
+void LabelPlacer::FeetClearOf(double x1, double y1, double x2, double y2, double widthPt) {
+  feetBars_.push_back({x1, y1, x2, y2});
+  feetBarWidths_.push_back(widthPt);
 }
 
 void LabelPlacer::Area(double x0, double y0, double x1, double y1) {
@@ -314,6 +329,24 @@ void LabelPlacer::Flush() {
         }
       }
     }
+    if (p.kind == Kind::kPoint && !feetBars_.empty() && SerifedFeet(p.text)) {
+      // The feet: a serif's height over the glyph's foot, as wide as the box
+      // less the serif's own bearing.
+      constexpr double kFootBearingPt = 0.3, kSerifPt = 0.6;
+      for (PlaceCandidate& c : places) {
+        bool near = false;
+        for (const PlaceBox& g : shape.glyphs) {
+          const PlaceBox foot{c.x + g.x0 + kFootBearingPt / unit, c.y + g.y0,
+                              c.x + g.x1 - kFootBearingPt / unit, c.y + g.y0 + kSerifPt / unit};
+          for (std::size_t k = 0; k < feetBars_.size() && !near; ++k) {
+            const Stroke& b = feetBars_[k];
+            near = SegmentBoxDistance(b.x1, b.y1, b.x2, b.y2, foot) <
+                   (feetBarWidths_[k] / 2 + kLetterClearancePt) / unit;
+          }
+        }
+        if (near) c.penalty += FreePlaceFinder::kThroughGlyph + FreePlaceFinder::kNearInk;
+      }
+    }
     const std::size_t index = finder.TextCount();
     const PlaceCandidate c =
         places[finder.Choose(shape, places, p.kind == Kind::kPoint ? &own : nullptr)];
@@ -362,6 +395,8 @@ void LabelPlacer::Flush() {
   lines_.clear();
   areas_.clear();
   members_.clear();
+  feetBars_.clear();
+  feetBarWidths_.clear();
   disks_.clear();
   within_.reset();
 }

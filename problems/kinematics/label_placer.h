@@ -28,6 +28,11 @@ class LabelPlacer {
   /// stand farther from than from its own point, unless the bar ends at that
   /// point: a letter nearer a bar than its point reads as the bar's.
   void Member(double x1, double y1, double x2, double y2);
+  /// A bar drawn `widthPt` wide whose edge a point letter's feet keep a
+  /// letter's clearance from: an italic capital's foot serifs reach nearer
+  /// its box's sides than the ink a glyph is otherwise taken with, so a
+  /// bar by a foot that the finder sees clear of the ink is on the serif.
+  void FeetClearOf(double x1, double y1, double x2, double y2, double widthPt);
   /// An area the letters keep off that the picture does not show: the
   /// heading over its top.
   void Area(double x0, double y0, double x1, double y1);
@@ -117,7 +122,8 @@ class LabelPlacer {
   bool valuesAfterLetters_ = false;
   double angleReach_ = 0;  // none
   std::optional<Stroke> within_;
-  std::vector<Stroke> lines_, areas_, members_;
+  std::vector<Stroke> lines_, areas_, members_, feetBars_;
+  std::vector<double> feetBarWidths_;  // pt, one per feetBars_ item
   std::vector<double> disks_;  // cx, cy, r of each disk
   std::vector<Pending> pending_;
 };

@@ -376,6 +376,10 @@ FixedHinges PlaceFixedHinges(int coupler) {
   return h;
 }
 
+// How far past its picture's sides a letter may stand: the variant's box
+// is 1.2 times 185 wide, the picture 140, so 41 units are free on either side.
+constexpr double kBesideRoom = 24;
+
 // The gap (units) a letter keeps from a support's hatched ground.
 constexpr double kGroundGap = 1;
 
@@ -395,6 +399,10 @@ void DrawLinkMechanism() {
   LabelPlacer marks(LabelPlacer::Letters::kSmallBlue);
   // An angle's value by M's or O's letter read with it as one word.
   marks.ValuesAfterLetters();
+  // The picture stands centred in its variant's box, the data under it:
+  // beside it there is room for a letter of a hinge drawn at its side (a
+  // short crank's A, else pushed between its bars onto them or against C).
+  marks.Within(2 - kBesideRoom, 0, 142 + kBesideRoom, 82);
   // The solution reads the hinges after the drawing: C's place as drawn
   // is given back at the end.
   const double cx = PointX[C], cy = PointY[C];
@@ -434,7 +442,10 @@ void DrawLinkMechanism() {
     marks.Label("$C$", C, cRight ? 3 : -11, -3);
   }
   SetLineWidth(8);
-  for (auto [a, b] : {std::pair{O, A}, {A, B}, {C, B}}) DrawBarBetweenHinges(a, b);
+  for (auto [a, b] : {std::pair{O, A}, {A, B}, {C, B}}) {
+    DrawBarBetweenHinges(a, b);
+    marks.FeetClearOf(PointX[a], PointY[a], PointX[b], PointY[b], 0.8);
+  }
   SetLineWidth(3);
   DrawCircle(PointX[A], PointY[A], 3);
   DrawCircle(PointX[B], PointY[B], 3);

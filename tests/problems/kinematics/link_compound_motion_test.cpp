@@ -3,16 +3,21 @@
 // absolute position in the four-bar rebuilt from the printed data (lengths,
 // crank speed, law) at crank angles around the drawn one.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "shell/tables.h"
 #include "shell/texout/channel.h"
@@ -465,6 +470,67 @@ TEST_F(LinkCompoundMotionTest, LettersReadApartFromAnglesValues) {
           << letter;
     }
   }
+}
+
+// The bars of the written picture: the strokes drawn 0.8pt wide.
+std::vector<std::array<double, 4>> DrawnBars(const std::string& main) {
+  const std::size_t from = main.find("em:linewidth0.8pt}");
+  const std::string part = main.substr(from, main.find("em:linewidth", from + 1) - from);
+  const std::regex seg(R"(\\mt\{(-?[0-9.]+)\}\{(-?[0-9.]+)\}\\pp\{(-?[0-9.]+)\}\{(-?[0-9.]+)\})");
+  std::vector<std::array<double, 4>> bars;
+  for (std::sregex_iterator it(part.begin(), part.end(), seg), end; it != end; ++it) {
+    bars.push_back({std::stod((*it)[1].str()), std::stod((*it)[2].str()), std::stod((*it)[3].str()),
+                    std::stod((*it)[4].str())});
+  }
+  return bars;
+}
+
+// Every combination of the data, as a run writes it: no point letter reads
+// with another text as one word, and no bar comes within a letter's
+// clearance of its feet as the eye sees them: an italic capital's foot
+// serifs reach to about a third of a point from its box's sides, nearer
+// than the side bearing a glyph's ink is otherwise taken with. A short
+// crank's A, pushed right off its bars, read with C as "AC" (P = 3 5 1 4 1);
+// A over the coupler's start stood with its right foot's serif on the bar
+// (P = 10 10 3 2 2). Still open, where no clear place is left about the
+// point: M over its dot on a short AB, A past a level crank's end at the
+// picture's top.
+TEST_F(LinkCompoundMotionTest, PointLettersStandApartAndClearOfTheBars) {
+  constexpr double kFootBearingPt = 0.3, kSerifPt = 0.6, kBarHalfWidth = 0.4;
+  const std::set<std::string> kOpen = {"3 5 1 4 1 $M$", "4 5 1 4 2 $M$", "4 10 1 4 8 $A$"};
+  KinHead(12);
+  int words = 0, touched = 0;
+  ForEachWrittenVariant([&](int p1, int p2, int p3, int p4, int p5, const KinWritten& w,
+                            const Printed&) {
+    const std::vector<std::array<double, 4>> bars = DrawnBars(w.main);
+    ASSERT_EQ(bars.size(), 3u);
+    for (const PictureLabel& l : PictureLabels(w.main)) {
+      if (!l.small || l.text.find("circle") != std::string::npos) continue;
+      const std::string put = "\\small \\Blue{" + l.text + "}";
+      const std::optional<int> n = PutWordsOnItsPicture(w.main, put);
+      ASSERT_TRUE(n) << l.text;
+      // O and C are round: no serif at their foot.
+      bool near = false;
+      for (PlaceBox g : ShapeOfPutText(put).Moved(l.x, l.y).glyphs) {
+        if (l.text == "$O$" || l.text == "$C$") break;
+        g.x0 += kFootBearingPt, g.x1 -= kFootBearingPt, g.y1 = g.y0 + kSerifPt;
+        for (const auto& b : bars) {
+          near = near ||
+                 SegmentBoxDistance(b[0], b[1], b[2], b[3], g) < kBarHalfWidth + kLetterClearancePt;
+        }
+      }
+      std::ostringstream key;
+      key << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << " " << l.text;
+      near = near && kOpen.count(key.str()) == 0;
+      if ((*n > 0 && ++words <= 5) || (near && ++touched <= 5)) {
+        ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << ": "
+                      << l.text
+                      << (*n > 0 ? " reads with a neighbour as one word" : " on a bar's edge");
+      }
+    }
+  });
+  EXPECT_EQ(words, 0);
+  EXPECT_EQ(touched, 0);
 }
 
 TEST_F(LinkCompoundMotionTest, EveryLevelMakesSoundSets) {
