@@ -1071,6 +1071,8 @@ const std::map<std::string, Pieces>& MacroFileBoxes() {
       b.Rect(-3.5, -7, 3.5, 7), b.Circle(0, 0, 3), b.Line(-5.5, 12, -5.5, -12);
       b.Hatch(-5.5, 12, -5.5, -12);
     });
+    box("slblockhn", [](BoxDrawing& b) { b.Rect(-7, -3.5, 7, 3.5), b.Circle(0, 0, 3); });
+    box("slblockvn", [](BoxDrawing& b) { b.Rect(-3.5, -7, 3.5, 7), b.Circle(0, 0, 3); });
     box("prsv", [](BoxDrawing& b) {
       b.Rect(-4, -6, 4, 6), b.Circle(0, 0, 3);
       b.Line(-5, 12, -5, -12), b.Hatch(-5, 12, -5, -12);

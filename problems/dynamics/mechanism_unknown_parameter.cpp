@@ -276,6 +276,30 @@ void DrawInclineAndBody(int K, double alpha, const DrawnRadii& d, const Floor& g
   TexWriteLn("");
 }
 
+// B's support. A on the incline comes from the left and below, clear of
+// the wall bracket right of B. A hanging A's threads leave B's right half
+// downwards and C's thread leaves its top to the left, so there B hangs
+// from a ceiling over its upper right, a few units above its rim: where B
+// hangs under the floor, C's thread 6 units under the floor's line, that
+// is the floor's underside, its strokes on the floor's own.
+constexpr double kCeilingGap = 4, kCeilingFrom = 2, kCeilingTo = 14;
+constexpr double kArmEnds[] = {4, 12};
+
+void DrawSupportOfB(int K, double xB, double yB, double RB) {
+  if (OnIncline(K)) {
+    PutBox("stenab", xB, yB);
+    return;
+  }
+  const double top = RB + kCeilingGap;
+  SetLineWidth(3);
+  for (const double end : kArmEnds) {
+    const double len = std::hypot(end, top);  // from the axle's rim
+    DrawLine(xB + end / len, yB + top / len, xB + end, yB + top);
+  }
+  SetLineWidth(1);
+  PutHatchUD(1, xB + kCeilingFrom, yB + top, kCeilingTo - kCeilingFrom);
+}
+
 // The lever q (figure units) of C's thread to D, by P1 and N.
 int ThreadLever(int p1, int n) {
   if (p1 == 1 || p1 == 3) return n == 1 ? 16 : 8;
@@ -462,7 +486,9 @@ void DefineBodyBoxes() {
   TexWrite("}");
   EndSboxPic();
 
-  BeginSbox("blokb");
+  // B's bracket on a wall right of it, where A comes up an incline from the
+  // left; a hanging A takes B's right side, and B then hangs from above.
+  BeginSbox("stenab");
   SetLineWidth(3);
   DrawLine(0.7, 1, 10, 4.8);
   LineTo(10, 5.8);
@@ -472,6 +498,9 @@ void DefineBodyBoxes() {
   LineTo(12, -6.8);
   SetLineWidth(1);
   PutHatchLR(1, 12, -8, 16);
+  EndSboxPic();
+
+  BeginSbox("blokb");
   DrawCircle(0, 0, 2);  // the axle; the rims and the letter are the variant's
   EndSboxPic();
 }
@@ -553,7 +582,11 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
   x.Add(xB - 16, yB - 9);
   x.Add(xB + 15, yB + 9);
   const double toB = (d.RB + 4) / std::sqrt(2.0);
-  x.AddLabel(xB + toB - 2.5, yB + toB - 2.5);
+  if (OnIncline(K)) {
+    x.AddLabel(xB + toB - 2.5, yB + toB - 2.5);
+  } else {
+    x.Add(xB + kCeilingTo, yB + d.RB + kCeilingGap + 2);
+  }
   x.AddCircle(xB, yB, d.RB);
   if (OnIncline(K)) {
     const InclineLayout g = LayOutIncline(K, m.alpha, d, ground);
@@ -585,6 +618,7 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
     }
     DrawCircle(xD, yD, 1);
   }
+  DrawSupportOfB(K, xB, yB, d.RB);
   PutBox("blokb", xB, yB);
   DrawExactCircle(xB, yB, 2 * d.RB);
   if (d.rB > 0) DrawExactCircle(xB, yB, 2 * d.rB);
@@ -603,13 +637,17 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
                     10);
   };
   letter("$c$", springX + (p1 == 3 ? 13 : -28), springY + (p1 == 3 ? 3.5 : 4.5));
-  // B's letter off its rim's upper right, where no other body stands (left
-  // of B, a large A or C's rim came nearer the letter than B's own). Where
-  // the floor's hatching reaches that place (B hung just under the floor),
-  // the nearest clear place round B's own rim: searched round the place
-  // alone, the letter went up onto the floor line.
+  // B's letter off its rim's left where B hangs from its ceiling (the
+  // bracket and A's threads hold its right). Beside an incline, off its
+  // upper right, where no other body stands (left of B, a large A or C's
+  // rim came nearer the letter than B's own); where the floor's hatching
+  // reaches that place (B hung just under the floor), the nearest clear
+  // place round B's own rim: searched round the place alone, the letter
+  // went up onto the floor line.
   constexpr double kLetterTop = 3, kHatchDepth = 3.5;
-  if (yB + toB + kLetterTop > yF - kHatchDepth && xB + toB < 74) {
+  if (!OnIncline(K)) {
+    letter("$B$", xB - d.RB - 6.5, yB - 2.5);
+  } else if (yB + toB + kLetterTop > yF - kHatchDepth && xB + toB < 74) {
     labels.PutUntouched("\\small \\Blue{$B$}", xB, yB, toB - 2.5, toB - 2.5, d.RB, 10);
   } else {
     letter("$B$", xB + toB - 2.5, yB + toB - 2.5);

@@ -1,6 +1,7 @@
 // Problem 8 of the "Кинематика" tab: the six-link mechanism with a rolling disc.
 #include "problems/kinematics/six_link_mechanism.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -111,6 +112,17 @@ void DashedToY(int n, double x, double y, double y2) {
   DrawDashedRay(n, x, y, std::numbers::pi / 2, y2 - y, 0.3);
 }
 
+// B's slider block reaches 7 units along its guide and 3.5 across it.
+constexpr double kBlockAlong = 7;
+
+// A dashed guide along B's path (vertical) towards the ordinate y2, from
+// the end of B's block on that side: from B's hinge, or up to it, it ran
+// through the block.
+void DashedFromBlockOfB(int n, double y2) {
+  const double dir = y2 >= Y(B) ? 1 : -1, from = Y(B) + dir * (kBlockAlong + 1);
+  DrawDashedRay(n, X(B), from, std::numbers::pi / 2, y2 - from, 0.3);
+}
+
 // A slider's guide, 10 units level from (x, y) to the side dir, stopped
 // short of the disc's surface where it would run on along it.
 void GuideStub(double x, double y, int dir) {
@@ -136,13 +148,15 @@ void DrawGuides(const SixLinkSetup& s) {
       DashedToY(3, X(O), Y(O), Y(E));
       break;
     case 3:
-    case 15: DashedToY(7, X(O), Y(O), Y(B)); break;
+    case 15:
+      DashedToY(7, X(O), Y(O), Y(B) - kBlockAlong - 1);
+      break;
     case 4: DashedToY(4, X(E), Y(E), Y(O)); break;
     case 5: DashedToX(5, X(B) + 10, Y(B), X(C) - 10); break;
     case 6: DashedToX(4, X(O) + 5, Y(O), X(C) - 15, 0.2); break;
     case 7:
       DashedToX(5, X(C), Y(C), X(E));
-      DashedToY(5, X(B), Y(B), Y(O));
+      DashedFromBlockOfB(5, Y(O));
       break;
     case 9: DashedToX(5, X(O) + 20, Y(O), X(C) - 10); break;
     case 11: DashedToX(6, X(O) + 20, Y(O), X(E)); break;
@@ -242,6 +256,100 @@ void PutFixedHinges(const SixLinkSetup& s) {
   }
 }
 
+// B's slider rides on its guide, and no bar leaves the block through the
+// guide or its hatching. The guide stands 5.5 off B's path, its hatching 2
+// beyond, in the slider's frame: `along` the path, `across` it towards the
+// guide's usual side (under a level block, right of an upright one).
+constexpr double kGuideOff = 5.5, kHatchDepth = 2;
+// How far a bar passes the guide at the least: its width and a gap a
+// reader sees.
+constexpr double kBarClearance = 2;
+// The usual guide: 12 along the path each way; a guide drawn apart stays
+// within 17 each way, no longer than 24.
+constexpr double kGuideReach = 12, kGuideReachMost = 17, kGuideLongest = 24;
+
+struct SliderGuide {
+  int side = 1;                                  // 1: the usual side, -1: the other
+  double from = -kGuideReach, to = kGuideReach;  // along the path, about B
+};
+
+// The stretches along the path (about B) on which a bar of B comes within
+// the clearance of a guide on `side`.
+std::vector<std::array<double, 2>> StretchesBarsTake(const SixLinkSetup& s, int side) {
+  std::vector<int> partners;
+  if (In(s.scheme, {1, 2, 3, 4, 5, 13, 14, 15})) {
+    partners = {A, C};
+  } else if (In(s.scheme, {6, 7, 8, 9, 10})) {
+    partners = {A};
+  } else {
+    partners = {C};
+  }
+  if (s.from == B) partners.push_back(D);
+  std::vector<std::array<double, 2>> taken;
+  for (const int j : partners) {
+    const double dx = X(j) - X(B), dy = Y(j) - Y(B);
+    const double along = s.guide == 1 ? dx : dy, across = side * (s.guide == 1 ? -dy : dx);
+    const double near = kGuideOff - kBarClearance, far = kGuideOff + kHatchDepth + kBarClearance;
+    if (across <= near) continue;  // the bar leaves the other way
+    double a0 = along * near / across, a1 = along * std::min(1.0, far / across);
+    if (a0 > a1) std::swap(a0, a1);
+    taken.push_back({a0 - kBarClearance, a1 + kBarClearance});
+  }
+  return taken;
+}
+
+// The usual guide where no bar takes its stretch; else the longest clear
+// stretch, on either side, that the block rides on over most of its length.
+SliderGuide GuideOfB(const SixLinkSetup& s) {
+  const auto clear = [](const std::vector<std::array<double, 2>>& taken, double from, double to) {
+    return std::none_of(taken.begin(), taken.end(),
+                        [&](const std::array<double, 2>& t) { return t[0] < to && t[1] > from; });
+  };
+  if (clear(StretchesBarsTake(s, 1), -kGuideReach, kGuideReach)) return {};
+  SliderGuide best;
+  double bestScore = -1;
+  for (const int side : {1, -1}) {
+    std::vector<std::array<double, 2>> taken = StretchesBarsTake(s, side);
+    std::sort(taken.begin(), taken.end());
+    // The clear stretches within reach, between the taken ones.
+    std::vector<std::array<double, 2>> free;
+    double at = -kGuideReachMost;
+    for (const std::array<double, 2>& t : taken) {
+      if (t[0] > at) free.push_back({at, std::min(t[0], kGuideReachMost)});
+      at = std::max(at, t[1]);
+    }
+    if (at < kGuideReachMost) free.push_back({at, kGuideReachMost});
+    for (const std::array<double, 2>& f : free) {
+      // An even length (the hatching's strokes are 2 apart), as near the
+      // block's middle as the stretch allows.
+      const double length = 2 * std::floor(std::min(f[1] - f[0], kGuideLongest) / 2);
+      if (length < 2) continue;
+      const double from = std::clamp(-length / 2, f[0], f[1] - length);
+      const double under = std::min(from + length, kBlockAlong) - std::max(from, -kBlockAlong);
+      const double score = std::min(under, 2 * kBlockAlong) * 100 + length;
+      if (score > bestScore) bestScore = score, best = {side, from, from + length};
+    }
+  }
+  return best;
+}
+
+// B's block, with the usual guide of its box or the guide drawn apart.
+void PutSliderOfB(const SixLinkSetup& s) {
+  const bool level = s.guide == 1;
+  const SliderGuide g = GuideOfB(s);
+  if (g.side == 1 && g.from == -kGuideReach && g.to == kGuideReach) {
+    PutSlidingBlockAtPoint(B, static_cast<byte>(s.guide));
+    return;
+  }
+  PutBoxAtPoint(B, level ? "slblockhn" : "slblockvn");
+  const double length = g.to - g.from;
+  if (level) {
+    PutHatchUD(-g.side, X(B) + g.from, Y(B) - g.side * kGuideOff, length);
+  } else {
+    PutHatchLR(g.side, X(B) + g.side * kGuideOff, Y(B) + g.from, length);
+  }
+}
+
 void DrawSixLinkFigure(const SixLinkSetup& s, double r) {
   const int scheme = s.scheme, p4 = s.p[4];
   const double phi = s.angle * std::numbers::pi / 180;
@@ -313,7 +421,7 @@ void DrawSixLinkFigure(const SixLinkSetup& s, double r) {
     letter("$E$", E, X(E) + 4, Y(E) - 3);
   }
 
-  PutSlidingBlockAtPoint(B, static_cast<byte>(s.guide));
+  PutSliderOfB(s);
   SetLineWidth(7);
   if (In(scheme, {1, 2, 3, 4, 5, 13, 14, 15})) {
     DrawBarBetweenHinges(O, A);

@@ -588,4 +588,132 @@ TEST_F(UnknownParameterTest, BLetterByItsRimClearOfLines) {
   EXPECT_EQ(faults, 0);
 }
 
+// The straight strokes of a picture text drawn from (ox, oy): each path
+// and \line as its points, each hatching's base line (a wall, a ceiling,
+// the floor) marked as one; a savebox it places is read from the head,
+// where it is defined.
+struct Stroke {
+  std::vector<std::pair<double, double>> points;
+  bool base = false;
+};
+
+std::vector<Stroke> StrokesOf(const std::string& head, const std::string& text, double ox,
+                              double oy) {
+  static const std::regex item(
+      R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\}|\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\(?:line\((-?\d+),(-?\d+)\)\{([\d.]+)\}|strich([lrud])\{(\d+)\}|usebox\{\\(\w+)\}))");
+  std::vector<Stroke> out;
+  for (std::sregex_iterator i(text.begin(), text.end(), item), end; i != end; ++i) {
+    const std::smatch& m = *i;
+    if (m[1].matched) {
+      const std::pair<double, double> p{ox + std::stod(m[2]), oy + std::stod(m[3])};
+      if (m[1] == "mt" || out.empty()) {
+        out.push_back({{p}});
+      } else {
+        out.back().points.push_back(p);
+      }
+      continue;
+    }
+    const double x = ox + std::stod(m[4]), y = oy + std::stod(m[5]);
+    if (m[6].matched) {
+      const double dx = std::stod(m[6]), dy = std::stod(m[7]), len = std::stod(m[8]);
+      const double t = dx != 0 ? len / std::fabs(dx) : len / std::fabs(dy);
+      out.push_back({{{x, y}, {x + dx * t, y + dy * t}}});
+    } else if (m[9].matched) {
+      const double len = 2 * std::stod(m[10]);
+      const bool upright = m[9] == "l" || m[9] == "r";
+      out.push_back({{{x, y}, {x + (upright ? 0 : len), y + (upright ? len : 0)}}, true});
+    } else {
+      const std::string open = "\\sbox{\\" + m[11].str() + "}{";
+      const std::size_t at = head.find(open);
+      if (at == std::string::npos) continue;
+      const std::size_t from = at + open.size(), to = head.find("\\end{picture}}", from);
+      const std::vector<Stroke> inner = StrokesOf(head, head.substr(from, to - from), x, y);
+      out.insert(out.end(), inner.begin(), inner.end());
+    }
+  }
+  return out;
+}
+
+// How near two segments come (0 where they cross).
+double SegmentGap(std::pair<double, double> a, std::pair<double, double> b,
+                  std::pair<double, double> c, std::pair<double, double> d) {
+  const auto cross = [](auto o, auto p, auto q) {
+    return (p.first - o.first) * (q.second - o.second) -
+           (p.second - o.second) * (q.first - o.first);
+  };
+  const double d1 = cross(a, b, c), d2 = cross(a, b, d), d3 = cross(c, d, a), d4 = cross(c, d, b);
+  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+    return 0;
+  const auto toSegment = [](auto p, auto s, auto e) {
+    const double dx = e.first - s.first, dy = e.second - s.second, l2 = dx * dx + dy * dy;
+    const double t =
+        l2 > 0 ? std::clamp(((p.first - s.first) * dx + (p.second - s.second) * dy) / l2, 0.0, 1.0)
+               : 0;
+    return std::hypot(p.first - s.first - t * dx, p.second - s.second - t * dy);
+  };
+  return std::min({toSegment(a, c, d), toSegment(b, c, d), toSegment(c, a, b), toSegment(d, a, b)});
+}
+
+// Every figure: no thread that B winds (one that ends on B's rim, drum or
+// axle) crosses or touches B's support, its bracket's arms (strokes from
+// the axle to a hatched base) or any hatched base. A hanging A's threads
+// ran down B's right side through the wall bracket's lower arm.
+TEST_F(UnknownParameterTest, ThreadsOfBClearItsSupport) {
+  const std::string head = DynamicsHead(7).main;
+  static const std::regex blokb(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\blokb\}\})");
+  int faults = 0;
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 16; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (const int p5 : {1, 8}) {
+            DrawRejected = false;
+            const std::string main = DynamicsVariant(7, {p1, p2, p3, p4, p5}).main;
+            if (DrawRejected) continue;
+            std::smatch b;
+            ASSERT_TRUE(std::regex_search(main, b, blokb));
+            const double xB = std::stod(b[1]), yB = std::stod(b[2]);
+            std::vector<double> radii = RimsAbout(main, xB, yB);
+            radii.push_back(0);  // the axle
+            const std::size_t from = main.find("\\begin{picture}"),
+                              to = main.find("\\end{picture}", from);
+            const std::vector<Stroke> strokes = StrokesOf(head, main.substr(from, to - from), 0, 0);
+            const auto fromB = [&](std::pair<double, double> p) {
+              return std::hypot(p.first - xB, p.second - yB);
+            };
+            const auto onBase = [&](std::pair<double, double> p) {
+              return std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& s) {
+                return s.base && SegmentGap(p, p, s.points.front(), s.points.back()) < 0.6;
+              });
+            };
+            std::vector<const Stroke*> support, threads;
+            for (const Stroke& s : strokes) {
+              if (s.points.size() < 2) continue;
+              const auto first = s.points.front(), last = s.points.back();
+              if (s.base || (fromB(first) < 1.6 && onBase(last)) ||
+                  (fromB(last) < 1.6 && onBase(first))) {
+                support.push_back(&s);
+              } else if (std::any_of(radii.begin(), radii.end(), [&](double r) {
+                           return std::fabs(fromB(first) - r) < 0.1 ||
+                                  std::fabs(fromB(last) - r) < 0.1;
+                         })) {
+                threads.push_back(&s);
+              }
+            }
+            ASSERT_FALSE(threads.empty());
+            ASSERT_GT(support.size(), 1u) << "no bracket by B";
+            double nearest = 1e9;
+            for (const Stroke* t : threads)
+              for (std::size_t i = 1; i < t->points.size(); ++i)
+                for (const Stroke* s : support)
+                  for (std::size_t j = 1; j < s->points.size(); ++j)
+                    nearest = std::min(nearest, SegmentGap(t->points[i - 1], t->points[i],
+                                                           s->points[j - 1], s->points[j]));
+            if (nearest < 0.5 && ++faults <= 5)
+              ADD_FAILURE() << "P " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5
+                            << ": a thread of B " << nearest << " from its support";
+          }
+  EXPECT_EQ(faults, 0);
+}
+
 }  // namespace

@@ -273,9 +273,10 @@ std::string ReadDrawnLinkage(const std::string& box, DrawnLinkage& l) {
     l.guide.push_back({0, 0});
   }
   // A slider's block, on a level (h) or upright (v) guide (l: at its left,
-  // or reaching left; r: reaching right; up: over it).
+  // or reaching left; r: reaching right; up: over it; n: the guide drawn
+  // apart).
   static const std::regex block(
-      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\(?:up)?slblock([hv])[lr]?\}\})");
+      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\(?:up)?slblock([hv])[lrn]?\}\})");
   for (std::sregex_iterator it(box.begin(), box.end(), block), end; it != end; ++it) {
     l.marks.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
     l.fixed.push_back(false);

@@ -3,6 +3,7 @@
 // the answer rows against the solved arrays and the rolling disc.
 #include "problems/kinematics/six_link_mechanism.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <regex>
@@ -214,6 +215,153 @@ TEST_F(SixLinkTest, BarsLeaveTheFixedHingesClearOfTheirGrounds) {
     const std::string fault = BarIntoOwnSupport(KinVariant(8, p).main);
     if (!fault.empty() && ++faults <= 10) {
       ADD_FAILURE() << "P " << p.p1 << " " << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << ": " << fault;
+    }
+  });
+  EXPECT_EQ(faults, 0);
+}
+
+// B's slider as written: its block (half sizes along x and y) and its
+// guide, the strip its line and hatching cover about B: the guide of the
+// box, or (a block alone) the hatched base drawn beside the block.
+struct SliderShape {
+  double bx = 0, by = 0;
+  double gx0 = 0, gy0 = 0, gx1 = 0, gy1 = 0;
+};
+struct SliderBoxShape {
+  const char* box;
+  SliderShape shape;
+};
+constexpr SliderBoxShape kSliders[] = {
+    {"slblockh", {7, 3.5, -12, -7.5, 12, -5.5}}, {"upslblockh", {7, 3.5, -12, 5.5, 12, 7.5}},
+    {"slblockhr", {7, 3.5, -3, -7.5, 17, -5.5}}, {"slblockhl", {7, 3.5, -17, -7.5, 3, -5.5}},
+    {"slblockv", {3.5, 7, 5.5, -12, 7.5, 12}},   {"slblockvl", {3.5, 7, -7.5, -12, -5.5, 12}},
+    {"slblockhn", {7, 3.5, 0, 0, 0, 0}},         {"slblockvn", {3.5, 7, 0, 0, 0, 0}}};
+
+// The guide of a block alone: the hatched base ("\put(x,y){\strichd{k}}"
+// and the like) 5.5 off B's path beside the block, as its strip about B.
+std::optional<SliderShape> GuideBeside(const std::string& main, double xB, double yB,
+                                       SliderShape s) {
+  static const std::regex strich(
+      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\strich([lrud])\{([0-9]+)\}\})");
+  const bool level = s.bx > s.by;
+  for (std::sregex_iterator it(main.begin(), main.end(), strich), e; it != e; ++it) {
+    const double x = std::stod((*it)[1]) - xB, y = std::stod((*it)[2]) - yB,
+                 len = 2 * std::stod((*it)[4]);
+    const char side = (*it)[3].str()[0];
+    if (level != (side == 'u' || side == 'd')) continue;
+    const double across = level ? y : x, from = level ? x : y;
+    if (std::abs(std::abs(across) - 5.5) > 0.05 || from > 7 || from + len < -7) continue;
+    const double far = across + (side == 'u' || side == 'r' ? 2 : -2);
+    if (level) {
+      s.gx0 = from, s.gx1 = from + len, s.gy0 = std::min(across, far),
+      s.gy1 = std::max(across, far);
+    } else {
+      s.gy0 = from, s.gy1 = from + len, s.gx0 = std::min(across, far),
+      s.gx1 = std::max(across, far);
+    }
+    return s;
+  }
+  return std::nullopt;
+}
+
+// Whether the segment (x1, y1)-(x2, y2) runs into the open rectangle.
+bool SegmentEntersBox(double x1, double y1, double x2, double y2, double x0, double y0, double x3,
+                      double y3) {
+  // Clipped to the rectangle along the segment's parameter (Liang-Barsky).
+  double t0 = 0, t1 = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[] = {-dx, dx, -dy, dy}, q[] = {x1 - x0, x3 - x1, y1 - y0, y3 - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] <= 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  return t1 - t0 > 1e-6;
+}
+
+// The radius of the disc its group draws ("\circle{d}").
+double RadiusOfDisc(const std::string& group) {
+  const std::size_t at = group.find("\\circle{");
+  return at == std::string::npos ? 0 : std::stod(group.substr(at + 8)) / 2;
+}
+
+// Every set: B's slider rides on its guide. No bar from B runs through the
+// guide's line or hatching (the bar left the block across its own guide),
+// and nothing but B's own bars runs through the block (a dashed guide
+// started at B's hinge, or came up to it through the block; the disc's
+// hatched surface stands at B's level in some schemes).
+TEST_F(SixLinkTest, SliderBRidesOnItsGuide) {
+  KinHead(8);
+  const std::string n = R"((-?[0-9.]+))";
+  const std::regex placed(R"(\\put\()" + n + "," + n + R"(\)\{\\usebox\{\\(\w*slblock\w*)\}\})");
+  // The disc's group (its axes and surface about C) is read apart.
+  const std::regex disc(R"(\\put\()" + n + "," + n +
+                        R"(\)\{\\multiput[^]*?\\strichd\{[0-9]+\}\}\s*\})");
+  // Path steps, and the width a path is drawn at: the bars 0.7 pt, the rest
+  // (guides, dimensions, arcs) at the base width.
+  const std::regex step(R"(\\(mt|pp)\{)" + n + R"(\}\{)" + n +
+                        R"(\}|\\(spe\b|special\{em:linewidth[0-9.]+pt\}))");
+  int faults = 0;
+  ForEachSet([&](const KinParams& p) {
+    const std::string main = KinVariant(8, p).main;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, placed));
+    const double xB = std::stod(m[1]), yB = std::stod(m[2]);
+    std::optional<SliderShape> found;
+    for (const SliderBoxShape& sh : kSliders) {
+      if (m[3] == sh.box) found = sh.shape;
+    }
+    ASSERT_TRUE(found.has_value()) << m[3];
+    if (found->gx0 == found->gx1) found = GuideBeside(main, xB, yB, *found);
+    ASSERT_TRUE(found.has_value()) << "no guide beside B's block";
+    const SliderShape* shape = &*found;
+    // The block rides on its guide over half its length (7 units) or more.
+    constexpr double kBlockHalf = 7;
+    const double under = shape->bx > shape->by
+                             ? std::min(shape->gx1, shape->bx) - std::max(shape->gx0, -shape->bx)
+                             : std::min(shape->gy1, shape->by) - std::max(shape->gy0, -shape->by);
+    std::smatch d;
+    ASSERT_TRUE(std::regex_search(main, d, disc));
+    const std::string top = std::regex_replace(main, disc, "");
+    std::string fault = under < kBlockHalf ? "B's block off its guide" : "";
+    // The disc's surface under it, with its hatching.
+    const double cx = std::stod(d[1]), cy = std::stod(d[2]), r = RadiusOfDisc(d.str());
+    if (fault.empty() && SegmentEntersBox(cx - r, cy - r - 1, cx + r, cy - r - 1, xB - shape->bx,
+                                          yB - shape->by, xB + shape->bx, yB + shape->by)) {
+      fault = "the disc's surface through B's block";
+    }
+    double lastX = 0, lastY = 0;
+    bool bar = false;
+    for (std::sregex_iterator it(top.begin(), top.end(), step), e; it != e && fault.empty(); ++it) {
+      if ((*it)[4].matched) {
+        bar = (*it)[4] == "special{em:linewidth0.7pt}";
+        continue;
+      }
+      const double x = std::stod((*it)[2]), y = std::stod((*it)[3]);
+      if ((*it)[1] == "pp") {
+        const bool fromB =
+            bar && (std::hypot(lastX - xB, lastY - yB) < 2 || std::hypot(x - xB, y - yB) < 2);
+        // Past the guide's end by a bar's width and a visible gap.
+        if (fromB && SegmentEntersBox(lastX, lastY, x, y, xB + shape->gx0 - 1, yB + shape->gy0 - 1,
+                                      xB + shape->gx1 + 1, yB + shape->gy1 + 1)) {
+          fault = "a bar from B through its guide";
+        } else if (!fromB &&
+                   SegmentEntersBox(lastX, lastY, x, y, xB - shape->bx + 0.3, yB - shape->by + 0.3,
+                                    xB + shape->bx - 0.3, yB + shape->by - 0.3)) {
+          fault = "a line through B's block";
+        }
+      }
+      lastX = x, lastY = y;
+    }
+    if (!fault.empty() && ++faults <= 12) {
+      ADD_FAILURE() << "P " << p.p1 << " " << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << " (" << m[3]
+                    << "): " << fault;
     }
   });
   EXPECT_EQ(faults, 0);

@@ -133,9 +133,11 @@ std::string ReadSixLink(const std::string& box, PageSixLink& m) {
   for (const Drawn& d : items) {
     if (d.kind == Drawn::kCircle) joints.push_back({d.x, d.y});
     if (d.kind != Drawn::kBox) continue;
-    if (d.name.starts_with("slblock")) {
+    if (d.name.find("slblock") != std::string::npos) {
+      // On a level guide (under the block, over it or reaching one way) or
+      // an upright one.
       block = {d.x, d.y}, ++blocks;
-      m.guideB = d.name == "slblockh" ? Vec2{1, 0} : Vec2{0, 1};
+      m.guideB = d.name.find("slblockh") != std::string::npos ? Vec2{1, 0} : Vec2{0, 1};
     } else {
       supports.push_back({d.x, d.y});
     }
