@@ -13,6 +13,7 @@
 #include "figures/bars.h"
 #include "figures/blocks.h"
 #include "figures/fighelpers.h"
+#include "figures/free_place.h"
 #include "figures/geometry.h"
 #include "figures/hatching.h"
 #include "figures/picture_ink.h"
@@ -22,6 +23,7 @@
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
@@ -148,6 +150,47 @@ void DrawBarThroughSliderH(int a, int b, int c) {
   TexWriteLn("%");
 }
 
+// E's letter at its drawn offset from E where it keeps a letter's clearance
+// from the drawing (read back from the picture as written), else at the
+// nearest such place around that offset: under E the letter's top came a
+// hair off the ring and the bar EH leaving E downwards. It is written last,
+// clear of the supports and the angle marks too; it stays nearer E than
+// any other lettered point, and inside the picture.
+void PutLetterE(double ox, double oy) {
+  const std::string& written = TexFile.Text();
+  const std::size_t begin = OpenPictureStart(written, std::max(OpenPictures, 1));
+  const double unit = UnitLengthAt(written, written.size());
+  FreePlaceFinder finder(unit);
+  ReadPictureInk(written, begin, written.size(), finder);
+  finder.KeepWithin(PictureArea(written, begin));
+  for (int i : {A, B, C, D, E, F, G, H, O, N, K}) finder.Anchor({X(i), Y(i), X(i), Y(i)});
+  const PlaceAnchor own{X(E), Y(E), X(E), Y(E)};
+  const TextShape shape = ShapeOfPutText("$E$", unit);
+  // Nearest the drawn offset first: down a little, then aside.
+  std::vector<PlaceCandidate> places;
+  for (int ring = 0; ring <= 4; ++ring) {
+    for (int dx = -ring; dx <= ring; ++dx) {
+      for (int dy = -ring; dy <= 0; ++dy) {
+        if (std::max(std::abs(dx), -dy) != ring) continue;
+        places.push_back({X(E) + ox + 1.5 * dx, Y(E) + oy + dy, ring + 0.01 * std::abs(dx)});
+      }
+    }
+  }
+  std::stable_sort(places.begin(), places.end(),
+                   [](const PlaceCandidate& a, const PlaceCandidate& b) { return a.penalty < b.penalty; });
+  const PlaceCandidate* best = &places.front();
+  double bestCost = 1e18;
+  for (const PlaceCandidate& c : places) {
+    const PlaceCostParts parts = finder.CostParts(shape, c.x, c.y, &own);
+    if (!parts.Grazed() && !parts.outside && !parts.ambiguous && parts.words == 0) {
+      best = &c;
+      break;
+    }
+    if (parts.Total() + c.penalty < bestCost) best = &c, bestCost = parts.Total() + c.penalty;
+  }
+  PutText("\\sE", best->x, best->y);
+}
+
 void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
   const int scheme = s.scheme, p1 = s.p[1], p2 = s.p[2], p3 = s.p[3], p4 = s.p[4];
   const char letter = s.alpha == 45 ? 'b' : 'a';
@@ -220,7 +263,6 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
       DrawBarBetweenHinges(C, N);
     }
     PutText("\\sG", X(G) - 4, Y(G) + 4);
-    PutText("\\sE", X(E) - 2, Y(E) - 10);
     if (p3 <= 2) {
       PutText("\\sK", X(K) - 2, Y(K) + 3);
     } else if (p3 == 3) {
@@ -251,7 +293,6 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
       DrawBarAroundHingeH(B, F, D);
       DrawBarBetweenHinges(C, N);
     }
-    PutText("\\sE", X(E) - 3, Y(E) - (lever ? 11 : 10));
     PutText("\\sF", X(F) - 3, Y(F) + 4);
     if (p3 == 1 || p3 == 4) {
       DrawBarAroundHingeV(E, G, F, 1);
@@ -288,6 +329,11 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
   PutAngleMark(p1, A, O, letter);
   PutAngleMark(p3, G, K, letter);
   PutAngleMark(p4, E, H, letter);
+  if (scheme <= 5) {
+    PutLetterE(-2, -10);
+  } else {
+    PutLetterE(-3, scheme <= 8 ? -11 : -10);
+  }
   EndPicture();
 }
 
