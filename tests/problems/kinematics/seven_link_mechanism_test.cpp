@@ -435,9 +435,13 @@ void ExpectLetterClearOfLines(char name) {
 // the guide's end.
 TEST_F(SevenLinkTest, HLetterClearOfItsSlider) { ExpectLetterClearOfLines('H'); }
 
-// Under E, E's letter stood with its top right serif a hair off the bar EH
-// leaving E downwards to the right.
-TEST_F(SevenLinkTest, ELetterClearOfItsBars) { ExpectLetterClearOfLines('E'); }
+// The letters a fixed offset set on the drawing: under E, E's letter stood
+// with its top right serif a hair off the bar EH leaving E downwards to the
+// right; under A, A's top a hair off A's ring; O's under the bar BF passing
+// just over O.
+TEST_F(SevenLinkTest, LettersClearOfTheirBarsAndRings) {
+  for (const char name : {'E', 'A', 'O', 'G'}) ExpectLetterClearOfLines(name);
+}
 
 TEST_F(SevenLinkTest, AnswersDoNotDependOnEarlierMechanisms) {
   KinHead(9, 2);
