@@ -150,7 +150,7 @@ void DrawBarThroughSliderH(int a, int b, int c) {
   TexWriteLn("%");
 }
 
-// The letters' texts, as the head defines "\\sA" ... "\\sK": O, N and K
+// The letters' texts, as the head defines "\sA" ... "\sK": O, N and K
 // \small, the others in the picture's size.
 std::string LetterText(char name) {
   return std::string(name == 'O' || name == 'N' || name == 'K' ? "\\small  $" : "$") + name + "$";
@@ -173,8 +173,8 @@ struct LateLetter {
 // reads apart from the texts beside it.
 void PutLettersClear(const std::vector<LateLetter>& letters) {
   // The figure of kind 9 reaches past its picture's declared width, the data
-  // beside it: letters keep within the picture's height and a letter's
-  // width past the rightmost point.
+  // beside it: letters keep within the picture's height and up to 20 units
+  // past the rightmost point (a letter beside it).
   const std::string& head = TexFile.Text();
   PlaceBox area = PictureArea(head, OpenPictureStart(head, std::max(OpenPictures, 1)));
   for (int i : {A, B, C, D, E, F, G, H, O, N, K}) area.x1 = std::max(area.x1, X(i) + 20);
@@ -194,15 +194,15 @@ void PutLettersClear(const std::vector<LateLetter>& letters) {
       for (int dx = -ring; dx <= ring; ++dx) {
         for (int dy = -ring; dy <= ring; ++dy) {
           if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
-          places.push_back(
-              {X(l.pt) + l.ox + 1.5 * dx, Y(l.pt) + l.oy + dy,
-               ring + 0.01 * std::abs(dx) + (dy > 0 ? 0.1 : 0)});
+          places.push_back({X(l.pt) + l.ox + 1.5 * dx, Y(l.pt) + l.oy + dy,
+                            ring + 0.01 * std::abs(dx) + (dy > 0 ? 0.1 : 0)});
         }
       }
     }
-    std::stable_sort(places.begin(), places.end(), [](const PlaceCandidate& a, const PlaceCandidate& b) {
-      return a.penalty < b.penalty;
-    });
+    std::stable_sort(places.begin(), places.end(),
+                     [](const PlaceCandidate& a, const PlaceCandidate& b) {
+                       return a.penalty < b.penalty;
+                     });
     const PlaceCandidate* best = &places.front();
     double bestCost = 1e18;
     for (const PlaceCandidate& c : places) {
