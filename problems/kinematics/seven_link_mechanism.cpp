@@ -23,8 +23,8 @@
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
-#include "shell/texout/channel.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
