@@ -43,15 +43,43 @@ void DrawDashedLine(int n, double x1, double y1, double x2, double y2) {
   TexWriteLn("}%");
 }
 
+void DrawDashedLineWithGaps(int n, double x1, double y1, double x2, double y2,
+                            const std::vector<std::array<double, 2>>& gaps) {
+  if (gaps.empty() || n <= 0) return DrawDashedLine(n, x1, y1, x2, y2);
+  const double dx = (x2 - x1) / (2 * n - 1), dy = (y2 - y1) / (2 * n - 1);
+  const auto free = [&](int k) {
+    const double t0 = 2.0 * k / (2 * n - 1), t1 = (2.0 * k + 1) / (2 * n - 1);
+    for (const auto& [g0, g1] : gaps) {
+      if (g0 < t1 && t0 < g1) return false;
+    }
+    return true;
+  };
+  for (int k = 0; k < n;) {
+    if (!free(k)) {
+      ++k;
+      continue;
+    }
+    int run = k;
+    while (run < n && free(run)) ++run;
+    DrawDashedLine(run - k, x1 + 2 * k * dx, y1 + 2 * k * dy, x1 + (2 * run - 1) * dx,
+                   y1 + (2 * run - 1) * dy);
+    k = run;
+  }
+}
+
 void DrawDashedLineBetweenPoints(int a, int b, int n) {
   DrawDashedLine(n, PointX[a], PointY[a], PointX[b], PointY[b]);
 }
 
-void DrawDashedLineByStep(int a, int b, byte step) {
+int DashCountByStep(int a, int b, byte step) {
   if (step == 0) throw RunError("Нулевой шаг штриховой линии");
   const double count = std::fabs(PointX[b] - PointX[a]) / step;
   if (!(count <= 100000)) throw RunError("Слишком много штрихов (" + FmtReal(count) + ")");
-  DrawDashedLineBetweenPoints(a, b, static_cast<int>(Round(count)));
+  return static_cast<int>(Round(count));
+}
+
+void DrawDashedLineByStep(int a, int b, byte step) {
+  DrawDashedLineBetweenPoints(a, b, DashCountByStep(a, b, step));
 }
 
 void DrawHatching(int n, double x0, double y0, double dirX, double dirY, double strokeLen,

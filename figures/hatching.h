@@ -6,6 +6,9 @@
 // stroke count Round(len/2).
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "shell/state.h"
 #include "shell/texout/writers.h"
 
@@ -25,8 +28,16 @@ void DrawDashedRay(int n, double x0, double y0, double angle, double len, double
 /// n dashes and n - 1 equal gaps: DrawDashedLine(3, 0, 0, 50, 0) writes
 /// "\multiput(0,0)(20,0){3}{\mt{0}{0}\pp{10}{0}}%" and a line end.
 void DrawDashedLine(int n, double x1, double y1, double x2, double y2);
+/// DrawDashedLine with its dashes that meet a gap left out: a gap is a
+/// stretch [t0, t1] of the way from (x1, y1) to (x2, y2), 0 at the start and
+/// 1 at the end. Each run of dashes left is one "\multiput" on the same
+/// pitch; without gaps it writes what DrawDashedLine writes.
+void DrawDashedLineWithGaps(int n, double x1, double y1, double x2, double y2,
+                            const std::vector<std::array<double, 2>>& gaps);
 /// DrawDashedLine with n dashes from point a to point b.
 void DrawDashedLineBetweenPoints(int a, int b, int n);
+/// The dash count of DrawDashedLineByStep: Round(|xb - xa|/step).
+int DashCountByStep(int a, int b, byte step);
 /// DrawDashedLine from point a to point b with n = Round(|xb - xa|/step): the
 /// count follows the x extent only. step = 0 is a RunError.
 void DrawDashedLineByStep(int a, int b, byte step);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "figures/bars.h"
+#include "figures/free_place.h"
 #include "figures/geometry.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
@@ -215,26 +216,71 @@ SupportPlan PlanSupports(double jointDrop) {
 // A line this near a support's ink reads as drawn into it.
 constexpr double kClearOfSupport = 2;
 
-// The spans (left to right) of a level line at height y that would come
-// nearer a support's ink (ring, triangle, ground and hatching) than
-// kClearOfSupport, widened by that much each way.
-std::vector<std::array<double, 2>> SupportSpansAt(const SupportPlan& plan, double y) {
-  std::vector<Extent> inks;
-  if (!plan.shared.empty()) inks.push_back(SharedGroundOf(plan.shared).extent);
+// A support's ink as rectangles: a single support's ring, triangle, ground
+// and hatching as one; on a shared ground each hinge's ring and triangle,
+// and the hatched ground under them all. `held` marks a rectangle holding
+// the ring of the hinge at (hx, hy).
+struct SupportInkBox {
+  Extent box;
+  bool held;
+  double hx, hy;
+};
+
+std::vector<SupportInkBox> SupportInkBoxes(const SupportPlan& plan) {
+  std::vector<SupportInkBox> inks;
+  if (!plan.shared.empty()) {
+    const SharedGround g = SharedGroundOf(plan.shared);
+    inks.push_back({{g.extent.x0, g.y - kHatchDepth, g.extent.x1, g.y}, false, 0, 0});
+    for (std::size_t k = 0; k < plan.shared.size(); ++k) {
+      const double x = PointX[plan.shared[k]], y = PointY[plan.shared[k]];
+      inks.push_back({{std::min(g.feet[k][0], x - 1.5), g.y, std::max(g.feet[k][1], x + 1.5),
+                       y + kSupportTop},
+                      true, x, y});
+    }
+  }
   for (std::size_t k = 0; k < plan.singles.size(); ++k) {
     const int i = plan.singles[k].pt;
     const sg::SupportInk ink = sg::InkOf(PointX[i], PointY[i], plan.grounds[k]);
-    inks.push_back({std::min(ink.body.x0, ink.ground.x0), std::min(ink.body.y0, ink.ground.y0),
-                    std::max(ink.body.x1, ink.ground.x1), std::max(ink.body.y1, ink.ground.y1)});
+    inks.push_back({{std::min(ink.body.x0, ink.ground.x0), std::min(ink.body.y0, ink.ground.y0),
+                     std::max(ink.body.x1, ink.ground.x1), std::max(ink.body.y1, ink.ground.y1)},
+                    true, PointX[i], PointY[i]});
   }
-  std::vector<std::array<double, 2>> spans;
-  for (const Extent& e : inks) {
-    if (y > e.y0 - kClearOfSupport && y < e.y1 + kClearOfSupport) {
-      spans.push_back({e.x0 - kClearOfSupport, e.x1 + kClearOfSupport});
-    }
+  return inks;
+}
+
+// The stretches of the line from (x1, y1) to (x2, y2), as parts of the way
+// (0 at the start, 1 at the end, in order), that would come nearer a
+// support's ink than kClearOfSupport. A line leaving a hinge passes its own
+// support: it leaves the ring up or level, clear of the triangle below.
+std::vector<std::array<double, 2>> SupportGaps(const SupportPlan& plan, double x1, double y1,
+                                               double x2, double y2) {
+  std::vector<std::array<double, 2>> gaps;
+  for (const SupportInkBox& ink : SupportInkBoxes(plan)) {
+    if (ink.held && std::hypot(ink.hx - x1, ink.hy - y1) < 0.05) continue;
+    const auto [t0, t1] = SegmentPartInBox(
+        x1, y1, x2, y2,
+        {ink.box.x0 - kClearOfSupport, ink.box.y0 - kClearOfSupport,
+         ink.box.x1 + kClearOfSupport, ink.box.y1 + kClearOfSupport});
+    if (t0 < t1) gaps.push_back({t0, t1});
   }
-  std::sort(spans.begin(), spans.end());
+  std::sort(gaps.begin(), gaps.end());
+  return gaps;
+}
+
+// The spans (left to right) of a level line at height y that would come
+// nearer a support's ink than kClearOfSupport.
+std::vector<std::array<double, 2>> SupportSpansAt(const SupportPlan& plan, double y) {
+  constexpr double kFar = 1000;
+  std::vector<std::array<double, 2>> spans = SupportGaps(plan, -kFar, y, kFar, y);
+  for (auto& [x0, x1] : spans) x0 = -kFar + 2 * kFar * x0, x1 = -kFar + 2 * kFar * x1;
   return spans;
+}
+
+// The dashed line from point a to point b in n dashes, its dashes that would
+// run into a support's ink left out.
+void DrawDashedClearOfSupports(const SupportPlan& plan, int a, int b, int n) {
+  DrawDashedLineWithGaps(n, PointX[a], PointY[a], PointX[b], PointY[b],
+                         SupportGaps(plan, PointX[a], PointY[a], PointX[b], PointY[b]));
 }
 
 void DrawPlate(const PlateOnRods& p) {
@@ -384,9 +430,11 @@ void DrawPlate(const PlateOnRods& p) {
   }
   SetLineWidth(1);
   std::vector<std::pair<int, int>> dashed{{1, 8}, {4, 9}, {3, 10}, {8, 9}, {9, 10}};
-  for (const auto& [from, to] : dashed) DrawDashedLineBetweenPoints(from, to, 10);
-  const auto byStep = [&dashed](int from, int to, byte step) {
-    DrawDashedLineByStep(from, to, step);
+  // Construction lines, like the y axis, leave a gap at a support they would
+  // run into: through its triangle or hatching a line reads as part of it.
+  for (const auto& [from, to] : dashed) DrawDashedClearOfSupports(supports, from, to, 10);
+  const auto byStep = [&](int from, int to, byte step) {
+    DrawDashedClearOfSupports(supports, from, to, DashCountByStep(from, to, step));
     dashed.emplace_back(from, to);
   };
   byStep(5, 11, 5);

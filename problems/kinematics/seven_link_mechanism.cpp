@@ -13,6 +13,7 @@
 #include "figures/bars.h"
 #include "figures/blocks.h"
 #include "figures/fighelpers.h"
+#include "figures/free_place.h"
 #include "figures/geometry.h"
 #include "figures/hatching.h"
 #include "figures/picture_ink.h"
@@ -23,6 +24,7 @@
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
@@ -148,6 +150,74 @@ void DrawBarThroughSliderH(int a, int b, int c) {
   TexWriteLn("%");
 }
 
+// The letters' texts, as the head defines "\sA" ... "\sK": O, N and K
+// \small, the others in the picture's size.
+std::string LetterText(char name) {
+  return std::string(name == 'O' || name == 'N' || name == 'K' ? "\\small  $" : "$") + name + "$";
+}
+
+// A letter written after the drawing: its point and its drawn offset.
+struct LateLetter {
+  int pt;
+  char name;
+  double ox, oy;
+};
+
+// Each letter at its drawn offset from its point where it keeps a letter's
+// clearance from the drawing (read back from the picture as written, the
+// letters put before it included), else at the nearest such place around
+// that offset: under E the letter's top came a hair off the ring and the
+// bar EH leaving E downwards, under A off A's ring. Written last, the
+// letters keep clear of the supports and the angle marks too; each stays
+// nearer its point than any other lettered point, inside the picture, and
+// reads apart from the texts beside it.
+void PutLettersClear(const std::vector<LateLetter>& letters) {
+  // The figure of kind 9 reaches past its picture's declared width, the data
+  // beside it: letters keep within the picture's height and up to 20 units
+  // past the rightmost point (a letter beside it).
+  const std::string& head = TexFile.Text();
+  PlaceBox area = PictureArea(head, OpenPictureStart(head, std::max(OpenPictures, 1)));
+  for (int i : {A, B, C, D, E, F, G, H, O, N, K}) area.x1 = std::max(area.x1, X(i) + 20);
+  for (const LateLetter& l : letters) {
+    const std::string& written = TexFile.Text();
+    const std::size_t begin = OpenPictureStart(written, std::max(OpenPictures, 1));
+    const double unit = UnitLengthAt(written, written.size());
+    FreePlaceFinder finder(unit);
+    ReadPictureInk(written, begin, written.size(), finder);
+    finder.KeepWithin(area);
+    for (int i : {A, B, C, D, E, F, G, H, O, N, K}) finder.Anchor({X(i), Y(i), X(i), Y(i)});
+    const PlaceAnchor own{X(l.pt), Y(l.pt), X(l.pt), Y(l.pt)};
+    const TextShape shape = ShapeOfPutText(LetterText(l.name), unit);
+    // Nearest the drawn offset first, down before up.
+    std::vector<PlaceCandidate> places;
+    for (int ring = 0; ring <= 6; ++ring) {
+      for (int dx = -ring; dx <= ring; ++dx) {
+        for (int dy = -ring; dy <= ring; ++dy) {
+          if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+          places.push_back({X(l.pt) + l.ox + 1.5 * dx, Y(l.pt) + l.oy + dy,
+                            ring + 0.01 * std::abs(dx) + (dy > 0 ? 0.1 : 0)});
+        }
+      }
+    }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const PlaceCandidate& a, const PlaceCandidate& b) {
+                       return a.penalty < b.penalty;
+                     });
+    const PlaceCandidate* best = &places.front();
+    double bestCost = 1e18;
+    for (const PlaceCandidate& c : places) {
+      const PlaceCostParts parts = finder.CostParts(shape, c.x, c.y, &own);
+      if (!parts.Grazed() && !parts.outside && !parts.ambiguous && parts.words == 0) {
+        best = &c;
+        break;
+      }
+      if (parts.Total() + c.penalty < bestCost) best = &c, bestCost = parts.Total() + c.penalty;
+    }
+    PutText(std::string("\\s") + l.name, best->x, best->y);
+  }
+  TexWriteLn("%");
+}
+
 void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
   const int scheme = s.scheme, p1 = s.p[1], p2 = s.p[2], p3 = s.p[3], p4 = s.p[4];
   const char letter = s.alpha == 45 ? 'b' : 'a';
@@ -161,6 +231,8 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
   } else {
     BeginPicture(PictureWidth + 25, PictureHeight + 28, -15, -12);
   }
+  // The letters that a fixed offset could set on the drawing go last.
+  std::vector<LateLetter> late;
   SetLineWidth(10);
   DrawBarAroundHingeV(A, B, C, 1);
   for (int i : {A, E, B, F, C, G}) DrawJoint(i);
@@ -168,9 +240,9 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
   if (p1 >= 3) {
     // O below A carries the angle mark, its α under the bar OA next to A:
     // under A the letter read with it («A α»); it goes beside A, away from O.
-    PutText("\\sA", X(O) > X(A) ? X(A) - 11 : X(A) + 3, Y(A) - 3);
+    late.push_back({A, 'A', X(O) > X(A) ? -11.0 : 3.0, -3});
   } else {
-    PutText("\\sA", X(A) - 4, Y(A) - 10);
+    late.push_back({A, 'A', -4, -10});
   }
   PutText("\\sC", X(C), Y(C) + 3);
   PutText("\\sB", X(B) + 2, Y(B) + 3);
@@ -190,11 +262,11 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
   // A support leaning right (OA leaves down to the left) takes the place
   // down on the right; the letter then stands level with O on the right.
   if (p1 == 4 || (barOverO && Lean(O, A) > 0)) {
-    PutText("\\sO", X(O) + 5, Y(O) - 3);
+    late.push_back({O, 'O', 5, -3});
   } else if (barOverO) {
-    PutText("\\sO", X(O) + 5, Y(O) - 8);
+    late.push_back({O, 'O', 5, -8});
   } else {
-    PutText("\\sO", X(O) - 7, Y(O) + 3);
+    late.push_back({O, 'O', -7, 3});
   }
   TexWriteLn("%");
   DrawBarBetweenHinges(A, O);
@@ -219,8 +291,8 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
       }
       DrawBarBetweenHinges(C, N);
     }
-    PutText("\\sG", X(G) - 4, Y(G) + 4);
-    PutText("\\sE", X(E) - 2, Y(E) - 10);
+    late.push_back({G, 'G', -4, 4});
+    late.push_back({E, 'E', -2, -10});
     if (p3 <= 2) {
       PutText("\\sK", X(K) - 2, Y(K) + 3);
     } else if (p3 == 3) {
@@ -244,6 +316,7 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
     PutSupport(D, C, dFixed);
   } else {
     const bool lever = scheme <= 8;
+    late.push_back({E, 'E', -3, lever ? -11.0 : -10.0});
     if (lever) {
       DrawBarBetweenHinges(C, D);
       DrawBarAroundHingeH(B, F, N);
@@ -251,14 +324,13 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
       DrawBarAroundHingeH(B, F, D);
       DrawBarBetweenHinges(C, N);
     }
-    PutText("\\sE", X(E) - 3, Y(E) - (lever ? 11 : 10));
     PutText("\\sF", X(F) - 3, Y(F) + 4);
     if (p3 == 1 || p3 == 4) {
       DrawBarAroundHingeV(E, G, F, 1);
-      PutText("\\sG", X(G) - 11, Y(G) - 3);
+      late.push_back({G, 'G', -11, -3});
     } else {
       DrawBarAroundHingeV(E, G, F, -1);
-      PutText("\\sG", X(G) + 4, Y(G) - 3);
+      late.push_back({G, 'G', 4, -3});
     }
     if (!lever) TexWriteLn("%");
     if (p3 == 2 || p3 == 3) {
@@ -288,6 +360,7 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
   PutAngleMark(p1, A, O, letter);
   PutAngleMark(p3, G, K, letter);
   PutAngleMark(p4, E, H, letter);
+  PutLettersClear(late);
   EndPicture();
 }
 
@@ -536,9 +609,7 @@ void SolveSevenLinkMotion(const SevenLinkSetup& s) {
 
 void Kinematics09Head(int kind) {
   DefinePointLetterCommands(8);
-  WriteNewCommand("sO", "\\small  $O$");
-  WriteNewCommand("sN", "\\small  $N$");
-  WriteNewCommand("sK", "\\small  $K$");
+  for (const char name : {'O', 'N', 'K'}) WriteNewCommand(std::string("s") + name, LetterText(name));
   VariantBoxWidth = kind == 9 ? 370 : 200;
   BlockCentered = 0;
   const double pi = std::numbers::pi;

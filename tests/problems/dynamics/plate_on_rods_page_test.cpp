@@ -268,18 +268,46 @@ TEST_F(PlateOnRodsPageTest, SlantedSpeedClearOfTheDimensionLines) {
         }
 }
 
-// The floor line (the y axis) keeps a visible gap, 1.5 units, from every
-// support's ink: its ring, triangle, ground and hatching (a support box by
-// the library's own extent of it; a shared ground by its hatched line).
-// A hinge just behind the floor line stood its support's hatching on the
-// axis. Over every kind, hinge place and a spread of the digits.
-TEST_F(PlateOnRodsPageTest, FloorLineClearOfTheSupports) {
-  DynamicsHead(25);
+// A support's ink read from the picture: a support box by the library's own
+// extent of it, held by the hinge at (hx, hy); a shared ground by its
+// hatched line and its hinges' rings.
+struct InkOnPage {
+  PlaceBox box;
+  bool held;
+  double hx, hy;
+};
+
+std::vector<InkOnPage> SupportInksOnPage(const std::string& pic) {
   static const std::regex box(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\([a-z]+)\}\})");
   static const std::regex hatch(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\strich[du]\{([0-9.]+)\}\})");
-  static const std::regex level(R"(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}\\pp\{([-0-9.]+)\}\{\2\})");
-  // The hinge seen with its support on the axis first.
-  std::vector<VariantParams> sets{{3, 1, 1, 3, 3, 9, 35}};
+  // A ring outside the joints' colour is a shared ground's hinge.
+  static const std::regex ring(R"((^|[^{])\\put\(([-0-9.]+),([-0-9.]+)\)\{\\CR\})");
+  std::vector<InkOnPage> inks;
+  for (std::sregex_iterator it(pic.begin(), pic.end(), box), e; it != e; ++it) {
+    const auto name = std::find(std::begin(support_grounds::kGroundBoxes),
+                                std::end(support_grounds::kGroundBoxes), (*it)[3].str());
+    if (name == std::end(support_grounds::kGroundBoxes)) continue;
+    const double hx = std::stod((*it)[1]), hy = std::stod((*it)[2]);
+    const support_grounds::SupportInk ink = support_grounds::InkOf(
+        hx, hy, static_cast<int>(name - std::begin(support_grounds::kGroundBoxes)));
+    inks.push_back({{std::min(ink.body.x0, ink.ground.x0), std::min(ink.body.y0, ink.ground.y0),
+                     std::max(ink.body.x1, ink.ground.x1), std::max(ink.body.y1, ink.ground.y1)},
+                    true, hx, hy});
+  }
+  for (std::sregex_iterator it(pic.begin(), pic.end(), hatch), e; it != e; ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+    inks.push_back({{x, y - 2, x + 2 * std::stod((*it)[3]), y}, false, 0, 0});
+  }
+  for (std::sregex_iterator it(pic.begin(), pic.end(), ring), e; it != e; ++it) {
+    const double x = std::stod((*it)[2]), y = std::stod((*it)[3]);
+    inks.push_back({{x - 1.5, y - 1.5, x + 1.5, y + 1.5}, true, x, y});
+  }
+  return inks;
+}
+
+// Every kind over every hinge place and a spread of the digits, after the
+// parameters first seen at fault.
+std::vector<VariantParams> EveryHingePlace(std::vector<VariantParams> sets) {
   for (int kind = 1; kind <= 3; ++kind)
     for (int p2 = 1; p2 <= 3; ++p2)
       for (int p3 = 1; p3 <= 3; ++p3)
@@ -288,41 +316,81 @@ TEST_F(PlateOnRodsPageTest, FloorLineClearOfTheSupports) {
             for (int p6 = 1; p6 <= 32; ++p6)
               sets.push_back(
                   {kind, p2, p3, p4, p5, p6, 1 + (11 * static_cast<int>(sets.size())) % 64});
+  return sets;
+}
+
+std::string ParamsText(const VariantParams& vp) {
+  return "P " + std::to_string(vp.p1) + std::to_string(vp.p2) + std::to_string(vp.p3) +
+         std::to_string(vp.p4) + std::to_string(vp.p5) + " " + std::to_string(vp.p6) + " " +
+         std::to_string(vp.p7);
+}
+
+// The floor line (the y axis) keeps a visible gap, 1.5 units, from every
+// support's ink: its ring, triangle, ground and hatching. A hinge just
+// behind the floor line stood its support's hatching on the axis.
+TEST_F(PlateOnRodsPageTest, FloorLineClearOfTheSupports) {
+  DynamicsHead(25);
+  static const std::regex level(R"(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}\\pp\{([-0-9.]+)\}\{\2\})");
   int faults = 0;
-  for (const VariantParams& vp : sets) {
-    const int kind = vp.p1, p2 = vp.p2, p3 = vp.p3, p4 = vp.p4, p5 = vp.p5, p6 = vp.p6;
+  for (const VariantParams& vp : EveryHingePlace({{3, 1, 1, 3, 3, 9, 35}})) {
     DrawRejected = false;
     const DrawnPlate d = ReadPlate(DynamicsVariant(25, vp).main);
     if (DrawRejected) continue;
-    std::vector<PlaceBox> inks;
-    for (std::sregex_iterator it(d.pic.begin(), d.pic.end(), box), e; it != e; ++it) {
-      const auto name = std::find(std::begin(support_grounds::kGroundBoxes),
-                                  std::end(support_grounds::kGroundBoxes), (*it)[3].str());
-      if (name == std::end(support_grounds::kGroundBoxes)) continue;
-      const support_grounds::SupportInk ink = support_grounds::InkOf(
-          std::stod((*it)[1]), std::stod((*it)[2]),
-          static_cast<int>(name - std::begin(support_grounds::kGroundBoxes)));
-      inks.push_back({std::min(ink.body.x0, ink.ground.x0), std::min(ink.body.y0, ink.ground.y0),
-                      std::max(ink.body.x1, ink.ground.x1), std::max(ink.body.y1, ink.ground.y1)});
-    }
-    for (std::sregex_iterator it(d.pic.begin(), d.pic.end(), hatch), e; it != e; ++it) {
-      const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
-      inks.push_back({x, y - 2, x + 2 * std::stod((*it)[3]), y});
-    }
+    const std::vector<InkOnPage> inks = SupportInksOnPage(d.pic);
     for (std::sregex_iterator it(d.pic.begin(), d.pic.end(), level), e; it != e; ++it) {
       if (std::fabs(std::stod((*it)[2]) - d.fy) > 0.01) continue;
       const double x1 = std::stod((*it)[1]), x2 = std::stod((*it)[3]);
       if (std::fabs(x2 - x1) < 3) continue;  // a tick's mark on the oblique axis
-      for (const PlaceBox& b : inks) {
+      for (const InkOnPage& ink : inks) {
+        const PlaceBox& b = ink.box;
         const double gap = SegmentBoxDistance(x1, d.fy, x2, d.fy, b);
         if (gap < 1.5 && ++faults <= 5)
-          ADD_FAILURE() << "P " << kind << p2 << p3 << p4 << p5 << " " << p6 << " " << vp.p7
-                        << ": the floor line " << gap << " from a support at " << b.x0 << ".."
-                        << b.x1 << ", " << b.y0 << ".." << b.y1;
+          ADD_FAILURE() << ParamsText(vp) << ": the floor line " << gap << " from a support at "
+                        << b.x0 << ".." << b.x1 << ", " << b.y0 << ".." << b.y1;
       }
     }
   }
   EXPECT_EQ(faults, 0);
+}
+
+// The dashed lines (the plate's corners dropped to the floor, the hinges'
+// coordinates along the axes) keep the same gap from every support's ink
+// but their own hinge's, which they leave: through a triangle or its
+// hatching a line reads as part of the support. A hinge's line to the y
+// axis ran through the support of a hinge standing on the axis, and a
+// corner's line down through a support's hatching.
+TEST_F(PlateOnRodsPageTest, DashedLinesClearOfTheSupports) {
+  DynamicsHead(25);
+  static const std::regex dashes(
+      R"(\\multiput\(([-0-9.]+),([-0-9.]+)\)\(([-0-9.]+),([-0-9.]+)\)\{([0-9]+)\}\{\\mt\{0\}\{0\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\}\})");
+  int faults = 0, seen = 0;
+  for (const VariantParams& vp : EveryHingePlace({{2, 1, 2, 2, 3, 30, 8}, {2, 3, 2, 2, 3, 2, 59}})) {
+    DrawRejected = false;
+    const DrawnPlate d = ReadPlate(DynamicsVariant(25, vp).main);
+    if (DrawRejected) continue;
+    const std::vector<InkOnPage> inks = SupportInksOnPage(d.pic);
+    for (std::sregex_iterator it(d.pic.begin(), d.pic.end(), dashes), e; it != e; ++it) {
+      const double x0 = std::stod((*it)[1]), y0 = std::stod((*it)[2]);
+      const double sx = std::stod((*it)[3]), sy = std::stod((*it)[4]);
+      const double dx = std::stod((*it)[6]), dy = std::stod((*it)[7]);
+      const int n = std::stoi((*it)[5]);
+      for (const InkOnPage& ink : inks) {
+        if (ink.held && std::hypot(ink.hx - x0, ink.hy - y0) < 0.05) continue;
+        for (int k = 0; k < n; ++k) {
+          const double x = x0 + k * sx, y = y0 + k * sy;
+          ++seen;
+          const double gap = SegmentBoxDistance(x, y, x + dx, y + dy, ink.box);
+          if (gap < 1.5 && ++faults <= 5)
+            ADD_FAILURE() << ParamsText(vp) << ": a dash at (" << x << "," << y << ") " << gap
+                          << " from a support at " << ink.box.x0 << ".." << ink.box.x1 << ", "
+                          << ink.box.y0 << ".." << ink.box.y1 << "\n"
+                          << d.pic;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(faults, 0);
+  EXPECT_GT(seen, 0);
 }
 
 }  // namespace

@@ -403,30 +403,44 @@ TEST_F(SevenLinkTest, SupportsApartAndALetterAlone) {
   }
 }
 
-// Every shape of both tabs, as a run writes it: H's letter keeps a letter's
-// clearance from every line. Beside a block whose guide is over it, the
-// letter stood with its top on the guide's end.
-TEST_F(SevenLinkTest, HLetterClearOfItsSlider) {
+// Every shape of both tabs, as a run writes it: the letter of point
+// `name` ("\\sH") keeps a letter's clearance from every line.
+void ExpectLetterClearOfLines(char name) {
+  const std::string command = std::string("\\s") + name;
   for (const auto& [tab, index] : {std::pair{6, 9}, {7, 21}}) {
     const std::string head = TabHead(tab, index, 1).main;
-    const std::string define = "\\newcommand{\\sH}{";
+    const std::string define = "\\newcommand{" + command + "}{";
     const std::size_t from = head.find(define) + define.size();
     const std::string letter = head.substr(from, head.find("}\n", from) - from);
     int faults = 0;
     ForEachShape([&](int p1, int p2, int p3, int p4, int p5) {
       std::string main = TabVariantAsRun(tab, index, {p1, p2, p3, p4, p5, 2, 1}).main;
       if (main.find(kFailedVariantLine) != std::string::npos) return;
-      const std::size_t at = main.find("{\\sH}");
+      const std::size_t at = main.find("{" + command + "}");
       ASSERT_NE(at, std::string::npos);
-      main.replace(at, 5, "{" + letter + "}");
+      main.replace(at, command.size() + 2, "{" + letter + "}");
       const std::optional<PlaceCostParts> parts = PutPartsOnItsPicture(head + main, letter);
       ASSERT_TRUE(parts.has_value());
       if (parts->Grazed() && ++faults <= 5) {
-        ADD_FAILURE() << "tab " << tab << ", P = " << p1 << p2 << p3 << p4 << p5;
+        ADD_FAILURE() << name << ", tab " << tab << ", P = " << p1 << p2 << p3 << p4 << p5
+                      << ": texts " << parts->texts << ", fills " << parts->fills << ", through "
+                      << parts->middles << "/" << parts->glyphs << ", near ink " << parts->nearInk;
       }
     });
-    EXPECT_EQ(faults, 0) << "tab " << tab;
+    EXPECT_EQ(faults, 0) << name << ", tab " << tab;
   }
+}
+
+// Beside a block whose guide is over it, H's letter stood with its top on
+// the guide's end.
+TEST_F(SevenLinkTest, HLetterClearOfItsSlider) { ExpectLetterClearOfLines('H'); }
+
+// The letters a fixed offset set on the drawing: under E, E's letter stood
+// with its top right serif a hair off the bar EH leaving E downwards to the
+// right; under A, A's top a hair off A's ring; O's under the bar BF passing
+// just over O.
+TEST_F(SevenLinkTest, LettersClearOfTheirBarsAndRings) {
+  for (const char name : {'E', 'A', 'O', 'G'}) ExpectLetterClearOfLines(name);
 }
 
 TEST_F(SevenLinkTest, AnswersDoNotDependOnEarlierMechanisms) {
