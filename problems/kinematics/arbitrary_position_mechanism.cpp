@@ -157,6 +157,7 @@ void Disk(int i, byte axle, double x, double y) {
 // and the letters placed before it.
 struct PhiMark {
   double cx, cy, a2, r, ox, oy;
+  bool queued = false;
 } gPhi;
 
 void Phi(double ox, double cx, double cy, double a2, double r, double oy) {
@@ -164,8 +165,12 @@ void Phi(double ox, double cx, double cy, double a2, double r, double oy) {
   gPhi = {cx, cy, a2, r, ox, oy};
 }
 
+// Queues φ's letter once: a figure may queue it before a point letter
+// that would take its only place.
 void QueuePhiLetter() {
-  const PhiMark& p = gPhi;
+  PhiMark& p = gPhi;
+  if (p.queued) return;
+  p.queued = true;
   const double m = p.a2 / 2;
   gMarks.Angle("$\\varphi$", p.cx, p.cy, 0, p.a2, p.r, -2.5 + (p.r + 3) * std::cos(m) + p.ox,
                -1.5 + (p.r + 3) * std::sin(m) + p.oy, true);
@@ -299,19 +304,28 @@ void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
   Label("$C$", C, 3, 1);
   Label("$B$", B, 4, -1);
   Label("$E$", E, 1, -9);
-  Label("$D$", D, -9, -3);
+  const double crank = DimScale * m.len1;
+  if (m.sigma != 1) {
+    // φ₀ = 0: the crank lies along the x axis and its arc closes on the bar
+    // itself, so φ's letter has one place, over the arc; D's letter, over
+    // A when D stands over it, could take that place and send φ onto OA.
+    // φ goes first, and D's letter to the right, under BD: over φ the two
+    // read as a column.
+    Phi(-10, PointX[O], PointY[O], 6 / crank, 0.92 * crank, 6);
+    QueuePhiLetter();
+  }
+  if (m.sigma != 1 && m.tau == 1) {
+    Label("$D$", D, 3, -6);
+  } else {
+    Label("$D$", D, -9, -3);
+  }
   if (m.tau == 1) {
     Label("$A$", A, -6 * m.sigma - 3, 0);
   } else {
     Label("$A$", A, -4, -6 * m.tau - 3);
   }
   if (m.sigma != 1) Label("$O$", O, -11, 1);
-  const double crank = DimScale * m.len1;
-  if (m.sigma == 1) {
-    Phi(-11, PointX[O], PointY[O], kPi - 6 / crank, 10, -4);
-  } else {
-    Phi(-10, PointX[O], PointY[O], 6 / crank, 0.92 * crank, 6);
-  }
+  if (m.sigma == 1) Phi(-11, PointX[O], PointY[O], kPi - 6 / crank, 10, -4);
 }
 
 void WriteDataA(const ArbitraryPositionMechanism& m) {
@@ -387,6 +401,7 @@ void Kinematics27Variant() {
   // the statement's last line above does not read on into them.
   BeginPicture(140, 105, -25, -15);
   gMarks = LabelPlacer();
+  gPhi = {};
   gMarks.KeepAnglesClear();
   SetLineWidth(10);
   TexWrite("\\Blue{");

@@ -317,7 +317,12 @@ void Kinematics35Variant() {
   // the box and A.
   const double ex = corner[5][0] - 10, xEnd = -ex + 4;
   const double low = std::min({-35.0, oy - 20, -xEnd - 10});
-  const double zEnd = std::max({top, ay, corner[2][1]}) + 10;
+  // A near the z axis has its letter's place over its joint, where the
+  // axis's letter and the upper bearing of a turn about z would stand: both
+  // go up past it. Elsewhere the bearing stands over the box's top.
+  const bool aUnderZ = ax > -20 && ax < 10;
+  const double roof = aUnderZ ? std::max(top, ay + 6) : top;
+  const double zEnd = std::max({roof, ay, corner[2][1]}) + 10;
   const double high = std::max(65.0, zEnd + 10);
   // About y the axis runs on left of the e dimension to its bearing, whose
   // hatching reaches 4 further: the picture takes that in too.
@@ -345,8 +350,9 @@ void Kinematics35Variant() {
   const double toA = std::atan2(ay - by, ax - bx);
   const double ab = std::hypot(ax - bx, ay - by);
   const double arc = std::clamp(0.4 * ab, 5.0, 10.0);
+  constexpr double kFaceLine = 16;
   if (scheme == 3 || scheme == 4) {
-    DrawLine(bx, by, bx + 16 * std::cos(face), by + 16 * std::sin(face));
+    DrawLine(bx, by, bx + kFaceLine * std::cos(face), by + kFaceLine * std::sin(face));
   }
   // The mark is the circle's arc about B in α's own plane, as the view
   // draws it: true in the front plane of schemes 1 and 2; in the receding
@@ -449,13 +455,13 @@ void Kinematics35Variant() {
   // edge it is (schemes 1, 2, 5, 6) or which it pierces (3, 4): past its
   // top, past its front face on the left and its right face on the right.
   if (aboutZ) {
-    const double foot = std::min(-9.0, bottom - 6), head = top + 12;
+    const double foot = std::min(-9.0, bottom - 6), head = roof + 12;
     TexWrite("{\\spehh");
     DrawDashedLine(10, 0, foot, 0, head);
     TexWrite("}");
     SetLineWidth(1);
     PutHatchUD(-1, -2, foot, 4);
-    PutHatchBothSides(0, top + 5, 12);
+    PutHatchBothSides(0, roof + 5, 12);
   } else {
     const double bearing = ex - 8;
     TexWrite("{\\spehh");
@@ -483,13 +489,20 @@ void Kinematics35Variant() {
   LabelPlaces places = LabelPlaces::OfWrittenPicture();
   // A place nearer another named point than its own would name that one.
   const double named[3][2] = {{ax, ay}, {bx, by}, {ox, oy}};
+  // A's letter pays kRingStep for each ring farther out: a line passing
+  // close by the letter at its joint reads better than a clear place off by
+  // itself, nearer to other lines' ends (ink within the letter's clearance
+  // costs more than a ring).
+  constexpr double kRingStep = 4;
   auto put = [&](const std::string& letter, double x, double y, double prefer,
-                 std::initializer_list<double> radii) {
+                 std::initializer_list<double> radii, double ringStep = 0) {
     const std::string content = "{\\scriptsize " + LabelColor + "{" + letter + "}}";
     const PlaceBox box = places.TextBounds(content);
     const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
     std::vector<LabelPlace> centres;
-    for (double r : radii) {
+    std::vector<int> rings;
+    int ring = 0;
+    for (const double r : radii) {
       for (int k = 0; k < 16; ++k) {
         const double turn = (k % 2 == 0 ? 1 : -1) * ((k + 1) / 2) * std::numbers::pi / 8;
         const double cx0 = x + r * std::cos(prefer + turn), cy0 = y + r * std::sin(prefer + turn);
@@ -500,10 +513,17 @@ void Kinematics35Variant() {
             own = false;
           }
         }
-        if (own) centres.push_back({cx0, cy0});
+        if (own) centres.push_back({cx0, cy0}), rings.push_back(ring);
       }
+      ++ring;
     }
-    LabelPlace at = places.PlaceText(content, centres);
+    const std::vector<double> costs =
+        places.TextCosts(content, centres, std::vector<bool>(centres.size(), true));
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < centres.size(); ++i) {
+      if (costs[i] + ringStep * rings[i] < costs[best] + ringStep * rings[best]) best = i;
+    }
+    LabelPlace at = places.PlaceText(content, {centres[best]});
     PutLabel(letter, at.x, at.y);
     return std::pair{at.x + cx, at.y + cy};
   };
@@ -522,7 +542,12 @@ void Kinematics35Variant() {
     }
   }
   put("$B$", bx, by, mid + std::numbers::pi, {7, 10, 14});
-  put("$A$", ax, ay, std::atan2(ay - (by + hy) / 2, ax - (bx + hx) / 2), {7, 10, 14});
+  // A letter by the free end of the upright line α is measured from reads
+  // as that line's name: A keeps off it.
+  if (scheme == 3 || scheme == 4) {
+    places.AddBox(bx - 2, by + kFaceLine - 2, bx + 2, by + kFaceLine + 4);
+  }
+  put("$A$", ax, ay, std::atan2(ay - (by + hy) / 2, ax - (bx + hx) / 2), {7, 10, 14}, kRingStep);
   put("$O$", ox, oy, std::numbers::pi / 4, {7, 10, 14});
   EndPicture();
 

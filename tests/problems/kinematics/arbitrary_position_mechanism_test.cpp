@@ -525,4 +525,43 @@ TEST_F(ArbitraryPositionTest, KeysFollowTheDrawnLinkage) {
                       });
 }
 
+// Every parameter set printing φ₀ = 0 (scheme B, the crank along the x
+// axis, its arc a short stroke over the bar near A): φ stands clear of the
+// bars, OA among them, and apart from D's letter, neither over it nor read
+// with it. With D over A, D's letter took φ's place and sent φ onto OA
+// (P = 2 1 2 3 1 2 1, 3 1 1 3 1 2 1, 4 1 1 3 1 2 1).
+TEST_F(ArbitraryPositionTest, PhiAtZeroClearOfTheCrankAndOfD) {
+  KinHead(27);
+  int zero = 0;
+  ForEachSet([&](int p1, int p2, int p3, int p4, int p5, int p6) {
+    const std::string main = KinVariant(27, {p1, p2, p3, p4, p5, p6, 1}).main;
+    if (main.find("$\\varphi_0=0$") == std::string::npos) return;
+    ++zero;
+    SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4 << p5 << p6);
+    std::optional<PictureLabel> phi, d;
+    for (const PictureLabel& l : PictureLabels(main)) {
+      if (l.text == "$\\varphi$") phi = l;
+      if (l.text == "$D$") d = l;
+    }
+    ASSERT_TRUE(phi && d);
+    auto box = [](const PictureLabel& l) {
+      return ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
+    };
+    const PlaceBox f = box(*phi), b = box(*d);
+    // A bar is drawn a point wide: 1.5 off its centre line leaves a point
+    // between its ink and φ's.
+    for (const auto& [x1, y1, x2, y2] : BarStrokes(main)) {
+      const double off = PlaceAnchor{x1, y1, x2, y2}.Distance(f);
+      EXPECT_GE(off, 1.5) << "φ at " << phi->x << "," << phi->y << ", the bar " << x1 << "," << y1
+                          << " " << x2 << "," << y2;
+    }
+    const double across = std::max(f.x0 - b.x1, b.x0 - f.x1),
+                 along = std::max(f.y0 - b.y1, b.y0 - f.y1);
+    EXPECT_TRUE(across >= 3 || along >= 3)
+        << "φ at " << phi->x << "," << phi->y << ", D at " << d->x << "," << d->y;
+    EXPECT_FALSE(ReadAsOneWord(*phi, *d));
+  });
+  EXPECT_GT(zero, 0);
+}
+
 }  // namespace

@@ -524,4 +524,68 @@ TEST_F(HingedPlateTest, KeysFollowThePlateAsDrawn) {
   CheckFreshVariants(6, 35, 5, 13505u, dir.path(), ExpectKeyOfThePlateAsDrawn);
 }
 
+// Schemes 3 and 4 measure α from an upright line drawn up from B. Every
+// layout of theirs (both positions, each size and O the bits give): A's
+// letter stands by A's joint, nearer it than B's ring, and clear of that
+// line, its free end most of all. In position 2, A under the top of the z
+// axis, the axis's letter (and the bearing of a turn about z) held the
+// place over A: the letter went 3.8 mm off its point, onto the line's tip
+// (P = 4 2 1 14 2 49 2).
+TEST_F(HingedPlateTest, LetterAByItsJointClearOfTheUprightLine) {
+  static const std::regex ring(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\circle\{ ?4\}\})");
+  static const std::regex joint(R"(\\BrickRed\{\\put\(([-0-9.]+),([-0-9.]+)\)\{\\CR\}\})");
+  KinHead(35);
+  std::vector<std::vector<int>> seen;
+  for (int scheme : {3, 4}) {
+    for (int position = 1; position <= 2; ++position) {
+      // The bits the two schemes read: u1..u3, r1 and r2, w2..w5.
+      for (int u = 0; u < 8; ++u) {
+        for (int r = 0; r < 4; ++r) {
+          for (int w = 0; w < 16; ++w) {
+            const int p4 = u == 0 ? 8 : u, p5 = r == 0 ? 4 : r, p6 = w == 0 ? 32 : 2 * w;
+            const HingedPlateSetup s = MakeHingedPlateSetup(scheme, 1, p4, p5, p6, position);
+            const std::vector<int> layout{scheme, position, s.a, s.b, s.c, s.d, s.e, s.ox};
+            if (std::find(seen.begin(), seen.end(), layout) != seen.end()) continue;
+            seen.push_back(layout);
+            SCOPED_TRACE(::testing::Message() << "P " << scheme << " 1 1 " << p4 << " " << p5 << " "
+                                              << p6 << " " << position);
+            const std::string main = KinVariant(35, {scheme, 1, 1, p4, p5, p6, position}).main;
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(main, m, ring));
+            const double bx = std::stod(m[1]), by = std::stod(m[2]);
+            ASSERT_TRUE(std::regex_search(main, m, joint));
+            const double ax = std::stod(m[1]), ay = std::stod(m[2]);
+            // The upright line: from B straight up.
+            double tip = by;
+            static const std::regex line(
+                R"(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\})");
+            for (std::sregex_iterator i(main.begin(), main.end(), line), end; i != end; ++i) {
+              if (std::fabs(std::stod((*i)[1]) - bx) < 0.01 &&
+                  std::fabs(std::stod((*i)[2]) - by) < 0.01 &&
+                  std::fabs(std::stod((*i)[3]) - bx) < 0.01 && std::stod((*i)[4]) > by + 10) {
+                tip = std::stod((*i)[4]);
+              }
+            }
+            ASSERT_GT(tip, by + 10) << "no upright line at B";
+            int letters = 0;
+            for (const PictureLabel& l : PictureLabels(main)) {
+              if (l.text != "$A$") continue;
+              ++letters;
+              const PlaceBox b = ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
+              auto gap = [&](double x, double y) { return PlaceAnchor{x, y, x, y}.Distance(b); };
+              const double off = PlaceAnchor{bx, by, bx, tip}.Distance(b);
+              EXPECT_LT(gap(ax, ay), 7) << "A's letter at " << l.x << "," << l.y;
+              EXPECT_LT(gap(ax, ay), gap(bx, by)) << "A's letter at " << l.x << "," << l.y;
+              EXPECT_GE(off, 2) << "A's letter at " << l.x << "," << l.y << ", the line's tip at "
+                                << bx << "," << tip;
+            }
+            EXPECT_EQ(letters, 1);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(seen.size(), 50u);
+}
+
 }  // namespace
