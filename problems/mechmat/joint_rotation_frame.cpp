@@ -302,6 +302,20 @@ void DrawSupports(const JointRotationFrame& fr) {
   PutColumnSupport(5, fr.support[5] == 1, fr.b3 == 0);
 }
 
+// A joint's letter under its column's top: a clamp there has its wall at
+// the joint itself, so the letter stands lower than by a hinge, and where a
+// load's moment or arrow meets that place, at the nearest clear one round
+// the joint (beside the wall's end first).
+void PutJointUnderClamp(const JointRotationFrame& fr, int node, const char* name) {
+  if (fr.support[node] != 1) {
+    PutLabel(name, PointX[node] + 2, PointY[node] - 6);
+    return;
+  }
+  static constexpr double kNext[] = {9.5, -5, -10, -8, 2, -11};
+  FigureLabels(false).Put("\\scriptsize " + LabelColor + "{" + name + "}", PointX[node],
+                          PointY[node], 2, -8, kNext);
+}
+
 void DrawLabels(const JointRotationFrame& fr) {
   const char* names[2] = {"$B$", "$C$"};
   for (int node : {4, 5}) {
@@ -309,7 +323,7 @@ void DrawLabels(const JointRotationFrame& fr) {
     if (down) {
       PutLabel(names[node - 4], PointX[node] - 9, PointY[node] + 2);
     } else {
-      PutLabel(names[node - 4], PointX[node] + 2, PointY[node] - 6);
+      PutJointUnderClamp(fr, node, names[node - 4]);
     }
   }
   if (fr.b1 == 1) {

@@ -79,3 +79,24 @@ TEST_F(MechFigureLettersTest, LoadLetterKeepsItsClearance) {
 }
 
 }  // namespace
+
+namespace {
+
+// The joints' letters B and C of the two-rotation frame keep a letter's
+// clearance from every line, whichever way their columns run and whatever
+// holds them: under a clamp above, B's top stood on the clamp's wall.
+TEST_F(MechFigureLettersTest, JointLettersClearOfTheirSupports) {
+  const std::string head = MechHead(12, 5).main;
+  ForEveryParamTuple({8, 63, 3, 1, 1, 1, 8}, [&](const ParamArray& p) -> std::string {
+    const MechParams m{p[1], p[2], p[3], 2, 3, 4, p[7]};
+    const std::string page = head + MechVariant(12, m).main;
+    for (const char* letter : {"\\scriptsize \\Brown{$B$}", "\\scriptsize \\Brown{$C$}"}) {
+      const std::optional<PlaceCostParts> parts = PutPartsOnItsPicture(page, letter);
+      if (!parts) return std::string("no letter ") + letter;
+      if (parts->Grazed()) return std::string("a line within the clearance of ") + letter;
+    }
+    return "";
+  });
+}
+
+}  // namespace
