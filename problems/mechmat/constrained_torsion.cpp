@@ -71,7 +71,10 @@ void PointPosition(int section, int i, double& x, double& y) {
 
 /// Writes the section's point numbers, each at the clear place nearest its
 /// point that reads as its own: right under point 1 stands the ruler's
-/// extension line, by which a number reads as the dimension's.
+/// extension line, by which a number reads as the dimension's. A number
+/// keeps a stroke's clearance off every line; where none of the places by
+/// its point does (point 1 between the bar's edges, which run a number's
+/// height apart), it stands off in the open with a leader to its point.
 void PutPointNumbers(int section) {
   const std::string& text = TexFile.Text();
   const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
@@ -85,6 +88,14 @@ void PutPointNumbers(int section) {
     PointPosition(section, i, x, y);
     finder.Anchor({x, y, x, y});
   }
+  // A point of a leader, to be judged as a text is.
+  TextShape dot;
+  dot.glyphs.push_back({-0.01, -0.01, 0.01, 0.01});
+  // A place with a thin line's edge nearer than a point to the number's ink
+  // loses to any led one (kCrowded over kLed): 0.8pt between a number's
+  // foot and a line, or its top 0.6pt under the next, reads as standing on
+  // it or wedged between.
+  constexpr double kCrowded = 40, kLed = 12, kInkGrowPt = 0.2, kLeaderTextGapPt = 2;
   for (int i = 1; i <= 3; ++i) {
     double x = 0, y = 0;
     PointPosition(section, i, x, y);
@@ -92,19 +103,83 @@ void PutPointNumbers(int section) {
     const TextShape shape = ShapeOfPutText(content, finder.PtPerUnit());
     const PlaceBox b = shape.Bounds();
     const double w = b.x1 - b.x0, h = b.y1 - b.y0;
+    const PlaceAnchor own{x, y, x, y};
+    // The number's ink grown by kInkGrowPt: a line counted close by to it
+    // (within a point of its middle) comes within a point of the ink.
+    TextShape clearance = shape;
+    for (PlaceBox& g : clearance.glyphs) {
+      g = LetterInkBox(g, finder.PtPerUnit());
+      const double grow = kInkGrowPt / finder.PtPerUnit();
+      g = {g.x0 - grow, g.y0 - grow, g.x1 + grow, g.y1 + grow};
+    }
+    // Crowded: a line too near, or a text it reads with as one word, or,
+    // unless a leader ties it to its point, another text nearer than that
+    // point (the section's b under a "3" reads as its label).
+    const auto crowded = [&](double px, double py, bool led) {
+      const PlaceCostParts parts = finder.CostParts(clearance, px, py);
+      const PlaceBox at{px + b.x0, py + b.y0, px + b.x1, py + b.y1};
+      const double mine = led ? 0 : own.Distance(at) * finder.PtPerUnit();
+      return parts.Touched() || parts.close > 0 || finder.TextsWithin(shape, px, py, mine) > 0;
+    };
     // Round the point, nearest first, lower right (the flanges run up and
-    // right from it) before the rest.
+    // right from it) before the rest; then, farther off, the led places.
     std::vector<PlaceCandidate> places;
-    for (const double r : {1.5, 2.5, 3.5}) {
-      for (int k = 0; k < 12; ++k) {
-        const double a = -std::numbers::pi / 3 + k * std::numbers::pi / 6;
+    for (const double r : {1.5, 2.0, 2.5, 3.0, 3.5, 4.0}) {
+      for (int k = 0; k < 24; ++k) {
+        const double a = -std::numbers::pi / 3 + k * std::numbers::pi / 12;
         const double cx = x + (r + w / 2) * std::cos(a), cy = y + (r + h / 2) * std::sin(a);
-        places.push_back({cx - w / 2 - b.x0, cy - h / 2 - b.y0, r + 0.1 * k});
+        PlaceCandidate c{cx - w / 2 - b.x0, cy - h / 2 - b.y0, r + 0.05 * k};
+        if (crowded(c.x, c.y, false)) c.penalty += kCrowded;
+        places.push_back(c);
       }
     }
-    const PlaceAnchor own{x, y, x, y};
+    for (const double r : {4.0, 5.0, 6.0, 7.0}) {
+      for (int k = 0; k < 48; ++k) {
+        const double a = -std::numbers::pi / 2 + k * std::numbers::pi / 24;
+        const double ux = std::cos(a), uy = std::sin(a);
+        const double cx = x + (r + w / 2) * ux, cy = y + (r + h / 2) * uy;
+        PlaceCandidate c{cx - w / 2 - b.x0, cy - h / 2 - b.y0, kLed + r + 0.05 * k};
+        if (crowded(c.x, c.y, true)) continue;
+        // From just off the point's dot to a stroke's clearance short of
+        // the number.
+        const double nx = std::clamp(x, cx - w / 2, cx + w / 2);
+        const double ny = std::clamp(y, cy - h / 2, cy + h / 2);
+        const double len = std::hypot(nx - x, ny - y);
+        const double gap = 0.8 / finder.PtPerUnit(), start = 1.2 / finder.PtPerUnit();
+        if (len - gap - start < 2 / finder.PtPerUnit()) continue;
+        c.leader = true;
+        c.lx1 = x + (nx - x) * start / len, c.ly1 = y + (ny - y) * start / len;
+        c.lx2 = x + (nx - x) * (len - gap) / len, c.ly2 = y + (ny - y) * (len - gap) / len;
+        // A leader along a line or close beside it reads as part of it:
+        // its middle and its end keep a stroke's clearance off the rest.
+        const auto lineNear = [&](double px, double py) {
+          const PlaceCostParts parts = finder.CostParts(dot, px, py);
+          return parts.Touched() || parts.close > 0;
+        };
+        // A letter close beside it reads with it ("b/"); its start stands
+        // by the point's own lines.
+        const auto near = [&](double t) {
+          const double px = c.lx1 + (c.lx2 - c.lx1) * t, py = c.ly1 + (c.ly2 - c.ly1) * t;
+          return (t > 0 && lineNear(px, py)) ||
+                 finder.TextsWithin(dot, px, py, kLeaderTextGapPt, false) > 0;
+        };
+        // Nor may it carry on a line through the point: it would read as
+        // that line drawn on past the point.
+        const double back = 3 / finder.PtPerUnit();
+        if (near(0) || near(0.5) || near(1) ||
+            lineNear(x - (nx - x) * back / len, y - (ny - y) * back / len)) {
+          continue;
+        }
+        places.push_back(c);
+      }
+    }
     const PlaceCandidate& c = places[finder.Choose(shape, places, &own)];
     PutAtLn("{" + content + "}", c.x, c.y);
+    if (c.leader) {
+      SetLineWidth(4);
+      DrawLine(c.lx1, c.ly1, c.lx2, c.ly2);
+      TexWriteLn("");
+    }
   }
 }
 

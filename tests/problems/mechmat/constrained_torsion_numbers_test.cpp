@@ -1,9 +1,11 @@
 // The numbers of the end section's points in the constrained-torsion figure
 // (problem 30 of the "Механика материалов" tab), read on the written
-// pictures of fresh sets: each stands clear of the drawing and nearer its
-// own point than any other point or the ruler's extension lines (a number
-// by one of them reads as the dimension's); and the letters the macro file
-// writes in each section's box, clear of the box's lines.
+// pictures of fresh sets and of every layout of the figure: each keeps a
+// point off every line (0.8pt over the bar's edge read as standing on it)
+// and stands nearer its own point than any other point or the ruler's
+// extension lines (a number by one of them reads as the dimension's), or
+// is led to its point; and the letters the macro file writes in each
+// section's box, clear of the box's lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "figures/picture_ink.h"
 #include "shell/latex.h"
 #include "shell/texout/channel.h"
+#include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
 
@@ -97,23 +100,59 @@ std::string NumbersOfThePicture(const std::string& text, const std::string& macr
       faults += " " + std::to_string(i) + " not written;";
       continue;
     }
-    const TextShape shape = ShapeOfPutText(content, UnitLengthAt(text, begin));
+    const double unit = UnitLengthAt(text, begin);
+    const TextShape shape = ShapeOfPutText(content, unit);
     const PlaceBox s = shape.Bounds();
     const PlaceBox b{x + s.x0, y + s.y0, x + s.x1, y + s.y1};
+    // A leader from just off the point to just off the number names the
+    // point whatever stands nearer; it is the number's, not a line to keep
+    // clear of.
+    bool led = false;
+    const std::regex leader(R"(\\mt\{)" + kNum + R"(\}\{)" + kNum + R"(\}\\pp\{)" + kNum +
+                            R"(\}\{)" + kNum + R"(\})");
+    const std::string picture =
+        without.substr(begin, without.find("\\end{picture}", begin) - begin);
+    for (auto it = std::sregex_iterator(picture.begin(), picture.end(), leader);
+         it != std::sregex_iterator(); ++it) {
+      const double x1 = std::stod((*it)[1]), y1 = std::stod((*it)[2]);
+      const double x2 = std::stod((*it)[3]), y2 = std::stod((*it)[4]);
+      if (std::hypot(x1 - px[i], y1 - py[i]) < 1.5 && Distance(b, x2, y2, x2, y2) < 1.5) {
+        led = true;
+        without.erase(without.find((*it)[0].str(), begin), (*it).length(0));
+        break;
+      }
+    }
     const double own = Distance(b, px[i], py[i], px[i], py[i]);
-    for (int j = 1; j <= 3; ++j) {
+    for (int j = 1; j <= 3 && !led; ++j) {
       if (j != i && Distance(b, px[j], py[j], px[j], py[j]) <= own) {
         faults += " " + std::to_string(i) + " by point " + std::to_string(j) + ";";
       }
     }
     for (const auto& [ex, ey1, ey2] : extensions) {
-      if (Distance(b, ex, ey1, ex, ey2) <= own) {
+      if (!led && Distance(b, ex, ey1, ex, ey2) <= own) {
         faults += " " + std::to_string(i) + " by the extension line at " + std::to_string(ex) + ";";
       }
     }
     FreePlaceFinder ink(UnitLengthAt(without, begin));
     ReadPictureInk(without, begin, without.find("\\end{picture}", begin), ink);
     if (ink.CostParts(shape, x, y).Touched()) faults += " " + std::to_string(i) + " touched;";
+    // Clear of lines: the number's ink grown so that a line's middle
+    // counted close by (within a point of it) comes within 1pt of the ink
+    // from a thin line's edge.
+    TextShape inkShape = shape;
+    for (PlaceBox& g : inkShape.glyphs) {
+      const PlaceBox k = LetterInkBox(g, unit);
+      const double grow = 0.2 / unit;
+      g = {k.x0 - grow, k.y0 - grow, k.x1 + grow, k.y1 + grow};
+    }
+    if (ink.CostParts(inkShape, x, y).close > 0) {
+      faults += " " + std::to_string(i) + " within a point of a line;";
+    }
+    // Nor does it read with a letter as one word ("h 2" across a wall), or
+    // stand nearer a letter than its own point ("3" over the b).
+    if (ink.TextsWithin(shape, x, y, led ? 0 : own * unit) > 0) {
+      faults += " " + std::to_string(i) + " by a letter;";
+    }
   }
   return faults;
 }
@@ -128,7 +167,62 @@ TEST(ConstrainedTorsionNumbersTest, EachNumberByItsOwnPointClearOfTheRuler) {
     const std::string head = main.substr(0, main.find("\\fbox{\\parbox{"));
     for (std::size_t v = 0; v < set.boxes.size(); ++v) {
       const std::string faults = NumbersOfThePicture(head + set.boxes[v], macros);
-      EXPECT_EQ(faults, "") << "variant " << v + 1;
+      EXPECT_EQ(faults, "") << "variant " << v + 1 << set.boxes[v];
+    }
+  }
+}
+
+// The torques' letters of one picture that stand within 3pt of another
+// text (the macro's b and h among them), judged on the picture without the
+// letter: "M_2 by a text" (M_2's index hung 2.4pt over the Z-section's b).
+std::string LoadLettersCrowded(const std::string& text) {
+  const std::size_t begin = text.rfind("\\begin{picture}(");
+  const std::size_t end = text.find("\\end{picture}", begin);
+  const std::string picture = text.substr(begin, end - begin);
+  const std::regex letter(R"(\\put\()" + kNum + "," + kNum +
+                          R"(\)\{(\\scriptsize \\Brown\{\$(M(?:_[12])?)\$\})\})");
+  std::string faults;
+  for (auto it = std::sregex_iterator(picture.begin(), picture.end(), letter);
+       it != std::sregex_iterator(); ++it) {
+    std::string without = text;
+    without.erase(begin + it->position(0), it->length(0));
+    const double unit = UnitLengthAt(without, begin);
+    FreePlaceFinder ink(unit);
+    ReadPictureInk(without, begin, without.find("\\end{picture}", begin), ink);
+    const TextShape shape = ShapeOfPutText((*it)[3].str(), unit);
+    if (ink.TextsWithin(shape, std::stod((*it)[1]), std::stod((*it)[2]), 3) > 0) {
+      faults += " " + (*it)[4].str() + " by a text;";
+    }
+  }
+  return faults;
+}
+
+// Every layout of the figure: each section under each load case, the
+// forces and torques of either sense (which sets the arrowheads and the
+// symbols' heads), the numbers placed and led as the written picture has
+// them, and the torques' letters apart from the section's.
+class ConstrainedTorsionLayoutTest : public StateTest {};
+
+TEST_F(ConstrainedTorsionLayoutTest, EveryLayoutNumbersClearAndByTheirPoints) {
+  const std::string macros = MacroFile();
+  const std::string head = MechHead(30, 1).main;
+  for (int section = 1; section <= 4; ++section) {
+    for (int load = 1; load <= 4; ++load) {
+      // P1 by P5, P2 by P6, M by P7 (below 10 negative), M1 by P4 (1: -5, 4: 2).
+      for (const int p4 : {1, 4}) {
+        for (const int p5 : {1, 20}) {
+          for (const int p6 : {1, 20}) {
+            for (const int p7 : {1, 20}) {
+              const MechParams p{section, load, 1, p4, p5, p6, p7};
+              const std::string page = head + MechVariant(30, p).main;
+              const std::string faults =
+                  NumbersOfThePicture(page, macros) + LoadLettersCrowded(page);
+              EXPECT_EQ(faults, "") << "P = " << section << " " << load << " 1 " << p4 << " " << p5
+                                    << " " << p6 << " " << p7;
+            }
+          }
+        }
+      }
     }
   }
 }

@@ -82,7 +82,8 @@ $M=8$~Н$\cdot$м
                    R"TXT()TXT"});
 }
 
-// Section D under two torques, no forces.
+// Section D under two torques, no forces: point 1's number led off the
+// bar's edges, which run closer than a number's height with its clearance.
 TEST_F(SectionProblemsGoldenTest, ConstrainedTorsionEndTorque) {
   ExpectMechGolden(30, 4, {4, 4, 2, 3, 7, 12, 14},
                    {R"TXT(\input{ris1.txt} Найти секториальный момент инерции $J_\omega$, момент инерции при кручении $J_d$, изгибно-крутильную характеристику $k$, бимомент $B$ сил $P_1$, $P_2$ и угол поворота $\varphi$ сечения $z=l_3$ стержня открытого профиля.  Секториальные координаты, бимомент и угол поворота положительны против хода часовой стрелки, если смотреть со свободного конца стержня; силы $P$ --- при растяжении.  Модуль упругости $E=2\cdot 10^5$~МПа, модуль сдвига  $G=8\cdot 10^4$~МПа, толщина стенки равна 1 мм. \\ \noindent
@@ -93,7 +94,9 @@ TEST_F(SectionProblemsGoldenTest, ConstrainedTorsionEndTorque) {
                    R"TXT(\noindent\begin{picture}(130,55)(-10,-20)%
 \thicklines\Red{\put(0,0){\usebox{\risD}}\put(55,12){\usebox{\vbigrmomentpt}}\put(110,12){\usebox{\vbigrmomentptm}}\put(55,29){\scriptsize \Brown{$M_1$}}
 \put(95,29){\scriptsize \Brown{$M_2$}}
-}\put(96.46,1.04){\tiny 1}
+}\put(102.32,-7.43){\tiny 1}
+\special{em:linewidth0.4pt}%
+\mt{100.65}{-1}\pp{101.88}{-2.9}
 \put(121.05,6.35){\tiny 2}
 \put(121.5,23.07){\tiny 3}
 \end{picture}
