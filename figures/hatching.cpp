@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "figures/bars.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "shell/error.h"
@@ -41,6 +42,16 @@ void DrawDashedLine(int n, double x1, double y1, double x2, double y2) {
   TexTextNum5("\\multiput(", ",", ")(", ",", "){", "}{\\mt{0}{0}", x1, y1, 2 * dx, 2 * dy, n);
   LineTo(dx, dy);
   TexWriteLn("}%");
+}
+
+void DrawDashedLineOmitting(int n, double x1, double y1, double x2, double y2,
+                            const std::vector<std::pair<double, double>>& omit) {
+  if (omit.empty()) return DrawDashedLine(n, x1, y1, x2, y2);
+  std::vector<std::pair<double, double>> dashes;
+  for (int k = 0; k < n; ++k) dashes.push_back({2.0 * k / (2 * n - 1), (2.0 * k + 1) / (2 * n - 1)});
+  TexWriteLn("%");
+  DrawPiecesOmitting(dashes, x1, y1, x2, y2, omit);
+  TexWriteLn("%");
 }
 
 void DrawDashedLineBetweenPoints(int a, int b, int n) {

@@ -6,6 +6,9 @@
 // stroke count Round(len/2).
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "shell/state.h"
 #include "shell/texout/writers.h"
 
@@ -25,6 +28,12 @@ void DrawDashedRay(int n, double x0, double y0, double angle, double len, double
 /// n dashes and n - 1 equal gaps: DrawDashedLine(3, 0, 0, 50, 0) writes
 /// "\multiput(0,0)(20,0){3}{\mt{0}{0}\pp{10}{0}}%" and a line end.
 void DrawDashedLine(int n, double x1, double y1, double x2, double y2);
+/// DrawDashedLine's dashes without what lies in the stretches given
+/// (fractions of the line's length from (x1, y1), in order), the pieces as
+/// path segments on a line of their own ended by "%" (DrawPiecesOmitting). With no
+/// stretches it is DrawDashedLine.
+void DrawDashedLineOmitting(int n, double x1, double y1, double x2, double y2,
+                            const std::vector<std::pair<double, double>>& omit);
 /// DrawDashedLine with n dashes from point a to point b.
 void DrawDashedLineBetweenPoints(int a, int b, int n);
 /// DrawDashedLine from point a to point b with n = Round(|xb - xa|/step): the

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,42 @@ StaticsParams Params(int p1, int p2, int p4, int p5, int p6, int p7) {
   return {p1, p2, 1, p4, p5, p6, p7};
 }
 
+struct DashedRun {
+  int dashes = 0;
+  double dx = 0, dy = 0;
+};
+
+// The box's dashed edges in the order written: each a \multiput of one
+// dash or, where it passes a support, its dashes one by one on a line of
+// their own, a gap where the support stands and a stub into the ring of a
+// hinge at its end. A broken edge's count is that of its whole dashes'
+// period over its length.
+std::vector<DashedRun> DashedRuns(const std::string& text) {
+  static const std::regex run(
+      R"(\\multiput\([^)]*\)\(([-0-9.]+),([-0-9.]+)\)\{(\d+)\}\{\\mt\{0\}\{0\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\}\}%)");
+  static const std::regex pieces(R"((\\mt\{[-0-9.]+\}\{[-0-9.]+\}\\pp\{[-0-9.]+\}\{[-0-9.]+\})+%)");
+  static const std::regex piece(R"(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\})");
+  std::vector<DashedRun> runs;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, run)) {
+      const int n = std::stoi(m[3]);
+      runs.push_back({n, (n - 1) * std::stod(m[1]) + std::stod(m[4]), (n - 1) * std::stod(m[2]) + std::stod(m[5])});
+    } else if (std::regex_match(line, pieces)) {
+      double x0 = NAN, y0 = NAN, x1 = 0, y1 = 0, dash = 0;
+      for (std::sregex_iterator p(line.begin(), line.end(), piece), end; p != end; ++p) {
+        if (std::isnan(x0)) x0 = std::stod((*p)[1]), y0 = std::stod((*p)[2]);
+        x1 = std::stod((*p)[3]), y1 = std::stod((*p)[4]);
+        dash = std::max(dash, std::hypot(x1 - std::stod((*p)[1]), y1 - std::stod((*p)[2])));
+      }
+      const double length = std::hypot(x1 - x0, y1 - y0);
+      runs.push_back({static_cast<int>(std::lround((length / dash + 1) / 2)), x1 - x0, y1 - y0});
+    }
+  }
+  return runs;
+}
+
 TEST_F(SpaceTrussTest, HeadsOfBothProblems) {
   const StaticsWritten truss = StaticsHead(11);
   EXPECT_NE(truss.ans.find(" & $S_1$& $S_2$& $S_3$& $S_4$& $S_5$& $S_6$\\\\\\hline\n"),
@@ -91,7 +128,7 @@ TEST_F(SpaceTrussTest, WorkedVariants) {
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(forces[k], c.forces[k], 0.0005 + 1e-9) << k + 1;
     EXPECT_EQ(truss.ans.find("-0.000"), std::string::npos);
     // The box's twelve dashed edges, two more to a support left of it.
-    EXPECT_EQ(CountOf(truss.main, "\\multiput"), c.dashedLeft ? 14 : 12);
+    EXPECT_EQ(DashedRuns(truss.main).size(), c.dashedLeft ? 14u : 12u);
 
     ResetState();
     StaticsHead(21, 3);
@@ -201,23 +238,6 @@ TEST_F(SpaceTrussTest, LoadsKeepWithinThePicture) {
 
 // A dashed line "\multiput(x,y)(sx,sy){n}{\mt{0}{0}\pp{px}{py}}": its
 // number of dashes and its run from the first dash's start to the last's end.
-struct DashedRun {
-  int dashes = 0;
-  double dx = 0, dy = 0;
-};
-
-std::vector<DashedRun> DashedRuns(const std::string& text) {
-  static const std::regex run(
-      R"(\\multiput\([^)]*\)\(([-0-9.]+),([-0-9.]+)\)\{(\d+)\}\{\\mt\{0\}\{0\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\}\})");
-  std::vector<DashedRun> runs;
-  for (std::sregex_iterator m(text.begin(), text.end(), run), end; m != end; ++m) {
-    const int n = std::stoi((*m)[3]);
-    runs.push_back({n, (n - 1) * std::stod((*m)[1]) + std::stod((*m)[4]),
-                    (n - 1) * std::stod((*m)[2]) + std::stod((*m)[5])});
-  }
-  return runs;
-}
-
 // The box's dashed edges keep the printed a : b : c : d in both problems and
 // every box of the table: the width edges b, the front lower edge with its
 // run to point 9 b + d, the heights c, the oblique depth edges a at 0.4
@@ -324,6 +344,24 @@ TEST_F(SpaceTrussTest, BarsKeepOffTheHingesGrounds) {
               }
             }
   EXPECT_GT(turned, 0);
+}
+
+// The box's dashed edges and the dimensions' extension lines stop short of
+// every support they meet, in every configuration: an edge down from a top
+// corner's hinge ran through its triangle and hatching, and so did the
+// ticks of b and d under the front corners' hinges.
+TEST_F(SpaceTrussTest, ConstructionLinesStopShortOfTheSupports) {
+  StaticsHead(11);
+  for (int p1 = 1; p1 <= 2; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p4 = 1; p4 <= 3; ++p4)
+        for (int p5 = 1; p5 <= 6; ++p5)
+          for (int p6 = 1; p6 <= 2; ++p6)
+            for (int p7 = 1; p7 <= 6; ++p7) {
+              SCOPED_TRACE(::testing::Message() << p1 << p2 << p4 << p5 << p6 << p7);
+              const std::string main = StaticsVariant(11, Params(p1, p2, p4, p5, p6, p7)).main;
+              EXPECT_EQ(LinesIntoHingeSupports(main), std::vector<std::string>{});
+            }
 }
 
 TEST_F(SpaceTrussTest, ALoadOnTheWrongAxisIsCaught) {
