@@ -82,8 +82,8 @@ bool Meet(const Rect& a, const Rect& b, double gap) {
 }
 
 std::vector<std::pair<double, double>> StretchesAtSupports(const Segment& s,
-                                                          const std::vector<Placed>& supports,
-                                                          double clear) {
+                                                           const std::vector<Placed>& supports,
+                                                           double clear) {
   std::vector<std::pair<double, double>> in;
   for (const Placed& p : supports) {
     const SupportInk ink = InkOf(p.x, p.y, p.ground);
@@ -94,14 +94,21 @@ std::vector<std::pair<double, double>> StretchesAtSupports(const Segment& s,
     Rect narrow = widened(ink.narrow);
     const double toSide[4] = {p.x - ink.narrow.x0, ink.narrow.x1 - p.x, p.y - ink.narrow.y0,
                               ink.narrow.y1 - p.y};
-    const double* nearest = std::min_element(toSide, toSide + 4, [](double a, double b) {
-      return std::fabs(a) < std::fabs(b);
-    });
+    const double* nearest = std::min_element(
+        toSide, toSide + 4, [](double a, double b) { return std::fabs(a) < std::fabs(b); });
     switch (nearest - toSide) {
-      case 0: narrow.x0 = ink.narrow.x0; break;
-      case 1: narrow.x1 = ink.narrow.x1; break;
-      case 2: narrow.y0 = ink.narrow.y0; break;
-      default: narrow.y1 = ink.narrow.y1; break;
+      case 0:
+        narrow.x0 = ink.narrow.x0;
+        break;
+      case 1:
+        narrow.x1 = ink.narrow.x1;
+        break;
+      case 2:
+        narrow.y0 = ink.narrow.y0;
+        break;
+      default:
+        narrow.y1 = ink.narrow.y1;
+        break;
     }
     for (const Rect& r : {narrow, widened(ink.wide), widened(ink.ground)}) {
       const auto [t0, t1] = FractionsInside(s, r);

@@ -54,8 +54,8 @@ struct Placed {
 /// {0.25 + 1.3/40, 0.25 + 12/40}: from 1.3 under the hinge to 1.5 under
 /// the hatching.
 std::vector<std::pair<double, double>> StretchesAtSupports(const Segment& s,
-                                                          const std::vector<Placed>& supports,
-                                                          double clear);
+                                                           const std::vector<Placed>& supports,
+                                                           double clear);
 
 /// A support to draw: its hinge (a point number), the ground its table
 /// gives it, and the unit directions of what leaves the hinge (links,

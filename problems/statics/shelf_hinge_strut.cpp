@@ -9,11 +9,11 @@
 
 #include "figures/bars.h"
 #include "figures/boxkit.h"
-#include "figures/support_grounds.h"
 #include "figures/figstate.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/solver.h"
+#include "figures/support_grounds.h"
 #include "figures/vectors.h"
 #include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"

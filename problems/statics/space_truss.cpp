@@ -136,9 +136,9 @@ void DrawBoxEdge(const std::vector<support_grounds::Placed>& supports, int i, in
 
 void DrawTick(const std::vector<support_grounds::Placed>& supports, double x, double y,
               double len) {
-  DrawLineOmitting(x, y, x, y - len,
-                   support_grounds::StretchesAtSupports({x, y, x, y - len}, supports,
-                                                        kClearOfSupport));
+  DrawLineOmitting(
+      x, y, x, y - len,
+      support_grounds::StretchesAtSupports({x, y, x, y - len}, supports, kClearOfSupport));
 }
 
 // Picture points 1..12 for the box a (depth, oblique), b (width), c (height)

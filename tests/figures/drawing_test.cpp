@@ -164,7 +164,10 @@ TEST_F(DrawingTest, LinesPastSupports) {
     const std::vector<sg::Placed>& supports;
     std::vector<std::pair<double, double>> stretches;
   } stretchCases[] = {
-      {"down through the ring, triangle and ground", {0, 10, 0, -30}, below, {{0.25 + 1.3 / 40, 0.55}}},
+      {"down through the ring, triangle and ground",
+       {0, 10, 0, -30},
+       below,
+       {{0.25 + 1.3 / 40, 0.55}}},
       {"level through the ring", {-20, 0, 20, 0}, below, {}},
       {"across the ground", {-20, -9.5, 20, -9.5}, below, {{10.5 / 40, 29.5 / 40}}},
       {"under the hatching's margin", {-20, -12.5, 20, -12.5}, below, {}},
@@ -181,14 +184,22 @@ TEST_F(DrawingTest, LinesPastSupports) {
     }
   }
   const Case cases[] = {
-      {"a gap", [] { DrawLineOmitting(0, 0, 10, 0, {{0.3, 0.5}}); },
+      {"a gap",
+       [] {
+         DrawLineOmitting(0, 0, 10, 0, {{0.3, 0.5}});
+       },
        "\\mt{0}{0}\\pp{3}{0}\\mt{5}{0}\\pp{10}{0}"},
       {"stubs at the ends stay, a short piece between gaps goes",
-       [] { DrawLineOmitting(0, 0, 10, 0, {{0.05, 0.4}, {0.55, 0.98}}); },
+       [] {
+         DrawLineOmitting(0, 0, 10, 0, {{0.05, 0.4}, {0.55, 0.98}});
+       },
        "\\mt{0}{0}\\pp{0.5}{0}\\mt{9.8}{0}\\pp{10}{0}"},
       {"dashes with no gap", [] { DrawDashedLineOmitting(3, 0, 0, 50, 0, {}); },
        "\\multiput(0,0)(20,0){3}{\\mt{0}{0}\\pp{10}{0}}%\n"},
-      {"dashes about a gap", [] { DrawDashedLineOmitting(3, 0, 0, 50, 0, {{0.5, 0.7}}); },
+      {"dashes about a gap",
+       [] {
+         DrawDashedLineOmitting(3, 0, 0, 50, 0, {{0.5, 0.7}});
+       },
        "%\n\\mt{0}{0}\\pp{10}{0}\\mt{20}{0}\\pp{25}{0}\\mt{40}{0}\\pp{50}{0}%\n"},
   };
   for (const Case& c : cases) Check(c);

@@ -402,8 +402,8 @@ std::vector<Stroke> ReadStrokes(const std::string& text) {
 std::vector<Stroke> ReadAllStrokes(const std::string& text) {
   const std::string num = R"(([-\d.]+))";
   const std::regex dashes(R"(\\multiput\()" + num + "," + num + R"(\)\()" + num + "," + num +
-                          R"(\)\{(\d+)\}\{\\mt\{)" + num + R"(\}\{)" + num + R"(\}\\pp\{)" +
-                          num + R"(\}\{)" + num + R"(\}\})");
+                          R"(\)\{(\d+)\}\{\\mt\{)" + num + R"(\}\{)" + num + R"(\}\\pp\{)" + num +
+                          R"(\}\{)" + num + R"(\}\})");
   const std::regex hatch(R"(\\put\()" + num + "," + num + R"(\)\{\\strich([du])\{(\d+)\}\})");
   std::vector<Stroke> out = ReadStrokes(std::regex_replace(text, dashes, ""));
   for (std::sregex_iterator m(text.begin(), text.end(), dashes), end; m != end; ++m) {
@@ -469,7 +469,8 @@ std::vector<std::string> LinesIntoHingeSupports(const std::string& text) {
     }
     const eqcheck::Vec2 centre{h.x, h.y};
     for (const Stroke& l : lines) {
-      const double dFrom = Length(l.from, centre), dTo = Length(l.to, centre), len = Length(l.from, l.to);
+      const double dFrom = Length(l.from, centre), dTo = Length(l.to, centre),
+                   len = Length(l.from, l.to);
       bool into = false;
       if (std::min(dFrom, dTo) < 2) {
         // From the hinge between the triangle's legs or over the ground's
@@ -479,11 +480,12 @@ std::vector<std::string> LinesIntoHingeSupports(const std::string& text) {
         const double angle = std::atan2(d.y, d.x) * 180 / 3.14159265358979;
         into = len > 2.5 && angle > -136 && angle < -44;
       } else {
-        for (const auto& p : kParts) into |= SegmentsCross(l.from, l.to, turned(p[0], p[1]), turned(p[2], p[3]));
+        for (const auto& p : kParts)
+          into |= SegmentsCross(l.from, l.to, turned(p[0], p[1]), turned(p[2], p[3]));
       }
       if (into) {
-        found.push_back("the " + h.name + " at " + at(h.x, h.y) + " and the line from " + at(l.from.x, l.from.y) +
-                        " to " + at(l.to.x, l.to.y));
+        found.push_back("the " + h.name + " at " + at(h.x, h.y) + " and the line from " +
+                        at(l.from.x, l.from.y) + " to " + at(l.to.x, l.to.y));
       }
     }
   }

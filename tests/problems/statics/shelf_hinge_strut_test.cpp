@@ -212,7 +212,8 @@ TEST_F(ShelfHingeStrutTest, TheFigureNamesWhatTheAnswersUse) {
 TEST_F(ShelfHingeStrutTest, TheFloorStopsShortOfTheSupports) {
   const auto check = [](const StaticsParams& p, int level) {
     SCOPED_TRACE(testing::Message() << "L" << level << " " << p[1] << p[2] << p[3] << p[4] << p[5]);
-    EXPECT_EQ(LinesIntoHingeSupports(StaticsVariant(14, p, level).main), std::vector<std::string>{});
+    EXPECT_EQ(LinesIntoHingeSupports(StaticsVariant(14, p, level).main),
+              std::vector<std::string>{});
   };
   // Above level 1 P4 places B and C and P2 + P3 + P5 sizes the shelf.
   StaticsHead(14, 7);

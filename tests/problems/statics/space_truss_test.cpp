@@ -68,7 +68,8 @@ std::vector<DashedRun> DashedRuns(const std::string& text) {
   static const std::regex run(
       R"(\\multiput\([^)]*\)\(([-0-9.]+),([-0-9.]+)\)\{(\d+)\}\{\\mt\{0\}\{0\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\}\})"
       R"(|%\n((\\mt\{[-0-9.]+\}\{[-0-9.]+\}\\pp\{[-0-9.]+\}\{[-0-9.]+\})+)%)");
-  static const std::regex piece(R"(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\})");
+  static const std::regex piece(
+      R"(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\})");
   std::vector<DashedRun> runs;
   for (std::sregex_iterator m(text.begin(), text.end(), run), end; m != end; ++m) {
     if ((*m)[3].matched) {
@@ -313,7 +314,8 @@ TEST_F(SpaceTrussTest, BarsKeepOffTheHingesGrounds) {
   ForEveryTruss([&](const std::string& main) {
     const std::size_t from = main.find("em:linewidth0.9pt}");
     ASSERT_NE(from, std::string::npos);
-    const std::vector<Stroke> bars = ReadStrokes(main.substr(from, main.find("\\spe", from) - from));
+    const std::vector<Stroke> bars =
+        ReadStrokes(main.substr(from, main.find("\\spe", from) - from));
     ASSERT_EQ(bars.size(), 6u);
     for (const Drawn& h : OfKind(ReadPicture(main), Drawn::kBox)) {
       // The macro file's hinge from its centre: legs, ground and
@@ -327,12 +329,15 @@ TEST_F(SpaceTrussTest, BarsKeepOffTheHingesGrounds) {
         up = {0, -1}, at = [&](double x, double y) { return eqcheck::Vec2{h.x + x, h.y - y}; };
       } else if (h.name == "lefthing" || h.name == "righthing") {
         const double turn = h.name == "lefthing" ? -1 : 1;
-        up = {-turn, 0}, at = [&, turn](double x, double y) { return eqcheck::Vec2{h.x - turn * y, h.y + x}; };
+        up = {-turn, 0}, at = [&, turn](double x, double y) {
+          return eqcheck::Vec2{h.x - turn * y, h.y + x};
+        };
       } else {
         continue;
       }
       turned += h.name != "hing";
-      const double lines[4][4] = {{-0.6, -1.4, -4, -8.5}, {0.6, -1.4, 4, -8.5}, {-8, -8.5, 8, -8.5}, {-8, -10.5, 8, -10.5}};
+      const double lines[4][4] = {
+          {-0.6, -1.4, -4, -8.5}, {0.6, -1.4, 4, -8.5}, {-8, -8.5, 8, -8.5}, {-8, -10.5, 8, -10.5}};
       for (const Stroke& bar : bars) {
         const double dFrom = Length(bar.from, {h.x, h.y}), dTo = Length(bar.to, {h.x, h.y});
         if (std::min(dFrom, dTo) < 2) {
