@@ -1,5 +1,6 @@
 #include "figures/bars.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "figures/primitives.h"
@@ -23,6 +24,31 @@ Trim TrimBothEnds(double x1, double y1, double x2, double y2, double gap) {
 }
 
 }  // namespace
+
+void DrawPiecesOmitting(const std::vector<std::pair<double, double>>& pieces, double x1, double y1,
+                        double x2, double y2, const std::vector<std::pair<double, double>>& omit) {
+  const double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
+  for (auto [from, to] : pieces) {
+    const double whole = to - from;
+    const auto draw = [&](double t0, double t1) {
+      if ((t1 - t0) * len >= 2 || t1 - t0 >= whole || t0 == 0 || t1 == 1) {
+        DrawLine(x1 + t0 * dx, y1 + t0 * dy, x1 + t1 * dx, y1 + t1 * dy);
+      }
+    };
+    for (const auto& [o0, o1] : omit) {
+      if (o1 <= from || o0 >= to) continue;
+      if (o0 > from) draw(from, o0);
+      from = std::max(from, o1);
+      if (from >= to) break;
+    }
+    if (from < to) draw(from, to);
+  }
+}
+
+void DrawLineOmitting(double x1, double y1, double x2, double y2,
+                      const std::vector<std::pair<double, double>>& omit) {
+  DrawPiecesOmitting({{0, 1}}, x1, y1, x2, y2, omit);
+}
 
 void DrawLineTrimmed(double x1, double y1, double x2, double y2, double gap) {
   const Trim t = TrimBothEnds(x1, y1, x2, y2, gap);

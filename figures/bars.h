@@ -2,6 +2,9 @@
 // instead of crossing it. Points are read from PointX/PointY.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 /// The segment shortened by gap at both ends: DrawLineTrimmed(0, 0, 10, 0, 1.5)
 /// writes "\mt{1.5}{0}\pp{8.5}{0}". A zero-length input writes a zero-length
 /// segment at the point; a gap beyond half the length draws it reversed.
@@ -12,6 +15,17 @@ void DrawLineTrimmedAns(double x1, double y1, double x2, double y2, double gap);
 void DrawLineTrimmedBoth(double x1, double y1, double x2, double y2, double gap);
 /// The same as DrawLineTrimmedAns.
 void DrawLineTrimmedBothAns(double x1, double y1, double x2, double y2, double gap);
+/// Of the pieces of the segment (fractions of its length from (x1, y1)),
+/// what lies outside the stretches omit (in order), each as a path segment;
+/// what a stretch cuts down to shorter than 2 is left out (a stray mark
+/// between two parts of a support) unless it holds an end of the segment
+/// (a line's stub into the ring of the hinge it ends at).
+void DrawPiecesOmitting(const std::vector<std::pair<double, double>>& pieces, double x1, double y1,
+                        double x2, double y2, const std::vector<std::pair<double, double>>& omit);
+/// The segment without the stretches omit: DrawLineOmitting(0, 0, 10, 0,
+/// {{0.3, 0.5}}) writes "\mt{0}{0}\pp{3}{0}\mt{5}{0}\pp{10}{0}".
+void DrawLineOmitting(double x1, double y1, double x2, double y2,
+                      const std::vector<std::pair<double, double>>& omit);
 /// The bar between the hinges at points a and b, trimmed by HingeGap.
 void DrawBarBetweenHinges(int a, int b);
 /// DrawBarBetweenHinges into the first answer file, with a line end.

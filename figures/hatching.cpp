@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "figures/bars.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "shell/error.h"

@@ -28,6 +28,23 @@ bool Crosses(const Segment& s, const Rect& r) {
   return false;
 }
 
+// The fractions of s inside r, [t0, t1]; t0 >= t1 when it misses r.
+std::pair<double, double> FractionsInside(const Segment& s, const Rect& r) {
+  double t0 = 0, t1 = 1;
+  const double from[2] = {s.x1, s.y1}, d[2] = {s.x2 - s.x1, s.y2 - s.y1};
+  const double lo[2] = {r.x0, r.y0}, hi[2] = {r.x1, r.y1};
+  for (int k = 0; k < 2; ++k) {
+    if (std::fabs(d[k]) < 1e-12) {
+      if (from[k] <= lo[k] || from[k] >= hi[k]) return {1, 0};
+      continue;
+    }
+    const double a = (lo[k] - from[k]) / d[k], b = (hi[k] - from[k]) / d[k];
+    t0 = std::max(t0, std::min(a, b));
+    t1 = std::min(t1, std::max(a, b));
+  }
+  return {t0, t1};
+}
+
 }  // namespace
 
 SupportInk InkOf(double x, double y, int g) {
@@ -62,6 +79,55 @@ bool LeavesInto(int g, double dx, double dy) {
 
 bool Meet(const Rect& a, const Rect& b, double gap) {
   return a.x0 < b.x1 + gap && b.x0 < a.x1 + gap && a.y0 < b.y1 + gap && b.y0 < a.y1 + gap;
+}
+
+std::vector<std::pair<double, double>> StretchesAtSupports(const Segment& s,
+                                                           const std::vector<Placed>& supports,
+                                                           double clear) {
+  std::vector<std::pair<double, double>> in;
+  for (const Placed& p : supports) {
+    const SupportInk ink = InkOf(p.x, p.y, p.ground);
+    const auto widened = [clear](Rect r) {
+      return Rect{r.x0 - clear, r.y0 - clear, r.x1 + clear, r.y1 + clear};
+    };
+    // The triangle's narrow half keeps its own edge on the side of the ring.
+    Rect narrow = widened(ink.narrow);
+    const double toSide[4] = {p.x - ink.narrow.x0, ink.narrow.x1 - p.x, p.y - ink.narrow.y0,
+                              ink.narrow.y1 - p.y};
+    const double* nearest = std::min_element(
+        toSide, toSide + 4, [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+    switch (nearest - toSide) {
+      case 0:
+        narrow.x0 = ink.narrow.x0;
+        break;
+      case 1:
+        narrow.x1 = ink.narrow.x1;
+        break;
+      case 2:
+        narrow.y0 = ink.narrow.y0;
+        break;
+      default:
+        narrow.y1 = ink.narrow.y1;
+        break;
+    }
+    for (const Rect& r : {narrow, widened(ink.wide), widened(ink.ground)}) {
+      const auto [t0, t1] = FractionsInside(s, r);
+      if (t0 < t1) in.push_back({t0, t1});
+    }
+  }
+  std::sort(in.begin(), in.end());
+  // Less than two margins between two parts of one support's ink (beside a
+  // triangle's foot, over the ground's end) would leave a stray mark there.
+  const double join = 2 * clear / std::max(std::hypot(s.x2 - s.x1, s.y2 - s.y1), 1e-9);
+  std::vector<std::pair<double, double>> merged;
+  for (const auto& t : in) {
+    if (!merged.empty() && t.first <= merged.back().second + join) {
+      merged.back().second = std::max(merged.back().second, t.second);
+    } else {
+      merged.push_back(t);
+    }
+  }
+  return merged;
 }
 
 std::vector<int> FittingGrounds(const std::vector<Support>& sup,

@@ -39,6 +39,24 @@ bool LeavesInto(int g, double dx, double dy);
 /// Whether the rectangles come within gap of each other.
 bool Meet(const Rect& a, const Rect& b, double gap);
 
+/// A support as drawn: its hinge and its ground.
+struct Placed {
+  double x, y;
+  int ground;
+};
+/// The stretches of the segment, as fractions of its length from (x1, y1),
+/// in order and apart, that come within clear of a support's triangle or
+/// ground, so that a line drawn past a support can stop short of its ink.
+/// Toward its own hinge a triangle keeps no margin: lines that meet at the
+/// hinge (a box's edges at its corner) run on to its ring; stretches less
+/// than 2·clear apart are one. For a support
+/// below a hinge at (0, 0), the vertical segment (0, 10)-(0, -30) gives
+/// {0.25 + 1.3/40, 0.25 + 12/40}: from 1.3 under the hinge to 1.5 under
+/// the hatching.
+std::vector<std::pair<double, double>> StretchesAtSupports(const Segment& s,
+                                                           const std::vector<Placed>& supports,
+                                                           double clear);
+
 /// A support to draw: its hinge (a point number), the ground its table
 /// gives it, and the unit directions of what leaves the hinge (links,
 /// angle marks' sides).

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "figures/bars.h"
 #include "figures/boxkit.h"
@@ -12,6 +13,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/solver.h"
+#include "figures/support_grounds.h"
 #include "figures/vectors.h"
 #include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
@@ -156,8 +158,9 @@ void DrawStrut(bool blue) {
 // stands to b and AD as printed; a recedes at 45 degrees halved, as a
 // cabinet view draws depth, kept within a range that leaves the bars, the
 // hinge and the strut room. A shelf far wider than high keeps a height the
-// strut and its letters fit in and grows wider instead.
-void ScaleShelf() {
+// strut and its letters fit in and grows wider instead. hingeC is the
+// corner of the strut's floor hinge.
+void ScaleShelf(int hingeC) {
   constexpr double kWidthMost = 77, kWidthLeast = 44, kHeightMost = 44, kHeightLeast = 10;
   constexpr double kDepthLeast = 22, kDepthMost = 30;
   double s = std::min(kWidthMost / sh.b, kHeightMost / sh.c);
@@ -167,9 +170,51 @@ void ScaleShelf() {
   BoxWidth = sh.b * s;
   BoxHeight = sh.c * s;
   BoxDepth = std::clamp(0.5 * sh.a * s, kDepthLeast, kDepthMost);
+  // Under a shelf lower than that the floor's back left corner comes out
+  // level with the shelf's front face: a support there stood across the
+  // face, so the depth grows until its hatching stands a margin above it.
+  const double shift = 0.707 * BoxDepth;
+  if (hingeC == 6 && BoxHeight > shift - 12 && BoxHeight - 2 < shift + 3) {
+    BoxDepth = (BoxHeight + 12) / 0.707;
+  }
   SetCubePoints();
   PointX[9] = PointX[2] + BoxWidth * sh.ad / sh.b;
   PointY[9] = PointY[2];
+}
+
+// The floor's edges and the ground along its front edge stop short of the
+// support at C where they meet it: an edge from a corner up to C's hinge ran
+// through its ground, and the ground's hatching under a front corner's.
+void DrawFloor() {
+  const std::vector<support_grounds::Placed> c = {
+      {PointX[sh.strutC], PointY[sh.strutC], support_grounds::kBelow}};
+  constexpr double kClear = 1.5;
+  const auto at = [&](double x1, double y1, double x2, double y2) {
+    return support_grounds::StretchesAtSupports({x1, y1, x2, y2}, c, kClear);
+  };
+  bool broken = false;
+  for (int i : {5, 6, 7}) broken |= !at(PointX[i], PointY[i], PointX[i + 1], PointY[i + 1]).empty();
+  SetLineWidth(4);
+  if (broken) {
+    for (int i : {5, 6, 7}) {
+      DrawLineOmitting(PointX[i], PointY[i], PointX[i + 1], PointY[i + 1],
+                       at(PointX[i], PointY[i], PointX[i + 1], PointY[i + 1]));
+    }
+  } else {
+    MoveToPoint(5);
+    for (int i : {6, 7, 8}) LineToPoint(i);
+  }
+  SetLineWidth(1);
+  // The hatching's strokes reach 2 under the edge, 2 apart: it is laid in
+  // whole strokes over what the support leaves free along its far edge.
+  const double w = BoxWidth;
+  double from = 0;
+  for (const auto& [t0, t1] : at(0, -2, w, -2)) {
+    const double to = std::floor(t0 * w / 2) * 2;
+    if (to > from) PutHatchUD(-1, from, 0, to - from);
+    from = std::max(from, std::ceil(t1 * w / 2) * 2);
+  }
+  if (from < w) PutHatchUD(-1, from, 0, w - from);
 }
 
 // The shelf's top with its front thickness, the floor under it and the
@@ -184,11 +229,7 @@ void DrawShelf() {
   LineTo(w, h);
   DrawLine(w, h - t, PointX[3], PointY[3] - t);
   LineTo(PointX[3], PointY[3]);
-  SetLineWidth(4);
-  MoveToPoint(5);
-  for (int i : {6, 7, 8}) LineToPoint(i);
-  SetLineWidth(1);
-  PutHatchUD(-1, 0, 0, w);
+  DrawFloor();
 }
 
 // C's \put point: (dx, dy) off its hinge where no ink comes within the
@@ -317,14 +358,6 @@ void Statics14AltVariant() {
   sh.f = VariantParam6;
   sh.g = VariantParam6 + VariantParam4;
   SetSpacePoints();
-  ScaleShelf();
-  static const int kA[4] = {0, 2, 3, 9};
-  sh.hingeA = kA[VariantParam1];
-  int rest[2], n = 0;
-  for (int q : {2, 3, 9})
-    if (q != sh.hingeA) rest[n++] = q;
-  sh.bar1 = rest[VariantParam2 - 1];
-  sh.bar2 = rest[VariantParam3 - 1];
   if (VariantParam4 <= 3) {
     sh.strutB = 4;
     sh.strutC = 4 + VariantParam4;
@@ -332,6 +365,14 @@ void Statics14AltVariant() {
     sh.strutB = 1;
     sh.strutC = 2 + VariantParam4;
   }
+  ScaleShelf(sh.strutC);
+  static const int kA[4] = {0, 2, 3, 9};
+  sh.hingeA = kA[VariantParam1];
+  int rest[2], n = 0;
+  for (int q : {2, 3, 9})
+    if (q != sh.hingeA) rest[n++] = q;
+  sh.bar1 = rest[VariantParam2 - 1];
+  sh.bar2 = rest[VariantParam3 - 1];
   sh.forceCorner = VariantParam5 <= 2 ? 1 : 4;
   sh.alongX = VariantParam5 % 2 == 1;
 
@@ -434,7 +475,7 @@ void Statics14Variant() {
   // stands at D it is h from corner 3.
   sh.ad = cf.hinge == 2 ? h : b - h;
   SetSpacePoints();
-  ScaleShelf();
+  ScaleShelf(cf.strutC);
   sh.bar1 = cf.bar1;
   sh.bar2 = cf.bar2;
   sh.hingeA = cf.hinge;

@@ -2,6 +2,7 @@
 #include "problems/statics/space_truss.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -11,6 +12,7 @@
 #include "figures/bars.h"
 #include "figures/boxkit.h"
 #include "figures/figstate.h"
+#include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/solver.h"
 #include "figures/support_grounds.h"
@@ -63,7 +65,7 @@ bool SegmentsCross(double ax, double ay, double bx, double by, double cx, double
 // corner): then on a wall to its left, else to its right, else hanging from
 // above (a bar from the joint down to the front corner passes just right of
 // a hinge at point 10).
-const char* Statics11HingeBox(const SpaceTrussConfig& t, int at) {
+support_grounds::Ground Statics11HingeGround(const SpaceTrussConfig& t, int at) {
   // Each drawing's legs and ground (and the hatching's far edge), from the
   // hinge's centre, as the macro file draws them.
   struct Line {
@@ -107,9 +109,40 @@ const char* Statics11HingeBox(const SpaceTrussConfig& t, int at) {
   };
   for (const support_grounds::Ground g : {support_grounds::kBelow, support_grounds::kLeft, support_grounds::kRight,
                                           support_grounds::kAbove}) {
-    if (fits(g)) return support_grounds::kGroundBoxes[g];
+    if (fits(g)) return g;
   }
-  return "hing";
+  return support_grounds::kBelow;
+}
+
+// The supports' hinges and grounds, of bars 1, 2, 3, 5 and 6.
+std::vector<support_grounds::Placed> Statics11Supports(const SpaceTrussConfig& t) {
+  std::vector<support_grounds::Placed> out;
+  for (int k : {1, 2, 3, 5, 6}) {
+    const int at = t.second[static_cast<std::size_t>(k)];
+    out.push_back({X(at), Y(at), Statics11HingeGround(t, at)});
+  }
+  return out;
+}
+
+// The box's edges and the dimensions' extension lines are construction
+// lines: where one meets a support, it stops short of the triangle and the
+// hatching (an edge down from a top corner's hinge ran through them).
+constexpr double kClearOfSupport = 1.5;
+
+void DrawBoxEdge(const std::vector<support_grounds::Placed>& supports, int i, int j, int n) {
+  std::vector<std::array<double, 2>> gaps;
+  for (const auto& [t0, t1] :
+       support_grounds::StretchesAtSupports({X(i), Y(i), X(j), Y(j)}, supports, kClearOfSupport)) {
+    gaps.push_back({t0, t1});
+  }
+  DrawDashedLineWithGaps(n, X(i), Y(i), X(j), Y(j), gaps);
+}
+
+void DrawTick(const std::vector<support_grounds::Placed>& supports, double x, double y,
+              double len) {
+  DrawLineOmitting(
+      x, y, x, y - len,
+      support_grounds::StretchesAtSupports({x, y, x, y - len}, supports, kClearOfSupport));
 }
 
 // Picture points 1..12 for the box a (depth, oblique), b (width), c (height)
@@ -139,7 +172,7 @@ void Statics11PlaceBox(const SpaceTrussConfig& t, std::uint8_t idx) {
 
 // The box's dashed edges with the dimensions a, b, c, d; problem 21 with the
 // axes from point 6, reaching as far past the box as in the first figure.
-void Statics11DrawBox(std::uint8_t idx) {
+void Statics11DrawBox(std::uint8_t idx, const std::vector<support_grounds::Placed>& supports) {
   if (idx == 21) {
     TexWrite("\\Red{");
     DrawVector(0, 1, X(6), Y(6), BoxHeight + 11);
@@ -151,10 +184,10 @@ void Statics11DrawBox(std::uint8_t idx) {
     PutLabel("$y$", X(7) + 30, Y(7) + 4);
   }
   for (auto [i, j] : {std::pair{1, 2}, {2, 3}, {3, 4}, {5, 6}, {6, 7}, {7, 8}, {1, 4}}) {
-    DrawDashedGridLines(i, j, 6);
+    DrawBoxEdge(supports, i, j, 6);
   }
-  DrawDashedGridLines(9, 8, 8);
-  for (auto [i, j] : {std::pair{1, 5}, {2, 6}, {3, 7}, {4, 8}}) DrawDashedGridLines(i, j, 6);
+  DrawBoxEdge(supports, 9, 8, 8);
+  for (auto [i, j] : {std::pair{1, 5}, {2, 6}, {3, 7}, {4, 8}}) DrawBoxEdge(supports, i, j, 6);
 
   DrawSlopeLine(X(8) + 2, Y(8), 1, 0, 20);
   DrawLine(X(8) + 20, Y(8), X(7) + 20, Y(7));
@@ -165,13 +198,13 @@ void Statics11DrawBox(std::uint8_t idx) {
 
   // The dimensions b and d under the supports' grounds (16.5 deep), where a
   // short d keeps its letter clear of the hinges and of the x axis.
-  DrawSlopeLine(X(8), Y(8) - 3, 0, -1, 21);
-  DrawSlopeLine(X(9), Y(9) - 3, 0, -1, 21);
+  DrawTick(supports, X(8), Y(8) - 3, 21);
+  DrawTick(supports, X(9), Y(9) - 3, 21);
   // Problem 21 keeps room under point 5 for the x axis.
   if (idx == 21) {
     DrawSlopeLine(X(5), Y(5) - 10, 0, -1, 14);
   } else {
-    DrawSlopeLine(X(5), Y(5) - 3, 0, -1, 21);
+    DrawTick(supports, X(5), Y(5) - 3, 21);
   }
   DrawLine(X(9) - 2, Y(5) - 22, X(8) + 2, Y(5) - 22);
   PutBlueLabel("$b$", (X(8) + X(5)) / 2, Y(5) - 20);
@@ -379,16 +412,19 @@ void Statics11Variant(std::uint8_t idx) {
   } else {
     BeginPicture(BoxLeftExtension + FigureSpanX, FigureSpanY + 9, -BoxLeftExtension - 18, -25);
   }
-  Statics11DrawBox(idx);
+  // The bar figure of problem 21 stands on no supports.
+  const std::vector<support_grounds::Placed> supports =
+      idx == 11 ? Statics11Supports(t) : std::vector<support_grounds::Placed>{};
+  Statics11DrawBox(idx, supports);
   // The edges to a support left of the box, before the letters placed
   // against them.
   const int s1 = t.second[1];
   if (s1 == 11) {
-    DrawDashedGridLines(9, 11, 6);
-    DrawDashedGridLines(11, 1, 6);
+    DrawBoxEdge(supports, 9, 11, 6);
+    DrawBoxEdge(supports, 11, 1, 6);
   } else if (s1 == 10) {
-    DrawDashedGridLines(9, 10, 6);
-    DrawDashedGridLines(10, 6, 6);
+    DrawBoxEdge(supports, 9, 10, 6);
+    DrawBoxEdge(supports, 10, 6, 6);
   }
   Centroid centre;
   if (idx == 21) centre = Statics11ComputeCentroid(t);
@@ -403,7 +439,7 @@ void Statics11Variant(std::uint8_t idx) {
     DrawJoint(t.j2);
     for (int k : {1, 2, 3, 5, 6}) {
       const int at = t.second[static_cast<std::size_t>(k)];
-      PutBoxAtPoint(at, Statics11HingeBox(t, at));
+      PutBoxAtPoint(at, support_grounds::kGroundBoxes[Statics11HingeGround(t, at)]);
     }
     Statics11DrawLoads(t);
     // The letters last, against the box's edges, the bars, hinges and loads.

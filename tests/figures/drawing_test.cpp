@@ -4,6 +4,8 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -11,6 +13,7 @@
 #include "figures/hatching.h"
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
+#include "figures/support_grounds.h"
 #include "figures/vectors.h"
 #include "shell/error.h"
 #include "tests/test_support.h"
@@ -145,6 +148,52 @@ TEST_F(DrawingTest, LabeledLeaders) {
        "\\put(0,0){\\scriptsize \\Brown{$K$}}\n\\mt{-1}{2}\\pp{-12}{-4}"},
       {"free leader", [] { DrawLabeledLine('O', 1, 2, 3, 4, 5, 6); },
        "\\put(1,2){\\scriptsize \\Brown{$O$}}\n\\mt{3}{4}\\pp{5}{6}"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+// Lines drawn past a support: the stretches it takes from a line, and the
+// pieces written around them (a stub at the line's end stays, a stray mark
+// between two stretches goes).
+TEST_F(DrawingTest, LinesPastSupports) {
+  namespace sg = support_grounds;
+  const std::vector<sg::Placed> below = {{0, 0, sg::kBelow}}, left = {{0, 0, sg::kLeft}};
+  const struct {
+    const char* name;
+    sg::Segment line;
+    const std::vector<sg::Placed>& supports;
+    std::vector<std::pair<double, double>> stretches;
+  } stretchCases[] = {
+      {"down through the ring, triangle and ground",
+       {0, 10, 0, -30},
+       below,
+       {{0.25 + 1.3 / 40, 0.55}}},
+      {"level through the ring", {-20, 0, 20, 0}, below, {}},
+      {"across the ground", {-20, -9.5, 20, -9.5}, below, {{10.5 / 40, 29.5 / 40}}},
+      {"under the hatching's margin", {-20, -12.5, 20, -12.5}, below, {}},
+      {"from a wall's hinge into its wall", {0, 0, -20, 0}, left, {{1.3 / 20, 12 / 20.0}}},
+      {"from a wall's hinge away from it", {0, 0, 20, 0}, left, {}},
+  };
+  for (const auto& c : stretchCases) {
+    SCOPED_TRACE(c.name);
+    const auto got = sg::StretchesAtSupports(c.line, c.supports, 1.5);
+    ASSERT_EQ(got.size(), c.stretches.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_NEAR(got[i].first, c.stretches[i].first, 1e-9);
+      EXPECT_NEAR(got[i].second, c.stretches[i].second, 1e-9);
+    }
+  }
+  const Case cases[] = {
+      {"a gap",
+       [] {
+         DrawLineOmitting(0, 0, 10, 0, {{0.3, 0.5}});
+       },
+       "\\mt{0}{0}\\pp{3}{0}\\mt{5}{0}\\pp{10}{0}"},
+      {"stubs at the ends stay, a short piece between gaps goes",
+       [] {
+         DrawLineOmitting(0, 0, 10, 0, {{0.05, 0.4}, {0.55, 0.98}});
+       },
+       "\\mt{0}{0}\\pp{0.5}{0}\\mt{9.8}{0}\\pp{10}{0}"},
   };
   for (const Case& c : cases) Check(c);
 }

@@ -399,6 +399,99 @@ std::vector<Stroke> ReadStrokes(const std::string& text) {
   return strokes;
 }
 
+std::vector<Stroke> ReadAllStrokes(const std::string& text) {
+  const std::string num = R"(([-\d.]+))";
+  const std::regex dashes(R"(\\multiput\()" + num + "," + num + R"(\)\()" + num + "," + num +
+                          R"(\)\{(\d+)\}\{\\mt\{)" + num + R"(\}\{)" + num + R"(\}\\pp\{)" + num +
+                          R"(\}\{)" + num + R"(\}\})");
+  const std::regex hatch(R"(\\put\()" + num + "," + num + R"(\)\{\\strich([du])\{(\d+)\}\})");
+  std::vector<Stroke> out = ReadStrokes(std::regex_replace(text, dashes, ""));
+  for (std::sregex_iterator m(text.begin(), text.end(), dashes), end; m != end; ++m) {
+    double v[9];
+    for (int i = 0; i < 9; ++i) v[i] = std::stod((*m)[i + 1]);
+    for (int k = 0; k < static_cast<int>(v[4]); ++k) {
+      const double x = v[0] + k * v[2], y = v[1] + k * v[3];
+      out.push_back({{x + v[5], y + v[6]}, {x + v[7], y + v[8]}});
+    }
+  }
+  for (std::sregex_iterator m(text.begin(), text.end(), hatch), end; m != end; ++m) {
+    const double x = std::stod((*m)[1]), y = std::stod((*m)[2]);
+    const int k = std::stoi((*m)[4]);
+    const bool down = (*m)[3] == "d";
+    out.push_back({{x, y}, {x + 2 * k, y}});
+    for (int i = 0; i < k; ++i) {
+      if (down) {
+        out.push_back({{x + 2 * i + 2, y}, {x + 2 * i, y - 2}});
+      } else {
+        out.push_back({{x + 2 * i, y}, {x + 2 * i + 2, y + 2}});
+      }
+    }
+  }
+  return out;
+}
+
+namespace {
+
+bool SegmentsCross(eqcheck::Vec2 a, eqcheck::Vec2 b, eqcheck::Vec2 c, eqcheck::Vec2 d) {
+  const auto side = [](eqcheck::Vec2 p, eqcheck::Vec2 q, eqcheck::Vec2 r) {
+    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+  };
+  return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+}  // namespace
+
+std::vector<std::string> LinesIntoHingeSupports(const std::string& text) {
+  const std::vector<Stroke> lines = ReadAllStrokes(text);
+  // The upright support from its hinge: legs, ground, the hatching's far edge.
+  constexpr double kParts[4][4] = {
+      {-0.6, -1.4, -4, -8.5}, {0.6, -1.4, 4, -8.5}, {-8, -8.5, 8, -8.5}, {-8, -10.5, 8, -10.5}};
+  std::vector<std::string> found;
+  const auto at = [](double x, double y) { return std::to_string(x) + "," + std::to_string(y); };
+  for (const Drawn& h : OfKind(ReadPicture(text), Drawn::kBox)) {
+    // Its drawing turned as the box is: hanging mirrored, on a wall a
+    // quarter; `local` turns a direction back into the upright drawing's.
+    std::function<eqcheck::Vec2(double, double)> turned, local;
+    if (h.name == "hing") {
+      turned = [&](double x, double y) { return eqcheck::Vec2{h.x + x, h.y + y}; };
+      local = [](double dx, double dy) { return eqcheck::Vec2{dx, dy}; };
+    } else if (h.name == "uphing") {
+      turned = [&](double x, double y) { return eqcheck::Vec2{h.x + x, h.y - y}; };
+      local = [](double dx, double dy) { return eqcheck::Vec2{dx, -dy}; };
+    } else if (h.name == "lefthing") {
+      turned = [&](double x, double y) { return eqcheck::Vec2{h.x + y, h.y + x}; };
+      local = [](double dx, double dy) { return eqcheck::Vec2{dy, dx}; };
+    } else if (h.name == "righthing") {
+      turned = [&](double x, double y) { return eqcheck::Vec2{h.x - y, h.y + x}; };
+      local = [](double dx, double dy) { return eqcheck::Vec2{dy, -dx}; };
+    } else {
+      continue;
+    }
+    const eqcheck::Vec2 centre{h.x, h.y};
+    for (const Stroke& l : lines) {
+      const double dFrom = Length(l.from, centre), dTo = Length(l.to, centre),
+                   len = Length(l.from, l.to);
+      bool into = false;
+      if (std::min(dFrom, dTo) < 2) {
+        // From the hinge between the triangle's legs or over the ground's
+        // ends (-133° to -47° upright), a few degrees either way.
+        const eqcheck::Vec2 far = dFrom < dTo ? l.to : l.from;
+        const eqcheck::Vec2 d = local(far.x - h.x, far.y - h.y);
+        const double angle = std::atan2(d.y, d.x) * 180 / 3.14159265358979;
+        into = len > 2.5 && angle > -136 && angle < -44;
+      } else {
+        for (const auto& p : kParts)
+          into |= SegmentsCross(l.from, l.to, turned(p[0], p[1]), turned(p[2], p[3]));
+      }
+      if (into) {
+        found.push_back("the " + h.name + " at " + at(h.x, h.y) + " and the line from " +
+                        at(l.from.x, l.from.y) + " to " + at(l.to.x, l.to.y));
+      }
+    }
+  }
+  return found;
+}
+
 eqcheck::Vec2 StrokeAwayFrom(const std::vector<Stroke>& strokes, eqcheck::Vec2 p, double near,
                              double maxLen) {
   eqcheck::Vec2 found{0, 0};

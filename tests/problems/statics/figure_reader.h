@@ -87,6 +87,18 @@ struct Stroke {
 };
 /// Every step of text's paths, with the origins of the local pictures added.
 std::vector<Stroke> ReadStrokes(const std::string& text);
+/// Every straight line text's pictures draw: the steps of their paths, each
+/// dash of a "\multiput" of one path step, and the base and strokes of the
+/// "\strichd" and "\strichu" hatchings (the repeated ones in the outer
+/// picture's coordinates: the figures put them there).
+std::vector<Stroke> ReadAllStrokes(const std::string& text);
+/// The lines of text (ReadAllStrokes) that run into a hinge's support ("hing",
+/// "uphing", "lefthing", "righthing", their legs, ground and hatching's far
+/// edge as the macro file draws them): across them, or from the hinge
+/// between the legs or over the ground's ends. A line ending at the hinge
+/// may meet its ring from any other side; a stub within the ring is none. Each is
+/// told as "the hing at x,y and the line from x,y to x,y".
+std::vector<std::string> LinesIntoHingeSupports(const std::string& text);
 /// The direction of the one stroke shorter than maxLen that starts or ends
 /// within near of p, as a unit vector turned upward (y > 0, or x > 0 when
 /// level); {0, 0} when there is none or more than one.

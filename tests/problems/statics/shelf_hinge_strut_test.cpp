@@ -205,6 +205,30 @@ TEST_F(ShelfHingeStrutTest, TheFigureNamesWhatTheAnswersUse) {
   }
 }
 
+// No floor edge and no hatching runs into a support, at every place the
+// strut's hinge C takes (the four floor corners) at both kinds of level: an
+// edge from a front corner up to C at a back one ran through its ground,
+// and the front edge's hatching under C's triangle at a front corner.
+TEST_F(ShelfHingeStrutTest, TheFloorStopsShortOfTheSupports) {
+  const auto check = [](const StaticsParams& p, int level) {
+    SCOPED_TRACE(testing::Message() << "L" << level << " " << p[1] << p[2] << p[3] << p[4] << p[5]);
+    EXPECT_EQ(LinesIntoHingeSupports(StaticsVariant(14, p, level).main),
+              std::vector<std::string>{});
+  };
+  // Above level 1 P4 places B and C and P2 + P3 + P5 sizes the shelf.
+  StaticsHead(14, 7);
+  for (int p4 = 1; p4 <= 6; ++p4)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p5 = 1; p5 <= 4; ++p5) {
+          if (p2 + p3 + p5 - 2 <= 6) check({2, p2, p3, p4, p5, 2, 1}, 7);
+        }
+  // At level 1 P4 picks the layout and P6 the sizes.
+  StaticsHead(14, 1);
+  for (int p4 = 1; p4 <= 6; ++p4)
+    for (int p6 = 1; p6 <= 9; ++p6) check({1, 1, 1, p4, 1, p6, 1}, 1);
+}
+
 // The shelf as written: b is its back edge (the highest level line), c the
 // dimension right of it (the longest upright line), A the spherical hinge and
 // D a bar's point or corner 3. Their drawn ratios must be the printed ones

@@ -54,6 +54,43 @@ StaticsParams Params(int p1, int p2, int p4, int p5, int p6, int p7) {
   return {p1, p2, 1, p4, p5, p6, p7};
 }
 
+struct DashedRun {
+  int dashes = 0;
+  double dx = 0, dy = 0;
+};
+
+// The box's dashed edges in the order written: each a \multiput of one
+// dash or, where it passes a support, its dashes one by one on a line of
+// their own, a gap where the support stands and a stub into the ring of a
+// hinge at its end. A broken edge's count is that of its whole dashes'
+// period over its length.
+std::vector<DashedRun> DashedRuns(const std::string& text) {
+  static const std::regex run(
+      R"(\\multiput\([^)]*\)\(([-0-9.]+),([-0-9.]+)\)\{(\d+)\}\{\\mt\{0\}\{0\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\}\})"
+      R"(|%\n((\\mt\{[-0-9.]+\}\{[-0-9.]+\}\\pp\{[-0-9.]+\}\{[-0-9.]+\})+)%)");
+  static const std::regex piece(
+      R"(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\})");
+  std::vector<DashedRun> runs;
+  for (std::sregex_iterator m(text.begin(), text.end(), run), end; m != end; ++m) {
+    if ((*m)[3].matched) {
+      const int n = std::stoi((*m)[3]);
+      runs.push_back({n, (n - 1) * std::stod((*m)[1]) + std::stod((*m)[4]),
+                      (n - 1) * std::stod((*m)[2]) + std::stod((*m)[5])});
+      continue;
+    }
+    const std::string line = (*m)[6];
+    double x0 = NAN, y0 = NAN, x1 = 0, y1 = 0, dash = 0;
+    for (std::sregex_iterator p(line.begin(), line.end(), piece); p != end; ++p) {
+      if (std::isnan(x0)) x0 = std::stod((*p)[1]), y0 = std::stod((*p)[2]);
+      x1 = std::stod((*p)[3]), y1 = std::stod((*p)[4]);
+      dash = std::max(dash, std::hypot(x1 - std::stod((*p)[1]), y1 - std::stod((*p)[2])));
+    }
+    const double length = std::hypot(x1 - x0, y1 - y0);
+    runs.push_back({static_cast<int>(std::lround((length / dash + 1) / 2)), x1 - x0, y1 - y0});
+  }
+  return runs;
+}
+
 TEST_F(SpaceTrussTest, HeadsOfBothProblems) {
   const StaticsWritten truss = StaticsHead(11);
   EXPECT_NE(truss.ans.find(" & $S_1$& $S_2$& $S_3$& $S_4$& $S_5$& $S_6$\\\\\\hline\n"),
@@ -91,7 +128,7 @@ TEST_F(SpaceTrussTest, WorkedVariants) {
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(forces[k], c.forces[k], 0.0005 + 1e-9) << k + 1;
     EXPECT_EQ(truss.ans.find("-0.000"), std::string::npos);
     // The box's twelve dashed edges, two more to a support left of it.
-    EXPECT_EQ(CountOf(truss.main, "\\multiput"), c.dashedLeft ? 14 : 12);
+    EXPECT_EQ(DashedRuns(truss.main).size(), c.dashedLeft ? 14u : 12u);
 
     ResetState();
     StaticsHead(21, 3);
@@ -201,23 +238,6 @@ TEST_F(SpaceTrussTest, LoadsKeepWithinThePicture) {
 
 // A dashed line "\multiput(x,y)(sx,sy){n}{\mt{0}{0}\pp{px}{py}}": its
 // number of dashes and its run from the first dash's start to the last's end.
-struct DashedRun {
-  int dashes = 0;
-  double dx = 0, dy = 0;
-};
-
-std::vector<DashedRun> DashedRuns(const std::string& text) {
-  static const std::regex run(
-      R"(\\multiput\([^)]*\)\(([-0-9.]+),([-0-9.]+)\)\{(\d+)\}\{\\mt\{0\}\{0\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\}\})");
-  std::vector<DashedRun> runs;
-  for (std::sregex_iterator m(text.begin(), text.end(), run), end; m != end; ++m) {
-    const int n = std::stoi((*m)[3]);
-    runs.push_back({n, (n - 1) * std::stod((*m)[1]) + std::stod((*m)[4]),
-                    (n - 1) * std::stod((*m)[2]) + std::stod((*m)[5])});
-  }
-  return runs;
-}
-
 // The box's dashed edges keep the printed a : b : c : d in both problems and
 // every box of the table: the width edges b, the front lower edge with its
 // run to point 9 b + d, the heights c, the oblique depth edges a at 0.4
@@ -268,14 +288,11 @@ bool Cross(eqcheck::Vec2 a, eqcheck::Vec2 b, eqcheck::Vec2 c, eqcheck::Vec2 d) {
   return u >= 0 && u <= 1 && v >= 0 && v <= 1;
 }
 
-// No bar runs across another point's hinge, and a hinge's own bars leave it
-// on the side away from its ground: the written bars (the strokes drawn
-// 0.9pt wide) against the legs and ground of every hinge drawn, on a floor,
-// on a wall or hanging, in every configuration (a bar from joint 4 down to a
-// floor hinge at point 3 ran through its hatching).
-TEST_F(SpaceTrussTest, BarsKeepOffTheHingesGrounds) {
+// Calls check with the picture text of the truss in every configuration
+// (P3 is unused), each traced by its parameters.
+template <class F>
+void ForEveryTruss(F&& check) {
   StaticsHead(11);
-  int turned = 0;
   for (int p1 = 1; p1 <= 2; ++p1)
     for (int p2 = 1; p2 <= 2; ++p2)
       for (int p4 = 1; p4 <= 3; ++p4)
@@ -283,47 +300,72 @@ TEST_F(SpaceTrussTest, BarsKeepOffTheHingesGrounds) {
           for (int p6 = 1; p6 <= 2; ++p6)
             for (int p7 = 1; p7 <= 6; ++p7) {
               SCOPED_TRACE(::testing::Message() << p1 << p2 << p4 << p5 << p6 << p7);
-              const std::string main = StaticsVariant(11, Params(p1, p2, p4, p5, p6, p7)).main;
-              const std::size_t from = main.find("em:linewidth0.9pt}");
-              ASSERT_NE(from, std::string::npos);
-              const std::vector<Stroke> bars = ReadStrokes(main.substr(from, main.find("\\spe", from) - from));
-              ASSERT_EQ(bars.size(), 6u);
-              for (const Drawn& h : OfKind(ReadPicture(main), Drawn::kBox)) {
-                // The macro file's hinge from its centre: legs, ground and
-                // the hatching's far edge; on a wall turned a quarter,
-                // hanging mirrored. `up` points away from the ground.
-                eqcheck::Vec2 up;
-                std::function<eqcheck::Vec2(double, double)> at;
-                if (h.name == "hing") {
-                  up = {0, 1}, at = [&](double x, double y) { return eqcheck::Vec2{h.x + x, h.y + y}; };
-                } else if (h.name == "uphing") {
-                  up = {0, -1}, at = [&](double x, double y) { return eqcheck::Vec2{h.x + x, h.y - y}; };
-                } else if (h.name == "lefthing" || h.name == "righthing") {
-                  const double turn = h.name == "lefthing" ? -1 : 1;
-                  up = {-turn, 0}, at = [&, turn](double x, double y) { return eqcheck::Vec2{h.x - turn * y, h.y + x}; };
-                } else {
-                  continue;
-                }
-                turned += h.name != "hing";
-                const double lines[4][4] = {{-0.6, -1.4, -4, -8.5}, {0.6, -1.4, 4, -8.5}, {-8, -8.5, 8, -8.5}, {-8, -10.5, 8, -10.5}};
-                for (const Stroke& bar : bars) {
-                  const double dFrom = Length(bar.from, {h.x, h.y}), dTo = Length(bar.to, {h.x, h.y});
-                  if (std::min(dFrom, dTo) < 2) {
-                    // A bar of this hinge ends on its ring and runs off level
-                    // with the ground or away from it.
-                    const eqcheck::Vec2 far = dFrom < dTo ? bar.to : bar.from;
-                    const double out = ((far.x - h.x) * up.x + (far.y - h.y) * up.y) / std::max(dFrom, dTo);
-                    EXPECT_GT(out, -0.05) << h.name << " at " << h.x << "," << h.y;
-                    continue;
-                  }
-                  for (const auto& l : lines) {
-                    EXPECT_FALSE(Cross(bar.from, bar.to, at(l[0], l[1]), at(l[2], l[3])))
-                        << h.name << " at " << h.x << "," << h.y;
-                  }
-                }
-              }
+              check(StaticsVariant(11, Params(p1, p2, p4, p5, p6, p7)).main);
             }
+}
+
+// No bar runs across another point's hinge, and a hinge's own bars leave it
+// on the side away from its ground: the written bars (the strokes drawn
+// 0.9pt wide) against the legs and ground of every hinge drawn, on a floor,
+// on a wall or hanging, in every configuration (a bar from joint 4 down to a
+// floor hinge at point 3 ran through its hatching).
+TEST_F(SpaceTrussTest, BarsKeepOffTheHingesGrounds) {
+  int turned = 0;
+  ForEveryTruss([&](const std::string& main) {
+    const std::size_t from = main.find("em:linewidth0.9pt}");
+    ASSERT_NE(from, std::string::npos);
+    const std::vector<Stroke> bars =
+        ReadStrokes(main.substr(from, main.find("\\spe", from) - from));
+    ASSERT_EQ(bars.size(), 6u);
+    for (const Drawn& h : OfKind(ReadPicture(main), Drawn::kBox)) {
+      // The macro file's hinge from its centre: legs, ground and
+      // the hatching's far edge; on a wall turned a quarter,
+      // hanging mirrored. `up` points away from the ground.
+      eqcheck::Vec2 up;
+      std::function<eqcheck::Vec2(double, double)> at;
+      if (h.name == "hing") {
+        up = {0, 1}, at = [&](double x, double y) { return eqcheck::Vec2{h.x + x, h.y + y}; };
+      } else if (h.name == "uphing") {
+        up = {0, -1}, at = [&](double x, double y) { return eqcheck::Vec2{h.x + x, h.y - y}; };
+      } else if (h.name == "lefthing" || h.name == "righthing") {
+        const double turn = h.name == "lefthing" ? -1 : 1;
+        up = {-turn, 0}, at = [&, turn](double x, double y) {
+          return eqcheck::Vec2{h.x - turn * y, h.y + x};
+        };
+      } else {
+        continue;
+      }
+      turned += h.name != "hing";
+      const double lines[4][4] = {
+          {-0.6, -1.4, -4, -8.5}, {0.6, -1.4, 4, -8.5}, {-8, -8.5, 8, -8.5}, {-8, -10.5, 8, -10.5}};
+      for (const Stroke& bar : bars) {
+        const double dFrom = Length(bar.from, {h.x, h.y}), dTo = Length(bar.to, {h.x, h.y});
+        if (std::min(dFrom, dTo) < 2) {
+          // A bar of this hinge ends on its ring and runs off level
+          // with the ground or away from it.
+          const eqcheck::Vec2 far = dFrom < dTo ? bar.to : bar.from;
+          const double out = ((far.x - h.x) * up.x + (far.y - h.y) * up.y) / std::max(dFrom, dTo);
+          EXPECT_GT(out, -0.05) << h.name << " at " << h.x << "," << h.y;
+          continue;
+        }
+        for (const auto& l : lines) {
+          EXPECT_FALSE(Cross(bar.from, bar.to, at(l[0], l[1]), at(l[2], l[3])))
+              << h.name << " at " << h.x << "," << h.y;
+        }
+      }
+    }
+  });
   EXPECT_GT(turned, 0);
+}
+
+// The box's dashed edges and the dimensions' extension lines stop short of
+// every support they meet, in every configuration: an edge down from a top
+// corner's hinge ran through its triangle and hatching, and so did the
+// ticks of b and d under the front corners' hinges.
+TEST_F(SpaceTrussTest, ConstructionLinesStopShortOfTheSupports) {
+  ForEveryTruss([](const std::string& main) {
+    EXPECT_EQ(LinesIntoHingeSupports(main), std::vector<std::string>{});
+  });
 }
 
 TEST_F(SpaceTrussTest, ALoadOnTheWrongAxisIsCaught) {
