@@ -145,6 +145,41 @@ void FigureLabels::Put(const std::string& content, double mx, double my, double 
   PutBest(content, shape, mx, my, Places(shape, mx, my, ox, oy, next, reach, rings, round));
 }
 
+void FigureLabels::PutUngrazed(const std::string& content, double mx, double my, double ox,
+                               double oy, int rings) {
+  const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
+  std::vector<PlaceCandidate> places = Places(shape, mx, my, ox, oy, {}, 0, rings, false);
+  KeepInPicture(places, shape);
+  const PlaceAnchor own{mx, my, mx, my};
+  const auto grazed = [&](const PlaceCandidate& c) {
+    return finder_.CostParts(shape, c.x, c.y).Grazed();
+  };
+  std::size_t best = 0;
+  double least = std::numeric_limits<double>::max();
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    if (const double c = finder_.Cost(shape, places[k], &own); c < least) least = c, best = k;
+  }
+  // Where strokes hem the mark in, a clear place may be a few tenths off the
+  // rings' places: the grid's places join them and the grazed ones go last;
+  // one across a line from the mark, or nearer another, misreads.
+  if (grazed(places[best])) {
+    std::vector<PlaceCandidate> grid{places.front()};
+    AddGrid(grid, shape, mx, my, 0, kLoneGap);
+    KeepInPicture(grid, shape);
+    places.insert(places.end(), grid.begin() + 1, grid.end());
+    least = std::numeric_limits<double>::max();
+    for (std::size_t k = 0; k < places.size(); ++k) {
+      if (places[k].penalty >= least) continue;
+      const double c = finder_.Cost(shape, places[k], &own) +
+                       Misreading(places[k], shape, mx, my, 0, false) +
+                       (grazed(places[k]) ? kTouchedLast : 0);
+      if (c < least) least = c, best = k;
+    }
+  }
+  finder_.Choose(shape, std::span<const PlaceCandidate>(&places[best], 1));
+  Write(content, places[best]);
+}
+
 void FigureLabels::AddFarPlaces(std::vector<PlaceCandidate>& places, const TextShape& shape,
                                 double mx, double my, double reach, double far,
                                 double penalty) const {

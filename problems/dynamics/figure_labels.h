@@ -47,6 +47,11 @@ class FigureLabels {
   /// order before the rings: offsets (x, y pairs) from the mark.
   void Put(const std::string& content, double mx, double my, double ox, double oy,
            std::span<const double> next, double reach = 0, int rings = 2, bool round = false);
+  /// As Put; but where every place of the rings has ink within a letter's
+  /// clearance, places on the fine grid near the mark are tried as well, and
+  /// a place clear of that ink wins over one within it.
+  void PutUngrazed(const std::string& content, double mx, double my, double ox, double oy,
+                   int rings);
   /// As Put with two rings, and beyond them the places whose nearest side
   /// stands 1 unit further out at a time, up to `far` units from the mark,
   /// in 24 directions: where strokes crowd round a mark, the nearest place

@@ -478,16 +478,22 @@ void DrawPlate(const PlateOnRods& p) {
     }
     return false;
   };
-  const auto tickNumber = [&](int n, std::array<double, 2> at, double ox, double oy) {
+  // On the oblique axis the z axis, the y axis and the plate's front edge
+  // hem a tick near F in: its number may have to keep off them by tenths.
+  const auto tickNumber = [&](int n, std::array<double, 2> at, double ox, double oy,
+                              bool oblique) {
     if (n == 0) return;  // a tick at F has no number
     const std::string text = "\\scriptsize " + FmtReal2(n);
-    if (!supported(at[0], at[1])) return labels.Put(text, at[0], at[1], ox, oy, 0, 4);
+    if (!supported(at[0], at[1])) {
+      if (oblique) return labels.PutUngrazed(text, at[0], at[1], ox, oy, 4);
+      return labels.Put(text, at[0], at[1], ox, oy, 0, 4);
+    }
     // Beside the support's ground where an axis runs under it.
     constexpr double kBesideGround[] = {-15, -11, 10, -11, -15, -15, 10, -15};
     labels.Put(text, at[0], at[1], -2, -19, kBesideGround, 0, 4);
   };
-  for (int n : yTicks) tickNumber(n, {HorizontalTick(n)[0], fy}, -2, 3);
-  for (int n : xTicks) tickNumber(n, DiagonalTick(n), -7, -1);
+  for (int n : yTicks) tickNumber(n, {HorizontalTick(n)[0], fy}, -2, 3, false);
+  for (int n : xTicks) tickNumber(n, DiagonalTick(n), -7, -1, true);
   // The height's number beside the middle of its line, put last: the axes
   // and dashed lines drawn after the dimension may cross its first place.
   if (p.c != 0) {

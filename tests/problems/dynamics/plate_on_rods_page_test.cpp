@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "figures/support_grounds.h"
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
@@ -387,6 +388,58 @@ TEST_F(PlateOnRodsPageTest, DashedLinesClearOfTheSupports) {
                           << d.pic;
         }
       }
+    }
+  }
+  EXPECT_EQ(faults, 0);
+  EXPECT_GT(seen, 0);
+}
+
+// The numbers of the oblique x axis's ticks keep a letter's clearance from
+// every line: each read where it is written, against the picture's ink
+// without it. Near F the z axis, the y axis and the plate's front edge hem
+// such a tick in; its -1 stood just under the front edge.
+TEST_F(PlateOnRodsPageTest, ObliqueTickNumbersClearOfEveryLine) {
+  DynamicsHead(25);
+  static const std::regex number(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{(\\scriptsize -?[0-9]+)\})");
+  // A tick's mark: a stroke 2 long, level on the oblique axis, upright on y.
+  static const std::regex mark(
+      R"(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\})");
+  int faults = 0, seen = 0;
+  for (const VariantParams& vp : EveryHingePlace({{2, 2, 1, 1, 1, 12, 29}})) {
+    DrawRejected = false;
+    const std::string main = DynamicsVariant(25, vp).main;
+    if (DrawRejected) continue;
+    const std::size_t begin = main.find("\\begin{picture}(100,140)");
+    const std::size_t end = main.find("\\end{picture}", begin);
+    const std::string pic = main.substr(begin, end - begin);
+    struct Mark {
+      double x, y;
+      bool oblique;
+    };
+    std::vector<Mark> marks;
+    for (std::sregex_iterator it(pic.begin(), pic.end(), mark), e; it != e; ++it) {
+      const double x1 = std::stod((*it)[1]), y1 = std::stod((*it)[2]);
+      const double x2 = std::stod((*it)[3]), y2 = std::stod((*it)[4]);
+      // A dash of a dashed line is drawn from its \multiput's point.
+      if (x1 == 0 && y1 == 0) continue;
+      if (std::fabs(std::hypot(x2 - x1, y2 - y1) - 2) > 0.01) continue;
+      if (y1 == y2 || x1 == x2) marks.push_back({(x1 + x2) / 2, (y1 + y2) / 2, y1 == y2});
+    }
+    for (std::sregex_iterator it(pic.begin(), pic.end(), number), e; it != e; ++it) {
+      const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+      const TextShape shape = ShapeOfPutText((*it)[3].str());
+      const PlaceBox b = shape.Moved(x, y).Bounds();
+      const auto by = [&](const Mark& k) { return PlaceAnchor{k.x, k.y, k.x, k.y}.Distance(b); };
+      const auto own = std::min_element(
+          marks.begin(), marks.end(), [&](const Mark& l, const Mark& r) { return by(l) < by(r); });
+      if (own == marks.end() || !own->oblique || by(*own) > 10) continue;  // A, B, C, the y axis's
+      std::string rest = main;
+      rest.erase(begin + it->position(0), it->length(0));
+      FreePlaceFinder ink;
+      ReadPictureInk(rest, begin, end - it->length(0), ink);
+      ++seen;
+      if (ink.CostParts(shape, x, y).Grazed() && ++faults <= 5)
+        ADD_FAILURE() << ParamsText(vp) << ": " << it->str(0) << " by a line\n" << pic;
     }
   }
   EXPECT_EQ(faults, 0);
