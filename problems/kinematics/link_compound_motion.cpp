@@ -380,6 +380,10 @@ FixedHinges PlaceFixedHinges(int coupler) {
 // is 1.2 times 185 wide, the picture 140, so 41 units are free on either side.
 constexpr double kBesideRoom = 24;
 
+// Where a hinge's letter under it stands (its baseline, units below the
+// hinge): a \small capital is 7.5 high, so at 9 its top sat on the ring.
+constexpr double kUnderHinge = -10;
+
 // The gap (units) a letter keeps from a support's hatched ground.
 constexpr double kGroundGap = 1;
 
@@ -428,9 +432,9 @@ void DrawLinkMechanism() {
     // leave no room under or over a short crank.
     marks.Label("$A$", A, PointX[A] < PointX[O] ? -11 : 3, -3);
   } else {
-    marks.Label("$A$", A, -3, aBelow ? -9 : 3);
+    marks.Label("$A$", A, -3, aBelow ? kUnderHinge : 3);
   }
-  marks.Label("$B$", B, -3, bBelow ? -9 : 3);
+  marks.Label("$B$", B, -3, bBelow ? kUnderHinge : 3);
   const bool oRight = InRange(d1, 1, 5) || InRange(d1, 13, 16);
   const bool cRight = InRange(d2, 1, 5) || InRange(d2, 13, 16);
   marks.Label("$O$", O, oRight ? 3 : -11, -3);
