@@ -454,6 +454,9 @@ void DrawLinkMechanism() {
   DrawCircle(PointX[A], PointY[A], 3);
   DrawCircle(PointX[B], PointY[B], 3);
   PutBlueLabel("\\circle*{3}", PointX[M], PointY[M]);
+  // The dot is written as a text: the places kept off it are a unit round
+  // it (an angle's degree sign just under it read as touching it).
+  marks.Disk(PointX[M], PointY[M], 1.5);
   if (p3 == 3) {
     marks.Label("$M$", M, 4, -7);
   } else {

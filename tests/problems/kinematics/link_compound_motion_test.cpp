@@ -558,6 +558,38 @@ TEST_F(LinkCompoundMotionTest, PointLettersStandApartAndClearOfTheBars) {
   EXPECT_EQ(ringed, 0);
 }
 
+// Every combination of the data: an angle's value keeps a unit clear of
+// M's dot, its font's box and all; nearer, a degree sign raised a little
+// higher on the page than its box has it came within a letter's clearance
+// of the dot (the crank's 30° under M, P = 3 9 1 3 4).
+TEST_F(LinkCompoundMotionTest, AnglesValuesStandClearOfTheDotOfM) {
+  constexpr double kDotRadius = 1.5, kApart = 1;
+  const std::regex dot(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\small \\Blue\{\\circle\*\{3\}\}\})");
+  const std::regex value(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{(\\scriptsize \$ *[0-9]+\^\\circ\$)\})");
+  KinHead(12);
+  int faults = 0;
+  ForEachWrittenVariant([&](int p1, int p2, int p3, int p4, int p5, const KinWritten& w,
+                            const Printed&) {
+    std::smatch d;
+    ASSERT_TRUE(std::regex_search(w.main, d, dot));
+    const double cx = std::stod(d[1].str()), cy = std::stod(d[2].str());
+    for (std::sregex_iterator it(w.main.begin(), w.main.end(), value), end; it != end; ++it) {
+      const double x = std::stod((*it)[1].str()), y = std::stod((*it)[2].str());
+      bool near = false;
+      for (const PlaceBox& g : ShapeOfPutText((*it)[3].str()).Moved(x, y).glyphs) {
+        const double dx = std::max({g.x0 - cx, cx - g.x1, 0.0});
+        const double dy = std::max({g.y0 - cy, cy - g.y1, 0.0});
+        near = near || std::hypot(dx, dy) < kDotRadius + kApart;
+      }
+      if (near && ++faults <= 5) {
+        ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << ": "
+                      << (*it)[3].str() << " by M's dot";
+      }
+    }
+  });
+  EXPECT_EQ(faults, 0);
+}
+
 TEST_F(LinkCompoundMotionTest, EveryLevelMakesSoundSets) {
   ExpectEverySetSound(6, {10, 11, 12}, [](const WholeSet& set) {
     if (set.problem != 12) return;
