@@ -403,6 +403,11 @@ void DrawLinkMechanism() {
   LabelPlacer marks(LabelPlacer::Letters::kSmallBlue);
   // An angle's value by M's or O's letter read with it as one word.
   marks.ValuesAfterLetters();
+  // An angle's value on or just by a line (a short crank's on its own
+  // mark's side, one on the coupler) goes to a clear place, on a leader
+  // if need be.
+  marks.KeepAnglesClear();
+  marks.AnglesKeepClearance();
   // The picture stands centred in its variant's box, the data under it:
   // beside it there is room for a letter of a hinge drawn at its side (a
   // short crank's A, else pushed between its bars onto them or against C).

@@ -501,7 +501,7 @@ TEST_F(LinkCompoundMotionTest, PointLettersStandApartAndClearOfTheBars) {
   constexpr double kFootBearingPt = 0.3, kSerifPt = 0.6, kBarHalfWidth = 0.4;
   // The hinge ring: 3 across, drawn 0.3pt wide.
   constexpr double kRingInk = 1.5 + 0.15;
-  const std::set<std::string> kOpen = {"3 5 1 4 1 $M$", "4 5 1 4 2 $M$", "4 10 1 4 8 $A$"};
+  const std::set<std::string> kOpen = {"4 5 1 4 2 $M$", "4 10 1 4 8 $A$"};
   const std::regex ringPut(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\CR\})");
   KinHead(12);
   int words = 0, touched = 0, ringed = 0;
@@ -584,6 +584,38 @@ TEST_F(LinkCompoundMotionTest, AnglesValuesStandClearOfTheDotOfM) {
       if (near && ++faults <= 5) {
         ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << ": "
                       << (*it)[3].str() << " by M's dot";
+      }
+    }
+  });
+  EXPECT_EQ(faults, 0);
+}
+
+// Every combination of the data, the head's angle marks included: an
+// angle's value keeps a letter's clearance from all ink, its own mark's
+// side too (a short crank's 30° on a leader sat on the side line of its
+// own mark, P = 5 2 3 4 1). Still open, where no clear place is left in a
+// narrow opening: C's 30° between its side and B's ring.
+TEST_F(LinkCompoundMotionTest, AnglesValuesKeepClearOfTheInk) {
+  const std::set<std::string> kOpen = {"4 7 1 4 2 \\scriptsize $    30^\\circ$"};
+  const std::regex value(R"(\{(\\scriptsize \$ *[0-9]+\^\\circ\$)\})");
+  const std::string head = KinHead(12).main;
+  int faults = 0;
+  ForEachWrittenVariant([&](int p1, int p2, int p3, int p4, int p5, const KinWritten& w,
+                            const Printed&) {
+    const std::string text = head + w.main;
+    std::set<std::string> values;
+    for (std::sregex_iterator it(w.main.begin(), w.main.end(), value), end; it != end; ++it) {
+      values.insert((*it)[1].str());
+    }
+    for (const std::string& v : values) {
+      std::ostringstream key;
+      key << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << " " << v;
+      if (kOpen.count(key.str()) != 0) continue;
+      for (const PlaceCostParts& parts : EveryPutPartsOnItsPicture(text, v)) {
+        if (parts.Grazed() && ++faults <= 5) {
+          ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << ": "
+                        << v << " on or by a line";
+        }
       }
     }
   });
