@@ -380,6 +380,10 @@ FixedHinges PlaceFixedHinges(int coupler) {
 // is 1.2 times 185 wide, the picture 140, so 41 units are free on either side.
 constexpr double kBesideRoom = 24;
 
+// Where a hinge's letter under it stands (its baseline, units below the
+// hinge): a \small capital is 7.5 high, so at 9 its top sat on the ring.
+constexpr double kUnderHinge = -10;
+
 // The gap (units) a letter keeps from a support's hatched ground.
 constexpr double kGroundGap = 1;
 
@@ -399,6 +403,11 @@ void DrawLinkMechanism() {
   LabelPlacer marks(LabelPlacer::Letters::kSmallBlue);
   // An angle's value by M's or O's letter read with it as one word.
   marks.ValuesAfterLetters();
+  // An angle's value on or just by a line (a short crank's on its own
+  // mark's side, one on the coupler) goes to a clear place, on a leader
+  // if need be.
+  marks.KeepAnglesClear();
+  marks.AnglesKeepClearance();
   // The picture stands centred in its variant's box, the data under it:
   // beside it there is room for a letter of a hinge drawn at its side (a
   // short crank's A, else pushed between its bars onto them or against C).
@@ -428,9 +437,9 @@ void DrawLinkMechanism() {
     // leave no room under or over a short crank.
     marks.Label("$A$", A, PointX[A] < PointX[O] ? -11 : 3, -3);
   } else {
-    marks.Label("$A$", A, -3, aBelow ? -9 : 3);
+    marks.Label("$A$", A, -3, aBelow ? kUnderHinge : 3);
   }
-  marks.Label("$B$", B, -3, bBelow ? -9 : 3);
+  marks.Label("$B$", B, -3, bBelow ? kUnderHinge : 3);
   const bool oRight = InRange(d1, 1, 5) || InRange(d1, 13, 16);
   const bool cRight = InRange(d2, 1, 5) || InRange(d2, 13, 16);
   marks.Label("$O$", O, oRight ? 3 : -11, -3);
@@ -450,6 +459,9 @@ void DrawLinkMechanism() {
   DrawCircle(PointX[A], PointY[A], 3);
   DrawCircle(PointX[B], PointY[B], 3);
   PutBlueLabel("\\circle*{3}", PointX[M], PointY[M]);
+  // The dot is written as a text: the places kept off it are a unit round
+  // it (an angle's degree sign just under it read as touching it).
+  marks.Disk(PointX[M], PointY[M], 1.5);
   if (p3 == 3) {
     marks.Label("$M$", M, 4, -7);
   } else {

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/free_place.h"
@@ -494,24 +495,42 @@ std::vector<std::array<double, 4>> DrawnBars(const std::string& main) {
 // A over the coupler's start stood with its right foot's serif on the bar
 // (P = 10 10 3 2 2). Still open, where no clear place is left about the
 // point: M over its dot on a short AB, A past a level crank's end at the
-// picture's top.
+// picture's top. A hinge's letter keeps the same clearance from its own
+// ring: A and B under their hinges stood with their tops on the ring.
 TEST_F(LinkCompoundMotionTest, PointLettersStandApartAndClearOfTheBars) {
   constexpr double kFootBearingPt = 0.3, kSerifPt = 0.6, kBarHalfWidth = 0.4;
-  const std::set<std::string> kOpen = {"3 5 1 4 1 $M$", "4 5 1 4 2 $M$", "4 10 1 4 8 $A$"};
+  // The hinge ring: 3 across, drawn 0.3pt wide.
+  constexpr double kRingInk = 1.5 + 0.15;
+  const std::set<std::string> kOpen = {"4 5 1 4 2 $M$", "4 10 1 4 8 $A$"};
+  const std::regex ringPut(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\CR\})");
   KinHead(12);
-  int words = 0, touched = 0;
+  int words = 0, touched = 0, ringed = 0;
   ForEachWrittenVariant([&](int p1, int p2, int p3, int p4, int p5, const KinWritten& w,
                             const Printed&) {
     const std::vector<std::array<double, 4>> bars = DrawnBars(w.main);
     ASSERT_EQ(bars.size(), 3u);
+    // A's ring is drawn first, then B's.
+    std::map<std::string, Vec2> rings;
+    for (std::sregex_iterator it(w.main.begin(), w.main.end(), ringPut), end; it != end; ++it) {
+      rings.emplace(rings.empty() ? "$A$" : "$B$", Vec2{std::stod((*it)[1].str()), std::stod((*it)[2].str())});
+    }
+    ASSERT_EQ(rings.size(), 2u);
     for (const PictureLabel& l : PictureLabels(w.main)) {
       if (!l.small || l.text.find("circle") != std::string::npos) continue;
       const std::string put = "\\small \\Blue{" + l.text + "}";
       const std::optional<int> n = PutWordsOnItsPicture(w.main, put);
       ASSERT_TRUE(n) << l.text;
       // O and C are round: no serif at their foot.
-      bool near = false;
+      bool near = false, onRing = false;
       for (PlaceBox g : ShapeOfPutText(put).Moved(l.x, l.y).glyphs) {
+        if (const auto ring = rings.find(l.text); ring != rings.end()) {
+          // The letter's ink: its glyph box less the side bearings.
+          const PlaceBox ink = LetterInkBox(g);
+          const Vec2 c = ring->second;
+          const double dx = std::max({ink.x0 - c.x, c.x - ink.x1, 0.0});
+          const double dy = std::max({ink.y0 - c.y, c.y - ink.y1, 0.0});
+          onRing = onRing || std::hypot(dx, dy) < kRingInk + kLetterClearancePt;
+        }
         if (l.text == "$O$" || l.text == "$C$") break;
         g.x0 += kFootBearingPt, g.x1 -= kFootBearingPt, g.y1 = g.y0 + kSerifPt;
         for (const auto& b : bars) {
@@ -522,15 +541,85 @@ TEST_F(LinkCompoundMotionTest, PointLettersStandApartAndClearOfTheBars) {
       std::ostringstream key;
       key << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << " " << l.text;
       near = near && kOpen.count(key.str()) == 0;
-      if ((*n > 0 && ++words <= 5) || (near && ++touched <= 5)) {
-        ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << ": "
-                      << l.text
-                      << (*n > 0 ? " reads with a neighbour as one word" : " on a bar's edge");
+      const std::pair<bool, const char*> faults[] = {{*n > 0, " reads with a neighbour as one word"},
+                                                     {near, " on a bar's edge"},
+                                                     {onRing, " on its own ring"}};
+      int* counts[] = {&words, &touched, &ringed};
+      for (std::size_t k = 0; k < 3; ++k) {
+        if (faults[k].first && ++*counts[k] <= 5) {
+          ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << ": "
+                        << l.text << faults[k].second;
+        }
       }
     }
   });
   EXPECT_EQ(words, 0);
   EXPECT_EQ(touched, 0);
+  EXPECT_EQ(ringed, 0);
+}
+
+// Every combination of the data: an angle's value keeps a unit clear of
+// M's dot, its font's box and all; nearer, a degree sign raised a little
+// higher on the page than its box has it came within a letter's clearance
+// of the dot (the crank's 30° under M, P = 3 9 1 3 4).
+TEST_F(LinkCompoundMotionTest, AnglesValuesStandClearOfTheDotOfM) {
+  constexpr double kDotRadius = 1.5, kApart = 1;
+  const std::regex dot(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\small \\Blue\{\\circle\*\{3\}\}\})");
+  const std::regex value(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{(\\scriptsize \$ *[0-9]+\^\\circ\$)\})");
+  KinHead(12);
+  int faults = 0;
+  ForEachWrittenVariant([&](int p1, int p2, int p3, int p4, int p5, const KinWritten& w,
+                            const Printed&) {
+    std::smatch d;
+    ASSERT_TRUE(std::regex_search(w.main, d, dot));
+    const double cx = std::stod(d[1].str()), cy = std::stod(d[2].str());
+    for (std::sregex_iterator it(w.main.begin(), w.main.end(), value), end; it != end; ++it) {
+      const double x = std::stod((*it)[1].str()), y = std::stod((*it)[2].str());
+      bool near = false;
+      for (const PlaceBox& g : ShapeOfPutText((*it)[3].str()).Moved(x, y).glyphs) {
+        const double dx = std::max({g.x0 - cx, cx - g.x1, 0.0});
+        const double dy = std::max({g.y0 - cy, cy - g.y1, 0.0});
+        near = near || std::hypot(dx, dy) < kDotRadius + kApart;
+      }
+      if (near && ++faults <= 5) {
+        ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << ": "
+                      << (*it)[3].str() << " by M's dot";
+      }
+    }
+  });
+  EXPECT_EQ(faults, 0);
+}
+
+// Every combination of the data, the head's angle marks included: an
+// angle's value keeps a letter's clearance from all ink, its own mark's
+// side too (a short crank's 30° on a leader sat on the side line of its
+// own mark, P = 5 2 3 4 1). Still open, where no clear place is left in a
+// narrow opening: C's 30° between its side and B's ring.
+TEST_F(LinkCompoundMotionTest, AnglesValuesKeepClearOfTheInk) {
+  const std::set<std::string> kOpen = {"4 7 1 4 2 \\scriptsize $    30^\\circ$"};
+  const std::regex value(R"(\{(\\scriptsize \$ *[0-9]+\^\\circ\$)\})");
+  const std::string head = KinHead(12).main;
+  int faults = 0;
+  ForEachWrittenVariant([&](int p1, int p2, int p3, int p4, int p5, const KinWritten& w,
+                            const Printed&) {
+    const std::string text = head + w.main;
+    std::set<std::string> values;
+    for (std::sregex_iterator it(w.main.begin(), w.main.end(), value), end; it != end; ++it) {
+      values.insert((*it)[1].str());
+    }
+    for (const std::string& v : values) {
+      std::ostringstream key;
+      key << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << " " << v;
+      if (kOpen.count(key.str()) != 0) continue;
+      for (const PlaceCostParts& parts : EveryPutPartsOnItsPicture(text, v)) {
+        if (parts.Grazed() && ++faults <= 5) {
+          ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << ": "
+                        << v << " on or by a line";
+        }
+      }
+    }
+  });
+  EXPECT_EQ(faults, 0);
 }
 
 TEST_F(LinkCompoundMotionTest, EveryLevelMakesSoundSets) {
