@@ -68,6 +68,17 @@ void DrawDashedLineWithGaps(int n, double x1, double y1, double x2, double y2,
   }
 }
 
+void DrawDashedLineOmitting(int n, double x1, double y1, double x2, double y2,
+                            const std::vector<std::pair<double, double>>& omit) {
+  if (omit.empty()) return DrawDashedLine(n, x1, y1, x2, y2);
+  std::vector<std::pair<double, double>> dashes;
+  for (int k = 0; k < n; ++k)
+    dashes.push_back({2.0 * k / (2 * n - 1), (2.0 * k + 1) / (2 * n - 1)});
+  TexWriteLn("%");
+  DrawPiecesOmitting(dashes, x1, y1, x2, y2, omit);
+  TexWriteLn("%");
+}
+
 void DrawDashedLineBetweenPoints(int a, int b, int n) {
   DrawDashedLine(n, PointX[a], PointY[a], PointX[b], PointY[b]);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "shell/state.h"
@@ -34,6 +35,12 @@ void DrawDashedLine(int n, double x1, double y1, double x2, double y2);
 /// pitch; without gaps it writes what DrawDashedLine writes.
 void DrawDashedLineWithGaps(int n, double x1, double y1, double x2, double y2,
                             const std::vector<std::array<double, 2>>& gaps);
+/// DrawDashedLine's dashes without what lies in the stretches given
+/// (fractions of the line's length from (x1, y1), in order), the pieces as
+/// path segments on a line of their own ended by "%" (DrawPiecesOmitting). With no
+/// stretches it is DrawDashedLine.
+void DrawDashedLineOmitting(int n, double x1, double y1, double x2, double y2,
+                            const std::vector<std::pair<double, double>>& omit);
 /// DrawDashedLine with n dashes from point a to point b.
 void DrawDashedLineBetweenPoints(int a, int b, int n);
 /// The dash count of DrawDashedLineByStep: Round(|xb - xa|/step).

@@ -2,7 +2,6 @@
 #include "problems/statics/space_truss.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -130,12 +129,9 @@ std::vector<support_grounds::Placed> Statics11Supports(const SpaceTrussConfig& t
 constexpr double kClearOfSupport = 1.5;
 
 void DrawBoxEdge(const std::vector<support_grounds::Placed>& supports, int i, int j, int n) {
-  std::vector<std::array<double, 2>> gaps;
-  for (const auto& [t0, t1] :
-       support_grounds::StretchesAtSupports({X(i), Y(i), X(j), Y(j)}, supports, kClearOfSupport)) {
-    gaps.push_back({t0, t1});
-  }
-  DrawDashedLineWithGaps(n, X(i), Y(i), X(j), Y(j), gaps);
+  DrawDashedLineOmitting(
+      n, X(i), Y(i), X(j), Y(j),
+      support_grounds::StretchesAtSupports({X(i), Y(i), X(j), Y(j)}, supports, kClearOfSupport));
 }
 
 void DrawTick(const std::vector<support_grounds::Placed>& supports, double x, double y,

@@ -194,6 +194,13 @@ TEST_F(DrawingTest, LinesPastSupports) {
          DrawLineOmitting(0, 0, 10, 0, {{0.05, 0.4}, {0.55, 0.98}});
        },
        "\\mt{0}{0}\\pp{0.5}{0}\\mt{9.8}{0}\\pp{10}{0}"},
+      {"dashes with no gap", [] { DrawDashedLineOmitting(3, 0, 0, 50, 0, {}); },
+       "\\multiput(0,0)(20,0){3}{\\mt{0}{0}\\pp{10}{0}}%\n"},
+      {"dashes about a gap",
+       [] {
+         DrawDashedLineOmitting(3, 0, 0, 50, 0, {{0.5, 0.7}});
+       },
+       "%\n\\mt{0}{0}\\pp{10}{0}\\mt{20}{0}\\pp{25}{0}\\mt{40}{0}\\pp{50}{0}%\n"},
   };
   for (const Case& c : cases) Check(c);
 }
