@@ -6,10 +6,13 @@
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
+#include "figures/framekit.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/trussstate.h"
 #include "figures/vectors.h"
 #include "shell/state.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
@@ -102,13 +105,21 @@ void MirrorPointsByCode(int code, int n) {
 
 namespace {
 
+// Q's arrow drawn last: the end at its node and the run to its far end;
+// where its label stands when written with the arrow.
+struct QArrowRun {
+  double x = 0, y = 0, dx = 0, dy = 0;
+  double labelX = 0, labelY = 0;
+};
+QArrowRun QArrow;
+
 // Q at the first descent: horizontal (style 2), or inclined along (dx, dy)
 // over a horizontal extent of 21 with its beta arc up to angle; the label
 // "\vec Q" stands labelRise above the node, right of the arrow. A wedge too
 // narrow for its letter (betaAbove) has the letter over the arrow, by the
 // arc's end.
 void DrawLoadBeta(int n, int style, int dx, int dy, double angle, double labelRise,
-                  bool betaAbove, double top = 1e9, double labelRight = 23) {
+                  bool betaAbove, double top = 1e9, double labelRight = 23, bool labelLater = false) {
   TrussLoadNodeQ = FindDescent(n - 1);
   const int q = TrussLoadNodeQ;
   if (q == 0) return;
@@ -117,6 +128,7 @@ void DrawLoadBeta(int n, int style, int dx, int dy, double angle, double labelRi
   const int s = TrussSign;
   if (style == 2) {
     DrawRedThickVector(s, 0, x + 1 + 9 * (1 - s), y, 18);
+    QArrow = {x + 1, y, 18.0 * s, 0, x + labelRight, y + labelRise};
   } else {
     // Pointing at the node (s = -1) the arrow starts at the far end. Its far
     // end stays below the picture's top: a steep one over a high node is
@@ -129,12 +141,36 @@ void DrawLoadBeta(int n, int style, int dx, int dy, double angle, double labelRi
     const double rise = len * dy / dx;
     DrawRedThickVector(dx * s, dy * s, x + 1 + len / 2 * (1 - s), y + rise / 2 * (1 - s), len);
     SetLineWidth(1);
-    DrawArcWithText(0, " $\\beta$", betaAbove ? 0 : 2, x, y, 0, angle, 12);
-    if (betaAbove) PutArcScriptText(" $\\beta$", x + 7, y + 5, x, y, 0, angle, 12);
-    MoveTo(x + 1, y);
-    LineTo(x + 16, y);
+    if (labelLater) {
+      // Where the arrow crosses beta's letter at its usual place, or comes
+      // within a hair of it over a narrow wedge, the letter stands clear
+      // now: moved later, it would come up against Q's.
+      DrawArcWithText(0, " $\\beta$", 0, x, y, 0, angle, 12);
+      MoveTo(x + 1, y);
+      LineTo(x + 16, y);
+      FigureInk f = InkOfOpenFigure(0, 0);
+      std::vector<std::pair<double, double>> puts;
+      if (betaAbove) {
+        for (const double up : {5.0, 5.5, 6.0, 6.5, 7.0, 8.0}) {
+          for (const double left : {0.0, 1.0, 2.0}) puts.push_back({x + 7 - left, y + up});
+        }
+      } else {
+        const double m = angle / 2;
+        puts.push_back({x - 5.5 + 18.5 * std::cos(m), y - 2.5 + 16.5 * std::sin(m)});
+        const auto more = ArcNamePuts(12, 0, angle, x, y, true);
+        puts.insert(puts.end(), more.begin(), more.end());
+      }
+      const auto [bx, by] = ClearPut(f, "{\\scriptsize  $\\beta$}", puts);
+      PutArcScriptText(" $\\beta$", bx, by, x, y, 0, angle, 12);
+    } else {
+      DrawArcWithText(0, " $\\beta$", betaAbove ? 0 : 2, x, y, 0, angle, 12);
+      if (betaAbove) PutArcScriptText(" $\\beta$", x + 7, y + 5, x, y, 0, angle, 12);
+      MoveTo(x + 1, y);
+      LineTo(x + 16, y);
+    }
+    QArrow = {x + 1, y, len, rise, x + labelRight, y + labelRise};
   }
-  PutBlueLabel("$\\vec Q$", x + labelRight, y + labelRise);
+  if (!labelLater) PutBlueLabel("$\\vec Q$", x + labelRight, y + labelRise);
   TrussQApplied = TrussQ;
 }
 
@@ -156,20 +192,21 @@ int Milli(double v) { return static_cast<int>(Round(1000 * v)); }
 
 }  // namespace
 
-void DrawTrussLoadBeta(int n, int style) {
-  DrawLoadBeta(n, style, 3, 2, std::atan(2.0 / 3.0), 2, false);
+void DrawTrussLoadBeta(int n, int style, bool labelLater) {
+  DrawLoadBeta(n, style, 3, 2, std::atan(2.0 / 3.0), 2, false, 1e9, 23, labelLater);
 }
 
-void DrawTrussLoadBetaStated(int n, double top, double labelRight) {
+void DrawTrussLoadBetaStated(int n, double top, double labelRight, bool labelLater) {
   const double b = TrussQAngle;
   // The label 12 units under the arrow's tip; 15 degrees leave no room
   // there for it or for the letter beta inside the arc.
   const bool narrow = b < 0.35;
   DrawLoadBeta(n, 1, Milli(std::cos(b)), Milli(std::sin(b)), b,
-               narrow ? 21 * std::tan(b) + 1 : 21 * std::tan(b) - 12, narrow, top, narrow ? 23 : labelRight);
+               narrow ? 21 * std::tan(b) + 1 : 21 * std::tan(b) - 12, narrow, top, narrow ? 23 : labelRight,
+               labelLater);
 }
 
-void DrawTrussLoadQHorizontal(int last) {
+void DrawTrussLoadQHorizontal(int last, bool labelLater) {
   TrussQAngle = 0;
   TrussQStyle = 2;
   int node = 0;
@@ -180,8 +217,33 @@ void DrawTrussLoadQHorizontal(int last) {
   const int sigma = TrussSign;
   const double x = NodeX(node), y = DimScale * TrussNodeY[node];
   DrawRedThickVector(-sigma, 0, x - 1 - 10 * (1 - sigma), y + 10, 20);
-  PutBlueLabel("$\\vec Q$", x - 21, y + 14);
+  QArrow = {x - 1, y + 10, -20, 0, x - 21, y + 14};
+  if (!labelLater) PutBlueLabel("$\\vec Q$", x - 21, y + 14);
   TrussQApplied = -TrussQ;
+}
+
+void PutTrussQLabelBesideArrow(double top, const PlaceBox& heading) {
+  // Written after the rest of the figure, so that every line, ring and
+  // number is ink to keep off: at its place with the arrow or a little
+  // farther right (off beta's letter), else beside the arrow's far part;
+  // no nearer another text than the eye needs to read the two apart.
+  const std::string content = "{\\small \\Blue{$\\vec Q$}}";
+  FigureInk f = InkOfOpenFigure(0, 0);
+  f.ink.KeepWithin({-1e9, -1e9, 1e9, top});
+  f.ink.Area(heading.x0, heading.y0, heading.x1, heading.y1);
+  const TextShape shape = ShapeOfPutText(content, f.ink.PtPerUnit());
+  std::vector<std::pair<double, double>> tried;
+  for (const double right : {0, 2, 4, 6, 8, 10}) tried.push_back({QArrow.labelX + right, QArrow.labelY});
+  for (const auto& [px, py] : BesideArrowPuts(shape.Bounds(), QArrow.dx, QArrow.dy)) {
+    tried.push_back({QArrow.x + px, QArrow.y + py});
+  }
+  std::vector<std::pair<double, double>> puts;
+  for (const auto& [x, y] : tried) {
+    if (f.ink.TextsWithin(shape, x, y, kTrussQTextGapPt, false) == 0) puts.push_back({x, y});
+  }
+  if (puts.empty()) puts = tried;
+  const auto [x, y] = ClearPut(f, content, puts);
+  PutBlueLabel("$\\vec Q$", x, y);
 }
 
 void DrawTrussLoadQ() {

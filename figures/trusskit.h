@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "figures/free_place.h"
 #include "shell/bounded.h"
 
 /// Five binary digits, least significant first.
@@ -40,19 +41,33 @@ void MirrorPointsY(int n);
 void MirrorPointsByCode(int code, int n);
 /// TrussLoadNodeQ := the first i in 1..n-1 after which the upper chord
 /// descends (0 and nothing drawn when none); Q there, horizontal (style 2)
-/// or inclined with its beta arc; TrussQApplied := TrussQ.
-void DrawTrussLoadBeta(int n, int style);
+/// or inclined with its beta arc; TrussQApplied := TrussQ. With labelLater
+/// Q's label is left to PutTrussQLabelBesideArrow and beta's letter stands
+/// where the arrow and the arc leave it clear.
+void DrawTrussLoadBeta(int n, int style, bool labelLater = false);
 /// DrawTrussLoadBeta(n, 1) with Q drawn at TrussQAngle above the horizontal
 /// and its arc spanning that angle ("\vector(966,259){21}" for 15 degrees).
 /// An arrow pointing at its node starts no higher than top (the picture's
 /// upper edge): a steep one is drawn shorter there. Q's label stands
 /// labelRight right of the node where the angle's letter is inside the arc
-/// (23 by the arrow; 31 keeps it a word space off the letter).
-void DrawTrussLoadBetaStated(int n, double top = 1e9, double labelRight = 23);
+/// (23 by the arrow; 31 keeps it a word space off the letter); with
+/// labelLater it is left to PutTrussQLabelBesideArrow.
+void DrawTrussLoadBetaStated(int n, double top = 1e9, double labelRight = 23,
+                             bool labelLater = false);
 /// Q where DrawTrussLoadBeta finds no descent: horizontal, at the last
 /// upper node in 2..last whose left neighbour is lower, pointing by
 /// -TrussSign; TrussQApplied := -TrussQ, TrussQAngle := 0, TrussQStyle := 2.
-void DrawTrussLoadQHorizontal(int last);
+/// labelLater as for DrawTrussLoadBeta.
+void DrawTrussLoadQHorizontal(int last, bool labelLater = false);
+/// Less than this (pt) between Q's letter and another text and the eye may
+/// read the two as one ("βQ", "Q₁"): 4.6pt apart still did, 6pt did not.
+inline constexpr double kTrussQTextGapPt = 6;
+/// The label of the Q drawn last with labelLater, written where the free
+/// place finder finds it clear beside Q's arrow, of all the ink of the open
+/// picture so far (call it when the figure's other ink is written) and at
+/// least kTrussQTextGapPt off every other text, under top and off the
+/// heading's box over the picture.
+void PutTrussQLabelBesideArrow(double top, const PlaceBox& heading);
 /// Q of the triangular truss (upper nodes above the panel middles): the
 /// first descent, a horizontal arrow to the right.
 void DrawTrussLoadQ();

@@ -97,14 +97,14 @@ std::array<int, 2> DrawTrussFigure(int kind, const IndeterminateTruss& t) {
   PutBox(std::string("basefrm") + static_cast<char>(64 + t.layout), 0, 0);
   // An inclined Q is drawn at the beta the data line prints, its arc as wide.
   if (TrussQStyle == 1) {
-    DrawTrussLoadBetaStated(5, 78);  // the picture's top is 80
+    DrawTrussLoadBetaStated(5, 78, 23, true);  // the picture's top is 80
   } else {
-    DrawTrussLoadBeta(5, TrussQStyle);
+    DrawTrussLoadBeta(5, TrussQStyle, true);
   }
   // Q off its node to the right, its letter beyond the arrow; a Q found
   // otherwise points along the chord, left of its node.
   const bool rightward = TrussLoadNodeQ != 0;
-  if (!rightward) DrawTrussLoadQHorizontal(4);
+  if (!rightward) DrawTrussLoadQHorizontal(4, true);
   if (kind == 1) {
     DrawTrussLoadP2();
   } else {
@@ -141,6 +141,10 @@ std::array<int, 2> DrawTrussFigure(int kind, const IndeterminateTruss& t) {
     DrawLineTrimmedBoth(X(i), 10, X(i), Y(i) + 10, kGap);
     DrawCircle(X(i), Y(i) + 10, 3);
   }
+  // Q's letter last: at a fixed offset it came within a hair of beta's
+  // letter or of a height's number below it. Over the picture's top (80)
+  // it may rise into the strip right of the problem's heading.
+  PutTrussQLabelBesideArrow(92, {-8, 80, 80, 100});
   EndPicture();
   return extra;
 }

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
+#include "figures/settle_texts.h"
 #include "figures/trussstate.h"
 #include "shell/state.h"
 #include "tests/problems/mechmat/chain_ticks.h"
@@ -410,6 +413,59 @@ TEST_F(IndeterminateTrussTest, NoLoadArrowCrossesTheHeightsDimension) {
           }
     }
   EXPECT_EQ(crossings, 0);
+}
+
+// Q's letter as written, against the rest of its picture read as ink: no
+// other text within 6pt of it (beta's letter 5.5pt to its left read «βQ», a
+// height's number 2.5pt under its tail «Q₁»), no line, ring or arrow within a
+// letter's clearance of it, and off the heading over the picture, for every
+// sense and angle of Q, height pattern, support pair and panel layout of
+// both kinds at both levels.
+TEST_F(IndeterminateTrussTest, QsLetterStandsApartFromBetaAndEveryLine) {
+  const std::regex qLetter(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{(\\small \\Blue\{\$\\vec Q\$\})\})");
+  int letters = 0, faults = 0;
+  for (int index : {8, 24})
+    for (int level : {1, 2}) {
+      const std::string head = MechHead(index, level).main;
+      const std::vector<int> p1s =
+          index == 8 ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 10, 11, 16, 17};
+      for (int p1 : p1s)
+        for (int p2 = 1; p2 <= 18; p2 += level == 2 ? 1 : 3)
+          for (int p3 = 1; p3 <= 14; ++p3)
+            for (int p6 = 1; p6 <= 6; ++p6)
+              for (int p7 = 1; p7 <= 5; ++p7) {
+                // As the page has it: with the texts the program moves off
+                // ink once the variant is written.
+                const std::string page = head + MechVariant(index, {p1, p2, p3, 2, 4, p6, p7}).main;
+                const std::string main = EditedTail(page, head.size(), SettleTexts(page, head.size()));
+                std::smatch m;
+                ASSERT_TRUE(std::regex_search(main, m, qLetter)) << "no Q letter";
+                ++letters;
+                // The picture without the letter is the ink it must keep off.
+                const std::string text = head + m.prefix().str() + m.suffix().str();
+                const std::size_t begin = text.rfind("\\begin{picture}", head.size() + m.position(0));
+                FreePlaceFinder ink(UnitLengthAt(text, begin));
+                ReadPictureInk(text, begin, PictureEnd(text, begin + 15), ink);
+                const TextShape shape = ShapeOfPutText(m[3].str(), ink.PtPerUnit());
+                const double x = std::stod(m[1]), y = std::stod(m[2]);
+                const PlaceCostParts parts = ink.CostParts(shape, x, y);
+                // 4.6pt off a neighbour the eye still read one word, 6pt off two.
+                const bool crowded = ink.TextsWithin(shape, x, y, 6, false) > 0;
+                // Over the picture's top (80) only right of the heading
+                // ("Задача М24.1.", to x = 80) and under the frame.
+                const PlaceBox box = shape.Bounds();
+                const bool high = y + box.y1 > (x + box.x0 < 80 ? 80 : 92);
+                if ((parts.Grazed() || crowded || high) && ++faults <= 5) {
+                  ADD_FAILURE() << index << " level " << level << ": " << p1 << " " << p2 << " " << p3
+                                << " " << p6 << " " << p7 << ": Q at " << m[1] << "," << m[2]
+                                << (crowded ? " within 6pt of a text" : "")
+                                << (parts.Grazed() ? " meets or grazes a line" : "")
+                                << (high ? " too high" : "");
+                }
+              }
+    }
+  EXPECT_EQ(faults, 0);
+  EXPECT_GT(letters, 10000);
 }
 
 // The truss a written variant draws, in metres: joints, bars (the extra

@@ -176,7 +176,7 @@ TEST_F(InfluenceAndTrussGoldenTest, IndeterminateTrussOneRedundant) {
 \put(0,0){\usebox{\basefrmB}}\Red{\put(71,52){\thicklines\vector(866,500){21}}}%
 \spe%
 \mt{82}{52}\pp{81.97}{52.9}\pp{81.87}{53.79}\pp{81.7}{54.67}\pp{81.47}{55.54}%
-\pp{81.17}{56.38}\pp{80.81}{57.2}\pp{80.4}{58}\put(82.37,53.77){\scriptsize  $\beta$}\mt{71}{52}\pp{86}{52}\put(93,52.12){\small \Blue{$\vec Q$}}\Red{\put(42,9){\thicklines\vector(0,-1){15}}}%
+\pp{81.17}{56.38}\pp{80.81}{57.2}\pp{80.4}{58}\mt{71}{52}\pp{86}{52}\put(88.24,53.79){\scriptsize  $\beta$}\Red{\put(42,9){\thicklines\vector(0,-1){15}}}%
 \put(44,-7){\small \Blue{$\vec P$}}\put(42,10){\CR}\put(0,10){\CR}\put(70,9){\usebox{\hingmobil}}\spe%
 \mt{128.8}{8}\pp{128.8}{54}\mt{126.8}{10}\pp{130.8}{10}\mt{126.8}{24}\pp{130.8}{24}\mt{126.8}{52}\pp{130.8}{52}\put(123.8,14){\scriptsize 1}\put(123.8,35){\scriptsize 2}\put(112,10){\usebox{\hingmobil}}\put(0,10){\usebox{\hing}}%
 \special{em:linewidth0.6pt}%
@@ -184,7 +184,7 @@ TEST_F(InfluenceAndTrussGoldenTest, IndeterminateTrussOneRedundant) {
 \put(-9,7){\scriptsize \Brown{$A$}}
 \put(75,3){\scriptsize \Brown{$C$}}
 \speh%
-\mt{0}{11.5}\pp{0}{22.5}\mt{1.42}{23.53}\pp{40.58}{10.47}\mt{1.25}{24.83}\pp{40.75}{51.17}\mt{42}{11.5}\pp{42}{50.5}\mt{42.83}{11.25}\pp{69.17}{50.75}\mt{43.5}{52}\pp{68.5}{52}\mt{70}{11.5}\pp{70}{50.5}\mt{71.42}{10.47}\pp{110.58}{23.53}\mt{71.25}{51.17}\pp{110.75}{24.83}\mt{0}{11.5}\pp{0}{22.5}\put(0,24){\CR}\mt{42}{11.5}\pp{42}{50.5}\put(42,52){\CR}\mt{70}{11.5}\pp{70}{50.5}\put(70,52){\CR}\mt{112}{11.5}\pp{112}{22.5}\put(112,24){\CR}\end{picture}
+\mt{0}{11.5}\pp{0}{22.5}\mt{1.42}{23.53}\pp{40.58}{10.47}\mt{1.25}{24.83}\pp{40.75}{51.17}\mt{42}{11.5}\pp{42}{50.5}\mt{42.83}{11.25}\pp{69.17}{50.75}\mt{43.5}{52}\pp{68.5}{52}\mt{70}{11.5}\pp{70}{50.5}\mt{71.42}{10.47}\pp{110.58}{23.53}\mt{71.25}{51.17}\pp{110.75}{24.83}\mt{0}{11.5}\pp{0}{22.5}\put(0,24){\CR}\mt{42}{11.5}\pp{42}{50.5}\put(42,52){\CR}\mt{70}{11.5}\pp{70}{50.5}\put(70,52){\CR}\mt{112}{11.5}\pp{112}{22.5}\put(112,24){\CR}\put(101,52.12){\small \Blue{$\vec Q$}}\end{picture}
 \hfill\parbox[b]{60pt}{\small
 $P=8$~кН,\\ $Q=5$
 кН,\\ $\beta=30^\circ$.})TXT",
@@ -249,7 +249,7 @@ TEST_F(InfluenceAndTrussGoldenTest, IndeterminateTrussTwoRedundants) {
 )TXT",
                     R"TXT(\par \noindent\begin{picture}(110,97)(-8,-17)%
 \put(0,0){\usebox{\basefrmC}}\Red{\put(19,52){\thicklines\vector(-1,0){18}}}%
-\put(23,54){\small \Blue{$\vec Q$}}\Red{\put(0,9){\thicklines\vector(0,-1){15}}}%
+\Red{\put(0,9){\thicklines\vector(0,-1){15}}}%
 \put(2,-7){\small \Blue{$\vec P$}}\Red{\put(84,9){\thicklines\vector(0,-1){15}}}%
 \put(86,-7){\small \Blue{$\vec P$}}\put(0,10){\CR}\put(84,10){\CR}\spe%
 \mt{128.8}{8}\pp{128.8}{54}\mt{126.8}{10}\pp{130.8}{10}\mt{126.8}{38}\pp{130.8}{38}\mt{126.8}{52}\pp{130.8}{52}\put(123.8,21){\scriptsize 2}\put(123.8,42){\scriptsize 1}\put(112,10){\usebox{\hing}}\put(42,10){\usebox{\hing}}%
@@ -259,7 +259,7 @@ TEST_F(InfluenceAndTrussGoldenTest, IndeterminateTrussTwoRedundants) {
 \speh%
 \mt{0}{11.5}\pp{0}{50.5}\mt{1.25}{10.83}\pp{40.75}{37.17}\mt{1.42}{51.53}\pp{40.58}{38.47}\mt{42}{11.5}\pp{42}{36.5}\mt{43.25}{37.17}\pp{82.75}{10.83}\spehh%
 \Blue{\mt{43.25}{10.83}\pp{82.75}{37.17}}\speh%
-\mt{43.5}{38}\pp{82.5}{38}\mt{84}{11.5}\pp{84}{36.5}\mt{85.06}{36.94}\pp{110.94}{11.06}\mt{85.34}{38.67}\pp{110.66}{51.33}\mt{0}{11.5}\pp{0}{50.5}\put(0,52){\CR}\mt{42}{11.5}\pp{42}{36.5}\put(42,38){\CR}\mt{84}{11.5}\pp{84}{36.5}\put(84,38){\CR}\mt{112}{11.5}\pp{112}{50.5}\put(112,52){\CR}\end{picture}
+\mt{43.5}{38}\pp{82.5}{38}\mt{84}{11.5}\pp{84}{36.5}\mt{85.06}{36.94}\pp{110.94}{11.06}\mt{85.34}{38.67}\pp{110.66}{51.33}\mt{0}{11.5}\pp{0}{50.5}\put(0,52){\CR}\mt{42}{11.5}\pp{42}{36.5}\put(42,38){\CR}\mt{84}{11.5}\pp{84}{36.5}\put(84,38){\CR}\mt{112}{11.5}\pp{112}{50.5}\put(112,52){\CR}\put(23,54){\small \Blue{$\vec Q$}}\end{picture}
 \hfill\parbox[b]{60pt}{\small
 $P=10$~кН,\\ $Q=7$
 кН.})TXT",
