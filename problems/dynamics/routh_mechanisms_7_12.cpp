@@ -320,8 +320,8 @@ void RouthMechanism10() {
   BeginPicture(100, 84, -30, -20);
   PutLabel("$O$", -14, -8);
   PutLabel("$D$", 4.5, 15.5);  // above the slider's edge, not on it
-  PutLabel("$E$", -15, 2);
-  PutLabel("$A$", 32, 39);
+  PutLabel("$E$", -17, 3);  // above and left of the rod's free end, off its line
+  PutLabel("$A$", 31, 41);  // over the crank, clear of it and of the hinge
   PutLabel("$B$", 106, 40);
   PutLabel("$C$", 80, 43);
   PutHatchUD(-1, -15, -10, 131);

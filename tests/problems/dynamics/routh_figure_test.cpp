@@ -10,6 +10,7 @@
 
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/statics/figure_reader.h"
 
 namespace {
@@ -111,6 +112,28 @@ TEST_F(RouthFigureTest, CoordinatesDrawnAsTheKeysTakeThem) {
       EXPECT_EQ(arrows >= 1, linear);
       if (HasFailure()) continue;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The slider-crank with the rocking sleeve (mechanism 10): its point
+// letters keep a letter's clearance from every line, for every choice (E
+// sat on the free end of rod CE, A on the crank below its hinge).
+TEST_F(RouthFigureTest, PointLettersClearOfTheLines) {
+  DynamicsHead(16);
+  for (int code = 1; code <= 8; ++code) {
+    const int p2 = (code - 1) % 2 + 1, p3 = (code - 1) / 2 % 2 + 1, p4 = (code - 1) / 4 + 1;
+    const std::string main = DynamicsVariant(16, {10, p2, p3, p4, 1, 2, 1}).main;
+    for (const char* name : {"$O$", "$A$", "$B$", "$C$", "$D$", "$E$"}) {
+      SCOPED_TRACE(::testing::Message() << "code " << code << " " << name);
+      const std::optional<PlaceCostParts> parts =
+          PutPartsOnItsPicture(main, std::string("\\scriptsize \\Brown{") + name + "}");
+      ASSERT_TRUE(parts.has_value());
+      EXPECT_FALSE(parts->Grazed());
+    }
+  }
 }
 
 }  // namespace
