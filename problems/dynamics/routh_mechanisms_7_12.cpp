@@ -112,7 +112,7 @@ void RouthMechanism8() {
   SetPoint(4, 50, -13.5);
   SetPoint(5, 74, -13.5);
   BeginPicture(100, 72, -50, -30);
-  PutLabel("$A$", 9, -8);
+  PutLabel("$A$", 8, -7.5);  // up and left of its hinge, a letter's clearance off its ring
   PutLabel("$B$", 29, 30);
   PutHatchUD(-1, -15, -15, 100);
   for (int i = 1; i <= 5; ++i) DrawJoint(i);

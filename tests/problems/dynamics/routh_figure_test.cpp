@@ -118,22 +118,30 @@ TEST_F(RouthFigureTest, CoordinatesDrawnAsTheKeysTakeThem) {
 
 namespace {
 
-// The slider-crank with the rocking sleeve (mechanism 10): its point
-// letters keep a letter's clearance from every line, for every choice (E
-// sat on the free end of rod CE, A on the crank below its hinge).
+// Point letters keep a letter's clearance from every line,
+// for every choice: mechanism 8's A off its hinge, 10's E off the free end
+// of rod CE and its A off the crank under the hinge.
 TEST_F(RouthFigureTest, PointLettersClearOfTheLines) {
   DynamicsHead(16);
-  for (int code = 1; code <= 8; ++code) {
-    const int p2 = (code - 1) % 2 + 1, p3 = (code - 1) / 2 % 2 + 1, p4 = (code - 1) / 4 + 1;
-    const std::string main = DynamicsVariant(16, {10, p2, p3, p4, 1, 2, 1}).main;
-    for (const char* name : {"$O$", "$A$", "$B$", "$C$", "$D$", "$E$"}) {
-      SCOPED_TRACE(::testing::Message() << "code " << code << " " << name);
-      const std::optional<PlaceCostParts> parts =
-          PutPartsOnItsPicture(main, std::string("\\scriptsize \\Brown{") + name + "}");
-      ASSERT_TRUE(parts.has_value());
-      EXPECT_FALSE(parts->Grazed());
+  const struct {
+    int mechanism;
+    std::vector<std::string> names;
+  } kCases[] = {
+      {8, {"$A$", "$B$"}},
+      {10, {"$O$", "$A$", "$B$", "$C$", "$D$", "$E$"}},
+  };
+  for (const auto& c : kCases)
+    for (int code = 1; code <= 8; ++code) {
+      const int p2 = (code - 1) % 2 + 1, p3 = (code - 1) / 2 % 2 + 1, p4 = (code - 1) / 4 + 1;
+      const std::string main = DynamicsVariant(16, {c.mechanism, p2, p3, p4, 1, 2, 1}).main;
+      for (const std::string& name : c.names) {
+        SCOPED_TRACE(::testing::Message() << "mechanism " << c.mechanism << " code " << code << " " << name);
+        const std::optional<PlaceCostParts> parts =
+            PutPartsOnItsPicture(main, "\\scriptsize \\Brown{" + name + "}");
+        ASSERT_TRUE(parts.has_value());
+        EXPECT_FALSE(parts->Grazed());
+      }
     }
-  }
 }
 
 }  // namespace
