@@ -3315,7 +3315,7 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
         {6, {7, 8, 10, 12, 13, 14, 16, 17, 18, 21, 23, 24, 25, 27, 28, 33, 35}},
         {7, {1, 2, 4, 7, 8, 9, 12, 13, 15, 16, 24, 27, 30, 31, 33}},
         {9, {16, 17}},
-        {11, {1, 2, 9}},
+        {11, {2, 9}},
     };
     // Bars drawn 0.8 pt across another point's support, found once such bars
     // counted: "Статика" 13, "Кинематика" 19, 27 and 35, and now and then

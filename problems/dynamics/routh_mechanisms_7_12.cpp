@@ -112,7 +112,7 @@ void RouthMechanism8() {
   SetPoint(4, 50, -13.5);
   SetPoint(5, 74, -13.5);
   BeginPicture(100, 72, -50, -30);
-  PutLabel("$A$", 9, -8);
+  PutLabel("$A$", 8, -7.5);  // up and left of its hinge, a letter's clearance off its ring
   PutLabel("$B$", 29, 30);
   PutHatchUD(-1, -15, -15, 100);
   for (int i = 1; i <= 5; ++i) DrawJoint(i);
@@ -320,8 +320,8 @@ void RouthMechanism10() {
   BeginPicture(100, 84, -30, -20);
   PutLabel("$O$", -14, -8);
   PutLabel("$D$", 4.5, 15.5);  // above the slider's edge, not on it
-  PutLabel("$E$", -15, 2);
-  PutLabel("$A$", 32, 39);
+  PutLabel("$E$", -17, 3);  // above and left of the rod's free end, off its line
+  PutLabel("$A$", 31, 41);  // over the crank, clear of it and of the hinge
   PutLabel("$B$", 106, 40);
   PutLabel("$C$", 80, 43);
   PutHatchUD(-1, -15, -10, 131);

@@ -156,8 +156,10 @@ void DrawBodies(int p1, bool position4, bool position3) {
   if (p1 == 6) {
     DrawRod(6, 7, 10);
     PutLabel("$A$", 38, 3);
-    PutLabel("$B$", 38, rodMiddle + 2);
-    PutLabel("$C$", 38, 26);
+    // B about the rod's middle and C under the plank with a letter's
+    // clearance from it: C's top stood a hair under the plank's edge.
+    PutLabel("$B$", 38, rodMiddle - 1.5);
+    PutLabel("$C$", 38, 24.5);
     PutLabel("$AB=BC$", 38, 40);
   }
 }
@@ -178,7 +180,8 @@ void DrawNumbers(int p1) {
       NumberLeader(81, 24, 68, 18, 3);
       break;
     case 2:
-      PutNumber(PointX[2] + 3, PointY[2] + 8, 3);
+      // Between the axle and the rim, a letter's clearance off both.
+      PutNumber(PointX[2] + 2.5, PointY[2] + 6.5, 3);
       break;
     case 4:
       PutNumber(PointX[2] + 3, PointY[2] + 20, 3);

@@ -10,6 +10,7 @@
 
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/statics/figure_reader.h"
 
 namespace {
@@ -110,6 +111,36 @@ TEST_F(RouthFigureTest, CoordinatesDrawnAsTheKeysTakeThem) {
                           main.find("{$y$}") != std::string::npos;
       EXPECT_EQ(arrows >= 1, linear);
       if (HasFailure()) continue;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Point letters keep a letter's clearance from every line,
+// for every choice: mechanism 8's A off its hinge, 10's E off the free end
+// of rod CE and its A off the crank under the hinge.
+TEST_F(RouthFigureTest, PointLettersClearOfTheLines) {
+  DynamicsHead(16);
+  const struct {
+    int mechanism;
+    std::vector<std::string> names;
+  } kCases[] = {
+      {8, {"$A$", "$B$"}},
+      {10, {"$O$", "$A$", "$B$", "$C$", "$D$", "$E$"}},
+  };
+  for (const auto& c : kCases)
+    for (int code = 1; code <= 8; ++code) {
+      const int p2 = (code - 1) % 2 + 1, p3 = (code - 1) / 2 % 2 + 1, p4 = (code - 1) / 4 + 1;
+      const std::string main = DynamicsVariant(16, {c.mechanism, p2, p3, p4, 1, 2, 1}).main;
+      for (const std::string& name : c.names) {
+        SCOPED_TRACE(::testing::Message() << "mechanism " << c.mechanism << " code " << code << " " << name);
+        const std::optional<PlaceCostParts> parts =
+            PutPartsOnItsPicture(main, "\\scriptsize \\Brown{" + name + "}");
+        ASSERT_TRUE(parts.has_value());
+        EXPECT_FALSE(parts->Grazed());
+      }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/state.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/oscillations/oscillations_test_support.h"
 #include "tests/problems/statics/figure_reader.h"
 
@@ -191,6 +192,36 @@ TEST_F(IntegerFrequencyTest, LabelsKeepOffEachOtherAndTheCoils) {
           }
           EXPECT_EQ(labels, 1);
         }
+      }
+}
+
+}  // namespace
+
+namespace {
+
+// The rod's letters and the number of the body on the right keep a
+// letter's clearance from the plank, the cylinders' rims and the springs'
+// leads over every layout and spring placement that writes them (layout
+// 6's «C» sat a hair under the plank, layout 2's «3» on its cylinder's rim).
+TEST_F(IntegerFrequencyTest, RodLettersClearOfThePlank) {
+  OscHead(11, 1);
+  for (int p1 = 1; p1 <= 6; ++p1)
+    for (int p3 = 1; p3 <= 3; ++p3)
+      for (int p4 = 1; p4 <= 4; ++p4) {
+        const std::string main = OscVariant(11, 1, {p1, 1, p3, p4, 1, 1, 1}).main;
+        for (const char* name : {"$O$", "$A$", "$B$", "$C$", "3"})
+          for (const char* colour : {"\\Brown", "\\Black", ""}) {
+            // Body numbers are written uncoloured.
+            const std::string content = std::string("\\scriptsize ") +
+                                        (*colour ? std::string(colour) + "{" + name + "}" : std::string(name));
+            if (main.find("{" + content + "}") == std::string::npos) continue;
+            // Layouts 3 and 5 number the rod by a leader that ends at the number.
+            if (*name == '3' && (p1 == 3 || p1 == 5)) continue;
+            SCOPED_TRACE(::testing::Message() << "P " << p1 << " " << p3 << " " << p4 << " " << name);
+            const std::optional<PlaceCostParts> parts = PutPartsOnItsPicture(main, content);
+            ASSERT_TRUE(parts.has_value());
+            EXPECT_FALSE(parts->Grazed());
+          }
       }
 }
 
