@@ -428,7 +428,9 @@ class Variant {
     PutLabel("$D$", X(6) + 9 * sx_ - 3, Y(6) + sy_ - 3);
     PutLabel("$B$", X(5) + 9 * sx_ - 3, Y(5) - sy_ - 3);
     PutLabel("$C$", X(3) + 7 * sx_ - 3, Y(3) + 2 * sy_ - 3);
-    PutLabel("$A$", X(4) - 6 * sx_ - 3, Y(4) - 5 * sy_ - 3);
+    // A one unit farther off AB than its box alone needs: the italic A's
+    // foot serif on the bar's side reaches nearly to the box's side.
+    PutLabel("$A$", X(4) - 7 * sx_ - 3, Y(4) - 5 * sy_ - 3);
     PutLabel("$E$", X(2) - 7 * sx_ - 2, Y(2) + 2 * sy_ - 3);
     for (int i = 2; i <= 5; ++i) DrawJoint(i);
     const bool plain = vp6() == 1 || vp6() == 4;

@@ -19,8 +19,10 @@
 #include <utility>
 #include <vector>
 
-#include "shell/textbooks.h"
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/state.h"
+#include "shell/textbooks.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/mechanism_checks.h"
 #include "tests/problems/letter_ink.h"
@@ -1069,6 +1071,43 @@ TEST_F(SleeveRodTest, OtherLevelsScheme6AgainstTheRebuiltLinkage) {
         };
         ExpectAnswers(w, RelativeMotion(at, 0));
       }
+    }
+  }
+}
+
+// Scheme 6 in every mirroring and at both α: A's letter, set beside the bar
+// AB under EC, keeps its foot serifs a letter's clearance off every stroke
+// (the right foot's serif stood on AB at sin α = 0.6, P6 = 1).
+TEST_F(SleeveRodTest, OtherLevelsScheme6KeepsAsFeetOffTheBars) {
+  constexpr double kFootBearingPt = 0.3, kSerifPt = 0.6, kBarHalfWidth = 0.4;
+  KinHead(14, 2);
+  for (int p6 = 1; p6 <= 4; ++p6) {
+    for (int p2 = 1; p2 <= 2; ++p2) {
+      SCOPED_TRACE(::testing::Message() << "P2 " << p2 << " P6 " << p6);
+      const std::string main = Alt({6, p2, 3, 1, 1, p6, 1}).main;
+      std::vector<std::array<double, 4>> strokes;
+      for (std::size_t m = main.find("\\mt{"); m != std::string::npos;
+           m = main.find("\\mt{", m + 1)) {
+        std::array<double, 4> b{};
+        if (std::sscanf(main.c_str() + m, "\\mt{%lf}{%lf}\\pp{%lf}{%lf}", &b[0], &b[1], &b[2],
+                        &b[3]) == 4) {
+          strokes.push_back(b);
+        }
+      }
+      int letters = 0;
+      for (const PictureLabel& l : PictureLabels(main)) {
+        if (l.text != "$A$") continue;
+        ++letters;
+        for (PlaceBox g : ShapeOfPutText("\\scriptsize $A$").Moved(l.x, l.y).glyphs) {
+          g.x0 += kFootBearingPt, g.x1 -= kFootBearingPt, g.y1 = g.y0 + kSerifPt;
+          for (const auto& b : strokes) {
+            EXPECT_GE(SegmentBoxDistance(b[0], b[1], b[2], b[3], g),
+                      kBarHalfWidth + kLetterClearancePt)
+                << "stroke " << b[0] << " " << b[1] << " " << b[2] << " " << b[3];
+          }
+        }
+      }
+      EXPECT_EQ(letters, 1);
     }
   }
 }
