@@ -411,7 +411,8 @@ void DrawSixLinkFigure(const SixLinkSetup& s, double r) {
     // below it.
     letter("O", O, X(O) + 5, Y(O) - 7);
   } else if (p4 == 1) {
-    letter("O", O, X(O) - 8, Y(O) - 3);
+    // Left of the hinge, its side a letter's clearance off the hinge's circle.
+    letter("O", O, X(O) - 9, Y(O) - 3);
   } else {
     letter("O", O, X(O) - 10, Y(O) - 4);
   }

@@ -177,9 +177,11 @@ TEST_F(SixLinkTest, LettersClearOfBarAndBlock) {
 
 // Every set: O's upright letter keeps a letter's clearance, round top and
 // all, off the horizontal line that α is measured from (beside O and under
-// that line it stood with its top on it).
-TEST_F(SixLinkTest, OStandsClearOfTheAnglesReferenceLine) {
-  constexpr double kOvershootPt = 0.2, kLineHalfWidth = 0.35;
+// that line it stood with its top on it) and off O's hinge circle (left of
+// O it stood with its side by the circle).
+TEST_F(SixLinkTest, OStandsClearOfItsHingeAndTheAnglesReferenceLine) {
+  constexpr double kOvershootPt = 0.2, kLineHalfWidth = 0.35, kHingeRadius = 1.5;
+  constexpr double kCircleHalfWidth = 0.2;
   KinHead(8);
   int touched = 0;
   ForEachSet([&](const KinParams& p) {
@@ -198,11 +200,15 @@ TEST_F(SixLinkTest, OStandsClearOfTheAnglesReferenceLine) {
     double ox = 0, oy = 0;
     ASSERT_EQ(std::sscanf(main.c_str() + main.rfind("\\put(", o), "\\put(%lf,%lf)", &ox, &oy), 2);
     for (PlaceBox g : ShapeOfPutText("\\scriptsize O").Moved(ox, oy).glyphs) {
+      g = LetterInkBox(g);
       g.y0 -= kOvershootPt, g.y1 += kOvershootPt;
-      if (SegmentBoxDistance(x1, y1, x2, y2, g) < kLineHalfWidth + kLetterClearancePt &&
+      // The line starts 2 right of O.
+      const double toHinge = SegmentBoxDistance(x1 - 2, y1, x1 - 2, y1, g) - kHingeRadius;
+      if ((SegmentBoxDistance(x1, y1, x2, y2, g) < kLineHalfWidth + kLetterClearancePt ||
+           toHinge < kCircleHalfWidth + kLetterClearancePt) &&
           ++touched <= 5) {
         ADD_FAILURE() << "P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << ": O at " << ox
-                      << " " << oy << " by the line at " << y1;
+                      << " " << oy << " by the line or the hinge at " << y1;
       }
     }
   });
