@@ -425,7 +425,9 @@ class Variant {
     PointY[4] = PointY[4] - 1.2 * sy_;
     Thin();
     PutLabel("$O$", X(1) - 6 * sx_ - 3, Y(1) + 3 * sy_ - 3);
-    PutLabel("$D$", X(6) + 9 * sx_ - 3, Y(6) + sy_ - 3);
+    // D under its rod (over it, mirrored in y), moved 2 off the rod across
+    // it: at the bare offset a mirrored figure's D stood on the rod.
+    PutLabel("$D$", X(6) + 9 * sx_ - 3 + 2 * sx_ * sn, Y(6) + sy_ - 3 - 2 * sy_ * cs);
     PutLabel("$B$", X(5) + 9 * sx_ - 3, Y(5) - sy_ - 3);
     PutLabel("$C$", X(3) + 7 * sx_ - 3, Y(3) + 2 * sy_ - 3);
     // A one unit farther off AB than its box alone needs: the italic A's

@@ -1075,10 +1075,11 @@ TEST_F(SleeveRodTest, OtherLevelsScheme6AgainstTheRebuiltLinkage) {
   }
 }
 
-// Scheme 6 in every mirroring and at both α: A's letter, set beside the bar
-// AB under EC, keeps its foot serifs a letter's clearance off every stroke
-// (the right foot's serif stood on AB at sin α = 0.6, P6 = 1).
-TEST_F(SleeveRodTest, OtherLevelsScheme6KeepsAsFeetOffTheBars) {
+// Scheme 6 in every mirroring and at both α: the letters of A (beside the
+// bar AB under EC) and D (beside the rod from D) keep their ink and their
+// foot serifs a letter's clearance off every stroke. A's right foot's serif
+// stood on AB at sin α = 0.6, P6 = 1; D stood on its rod, mirrored.
+TEST_F(SleeveRodTest, OtherLevelsScheme6LettersKeepOffTheBars) {
   constexpr double kFootBearingPt = 0.3, kSerifPt = 0.6, kBarHalfWidth = 0.4;
   KinHead(14, 2);
   for (int p6 = 1; p6 <= 4; ++p6) {
@@ -1096,18 +1097,23 @@ TEST_F(SleeveRodTest, OtherLevelsScheme6KeepsAsFeetOffTheBars) {
       }
       int letters = 0;
       for (const PictureLabel& l : PictureLabels(main)) {
-        if (l.text != "$A$") continue;
+        if (l.text != "$A$" && l.text != "$D$") continue;
         ++letters;
-        for (PlaceBox g : ShapeOfPutText("\\scriptsize $A$").Moved(l.x, l.y).glyphs) {
-          g.x0 += kFootBearingPt, g.x1 -= kFootBearingPt, g.y1 = g.y0 + kSerifPt;
+        for (const PlaceBox& glyph :
+             ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).glyphs) {
+          PlaceBox feet = glyph;
+          feet.x0 += kFootBearingPt, feet.x1 -= kFootBearingPt, feet.y1 = feet.y0 + kSerifPt;
           for (const auto& b : strokes) {
-            EXPECT_GE(SegmentBoxDistance(b[0], b[1], b[2], b[3], g),
-                      kBarHalfWidth + kLetterClearancePt)
-                << "stroke " << b[0] << " " << b[1] << " " << b[2] << " " << b[3];
+            for (const PlaceBox& g : {LetterInkBox(glyph), feet}) {
+              EXPECT_GE(SegmentBoxDistance(b[0], b[1], b[2], b[3], g),
+                        kBarHalfWidth + kLetterClearancePt)
+                  << l.text << " by the stroke " << b[0] << " " << b[1] << " " << b[2] << " "
+                  << b[3];
+            }
           }
         }
       }
-      EXPECT_EQ(letters, 1);
+      EXPECT_EQ(letters, 2);
     }
   }
 }
