@@ -407,9 +407,12 @@ void DrawSixLinkFigure(const SixLinkSetup& s, double r) {
                       (p4 == 2 && In(scheme, {1, 2, 4, 7, 12, 14})) ||
                       (p4 == 3 && In(scheme, {1, 2, 4, 7, 12, 13, 14}));
   if (oRight) {
-    letter("O", O, X(O) + 5, Y(O) - 6);
+    // Under α's level line, the upright O's round top a letter's clearance
+    // below it.
+    letter("O", O, X(O) + 5, Y(O) - 7);
   } else if (p4 == 1) {
-    letter("O", O, X(O) - 8, Y(O) - 3);
+    // Left of the hinge, its side a letter's clearance off the hinge's circle.
+    letter("O", O, X(O) - 9, Y(O) - 3);
   } else {
     letter("O", O, X(O) - 10, Y(O) - 4);
   }

@@ -425,10 +425,14 @@ class Variant {
     PointY[4] = PointY[4] - 1.2 * sy_;
     Thin();
     PutLabel("$O$", X(1) - 6 * sx_ - 3, Y(1) + 3 * sy_ - 3);
-    PutLabel("$D$", X(6) + 9 * sx_ - 3, Y(6) + sy_ - 3);
+    // D under its rod (over it, mirrored in y), moved 2 off the rod across
+    // it: at the bare offset a mirrored figure's D stood on the rod.
+    PutLabel("$D$", X(6) + 9 * sx_ - 3 + 2 * sx_ * sn, Y(6) + sy_ - 3 - 2 * sy_ * cs);
     PutLabel("$B$", X(5) + 9 * sx_ - 3, Y(5) - sy_ - 3);
     PutLabel("$C$", X(3) + 7 * sx_ - 3, Y(3) + 2 * sy_ - 3);
-    PutLabel("$A$", X(4) - 6 * sx_ - 3, Y(4) - 5 * sy_ - 3);
+    // A one unit farther off AB than its box alone needs: the italic A's
+    // foot serif on the bar's side reaches nearly to the box's side.
+    PutLabel("$A$", X(4) - 7 * sx_ - 3, Y(4) - 5 * sy_ - 3);
     PutLabel("$E$", X(2) - 7 * sx_ - 2, Y(2) + 2 * sy_ - 3);
     for (int i = 2; i <= 5; ++i) DrawJoint(i);
     const bool plain = vp6() == 1 || vp6() == 4;

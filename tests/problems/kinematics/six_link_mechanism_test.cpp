@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/mechanism_checks.h"
@@ -171,6 +173,46 @@ TEST_F(SixLinkTest, LettersClearOfBarAndBlock) {
     ASSERT_TRUE(cost.has_value());
     EXPECT_LT(*cost, FreePlaceFinder::kThroughGlyph);
   }
+}
+
+// Every set: O's upright letter keeps a letter's clearance, round top and
+// all, off the horizontal line that α is measured from (beside O and under
+// that line it stood with its top on it) and off O's hinge circle (left of
+// O it stood with its side by the circle).
+TEST_F(SixLinkTest, OStandsClearOfItsHingeAndTheAnglesReferenceLine) {
+  constexpr double kOvershootPt = 0.2, kLineHalfWidth = 0.35, kHingeRadius = 1.5;
+  constexpr double kCircleHalfWidth = 0.2;
+  KinHead(8);
+  int touched = 0;
+  ForEachSet([&](const KinParams& p) {
+    const std::string main = KinVariant(8, p).main;
+    // The reference line: the stroke 11 long drawn level right after α.
+    const std::string mark = "{\\scriptsize $\\alpha$}";
+    const std::size_t alpha = main.find(mark);
+    ASSERT_NE(alpha, std::string::npos);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(main.c_str() + alpha + mark.size(), "\\mt{%lf}{%lf}\\pp{%lf}{%lf}", &x1,
+                          &y1, &x2, &y2),
+              4);
+    ASSERT_NEAR(x2 - x1, 11, 0.02);
+    const std::size_t o = main.find("){\\scriptsize \\Blue{O}}");
+    ASSERT_NE(o, std::string::npos);
+    double ox = 0, oy = 0;
+    ASSERT_EQ(std::sscanf(main.c_str() + main.rfind("\\put(", o), "\\put(%lf,%lf)", &ox, &oy), 2);
+    for (PlaceBox g : ShapeOfPutText("\\scriptsize O").Moved(ox, oy).glyphs) {
+      g = LetterInkBox(g);
+      g.y0 -= kOvershootPt, g.y1 += kOvershootPt;
+      // The line starts 2 right of O.
+      const double toHinge = SegmentBoxDistance(x1 - 2, y1, x1 - 2, y1, g) - kHingeRadius;
+      if ((SegmentBoxDistance(x1, y1, x2, y2, g) < kLineHalfWidth + kLetterClearancePt ||
+           toHinge < kCircleHalfWidth + kLetterClearancePt) &&
+          ++touched <= 5) {
+        ADD_FAILURE() << "P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << ": O at " << ox
+                      << " " << oy << " by the line or the hinge at " << y1;
+      }
+    }
+  });
+  EXPECT_EQ(touched, 0);
 }
 
 // Every set, with both P7: no line runs along the disc's hatched surface (a

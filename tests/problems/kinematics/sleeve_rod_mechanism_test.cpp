@@ -19,8 +19,10 @@
 #include <utility>
 #include <vector>
 
-#include "shell/textbooks.h"
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/state.h"
+#include "shell/textbooks.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/mechanism_checks.h"
 #include "tests/problems/letter_ink.h"
@@ -1069,6 +1071,49 @@ TEST_F(SleeveRodTest, OtherLevelsScheme6AgainstTheRebuiltLinkage) {
         };
         ExpectAnswers(w, RelativeMotion(at, 0));
       }
+    }
+  }
+}
+
+// Scheme 6 in every mirroring and at both α: the letters of A (beside the
+// bar AB under EC) and D (beside the rod from D) keep their ink and their
+// foot serifs a letter's clearance off every stroke. A's right foot's serif
+// stood on AB at sin α = 0.6, P6 = 1; D stood on its rod, mirrored.
+TEST_F(SleeveRodTest, OtherLevelsScheme6LettersKeepOffTheBars) {
+  constexpr double kFootBearingPt = 0.3, kSerifPt = 0.6, kBarHalfWidth = 0.4;
+  KinHead(14, 2);
+  for (int p6 = 1; p6 <= 4; ++p6) {
+    for (int p2 = 1; p2 <= 2; ++p2) {
+      SCOPED_TRACE(::testing::Message() << "P2 " << p2 << " P6 " << p6);
+      const std::string main = Alt({6, p2, 3, 1, 1, p6, 1}).main;
+      std::vector<std::array<double, 4>> strokes;
+      for (std::size_t m = main.find("\\mt{"); m != std::string::npos;
+           m = main.find("\\mt{", m + 1)) {
+        std::array<double, 4> b{};
+        if (std::sscanf(main.c_str() + m, "\\mt{%lf}{%lf}\\pp{%lf}{%lf}", &b[0], &b[1], &b[2],
+                        &b[3]) == 4) {
+          strokes.push_back(b);
+        }
+      }
+      int letters = 0;
+      for (const PictureLabel& l : PictureLabels(main)) {
+        if (l.text != "$A$" && l.text != "$D$") continue;
+        ++letters;
+        for (const PlaceBox& glyph :
+             ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).glyphs) {
+          PlaceBox feet = glyph;
+          feet.x0 += kFootBearingPt, feet.x1 -= kFootBearingPt, feet.y1 = feet.y0 + kSerifPt;
+          for (const auto& b : strokes) {
+            for (const PlaceBox& g : {LetterInkBox(glyph), feet}) {
+              EXPECT_GE(SegmentBoxDistance(b[0], b[1], b[2], b[3], g),
+                        kBarHalfWidth + kLetterClearancePt)
+                  << l.text << " by the stroke " << b[0] << " " << b[1] << " " << b[2] << " "
+                  << b[3];
+            }
+          }
+        }
+      }
+      EXPECT_EQ(letters, 2);
     }
   }
 }
