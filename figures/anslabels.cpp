@@ -362,14 +362,17 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
       // The leader runs from the end to the box's nearest edge.
       const double ex = std::clamp(o.x2, c.x + b.x0, c.x + b.x1),
                    ey = std::clamp(o.y2, c.y + b.y0, c.y + b.y1);
-      if (upright(ex, ey)) {
+      // Upright, it is kept only for where no place aside is clear rather
+      // than a place by another end.
+      const bool stem = upright(ex, ey);
+      if (stem) {
         const double aside = kAslant * std::abs(ey - o.y2);
         for (const double x : {o.x2 + aside - b.x0, o.x2 - aside - b.x1}) {
           PlaceCandidate moved = c;
           moved.x = x, moved.penalty += 1.5 * std::abs(x - c.x) / h;
           if (!upright(std::clamp(o.x2, x + b.x0, x + b.x1), ey)) addLeader(moved);
         }
-        return;
+        c.penalty += kUnfit;
       }
       c.leader = true, c.lx1 = o.x2, c.ly1 = o.y2, c.lx2 = ex, c.ly2 = ey;
       // From an ordinate shorter than the text a leader close along it
