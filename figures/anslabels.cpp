@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <functional>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -158,10 +157,6 @@ constexpr double kPushedIn = kMisread + kEither;
 // The gap (pt) a number keeps from a held letter, and the space from
 // another number beside it.
 constexpr double kLetterGapPt = 3, kNumberSpacePt = 2;
-
-// The gap (pt) between two numbers one over the other, and how near a
-// leader may run along a line.
-constexpr double kNumberStackPt = 3, kAlongPt = 1.5;
 
 // Places tried for a number that names an ordinate: the places of Moves
 // around where it was put, each costing by its box's distance from the
@@ -351,29 +346,10 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
         moves.push_back(c);
       }
     }
-    // A leader that meets its text's top or bottom steeply stands upright
-    // under or over it, a stroke of its glyph (a "4" on a stick): it meets
-    // its text at a side, or aslant at a corner, the text moved aside.
-    constexpr double kAslant = 0.7;
-    const auto upright = [&](double ex, double ey) {
-      return ey != o.y2 && std::abs(ex - o.x2) < 0.6 * std::abs(ey - o.y2);
-    };
-    std::function<void(PlaceCandidate)> addLeader = [&](PlaceCandidate c) {
+    auto addLeader = [&](PlaceCandidate c) {
       // The leader runs from the end to the box's nearest edge.
       const double ex = std::clamp(o.x2, c.x + b.x0, c.x + b.x1),
                    ey = std::clamp(o.y2, c.y + b.y0, c.y + b.y1);
-      // Upright, it is kept only for where no place aside is clear rather
-      // than a place by another end.
-      const bool stem = upright(ex, ey);
-      if (stem) {
-        const double aside = kAslant * std::abs(ey - o.y2);
-        for (const double x : {o.x2 + aside - b.x0, o.x2 - aside - b.x1}) {
-          PlaceCandidate moved = c;
-          moved.x = x, moved.penalty += 1.5 * std::abs(x - c.x) / h;
-          if (!upright(std::clamp(o.x2, x + b.x0, x + b.x1), ey)) addLeader(moved);
-        }
-        c.penalty += kUnfit;
-      }
       c.leader = true, c.lx1 = o.x2, c.ly1 = o.y2, c.lx2 = ex, c.ly2 = ey;
       // From an ordinate shorter than the text a leader close along it
       // runs by the bar the ordinate stands across (at a joint, another
@@ -616,8 +592,7 @@ void EndAnsLabelPlacement() {
     std::vector<double> cost;
     double total = 0;
   };
-  const double gap = kLetterGapPt / unit, space = kNumberSpacePt / unit,
-               stack = kNumberStackPt / unit;
+  const double gap = kLetterGapPt / unit, space = kNumberSpacePt / unit;
   auto arrange = [&](const std::vector<std::size_t>& order) {
     FreePlaceFinder f = finder;
     Arrangement a{std::vector<std::size_t>(choices.size()), std::vector<double>(choices.size())};
@@ -657,20 +632,14 @@ void EndAnsLabelPlacement() {
           }
         }
         // Two numbers side by side on one line read as one ("6" and "2" as
-        // 62): a space keeps them apart; one over the other as a pair ("2"
-        // over "6"): a line's gap keeps them apart.
+        // 62): a space keeps them apart.
         if (!letter) {
           for (const PlaceBox& o : placed[0]) {
             if (at.x0 < o.x1 + space && o.x0 < at.x1 + space && at.y0 < o.y1 && o.y0 < at.y1) {
               c += FreePlaceFinder::kThroughMiddle;
-            } else if (at.x0 < o.x1 && o.x0 < at.x1 && at.y0 < o.y1 + stack && o.y0 < at.y1 + stack) {
-              c += kUnfit;
             }
           }
         }
-        // A leader close along a line of the card reads as that line, and
-        // names no end.
-        if (m.leader && f.RunsAlongStroke(m.lx1, m.ly1, m.lx2, m.ly2, kAlongPt)) c += kUnfit;
         if (c < least) least = c, a.chosen[i] = k;
       }
       placed[letter ? 1 : 0].push_back(BoxAt(b, ch.moves[a.chosen[i]]));

@@ -378,32 +378,6 @@ bool FreePlaceFinder::CrossesStroke(double x1, double y1, double x2, double y2,
   });
 }
 
-bool FreePlaceFinder::RunsAlongStroke(double x1, double y1, double x2, double y2,
-                                      double gapPt) const {
-  const double len = std::hypot(x2 - x1, y2 - y1);
-  if (len == 0) return false;
-  const double ux = (x2 - x1) / len, uy = (y2 - y1) / len, gap = gapPt / unit_;
-  const PlaceBox b = Grown({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)}, gap);
-  // Within 15 degrees of each other, two lines this close read as one.
-  const double sinMax = std::sin(std::numbers::pi / 12);
-  constexpr int kSteps = 20;
-  return std::any_of(strokes_.begin(), strokes_.end(), [&](const Item& s) {
-    return Overlap(s.bounds, b) &&
-           std::any_of(s.segments.begin(), s.segments.end(), [&](const Segment& t) {
-             const double tx = t.x2 - t.x1, ty = t.y2 - t.y1, tl2 = tx * tx + ty * ty;
-             if (tl2 == 0 || std::abs(Cross(ux, uy, tx, ty)) > sinMax * std::sqrt(tl2)) return false;
-             // How much of the segment keeps within the gap of the stroke.
-             int close = 0;
-             for (int k = 0; k <= kSteps; ++k) {
-               const double px = x1 + (x2 - x1) * k / kSteps, py = y1 + (y2 - y1) * k / kSteps;
-               const double f = std::clamp(((px - t.x1) * tx + (py - t.y1) * ty) / tl2, 0.0, 1.0);
-               close += std::hypot(t.x1 + f * tx - px, t.y1 + f * ty - py) <= gap;
-             }
-             return close * 4 >= kSteps;
-           });
-  });
-}
-
 void FreePlaceFinder::CountTextsNear(const TextShape& placed, const PlaceBox& bounds, double gapPt,
                                      bool asOneWord, int& covered, int& words) const {
   const double gap = gapPt / unit_, reach = std::max(gapPt, asOneWord ? kWordGapPt + kMetricSlackPt : 0) / unit_;

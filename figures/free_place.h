@@ -202,10 +202,6 @@ class FreePlaceFinder {
   /// `barsOnly`, a path drawn kBarPt or wider: a bar, not a support's
   /// outline or hatching).
   bool CrossesStroke(double x1, double y1, double x2, double y2, bool barsOnly = false) const;
-  /// Whether the segment from (x1, y1) to (x2, y2) runs along a stroke:
-  /// nearly parallel to it and within gapPt of it over a stretch of at least
-  /// a quarter of its length, where the two read as one line.
-  bool RunsAlongStroke(double x1, double y1, double x2, double y2, double gapPt) const;
   /// Moves text `index` by (dx, dy).
   void ShiftText(std::size_t index, double dx, double dy);
 

@@ -36,14 +36,12 @@ TEST_F(AnsLabelsTest, NumbersKeepOffStrokesAndEachOther) {
          PutNumberAnsOpt(10, 10, 5);
        },
        "\\put(5.76,10){\\scriptsize 5}"},
-      // A line straight down, the two would read as one pair ("5" over
-      // "7"): the second also steps aside.
-      {"two at one point: the second moves down and aside",
+      {"two at one point: the second moves a line down",
        [] {
          PutNumberAnsOpt(10, 10, 5);
          PutNumberAnsOpt(10, 10, 7);
        },
-       "\\put(10,10){\\scriptsize 5}\\put(5.76,3.13){\\scriptsize 7}"},
+       "\\put(10,10){\\scriptsize 5}\\put(10,3.13){\\scriptsize 7}"},
       // Put against the first, the second would stand half a point off it
       // and read as one number with it ("62"): it keeps a space off.
       {"two side by side: a space between",

@@ -151,7 +151,7 @@ $q=5$~кН/м.
 \put(220,0)M\spe\spe\mt{0}{-35}\pp{0}{-33}
 \mt{0}{-34}\pp{126}{-34}
 \mt{126}{-35}\pp{126}{-33}
-\put(57.05,9.81){\scriptsize 12}\put(109.32,21.5){\scriptsize 24}\mt{126}{13.33}\pp{119.92}{21.5}
+\put(57.05,9.81){\scriptsize 12}\put(112.65,24.06){\scriptsize 24}\mt{126}{13.33}\pp{123.25}{24.06}
 \put(128,33.15){\scriptsize 54}\put(61,-32){\scriptsize 6}\end{picture}\hfill \noindent\begin{picture}(250,80)(-20,-40)%
 \special{em:linewidth0.3pt}%
 \Red{\mt{0}{0}\pp{0}{5.1}\pp{63}{5.1}\pp{63}{0}}\Blue{\spe\mt{4.85}{0}\pp{4.85}{5.1}
@@ -296,8 +296,8 @@ TEST_F(BeamsAndJointFrameGoldenTest, HingedMultiSpanBeam) {
 \mt{196.38}{0}\pp{196.38}{-3.75}
 \mt{200.92}{0}\pp{200.92}{-2.5}
 \mt{205.46}{0}\pp{205.46}{-1.25}
-}\put(33.93,-17.94){\scriptsize 42}\put(75.83,-12.86){\scriptsize 22.5}\put(82.8,-22.84){\scriptsize 28.9}\mt{105}{-7.51}\pp{97.88}{-17.69}
-\put(61.85,-30.92){\scriptsize 108.9}\mt{105}{-28.35}\pp{81.17}{-28.35}
+}\put(33.93,-17.94){\scriptsize 42}\put(75.83,-12.86){\scriptsize 22.5}\put(88.35,-19.2){\scriptsize 28.9}\mt{105}{-7.51}\pp{103.43}{-14.04}
+\put(82.46,-30.92){\scriptsize 108.9}\mt{105}{-28.35}\pp{101.78}{-28.35}
 \put(131.7,-33.57){\scriptsize 115.2}\put(187.18,-13.25){\scriptsize 24}\end{picture}\\ \noindent\begin{picture}(160,79)(-20,-35)%
 \special{em:linewidth1.2pt}%
 \mt{0}{0}\pp{210}{0}

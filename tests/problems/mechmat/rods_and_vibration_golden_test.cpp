@@ -347,7 +347,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{0}{52.5}\pp{0}{52.5}
 }\Brown{%
 \mt{19.69}{72.19}\pp{25.69}{72.19}\pp{0}{52.5}\pp{0}{52.5}}%
-\put(29.69,40.69){\small $G$}\put(7,41.51){\small $P$}\Blue{\put(40.26,1.5){\scriptsize 4}\mt{53.63}{19.69}\pp{44.5}{6.65}
+\put(29.69,40.69){\small $G$}\put(7,41.51){\small $P$}\Blue{\put(42.49,1.5){\scriptsize 4}\mt{53.63}{19.69}\pp{46.73}{6.65}
 }\Blue{\put(61.38,33.4){\scriptsize 4}}\Blue{\put(-4.74,42){\scriptsize 4}\mt{19.69}{31.69}\pp{-0.5}{42}
 }\Blue{\put(71.27,38.56){\scriptsize 4}}\Blue{\put(13.69,6.82){\scriptsize 2}}\Blue{\put(40.72,10.67){\scriptsize 4}\mt{31.69}{19.69}\pp{40.72}{15.82}
 }\Blue{\put(26.75,72.19){\scriptsize 2}}\put(120,64.06){\large$M_{\mbox{\scriptsize изг}}$}\end{picture}\noindent\begin{picture}(100,110)(-30,-10)%
