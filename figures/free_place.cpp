@@ -136,6 +136,12 @@ PlaceBox LetterInkBox(const PlaceBox& glyph, double ptPerUnit) {
   return {glyph.x0 + side, glyph.y0, glyph.x1 - side, glyph.y1};
 }
 
+PlaceBox FootSerifBox(const PlaceBox& glyph, double ptPerUnit) {
+  constexpr double kFootBearingPt = 0.3, kSerifPt = 0.6;
+  return {glyph.x0 + kFootBearingPt / ptPerUnit, glyph.y0, glyph.x1 - kFootBearingPt / ptPerUnit,
+          glyph.y0 + kSerifPt / ptPerUnit};
+}
+
 double BoxOverflow(const PlaceBox& b, const PlaceBox& area) {
   return std::max(0.0, area.x0 - b.x0) + std::max(0.0, b.x1 - area.x1) +
          std::max(0.0, area.y0 - b.y0) + std::max(0.0, b.y1 - area.y1);

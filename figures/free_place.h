@@ -33,6 +33,11 @@ constexpr double kLetterSideBearingPt = 0.5, kLetterClearancePt = 0.5;
 /// The ink of a glyph whose box is `glyph` (in units of ptPerUnit pt): the
 /// box less its side bearings; a glyph narrower than both is its middle line.
 PlaceBox LetterInkBox(const PlaceBox& glyph, double ptPerUnit = 1);
+/// The foot serifs of an italic capital whose box is `glyph` (in units of
+/// ptPerUnit pt): a strip a serif high over the glyph's foot, reaching to
+/// 0.3pt of the box's sides, nearer than the side bearings LetterInkBox
+/// takes off (a round capital, C, G, O, Q or S, has none).
+PlaceBox FootSerifBox(const PlaceBox& glyph, double ptPerUnit = 1);
 /// The distance from the segment (x1, y1)-(x2, y2) to box b; 0 when they meet.
 double SegmentBoxDistance(double x1, double y1, double x2, double y2, const PlaceBox& b);
 /// How far box b reaches out of area (the sum over its four sides; 0 within).

@@ -330,14 +330,10 @@ void LabelPlacer::Flush() {
       }
     }
     if (p.kind == Kind::kPoint && !feetBars_.empty() && SerifedFeet(p.text)) {
-      // The feet: a serif's height over the glyph's foot, as wide as the box
-      // less the serif's own bearing.
-      constexpr double kFootBearingPt = 0.3, kSerifPt = 0.6;
       for (PlaceCandidate& c : places) {
         bool near = false;
         for (const PlaceBox& g : shape.glyphs) {
-          const PlaceBox foot{c.x + g.x0 + kFootBearingPt / unit, c.y + g.y0,
-                              c.x + g.x1 - kFootBearingPt / unit, c.y + g.y0 + kSerifPt / unit};
+          const PlaceBox foot = FootSerifBox({c.x + g.x0, c.y + g.y0, c.x + g.x1, c.y + g.y1}, unit);
           for (std::size_t k = 0; k < feetBars_.size() && !near; ++k) {
             const Stroke& b = feetBars_[k];
             near = SegmentBoxDistance(b.x1, b.y1, b.x2, b.y2, foot) <

@@ -498,7 +498,7 @@ std::vector<std::array<double, 4>> DrawnBars(const std::string& main) {
 // picture's top. A hinge's letter keeps the same clearance from its own
 // ring: A and B under their hinges stood with their tops on the ring.
 TEST_F(LinkCompoundMotionTest, PointLettersStandApartAndClearOfTheBars) {
-  constexpr double kFootBearingPt = 0.3, kSerifPt = 0.6, kBarHalfWidth = 0.4;
+  constexpr double kBarHalfWidth = 0.4;
   // The hinge ring: 3 across, drawn 0.3pt wide.
   constexpr double kRingInk = 1.5 + 0.15;
   const std::set<std::string> kOpen = {"4 5 1 4 2 $M$", "4 10 1 4 8 $A$"};
@@ -522,7 +522,7 @@ TEST_F(LinkCompoundMotionTest, PointLettersStandApartAndClearOfTheBars) {
       ASSERT_TRUE(n) << l.text;
       // O and C are round: no serif at their foot.
       bool near = false, onRing = false;
-      for (PlaceBox g : ShapeOfPutText(put).Moved(l.x, l.y).glyphs) {
+      for (const PlaceBox& g : ShapeOfPutText(put).Moved(l.x, l.y).glyphs) {
         if (const auto ring = rings.find(l.text); ring != rings.end()) {
           // The letter's ink: its glyph box less the side bearings.
           const PlaceBox ink = LetterInkBox(g);
@@ -532,10 +532,10 @@ TEST_F(LinkCompoundMotionTest, PointLettersStandApartAndClearOfTheBars) {
           onRing = onRing || std::hypot(dx, dy) < kRingInk + kLetterClearancePt;
         }
         if (l.text == "$O$" || l.text == "$C$") break;
-        g.x0 += kFootBearingPt, g.x1 -= kFootBearingPt, g.y1 = g.y0 + kSerifPt;
+        const PlaceBox feet = FootSerifBox(g);
         for (const auto& b : bars) {
-          near = near ||
-                 SegmentBoxDistance(b[0], b[1], b[2], b[3], g) < kBarHalfWidth + kLetterClearancePt;
+          near = near || SegmentBoxDistance(b[0], b[1], b[2], b[3], feet) <
+                             kBarHalfWidth + kLetterClearancePt;
         }
       }
       std::ostringstream key;

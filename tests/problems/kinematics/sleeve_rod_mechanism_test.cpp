@@ -1080,7 +1080,7 @@ TEST_F(SleeveRodTest, OtherLevelsScheme6AgainstTheRebuiltLinkage) {
 // foot serifs a letter's clearance off every stroke. A's right foot's serif
 // stood on AB at sin α = 0.6, P6 = 1; D stood on its rod, mirrored.
 TEST_F(SleeveRodTest, OtherLevelsScheme6LettersKeepOffTheBars) {
-  constexpr double kFootBearingPt = 0.3, kSerifPt = 0.6, kBarHalfWidth = 0.4;
+  constexpr double kBarHalfWidth = 0.4;
   KinHead(14, 2);
   for (int p6 = 1; p6 <= 4; ++p6) {
     for (int p2 = 1; p2 <= 2; ++p2) {
@@ -1101,8 +1101,7 @@ TEST_F(SleeveRodTest, OtherLevelsScheme6LettersKeepOffTheBars) {
         ++letters;
         for (const PlaceBox& glyph :
              ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).glyphs) {
-          PlaceBox feet = glyph;
-          feet.x0 += kFootBearingPt, feet.x1 -= kFootBearingPt, feet.y1 = feet.y0 + kSerifPt;
+          const PlaceBox feet = FootSerifBox(glyph);
           for (const auto& b : strokes) {
             for (const PlaceBox& g : {LetterInkBox(glyph), feet}) {
               EXPECT_GE(SegmentBoxDistance(b[0], b[1], b[2], b[3], g),
