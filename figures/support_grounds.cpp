@@ -12,6 +12,10 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// How far a line keeps off the hatching's slanted end: a bar's half width
+// and a hair.
+constexpr double kTipsClear = 0.6;
+
 // The directions from the hinge that each ground's triangle and ground
 // take, in degrees (counterclockwise from the first to the second).
 constexpr double kGroundSpan[kGrounds][2] = {{-133, -47}, {47, 133}, {137, 223}, {-43, 43},
@@ -49,10 +53,12 @@ std::pair<double, double> FractionsInside(const Segment& s, const Rect& r) {
 
 SupportInk InkOf(double x, double y, int g) {
   // Standing upright, and leaning right (its foot 5 units along).
-  constexpr SupportInk kUpright = {
-      {-4, -8.5, 4, 1.5}, {-2.3, -4.5, 2.3, -1.3}, {-4, -8.5, 4, -4.5}, {-8, -10.5, 8, -8.5}};
-  constexpr SupportInk kLeaning = {
-      {-1.5, -8.5, 9, 1.5}, {-1.5, -4.5, 4.3, -1.3}, {0.5, -8.5, 9, -4.5}, {-3, -10.5, 13, -8.5}};
+  constexpr SupportInk kUpright = {{-4, -8.5, 4, 1.5},     {-2.3, -4.5, 2.3, -1.3},
+                                    {-4, -8.5, 4, -4.5},    {-8, -10.5, 8, -8.5},
+                                    {-10, -10.5, -8, -8.5}};
+  constexpr SupportInk kLeaning = {{-1.5, -8.5, 9, 1.5},   {-1.5, -4.5, 4.3, -1.3},
+                                    {0.5, -8.5, 9, -4.5},   {-3, -10.5, 13, -8.5},
+                                    {-5, -10.5, -3, -8.5}};
   const bool lean = g >= kBelowR;
   const bool mirror = g == kBelowL || g == kAboveL;
   const SupportInk& base = lean ? kLeaning : kUpright;
@@ -67,7 +73,8 @@ SupportInk InkOf(double x, double y, int g) {
       default: return {x + r.x0, y + r.y0, x + r.x1, y + r.y1};
     }
   };
-  return {place(base.body), place(base.narrow), place(base.wide), place(base.ground)};
+  return {place(base.body), place(base.narrow), place(base.wide), place(base.ground),
+          place(base.teeth)};
 }
 
 bool LeavesInto(int g, double dx, double dy) {
@@ -145,7 +152,11 @@ std::vector<int> FittingGrounds(const std::vector<Support>& sup,
       const bool own =
           std::hypot(l.x1 - hx, l.y1 - hy) < 1.5 || std::hypot(l.x2 - hx, l.y2 - hy) < 1.5;
       if (own) continue;
-      for (const Rect& r : {ink.narrow, ink.wide, ink.ground}) {
+      // The teeth reach past the ground line's end: a bar by that end ran
+      // through their slanted tips, or with its edge on them.
+      const Rect& t = ink.teeth;
+      const Rect tips{t.x0 - kTipsClear, t.y0 - kTipsClear, t.x1 + kTipsClear, t.y1 + kTipsClear};
+      for (const Rect& r : {ink.narrow, ink.wide, ink.ground, tips}) {
         if (Crosses(l, r)) return false;
       }
     }

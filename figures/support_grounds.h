@@ -26,11 +26,13 @@ struct Segment {
   double x1, y1, x2, y2;
 };
 /// The ink of a support about its hinge: its body (ring and triangle), the
-/// triangle's narrow and wide halves, and its ground with the hatching.
+/// triangle's narrow and wide halves, its ground with the hatching, and the
+/// teeth's slanted end past the ground line's end.
 struct SupportInk {
-  Rect body, narrow, wide, ground;
+  Rect body, narrow, wide, ground, teeth;
 };
-/// InkOf(0, 0, kBelow).ground is {-8, -10.5, 8, -8.5}.
+/// InkOf(0, 0, kBelow).ground is {-8, -10.5, 8, -8.5}, its teeth
+/// {-10, -10.5, -8, -8.5}: the hatching slants 2 units left.
 SupportInk InkOf(double x, double y, int g);
 /// Whether a line leaving the hinge along (dx, dy) runs into ground g's
 /// triangle or ground, within a few degrees either way: LeavesInto(kBelow,

@@ -255,10 +255,13 @@ void LabelPlacer::Flush() {
     }
     // A letter moved from its drawn place stays inside the picture: past its
     // edges stand the heading, the data beside it and the next variant.
+    const double top = area && p.kind == Kind::kPoint && lettersTop_
+                           ? std::max(area->y1, *lettersTop_)
+                           : area ? area->y1 : 0;
     for (std::size_t k = drawn ? 1 : 0; area && k < places.size(); ++k) {
       const PlaceBox b{places[k].x + box.x0, places[k].y + box.y0, places[k].x + box.x1,
                        places[k].y + box.y1};
-      if (b.x0 < area->x0 || b.x1 > area->x1 || b.y0 < area->y0 || b.y1 > area->y1) {
+      if (b.x0 < area->x0 || b.x1 > area->x1 || b.y0 < area->y0 || b.y1 > top) {
         places[k].penalty += FreePlaceFinder::kOutside;
       }
     }
@@ -395,6 +398,7 @@ void LabelPlacer::Flush() {
   feetBarWidths_.clear();
   disks_.clear();
   within_.reset();
+  lettersTop_.reset();
 }
 
 bool AngleTextCrowded(const std::string& text, double tx, double ty,

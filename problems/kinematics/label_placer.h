@@ -39,6 +39,10 @@ class LabelPlacer {
   /// The area moved letters keep within, for a figure drawn past its
   /// picture's box (by default the box).
   void Within(double x0, double y0, double x1, double y1) { within_ = {x0, y0, x1, y1}; }
+  /// A point's letter may stand up to y, over that area's top, where the
+  /// box the figure stands in leaves room there; marks' texts keep within
+  /// the area.
+  void LettersUpTo(double y) { lettersTop_ = y; }
   /// A drawn disk (a wheel's rim) whose inside and rim the letters keep off,
   /// but for the texts of marks inside it (its centre's).
   void Disk(double cx, double cy, double r);
@@ -121,6 +125,7 @@ class LabelPlacer {
   bool pastSupports_ = false;
   bool valuesAfterLetters_ = false;
   double angleReach_ = 0;  // none
+  std::optional<double> lettersTop_;
   std::optional<Stroke> within_;
   std::vector<Stroke> lines_, areas_, members_, feetBars_;
   std::vector<double> feetBarWidths_;  // pt, one per feetBars_ item

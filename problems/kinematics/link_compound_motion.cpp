@@ -380,6 +380,11 @@ FixedHinges PlaceFixedHinges(int coupler) {
 // is 1.2 times 185 wide, the picture 140, so 41 units are free on either side.
 constexpr double kBesideRoom = 24;
 
+// How far over its picture's top a letter may stand: as high as the
+// letters beside the hinges drawn on the top edge (84) reach, 4 units short
+// of the variant's heading over it.
+constexpr double kAboveRoom = 7;
+
 // Where a hinge's letter under it stands (its baseline, units below the
 // hinge): a \small capital is 7.5 high, so at 9 its top sat on the ring.
 constexpr double kUnderHinge = -10;
@@ -412,6 +417,9 @@ void DrawLinkMechanism() {
   // beside it there is room for a letter of a hinge drawn at its side (a
   // short crank's A, else pushed between its bars onto them or against C).
   marks.Within(2 - kBesideRoom, 0, 142 + kBesideRoom, 82);
+  // Over it, a letter by a hinge on its top edge may rise to that hinge's
+  // level (A past a level crank at the top, pushed off the coupler).
+  marks.LettersUpTo(82 + kAboveRoom);
   // The solution reads the hinges after the drawing: C's place as drawn
   // is given back at the end.
   const double cx = PointX[C], cy = PointY[C];

@@ -493,15 +493,17 @@ std::vector<std::array<double, 4>> DrawnBars(const std::string& main) {
 // than the side bearing a glyph's ink is otherwise taken with. A short
 // crank's A, pushed right off its bars, read with C as "AC" (P = 3 5 1 4 1);
 // A over the coupler's start stood with its right foot's serif on the bar
-// (P = 10 10 3 2 2). Still open, where no clear place is left about the
-// point: M over its dot on a short AB, A past a level crank's end at the
-// picture's top. A hinge's letter keeps the same clearance from its own
-// ring: A and B under their hinges stood with their tops on the ring.
+// (P = 10 10 3 2 2); A past a level crank's end at the picture's top stood
+// on the coupler going down from it, where the picture's top left it no
+// other place (P = 4 10 1 4 8). Still open, where no clear place is left
+// about the point: M over its dot on a short AB. A hinge's letter keeps the
+// same clearance from its own ring: A and B under their hinges stood with
+// their tops on the ring.
 TEST_F(LinkCompoundMotionTest, PointLettersStandApartAndClearOfTheBars) {
   constexpr double kBarHalfWidth = 0.4;
   // The hinge ring: 3 across, drawn 0.3pt wide.
   constexpr double kRingInk = 1.5 + 0.15;
-  const std::set<std::string> kOpen = {"4 5 1 4 2 $M$", "4 10 1 4 8 $A$"};
+  const std::set<std::string> kOpen = {"4 5 1 4 2 $M$"};
   const std::regex ringPut(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\CR\})");
   KinHead(12);
   int words = 0, touched = 0, ringed = 0;
@@ -556,6 +558,79 @@ TEST_F(LinkCompoundMotionTest, PointLettersStandApartAndClearOfTheBars) {
   EXPECT_EQ(words, 0);
   EXPECT_EQ(touched, 0);
   EXPECT_EQ(ringed, 0);
+}
+
+// The hatched ground of a support the text puts, as the macro file draws
+// it: the ground line from (-8, -8.5) to (8, -8.5) about the hinge and the
+// teeth under it, slanting 2 units left (leaning: from -3 to 13), turned as
+// the box's name says. Empty for a box that is no support.
+std::vector<Vec2> HatchingOf(const PutBox& b) {
+  struct Turn {
+    const char* name;
+    double x0, x1, a, bb, c, d;  // the ground's ends, then x' = a x + bb y, y' = c x + d y
+  };
+  static const Turn kTurns[] = {{"hing", -8, 8, 1, 0, 0, 1},        {"uphing", -8, 8, 1, 0, 0, -1},
+                                {"lefthing", -8, 8, 0, 1, 1, 0},    {"righthing", -8, 8, 0, -1, 1, 0},
+                                {"leanhingr", -3, 13, 1, 0, 0, 1},  {"leanhingl", -3, 13, -1, 0, 0, 1},
+                                {"upleanhingr", -3, 13, 1, 0, 0, -1}, {"upleanhingl", -3, 13, -1, 0, 0, -1}};
+  for (const Turn& t : kTurns) {
+    if (b.name != t.name) continue;
+    std::vector<Vec2> corners;
+    for (const auto& [x, y] : {std::pair{t.x0, -8.5}, {t.x1, -8.5}, {t.x1 - 2, -10.5}, {t.x0 - 2, -10.5}}) {
+      corners.push_back({b.x + t.a * x + t.bb * y, b.y + t.c * x + t.d * y});
+    }
+    return corners;
+  }
+  return {};
+}
+
+double PointSegment(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 d = b - a;
+  const double t = std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / (d.x * d.x + d.y * d.y), 0.0, 1.0);
+  return Norm(p - (a + t * d));
+}
+
+// How near the segment from a to b comes to the convex polygon: 0 where
+// it enters it.
+double SegmentPolygonDistance(Vec2 a, Vec2 b, const std::vector<Vec2>& poly) {
+  auto cross = [](Vec2 o, Vec2 p, Vec2 q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
+  double best = 1e9;
+  for (std::size_t k = 0; k < poly.size(); ++k) {
+    const Vec2 p = poly[k], q = poly[(k + 1) % poly.size()];
+    if (cross(a, b, p) * cross(a, b, q) < 0 && cross(p, q, a) * cross(p, q, b) < 0) return 0;
+    best = std::min({best, PointSegment(p, a, b), PointSegment(q, a, b), PointSegment(a, p, q),
+                     PointSegment(b, p, q)});
+  }
+  return best;
+}
+
+// Every combination of the data: no bar runs across a support's hatched
+// ground or with its edge on it, the teeth's slanted end included (AB
+// from A at the top ran through the corner of C's hatching, where its teeth
+// reach past the ground line's end, P = 1 9 1 1 1).
+TEST_F(LinkCompoundMotionTest, BarsKeepOffTheSupportsHatching) {
+  constexpr double kBarHalfWidth = 0.4;
+  KinHead(12);
+  int faults = 0;
+  ForEachWrittenVariant([&](int p1, int p2, int p3, int p4, int p5, const KinWritten& w,
+                            const Printed&) {
+    const std::vector<std::array<double, 4>> bars = DrawnBars(w.main);
+    for (const PutBox& b : PutBoxes(w.main)) {
+      const std::vector<Vec2> hatching = HatchingOf(b);
+      if (hatching.empty()) continue;
+      for (const auto& bar : bars) {
+        const Vec2 from{bar[0], bar[1]}, to{bar[2], bar[3]};
+        // A bar of the support's own hinge leaves it clear of its ground.
+        if (PointSegment({b.x, b.y}, from, to) < 2) continue;
+        if (SegmentPolygonDistance(from, to, hatching) < kBarHalfWidth && ++faults <= 5) {
+          ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5
+                        << ": the bar from (" << from.x << ", " << from.y << ") on the " << b.name
+                        << "'s hatching at (" << b.x << ", " << b.y << ")";
+        }
+      }
+    }
+  });
+  EXPECT_EQ(faults, 0);
 }
 
 // Every combination of the data: an angle's value keeps a unit clear of
