@@ -12,10 +12,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// How far a line keeps off the hatching's slanted end: a bar's half width
-// and a hair.
-constexpr double kTipsClear = 0.6;
-
 // The directions from the hinge that each ground's triangle and ground
 // take, in degrees (counterclockwise from the first to the second).
 constexpr double kGroundSpan[kGrounds][2] = {{-133, -47}, {47, 133}, {137, 223}, {-43, 43},
@@ -138,7 +134,7 @@ std::vector<std::pair<double, double>> StretchesAtSupports(const Segment& s,
 }
 
 std::vector<int> FittingGrounds(const std::vector<Support>& sup,
-                                const std::vector<Segment>& lines) {
+                                const std::vector<Segment>& lines, bool teeth) {
   const std::size_t n = sup.size();
   auto fits = [&](std::size_t i, int g) {
     const double hx = PointX[sup[i].pt], hy = PointY[sup[i].pt];
@@ -153,10 +149,8 @@ std::vector<int> FittingGrounds(const std::vector<Support>& sup,
           std::hypot(l.x1 - hx, l.y1 - hy) < 1.5 || std::hypot(l.x2 - hx, l.y2 - hy) < 1.5;
       if (own) continue;
       // The teeth reach past the ground line's end: a bar by that end ran
-      // through their slanted tips, or with its edge on them.
-      const Rect& t = ink.teeth;
-      const Rect tips{t.x0 - kTipsClear, t.y0 - kTipsClear, t.x1 + kTipsClear, t.y1 + kTipsClear};
-      for (const Rect& r : {ink.narrow, ink.wide, ink.ground, tips}) {
+      // through their slanted tips.
+      for (const Rect& r : {ink.narrow, ink.wide, ink.ground, teeth ? ink.teeth : ink.ground}) {
         if (Crosses(l, r)) return false;
       }
     }

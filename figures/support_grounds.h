@@ -76,7 +76,10 @@ struct Support {
 /// Hinges are read from PointX/PointY.
 std::vector<int> SupportGrounds(const std::vector<Support>& sup, const std::vector<Segment>& lines);
 
-/// The same grounds, or none (an empty list) where nothing fits.
-std::vector<int> FittingGrounds(const std::vector<Support>& sup, const std::vector<Segment>& lines);
+/// The same grounds, or none (an empty list) where nothing fits. With
+/// `teeth`, the lines keep off the hatching's slanted end past the ground
+/// line's end as well.
+std::vector<int> FittingGrounds(const std::vector<Support>& sup, const std::vector<Segment>& lines,
+                                bool teeth = false);
 
 }  // namespace support_grounds

@@ -26,6 +26,10 @@ constexpr double kDirection[8][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
 // further out adds a step and costs more.
 constexpr double kGap = 2.5, kStep = 2;
 
+// What a letter's place on a leader costs at the least: more than any ring
+// about its point.
+constexpr double kLedPenalty = 10;
+
 // The \put point that sets the box b of a text beside (x, y) in direction
 // d, gap units away (a diagonal place by its corner).
 PlaceCandidate Beside(const PlaceBox& b, double x, double y, const double* d, double gap,
@@ -143,6 +147,26 @@ bool SerifedFeet(const std::string& text) {
 
 }  // namespace
 
+void LabelPlacer::AddLedPlaces(const PlaceBox& box, const Pending& p,
+                               std::vector<PlaceCandidate>& places) {
+  for (int ring = 0; ring < 3; ++ring) {
+    for (int k = 0; k < 8; ++k) {
+      PlaceCandidate c = Beside(box, p.x, p.y, kDirection[k], p.ledReach + kStep * ring,
+                                kLedPenalty + 2 * ring + 0.05 * k);
+      // From the point's rim to a unit short of the letter's box.
+      const double bx0 = c.x + box.x0, by0 = c.y + box.y0, bx1 = c.x + box.x1, by1 = c.y + box.y1;
+      const double nx = std::clamp(p.x, bx0, bx1), ny = std::clamp(p.y, by0, by1);
+      const double len = std::hypot(nx - p.x, ny - p.y);
+      if (len < p.ledFrom + 2) continue;
+      const double ux = (nx - p.x) / len, uy = (ny - p.y) / len;
+      c.leader = true;
+      c.lx1 = p.x + p.ledFrom * ux, c.ly1 = p.y + p.ledFrom * uy;
+      c.lx2 = nx - ux, c.ly2 = ny - uy;
+      places.push_back(c);
+    }
+  }
+}
+
 void LabelPlacer::Line(double x1, double y1, double x2, double y2) {
   lines_.push_back({x1, y1, x2, y2});
 }
@@ -253,6 +277,8 @@ void LabelPlacer::Flush() {
         }
       }
     }
+    const std::size_t led = places.size();
+    if (p.kind == Kind::kPoint && p.ledReach > 0) AddLedPlaces(box, p, places);
     // A letter moved from its drawn place stays inside the picture: past its
     // edges stand the heading, the data beside it and the next variant.
     const double top = area && p.kind == Kind::kPoint && lettersTop_
@@ -346,6 +372,18 @@ void LabelPlacer::Flush() {
         if (near) c.penalty += FreePlaceFinder::kThroughGlyph + FreePlaceFinder::kNearInk;
       }
     }
+    // Where a place about the point is clear, the places on a leader go:
+    // clear, nothing the finder knows is on it or within a letter's
+    // clearance, and no rule here sets it back (a foot serif on a bar, a
+    // place past the area kept within).
+    if (led < places.size()) {
+      const bool clear = std::any_of(places.begin(), places.begin() + std::ptrdiff_t(led),
+                                     [&](const PlaceCandidate& c) {
+                                       return c.penalty < kLedPenalty &&
+                                              !finder.CostParts(shape, c.x, c.y, &own).Grazed();
+                                     });
+      if (clear) places.resize(led);
+    }
     const std::size_t index = finder.TextCount();
     const PlaceCandidate c =
         places[finder.Choose(shape, places, p.kind == Kind::kPoint ? &own : nullptr)];
@@ -384,10 +422,13 @@ void LabelPlacer::Flush() {
         PutScriptText(p.text, c.x, c.y);
       }
       if (c.leader) DrawLine(c.lx1, c.ly1, c.lx2, c.ly2);
-    } else if (blue) {
-      PutBlueLabel(p.text, c.x, c.y);
     } else {
-      PutLabel(p.text, c.x, c.y);
+      if (blue) {
+        PutBlueLabel(p.text, c.x, c.y);
+      } else {
+        PutLabel(p.text, c.x, c.y);
+      }
+      if (c.leader) DrawLine(c.lx1, c.ly1, c.lx2, c.ly2);
     }
   }
   pending_.clear();

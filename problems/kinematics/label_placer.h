@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+struct PlaceBox;
+struct PlaceCandidate;
+
 /// The letters waiting to be written in the figure open in the main file.
 /// Each letter goes to its drawn offset from its point or, where that would
 /// touch the drawing (read back from the picture as written so far) or a
@@ -54,6 +57,13 @@ class LabelPlacer {
   /// its point: tried after its drawn offset, at the cost of the first ring's
   /// diagonals, for a place the rings pass by (beside a support's foot).
   void Also(double ox, double oy) { pending_.back().also.push_back({ox, oy}); }
+  /// The letter queued last, where no place about its point is clear, may
+  /// stand `reach` units out (or a ring or two farther), tied to the point
+  /// by a leader from `from` units off it (a dot's rim): a moving point's
+  /// letter where bars, marks and other letters crowd its dot.
+  void LedIfCrowded(double from, double reach) {
+    pending_.back().ledFrom = from, pending_.back().ledReach = reach;
+  }
   /// Queues the letter of point i on a drawn disk's rim, as Label, where
   /// another point's mark crowds the rim's outside: it may stand inside the
   /// disk, under its own mark, rather than farther off by the other's.
@@ -113,10 +123,14 @@ class LabelPlacer {
     int rings = 4;          // a point letter's rings of places
     bool onRim = false;     // a point letter that may stand inside a disk
     std::vector<std::pair<double, double>> also{};  // further offsets tried
+    double ledFrom = 0, ledReach = 0;  // a letter's leader, where crowded
   };
   struct Stroke {
     double x1, y1, x2, y2;
   };
+  // The places on a leader of a letter queued with LedIfCrowded.
+  static void AddLedPlaces(const PlaceBox& box, const Pending& p,
+                           std::vector<PlaceCandidate>& places);
 
   Letters letters_;
   bool clearAngles_ = false;

@@ -296,6 +296,9 @@ std::vector<std::pair<int, int>> ChooseAngleMarks(int d1, int d2, int coupler) {
   return out;
 }
 
+// A bar's half width and a hair: how far its edge stands off its line.
+constexpr double kBarEdge = 0.6;
+
 // The ring of a fixed hinge and the next ring keep this far apart, centre
 // to centre, so that both read as hinges.
 constexpr double kHingesApart = 5.5;
@@ -308,6 +311,14 @@ std::vector<int> FixedHingeGrounds(const std::vector<std::pair<int, int>>& marke
   std::vector<sg::Segment> lines;
   for (auto [a, b] : {std::pair{O, A}, {A, B}, {C, B}}) {
     lines.push_back({PointX[a], PointY[a], PointX[b], PointY[b]});
+    // A bar's edges too, a hair out: a coupler's centre line just clear of
+    // a ground's end had its edge on the hatching's teeth.
+    const double dx = PointX[b] - PointX[a], dy = PointY[b] - PointY[a];
+    const double len = std::hypot(dx, dy), nx = -dy / len * kBarEdge, ny = dx / len * kBarEdge;
+    for (double side : {-1.0, 1.0}) {
+      lines.push_back({PointX[a] + side * nx, PointY[a] + side * ny, PointX[b] + side * nx,
+                       PointY[b] + side * ny});
+    }
   }
   auto toward = [](int from, int to) {
     const double dx = PointX[to] - PointX[from], dy = PointY[to] - PointY[from];
@@ -338,7 +349,7 @@ std::vector<int> FixedHingeGrounds(const std::vector<std::pair<int, int>>& marke
   } else {
     supports.push_back(c);
   }
-  return sg::FittingGrounds(supports, lines);
+  return sg::FittingGrounds(supports, lines, true);
 }
 
 // The drawn C, its angle marks and the supports' grounds. C a few units
@@ -475,6 +486,9 @@ void DrawLinkMechanism() {
   } else {
     marks.Label("$M$", M, 0, 4);
   }
+  // On a short coupler between a rocker's mark and C's letter, M's letter
+  // had no clear place by its dot.
+  marks.LedIfCrowded(2.5, 7);
   PutBoxAtPoint(O, support_grounds::kGroundBoxes[hinges.grounds[0]]);
   if (!hinges.shared) PutBoxAtPoint(C, support_grounds::kGroundBoxes[hinges.grounds[1]]);
   // A letter keeps a clear gap from a support's hatching: the teeth just

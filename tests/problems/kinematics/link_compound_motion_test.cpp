@@ -495,15 +495,15 @@ std::vector<std::array<double, 4>> DrawnBars(const std::string& main) {
 // A over the coupler's start stood with its right foot's serif on the bar
 // (P = 10 10 3 2 2); A past a level crank's end at the picture's top stood
 // on the coupler going down from it, where the picture's top left it no
-// other place (P = 4 10 1 4 8). Still open, where no clear place is left
-// about the point: M over its dot on a short AB. A hinge's letter keeps the
-// same clearance from its own ring: A and B under their hinges stood with
-// their tops on the ring.
+// other place (P = 4 10 1 4 8); M over its dot on a short AB, between C's
+// letter, the rocker's mark and the coupler's value, had no clear place by
+// the dot and now stands on a short leader (P = 4 5 1 4 2). A hinge's
+// letter keeps the same clearance from its own ring: A and B under their
+// hinges stood with their tops on the ring.
 TEST_F(LinkCompoundMotionTest, PointLettersStandApartAndClearOfTheBars) {
   constexpr double kBarHalfWidth = 0.4;
   // The hinge ring: 3 across, drawn 0.3pt wide.
   constexpr double kRingInk = 1.5 + 0.15;
-  const std::set<std::string> kOpen = {"4 5 1 4 2 $M$"};
   const std::regex ringPut(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\CR\})");
   KinHead(12);
   int words = 0, touched = 0, ringed = 0;
@@ -540,9 +540,6 @@ TEST_F(LinkCompoundMotionTest, PointLettersStandApartAndClearOfTheBars) {
                              kBarHalfWidth + kLetterClearancePt;
         }
       }
-      std::ostringstream key;
-      key << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << " " << l.text;
-      near = near && kOpen.count(key.str()) == 0;
       const std::pair<bool, const char*> faults[] = {{*n > 0, " reads with a neighbour as one word"},
                                                      {near, " on a bar's edge"},
                                                      {onRing, " on its own ring"}};
