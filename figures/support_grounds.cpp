@@ -148,8 +148,8 @@ std::vector<int> FittingGrounds(const std::vector<Support>& sup,
       const bool own =
           std::hypot(l.x1 - hx, l.y1 - hy) < 1.5 || std::hypot(l.x2 - hx, l.y2 - hy) < 1.5;
       if (own) continue;
-      // The teeth reach past the ground line's end: a bar by that end ran
-      // through their slanted tips.
+      // Where asked, the teeth past the ground line's end too: a bar by
+      // that end ran through their slanted tips.
       for (const Rect& r : {ink.narrow, ink.wide, ink.ground, teeth ? ink.teeth : ink.ground}) {
         if (Crosses(l, r)) return false;
       }
