@@ -666,7 +666,9 @@ TEST_F(LinkCompoundMotionTest, AnglesValuesStandClearOfTheDotOfM) {
 // angle's value keeps a letter's clearance from all ink, its own mark's
 // side too (a short crank's 30° on a leader sat on the side line of its
 // own mark, P = 5 2 3 4 1). Still open, where no clear place is left in a
-// narrow opening: C's 30° between its side and B's ring.
+// narrow opening: C's 30° between its side and B's ring, where B's letter
+// placed after it stands so near that the settling pass moves the value
+// down onto its side (P = 4 7 1 4 2; the figure check sees it clear).
 TEST_F(LinkCompoundMotionTest, AnglesValuesKeepClearOfTheInk) {
   const std::set<std::string> kOpen = {"4 7 1 4 2 \\scriptsize $    30^\\circ$"};
   const std::regex value(R"(\{(\\scriptsize \$ *[0-9]+\^\\circ\$)\})");
