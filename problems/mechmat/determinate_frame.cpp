@@ -387,6 +387,10 @@ void DrawMemberMomentDiagramAns(const Members& m, const EndMoments& state, doubl
   PutAbsNumberAns(xb - 1.2 * u2 * s - 6 * c, yb + 1.2 * u2 * c - 4 * s, end_value);
   SetAnsLabelOrdinate(xa, ya, d.X(0), d.Y(0), d.X(d.span), d.Y(d.span));
   PutAbsNumberAns(xa - 1.2 * u1 * s + 6 * c, ya + 1.2 * u1 * c + 4 * s, start_value);
+  // An end whose value is 0 prints nothing, yet its joint is a point of the
+  // diagram: a number nearer it than its own end reads as that joint's.
+  if (std::fabs(end_value) <= 1e-8) NoteAnsUnnamedOrdinate(xb, yb, xb, yb);
+  if (std::fabs(start_value) <= 1e-8) NoteAnsUnnamedOrdinate(xa, ya, xa, ya);
   TexWriteLnAns("}%");
 }
 
