@@ -429,11 +429,12 @@ void DrawFrameMomentDiagramAns(const Members& m, const EndMoments& state, int ki
   }
   // A diagram drawn left of the left column has its end values left of it,
   // by their own ordinates (with the picture's edge at -13 they stood across
-  // the column, by another diagram's end): the picture starts a value's
-  // width further left, its width kept while its right side holds the
-  // rightmost ink.
+  // the column, by another diagram's end); so may a value whose ordinate
+  // ends on the left column, where a crowded joint leaves it no room inside
+  // the frame: the picture starts a value's width left of the leftmost ink,
+  // its width kept while its right side holds the rightmost ink.
   const double x0 =
-      left < 0 ? std::min(-13.0, std::max(left - kValueWidth, right + 1 - 170)) : -13.0;
+      std::min(-13.0, std::max(std::min(left, 0.0) - kValueWidth, right + 1 - 170));
   TexWriteAns("\\unitlength=1.12pt");
   BeginPictureAns(170, top - bottom, x0, bottom);
   // The end values are placed clear of the hatching, the frame and each

@@ -256,14 +256,10 @@ class FrameCardValuesTest : public StateTest {};
 // the fourth load acts (p5), the asked displacement and B's height (p7); the
 // load values (p6 and the rest) vary along.
 TEST_F(FrameCardValuesTest, EveryValueIsNearestAnEndOfItsOwn) {
-  // Still open: load cards whose crowded joint at the picture's left edge
-  // (or under the right stub) leaves a value no fit place, not even on a
-  // leader; it stands by a joint's zero.
-  const std::vector<std::array<int, 7>> open = {{2, 2, 1, 5, 5, 20, 20},
-                                                {2, 2, 2, 5, 5, 16, 1},
-                                                {2, 2, 2, 5, 2, 13, 20},
-                                                {3, 1, 5, 1, 9, 18, 10},
-                                                {2, 2, 1, 4, 2, 13, 10}};
+  // Still open: load cards whose crowded joint (under the right stub, at
+  // the foot of the left column) leaves a value no fit place, not even on a
+  // leader; it stands nearer a joint's zero or another value's end.
+  const std::vector<std::array<int, 7>> open = {{3, 1, 5, 1, 9, 18, 10}, {2, 2, 1, 4, 2, 13, 10}};
   MechHead(21);
   int k = 0, faults = 0;
   for (int p1 = 1; p1 <= 3; ++p1)
