@@ -387,6 +387,10 @@ void DrawMemberMomentDiagramAns(const Members& m, const EndMoments& state, doubl
   PutAbsNumberAns(xb - 1.2 * u2 * s - 6 * c, yb + 1.2 * u2 * c - 4 * s, end_value);
   SetAnsLabelOrdinate(xa, ya, d.X(0), d.Y(0), d.X(d.span), d.Y(d.span));
   PutAbsNumberAns(xa - 1.2 * u1 * s + 6 * c, ya + 1.2 * u1 * c + 4 * s, start_value);
+  // An end whose value is 0 prints nothing, yet its joint is a point of the
+  // diagram: a number nearer it than its own end reads as that joint's.
+  if (std::fabs(end_value) <= 1e-8) NoteAnsUnnamedOrdinate(xb, yb, xb, yb);
+  if (std::fabs(start_value) <= 1e-8) NoteAnsUnnamedOrdinate(xa, ya, xa, ya);
   TexWriteLnAns("}%");
 }
 
@@ -425,11 +429,12 @@ void DrawFrameMomentDiagramAns(const Members& m, const EndMoments& state, int ki
   }
   // A diagram drawn left of the left column has its end values left of it,
   // by their own ordinates (with the picture's edge at -13 they stood across
-  // the column, by another diagram's end): the picture starts a value's
-  // width further left, its width kept while its right side holds the
-  // rightmost ink.
+  // the column, by another diagram's end); so may a value whose ordinate
+  // ends on the left column, where a crowded joint leaves it no room inside
+  // the frame: the picture starts a value's width left of the leftmost ink,
+  // its width kept while its right side holds the rightmost ink.
   const double x0 =
-      left < 0 ? std::min(-13.0, std::max(left - kValueWidth, right + 1 - 170)) : -13.0;
+      std::min(-13.0, std::max(std::min(left, 0.0) - kValueWidth, right + 1 - 170));
   TexWriteAns("\\unitlength=1.12pt");
   BeginPictureAns(170, top - bottom, x0, bottom);
   // The end values are placed clear of the hatching, the frame and each
