@@ -1110,14 +1110,15 @@ const std::map<std::string, Pieces>& MacroFileBoxes() {
         {"MomentpLeft", "MomentpLeftmm", 9, 100, 260},
         {"MomentpLeftdplu", "MomentpLeftdmin", 9, 160, 290},
         {"MmentpLeftdplu", "MmentpLeftdmin", 10, 200, 340}, {"Lmomp", "Lmomm", 9, 110, 250},
-        {"Umomentp", "Umomentm", 10, 30, 150},       {"Lmmp", "Lmmm", 10, 120, 240},
+        {"Lmomsp", "Lmomsm", 9, 110, 215},           {"Umomentp", "Umomentm", 10, 30, 150},
+        {"Lmmp", "Lmmm", 10, 120, 240},
         {"bMmentpLeftp", "bMmentpLeftm", 10, -60, 60}, {"bgumomentp", "bgumomentm", 14, 20, 160},
         {"rtmomentp", "rtmomentm", 8, -20, 110},     {"MomentLTp", "MomentLTm", 8, 70, 200},
         {"momenLBp", "momenLBm", 8, 160, 290},       {"momenRBp", "momenRBm", 8, -110, 20},
         // The mechanism catalogue's own (kolco.txt).
         {"VMmomentp", "VMmomentm", 12, -45, 225},     {"Umomp", "Umomm", 8, 20, 160},
         {"RMomp", "RMomm", 12, -70, 70},              {"bMomentpLeftp", "bMomentpLeftm", 13, 100, 260},
-        {"Bvmomenp", "Bvmomen", 14, -45, 225}};
+        {"Bvmomenp", "Bvmomen", 14, -45, 225},       {"RingMomp", "RingMomm", 16, 20, 160}};
     for (const Pair& p : moments) {
       BoxDrawing plus, minus;
       plus.Moment(p.r, p.a, p.b, true);

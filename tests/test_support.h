@@ -45,6 +45,15 @@ struct ChannelMarks {
 /// as a run's.
 ChannelTexts VariantAsRun(byte index);
 
+/// How far (x, y), about a fixed hinge's centre ("hing": legs down to its
+/// ground at -8.5, the ground from -8 to 8 and its hatching 3 deep), stands
+/// from the hinge's legs, ground and hatching; 0 inside them.
+double FixedHingeClearance(double x, double y);
+
+/// The least clearance (FixedHingeClearance) of a moment arc of radius r
+/// from `from` to `to` degrees about the hinge's centre, sampled every 2.5°.
+double ArcHingeClearance(double r, double from, double to);
+
 /// "" when the texts are equal, else the first differing line of each.
 std::string FirstDifference(std::string_view expected, std::string_view actual);
 

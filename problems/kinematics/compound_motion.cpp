@@ -73,14 +73,16 @@ void WriteTransportLaw(unsigned constantOmegaFigures, int k) {
   }
 }
 
+// The arcs about the hinge end above its legs and ground (Lmoms*): a
+// longer one would set its arrowhead on the support.
 void PutOmegaArcArrow(int sign, double x, double y) {
   PutFixedHinge(x, y);
   if (sign == 1) {
     PutMath("\\omega_e", x + 5, y - 18);
-    PutBox("Lmomp", x, y);
+    PutBox("Lmomsp", x, y);
   } else {
     PutMath("\\omega_e", x - 12, y - 18);
-    PutBox("Lmomm", x, y);
+    PutBox("Lmomsm", x, y);
   }
 }
 
@@ -88,10 +90,10 @@ void PutPhiArcArrow(int sign, double x, double y) {
   PutFixedHinge(x, y);
   if (sign == 1) {
     PutMath("\\varphi_e", x + 5, y - 18);
-    PutBox("Lmomp", x, y);
+    PutBox("Lmomsp", x, y);
   } else {
     PutMath("\\varphi_e", x - 12, y - 18);
-    PutBox("Lmomm", x, y);
+    PutBox("Lmomsm", x, y);
   }
 }
 

@@ -30,6 +30,9 @@ int P4() { return VariantParam4; }
 int P6() { return VariantParam6; }
 
 const char* MomentLeftBy(int p) { return p == 1 ? "MomentpLeft" : "MomentpLeftmm"; }
+// The same about a fixed hinge: a shorter arc, ending above the hinge's
+// legs and ground (the longer one ends on them).
+const char* HingeMomentBy(int p) { return p == 1 ? "Lmomsp" : "Lmomsm"; }
 
 // Mechanisms 1 and 2 share their cylinder: the rod welded to it at the
 // angle of node 2, and the thread over the second body at node 4.
@@ -87,7 +90,7 @@ void Mechanism2() {
   const double r = WheelRadius;
   DrawRedForceLabeled(-1, 0, "$\\vec F$", x(2) + 25, y(2), 24, 1, 3);
   PutBlueLabel("$1$", x(1) - 20 * (P2() - 1), y(1) + 4 - r + 34 * (P2() - 1));
-  PutBoxAtPoint(4, MomentLeftBy(P2()));
+  PutBoxAtPoint(4, P4() == 1 ? HingeMomentBy(P2()) : MomentLeftBy(P2()));
   PutLabel("$M$", x(4) + 14 + 2 * P4(), y(4));
   if (P4() == 1) {
     PutFixedHingeAtPoint(4);
@@ -245,7 +248,7 @@ void Mechanism6() {
   if (P2() == 1) {
     DrawRedForceLabeled(-1, 0, "$\\vec F$", x(2) + 46, my, 12, 0, -3);
   } else {
-    PutBoxAtPoint(4, "MomentpLeft");
+    PutBoxAtPoint(4, HingeMomentBy(1));
     PutLabel("$M$", x(4) - 16, y(4) + 4);
   }
   if (P3() == 1) {
@@ -527,7 +530,7 @@ void Mechanism14() {
     PutBlueLabel("$1$", x(2) - 8, y(2) + 7);
   }
   if (P3() == 1) {
-    PutBoxAtPoint(3, MomentLeftBy(P2()));
+    PutBoxAtPoint(3, HingeMomentBy(P2()));
     PutLabel("$M$", x(3) + 16, y(3));
     PutFixedHingeAtPoint(3);
   } else {

@@ -449,8 +449,10 @@ void Mechanism68() {
   HatchD(8, {axis - 4, from});
   Label("$1$", Node(2, 2, 3));
   Label("$2$", {loadX + 7, y(1) - 22});
-  Label("$M$", Node(1, -31, 6));
-  MomentBy(P4(), 1, "VMmomentp", 1, "VMmomentm");
+  // The arc runs between the rims (on either it would vanish into the
+  // line), over the top, clear of the hinge; its letter by its left end.
+  Label("$M$", Node(1, -29, 9));
+  MomentBy(P4(), 1, "RingMomp", 1, "RingMomm");
 }
 
 // A point of a disc's rim joined by a rod to a fixed hinge; the disc rolls

@@ -420,7 +420,7 @@ void Mechanism124Block() {
   LabelLine('1', {72, 4}, {72, 6}, {65, 14});
   BoxBy(P3(), "Umomp", "Umomm", 2);
   Label("$M_1$", Node(2, -4.25, 21.5));  // over the disc's outer rim
-  BoxBy(P2(), "Lmomp", "Lmomm", 1);
+  BoxBy(P2(), "Lmomsp", "Lmomsm", 1);    // ends above the hinge's ground
   Label("$M_2$", Node(1, -20, -4));
 }
 

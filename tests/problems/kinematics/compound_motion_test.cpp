@@ -10,11 +10,13 @@
 #include <cstdlib>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/mechcatalogue/catalogue_test_support.h"
 #include "tests/problems/statics/figure_reader.h"
 
 namespace {
@@ -166,8 +168,8 @@ DrawnRing ReadDrawnRing(const std::string& main) {
 // neither is placed.
 int DrawnSense(const std::string& main) {
   for (const PutBox& box : PutBoxes(main)) {
-    if (box.name == "Lmomp") return 1;
-    if (box.name == "Lmomm") return -1;
+    if (box.name == "Lmomsp") return 1;
+    if (box.name == "Lmomsm") return -1;
   }
   return 0;
 }
@@ -768,7 +770,7 @@ TEST_F(CompoundMotionTest, TheRhombusIsDrawnAtThePrintedAngle) {
 
 namespace {
 
-// The rotation arrow about a figure's hinge A (radius 9, from 110° to 250°)
+// The rotation arrow about a figure's hinge A (radius 9, from 110° to 215°)
 // misses A's letter (6.4 by 5.5 units), in every figure. Figure 3 set the
 // letter on the arrow, 10 units up-left of the hinge.
 TEST_F(CompoundMotionTest, HingeLetterClearOfTheRotationArrow) {
@@ -785,7 +787,7 @@ TEST_F(CompoundMotionTest, HingeLetterClearOfTheRotationArrow) {
     const double x = FigureAnchorX[k], y = FigureAnchorY[k];
     for (const PictureLabel& l : PictureLabels(box)) {
       if (l.text != "$A$") continue;
-      for (int deg = 110; deg <= 250; deg += 5) {
+      for (int deg = 110; deg <= 215; deg += 5) {
         const double a = deg * std::numbers::pi / 180;
         const double px = x + 9 * std::cos(a), py = y + 9 * std::sin(a);
         EXPECT_FALSE(px > l.x && px < l.x + 6.4 && py > l.y && py < l.y + 5.5)
@@ -793,6 +795,34 @@ TEST_F(CompoundMotionTest, HingeLetterClearOfTheRotationArrow) {
       }
     }
   }
+}
+
+// The transport arrow about the fixed hinge, read from the written figure:
+// each point of its arc and its arrowhead's tip keeps 2 units clear of the
+// hinge's legs, its ground line and the hatching under it, in every figure
+// and either sense. The arrow once ran down onto the ground, its head over
+// the triangle's left foot.
+TEST_F(CompoundMotionTest, TransportArrowClearOfTheHingeSupport) {
+  KinHead(10);
+  // Ring figures turn at ω_e, the others by φ_e(t): both arrows are read.
+  for (int k = 1; k <= 12; ++k)
+    for (int dir = 1; dir <= 2; ++dir) {
+      SCOPED_TRACE(::testing::Message() << "figure " << k << " dir " << dir);
+      const std::vector<PutBox> boxes = PutBoxes(KinVariant(10, {k, 1, dir, 1, 1, 1, 1}).main);
+      const auto hinge = std::find_if(boxes.begin(), boxes.end(),
+                                      [](const PutBox& b) { return b.name == "hing"; });
+      ASSERT_NE(hinge, boxes.end());
+      int arrows = 0;
+      for (const PutBox& b : boxes) {
+        const std::optional<MomentArc> arc = MomentArcOf(b.name);
+        if (!arc) continue;
+        ++arrows;
+        EXPECT_NEAR(b.x, hinge->x, 1e-9);
+        EXPECT_NEAR(b.y, hinge->y, 1e-9);
+        EXPECT_GE(ArcHingeClearance(arc->r, arc->from, arc->to), 2) << b.name;
+      }
+      EXPECT_EQ(arrows, 1);
+    }
 }
 
 TEST_F(CompoundMotionTest, AnEarlierProblemDoesNotMoveTheFigureBlocks) {

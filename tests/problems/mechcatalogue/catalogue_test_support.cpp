@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <numbers>
+#include <vector>
 
 #include "shell/catalogue.h"
 #include "shell/setfile.h"
@@ -40,6 +41,39 @@ BoxShape ArcShape(double r, double a, double b) {
   return {e.left - 2, e.right + 2, e.bottom - 2, e.top + 2};
 }
 
+// The moment arrows of our macro files: each pair of names with its arc.
+struct Arc {
+  const char* names[2];
+  double r, a, b;
+};
+const std::vector<Arc>& MomentArcs() {
+  static const std::vector<Arc> arcs = {
+      {{"umomentp", "umomentm"}, 7, 20, 160},
+      {{"rmomentp", "rmomentm"}, 7, -70, 70},
+      {{"dmomentp", "dmomentm"}, 7, 200, 340},
+      {{"vmomentp", "vmoment"}, 6, -45, 225},
+      {{"vmomen", "vmomenp"}, 6, -45, 225},
+      {{"Momentp", "Momentm"}, 9, -45, 225},
+      {{"MomentpLeft", "MomentpLeftmm"}, 9, 100, 260},
+      {{"MomentpLeftd", "MomentpLeftm"}, 9, 150, 300},
+      {{"MomentpLeftdplu", "MomentpLeftdmin"}, 9, 160, 290},
+      {{"Lmomp", "Lmomm"}, 9, 110, 250},
+      {{"Lmomsp", "Lmomsm"}, 9, 110, 215},
+      {{"Umomentp", "Umomentm"}, 10, 30, 150},
+      {{"rtmomentp", "rtmomentm"}, 8, -20, 110},
+      {{"MomentLTp", "MomentLTm"}, 8, 70, 200},
+      {{"MmomenRBp", "MmomenRBm"}, 10, -110, 20},
+      {{"VMmomentp", "VMmomentm"}, 12, -45, 225},
+      {{"Umomp", "Umomm"}, 8, 20, 160},
+      {{"RMomp", "RMomm"}, 12, -70, 70},
+      {{"bMomentpLeftp", "bMomentpLeftm"}, 13, 100, 260},
+      {{"MomLeftsm", "MomLeftsm"}, 6, 100, 260},
+      {{"Bvmomenp", "Bvmomen"}, 14, -45, 225},
+      {{"RingMomp", "RingMomm"}, 16, 20, 160},
+  };
+  return arcs;
+}
+
 const std::map<std::string, BoxShape>& BoxShapes() {
   static const std::map<std::string, BoxShape> shapes = [] {
     std::map<std::string, BoxShape> m = {
@@ -51,33 +85,7 @@ const std::map<std::string, BoxShape>& BoxShapes() {
         {"prsh", {-12, 12, -7, 7}},          {"kolco", {-38, 38, -38, 38}},
         {"holm", {-20, 20, -1, 20}},         {"weightc", {-5, 5, -25, 0}},
     };
-    struct Arc {
-      const char* names[2];
-      double r, a, b;
-    };
-    const Arc arcs[] = {
-        {{"umomentp", "umomentm"}, 7, 20, 160},
-        {{"rmomentp", "rmomentm"}, 7, -70, 70},
-        {{"dmomentp", "dmomentm"}, 7, 200, 340},
-        {{"vmomentp", "vmoment"}, 6, -45, 225},
-        {{"vmomen", "vmomenp"}, 6, -45, 225},
-        {{"Momentp", "Momentm"}, 9, -45, 225},
-        {{"MomentpLeft", "MomentpLeftmm"}, 9, 100, 260},
-        {{"MomentpLeftd", "MomentpLeftm"}, 9, 150, 300},
-        {{"MomentpLeftdplu", "MomentpLeftdmin"}, 9, 160, 290},
-        {{"Lmomp", "Lmomm"}, 9, 110, 250},
-        {{"Umomentp", "Umomentm"}, 10, 30, 150},
-        {{"rtmomentp", "rtmomentm"}, 8, -20, 110},
-        {{"MomentLTp", "MomentLTm"}, 8, 70, 200},
-        {{"MmomenRBp", "MmomenRBm"}, 10, -110, 20},
-        {{"VMmomentp", "VMmomentm"}, 12, -45, 225},
-        {{"Umomp", "Umomm"}, 8, 20, 160},
-        {{"RMomp", "RMomm"}, 12, -70, 70},
-        {{"bMomentpLeftp", "bMomentpLeftm"}, 13, 100, 260},
-        {{"MomLeftsm", "MomLeftsm"}, 6, 100, 260},
-        {{"Bvmomenp", "Bvmomen"}, 14, -45, 225},
-    };
-    for (const Arc& a : arcs) {
+    for (const Arc& a : MomentArcs()) {
       for (const char* name : a.names) m[name] = ArcShape(a.r, a.a, a.b);
     }
     return m;
@@ -439,4 +447,13 @@ void WriteSetFile(const std::filesystem::path& dir, int tab, int problem,
       dir / ("dat" + std::to_string(tab)) / std::to_string(problem);
   std::filesystem::create_directories(folder);
   WriteTextFile(folder / (setText + ".txt"), FormatSetFile(table, bounds, setText, problem, 1));
+}
+
+std::optional<MomentArc> MomentArcOf(std::string_view name) {
+  for (const Arc& a : MomentArcs()) {
+    for (const char* n : a.names) {
+      if (name == n) return MomentArc{a.r, a.a, a.b};
+    }
+  }
+  return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,3 +113,11 @@ void ExpectPieces(const std::string& text, const std::vector<std::string>& has,
 /// program keeps a drawn set.
 void WriteSetFile(const std::filesystem::path& dir, int tab, int problem,
                   const std::string& setText, std::vector<VariantParams> rows);
+
+/// A moment arrow of our macro files: an arc of radius r from angle `from`
+/// to `to` (degrees) about the box's point, its head at one end.
+struct MomentArc {
+  double r, from, to;
+};
+/// The arc of the moment box named; none for another box.
+std::optional<MomentArc> MomentArcOf(std::string_view name);

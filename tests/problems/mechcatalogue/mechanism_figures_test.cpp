@@ -4,6 +4,7 @@
 // cases of the figure lists pinned on the written picture.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <regex>
 #include <string>
@@ -297,6 +298,36 @@ TEST_F(CatalogueFiguresTest, LettersClearOfArcsArrowheadsRimsAndHatching) {
 }
 
 // Each builder draws only its own range; the last closes every picture.
+// A moment arrow reads as the moment's own: its arc keeps a unit off
+// every rim drawn about the same point (on a rim it vanishes into the
+// line, only its head showing), and no part of it lies on the legs,
+// ground or hatching of a fixed hinge at that point. Every mechanism, every
+// option, read from the written figure.
+TEST_F(CatalogueFiguresTest, MomentArcsClearOfRimsAndTheirHinge) {
+  static const std::regex put(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\([A-Za-z]+)\}\})");
+  for (int p1 = 1; p1 <= 126; ++p1) {
+    for (const VariantParams& p : OptionSweep(p1)) {
+      const std::string figure = FigureOf(CatalogueVariant(p));
+      const Drawing d = ReadDrawing(figure);
+      for (std::sregex_iterator it(figure.begin(), figure.end(), put), end; it != end; ++it) {
+        const std::optional<MomentArc> arc = MomentArcOf((*it)[3].str());
+        if (!arc) continue;
+        const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+        for (const Drawing::Circle& c : d.circles) {
+          if (Distance(c.x, c.y, x, y) > 0.5) continue;
+          EXPECT_GE(std::abs(c.d / 2 - arc->r), 1)
+              << Trace(p) << (*it)[3] << " on the rim of diameter " << c.d;
+        }
+        for (const Drawing::Point& h : d.hinges) {
+          if (Distance(h.x, h.y, x, y) > 0.5) continue;
+          EXPECT_GE(ArcHingeClearance(arc->r, arc->from, arc->to), 2)
+              << Trace(p) << (*it)[3] << " on its hinge's support";
+        }
+      }
+    }
+  }
+}
+
 TEST_F(CatalogueFiguresTest, BuildersKeepToTheirRanges) {
   struct Builder {
     void (*draw)();
