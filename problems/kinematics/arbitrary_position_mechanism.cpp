@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -141,15 +143,60 @@ LabelPlacer gMarks;
 void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, oy); }
 
 
+// Where the floor under the contact point xc at height y stands, from x0,
+// `length` long: 24 under the middle of it where the bars leave room; else
+// moved along, or ended, short of the bars (the points' pairs), so that none
+// runs through its ground or hatching (a rod from the centre down past the
+// floor's end crossed it).
+struct Floor {
+  double x0 = 0, length = 24;
+};
+Floor FloorClearOfBars(double xc, double y, std::initializer_list<std::pair<int, int>> bars) {
+  // The band a bar keeps off: the hatching 2 under the ground, widened by
+  // the bar's half width and a clear gap.
+  constexpr double kFull = 24, kClear = 1.5, kHatch = 2, kLeast = 3;
+  double left = -1e9, right = 1e9;
+  for (const auto& [i, j] : bars) {
+    const double ax = PointX[i], ay = PointY[i], bx = PointX[j], by = PointY[j];
+    const double lo = y - kHatch - kClear, hi = y + kClear;
+    double t0 = 0, t1 = 1;
+    if (ay == by) {
+      if (ay < lo || ay > hi) continue;
+    } else {
+      const double ta = (lo - ay) / (by - ay), tb = (hi - ay) / (by - ay);
+      t0 = std::max(0.0, std::min(ta, tb));
+      t1 = std::min(1.0, std::max(ta, tb));
+      if (t0 > t1) continue;
+    }
+    const double x0 = std::min(ax + t0 * (bx - ax), ax + t1 * (bx - ax)) - kClear;
+    const double x1 = std::max(ax + t0 * (bx - ax), ax + t1 * (bx - ax)) + kClear;
+    if (x1 <= xc) left = std::max(left, x1);
+    if (x0 >= xc) right = std::min(right, x0);
+    // A bar across the contact point leaves no floor clear of it.
+    if (x0 < xc && x1 > xc) return {xc - kFull / 2, kFull};
+  }
+  Floor f;
+  f.length = std::min(kFull, 2 * std::floor((right - left) / 2));
+  f.x0 = std::clamp(xc - kFull / 2, left, right - f.length);
+  if (f.x0 > xc - kLeast || f.x0 + f.length < xc + kLeast) return {xc - kFull / 2, kFull};
+  return f;
+}
+
 // The disk (its rim and its axle ring) about point i, and the ground it
-// rolls on: the hatching box put at (x, y), 24 units long, strokes below.
-void Disk(int i, byte axle, double x, double y) {
+// rolls on at height y, strokes below, clear of the bars; returns the floor.
+Floor Disk(int i, byte axle, double y, std::initializer_list<std::pair<int, int>> bars) {
   const int d = DiskDiameter();
   DrawDoubleCircle(axle, static_cast<byte>(d), PointX[i], PointY[i]);
   // Other points' letters keep off the disk: inside its rim one reads as
   // the wheel's.
   gMarks.Disk(PointX[i], PointY[i], d / 2.0);
-  PutBox("osnclndrsml", x, y);
+  const Floor f = FloorClearOfBars(PointX[i], y, bars);
+  if (f.length == 24) {
+    PutBox("osnclndrsml", f.x0, y);
+  } else {
+    PutHatchUD(-1, f.x0, y, f.length);
+  }
+  return f;
 }
 
 // The angle φ about (cx, cy), its arrow at the end; its letter is queued
@@ -243,13 +290,13 @@ void Kinematics27FigureA(const ArbitraryPositionMechanism& m) {
   DrawBarBetweenHinges(B, C);
   DrawBarBetweenHinges(D, A);
   TexWrite("}");
-  Disk(D, 2, PointX[D] - 12, PointY[Contact] + 0.5);
+  const Floor floor = Disk(D, 2, PointY[Contact] + 0.5, {{A, O}, {A, B}, {B, C}, {D, A}});
   SetLineWidth(1);
   DrawLine(PointX[C] + 2, PointY[C], PointX[C] + 14, PointY[C]);
   // The disk's ground just over C leaves φ's arc a smaller radius: at the
   // usual one the arc met the hatching and the value lay along the ground.
-  const double groundX = PointX[D] - 12, groundY = PointY[Contact] + 0.5;
-  const bool groundOver = groundX < PointX[C] + 10 && groundX + 24 > PointX[C] - 10 &&
+  const double groundX = floor.x0, groundY = PointY[Contact] + 0.5;
+  const bool groundOver = groundX < PointX[C] + 10 && groundX + floor.length > PointX[C] - 10 &&
                           groundY > PointY[C] && groundY < PointY[C] + 14;
   Phi(-11, PointX[C], PointY[C], kPi - kPi / 50, groundOver ? 5 : 8, -4);
   DrawJoint(A);
@@ -288,7 +335,7 @@ void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
   DrawBarBetweenHinges(D, A);
   DrawBarBetweenHinges(A, O);
   TexWrite("}");
-  Disk(E, 3, PointX[E] - 12, PointY[Contact] + 0.2);
+  Disk(E, 3, PointY[Contact] + 0.2, {{B, C}, {B, D}, {D, A}, {A, O}});
   SetLineWidth(1);
   PutFixedHingeAtPoint(C);
   PutHingeAtPoint(O, hangO);

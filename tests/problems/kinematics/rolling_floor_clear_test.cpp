@@ -1,0 +1,74 @@
+// "Кинематика" 27 as a run writes it: the floor the disk rolls on stands
+// under the disk's contact point and no bar runs through its ground or
+// hatching. Rod DA from the centre down to A below the floor went through
+// the floor's right end (P = 6 5 1 1 2 1 2).
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "figures/free_place.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+
+namespace {
+
+class RollingFloorTest : public StateTest {};
+
+TEST_F(RollingFloorTest, NoBarThroughTheFloorUnderTheDisk) {
+  static const std::regex disk(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{([1-9]\d+)\}\})");
+  static const std::regex saved(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\osnclndrsml\}\})");
+  KinHead(27);
+  int moved = 0;
+  // Every scheme, size and sign (P7 picks the given quantity only).
+  for (int p1 = 1; p1 <= 7; ++p1)
+    for (int p2 = 1; p2 <= 7; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 = 1; p5 <= 2; ++p5)
+            for (int p6 = 1; p6 <= 2; ++p6) {
+              SCOPED_TRACE(::testing::Message() << "P " << p1 << " " << p2 << " " << p3 << " " << p4
+                                                << " " << p5 << " " << p6 << " 1");
+              std::string main = TabVariantAsRun(6, 27, {p1, p2, p3, p4, p5, p6, 1}).main;
+              main = main.substr(0, main.find("\\end{picture}"));
+              std::smatch m;
+              ASSERT_TRUE(std::regex_search(main, m, disk));
+              const double cx = std::stod(m[1]), bottom = std::stod(m[2]) - std::stod(m[3]) / 2;
+              // The floor: the saved 24-long ground, or a hatching drawn
+              // down from a ground line just under the rim.
+              std::vector<std::array<double, 4>> floor;
+              if (std::regex_search(main, m, saved)) {
+                const double x = std::stod(m[1]);
+                floor = HatchStrokes("\\put(" + m[1].str() + "," + m[2].str() + "){\\strichd{12}}");
+                moved += std::fabs(x - (cx - 12)) > 0.01;
+              } else {
+                ++moved;
+                for (const auto& s : HatchStrokes(main)) {
+                  if (std::min(s[1], s[3]) > bottom - 3 && std::max(s[1], s[3]) < bottom + 1) {
+                    floor.push_back(s);
+                  }
+                }
+              }
+              ASSERT_FALSE(floor.empty()) << "no floor under the disk";
+              double from = 1e9, to = -1e9;
+              for (const auto& s : floor) {
+                from = std::min({from, s[0], s[2]}), to = std::max({to, s[0], s[2]});
+              }
+              EXPECT_GE(cx - from, 3) << "the floor ends under the disk";
+              EXPECT_GE(to - cx, 3) << "the floor ends under the disk";
+              for (const auto& b : BarStrokes(main)) {
+                for (const auto& s : floor) {
+                  const PlaceBox stroke{std::min(s[0], s[2]), std::min(s[1], s[3]),
+                                        std::max(s[0], s[2]), std::max(s[1], s[3])};
+                  // A bar 1pt wide, a stroke 0.3 to 0.4pt: their ink apart.
+                  EXPECT_GE(SegmentBoxDistance(b[0], b[1], b[2], b[3], stroke), 0.8)
+                      << "bar " << b[0] << "," << b[1] << " - " << b[2] << "," << b[3]
+                      << " through the floor at " << s[0] << "," << s[1];
+                }
+              }
+            }
+  EXPECT_GT(moved, 0);
+}
+
+}  // namespace
