@@ -143,18 +143,15 @@ LabelPlacer gMarks;
 void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, oy); }
 
 
-// Where the floor under the contact point xc at height y stands, from x0,
-// `length` long: 24 under the middle of it where the bars leave room; else
-// moved along, or ended, short of the bars (the points' pairs), so that none
-// runs through its ground or hatching (a rod from the centre down past the
-// floor's end crossed it).
-struct Floor {
-  double x0 = 0, length = 24;
-};
-Floor FloorClearOfBars(double xc, double y, std::initializer_list<std::pair<int, int>> bars) {
+// Where the floor (24 long) under the contact point xc at height y begins:
+// under the middle of it where the bars leave room, else moved along short
+// of the bars (the points' pairs), so that none runs through its ground or
+// hatching (a rod from the centre down past the floor's end crossed it).
+double FloorClearOfBars(double xc, double y, std::initializer_list<std::pair<int, int>> bars) {
   // The band a bar keeps off: the hatching 2 under the ground, widened by
-  // the bar's half width and a clear gap.
+  // the bar's half width and a clear gap; the contact kLeast in from an end.
   constexpr double kFull = 24, kClear = 1.5, kHatch = 2, kLeast = 3;
+  const double usual = xc - kFull / 2;
   double left = -1e9, right = 1e9;
   for (const auto& [i, j] : bars) {
     const double ax = PointX[i], ay = PointY[i], bx = PointX[j], by = PointY[j];
@@ -173,30 +170,24 @@ Floor FloorClearOfBars(double xc, double y, std::initializer_list<std::pair<int,
     if (x1 <= xc) left = std::max(left, x1);
     if (x0 >= xc) right = std::min(right, x0);
     // A bar across the contact point leaves no floor clear of it.
-    if (x0 < xc && x1 > xc) return {xc - kFull / 2, kFull};
+    if (x0 < xc && x1 > xc) return usual;
   }
-  Floor f;
-  f.length = std::min(kFull, 2 * std::floor((right - left) / 2));
-  f.x0 = std::clamp(xc - kFull / 2, left, right - f.length);
-  if (f.x0 > xc - kLeast || f.x0 + f.length < xc + kLeast) return {xc - kFull / 2, kFull};
-  return f;
+  const double x = std::clamp(usual, left, std::max(left, right - kFull));
+  return x + kFull <= right && x <= xc - kLeast && x + kFull >= xc + kLeast ? x : usual;
 }
 
 // The disk (its rim and its axle ring) about point i, and the ground it
-// rolls on at height y, strokes below, clear of the bars; returns the floor.
-Floor Disk(int i, byte axle, double y, std::initializer_list<std::pair<int, int>> bars) {
+// rolls on at height y, strokes below, clear of the bars; returns where
+// the floor begins.
+double Disk(int i, byte axle, double y, std::initializer_list<std::pair<int, int>> bars) {
   const int d = DiskDiameter();
   DrawDoubleCircle(axle, static_cast<byte>(d), PointX[i], PointY[i]);
   // Other points' letters keep off the disk: inside its rim one reads as
   // the wheel's.
   gMarks.Disk(PointX[i], PointY[i], d / 2.0);
-  const Floor f = FloorClearOfBars(PointX[i], y, bars);
-  if (f.length == 24) {
-    PutBox("osnclndrsml", f.x0, y);
-  } else {
-    PutHatchUD(-1, f.x0, y, f.length);
-  }
-  return f;
+  const double x = FloorClearOfBars(PointX[i], y, bars);
+  PutBox("osnclndrsml", x, y);
+  return x;
 }
 
 // The angle φ about (cx, cy), its arrow at the end; its letter is queued
@@ -290,13 +281,13 @@ void Kinematics27FigureA(const ArbitraryPositionMechanism& m) {
   DrawBarBetweenHinges(B, C);
   DrawBarBetweenHinges(D, A);
   TexWrite("}");
-  const Floor floor = Disk(D, 2, PointY[Contact] + 0.5, {{A, O}, {A, B}, {B, C}, {D, A}});
+  const double groundX = Disk(D, 2, PointY[Contact] + 0.5, {{A, O}, {A, B}, {B, C}, {D, A}});
   SetLineWidth(1);
   DrawLine(PointX[C] + 2, PointY[C], PointX[C] + 14, PointY[C]);
   // The disk's ground just over C leaves φ's arc a smaller radius: at the
   // usual one the arc met the hatching and the value lay along the ground.
-  const double groundX = floor.x0, groundY = PointY[Contact] + 0.5;
-  const bool groundOver = groundX < PointX[C] + 10 && groundX + floor.length > PointX[C] - 10 &&
+  const double groundY = PointY[Contact] + 0.5;
+  const bool groundOver = groundX < PointX[C] + 10 && groundX + 24 > PointX[C] - 10 &&
                           groundY > PointY[C] && groundY < PointY[C] + 14;
   Phi(-11, PointX[C], PointY[C], kPi - kPi / 50, groundOver ? 5 : 8, -4);
   DrawJoint(A);

@@ -34,23 +34,12 @@ TEST_F(RollingFloorTest, NoBarThroughTheFloorUnderTheDisk) {
               main = main.substr(0, main.find("\\end{picture}"));
               std::smatch m;
               ASSERT_TRUE(std::regex_search(main, m, disk));
-              const double cx = std::stod(m[1]), bottom = std::stod(m[2]) - std::stod(m[3]) / 2;
-              // The floor: the saved 24-long ground, or a hatching drawn
-              // down from a ground line just under the rim.
-              std::vector<std::array<double, 4>> floor;
-              if (std::regex_search(main, m, saved)) {
-                const double x = std::stod(m[1]);
-                floor = HatchStrokes("\\put(" + m[1].str() + "," + m[2].str() + "){\\strichd{12}}");
-                moved += std::fabs(x - (cx - 12)) > 0.01;
-              } else {
-                ++moved;
-                for (const auto& s : HatchStrokes(main)) {
-                  if (std::min(s[1], s[3]) > bottom - 3 && std::max(s[1], s[3]) < bottom + 1) {
-                    floor.push_back(s);
-                  }
-                }
-              }
-              ASSERT_FALSE(floor.empty()) << "no floor under the disk";
+              const double cx = std::stod(m[1]);
+              // The floor: the saved ground, 24 long.
+              ASSERT_TRUE(std::regex_search(main, m, saved)) << "no floor under the disk";
+              const std::vector<std::array<double, 4>> floor =
+                  HatchStrokes("\\put(" + m[1].str() + "," + m[2].str() + "){\\strichd{12}}");
+              moved += std::fabs(std::stod(m[1]) - (cx - 12)) > 0.01;
               double from = 1e9, to = -1e9;
               for (const auto& s : floor) {
                 from = std::min({from, s[0], s[2]}), to = std::max({to, s[0], s[2]});
