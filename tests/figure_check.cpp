@@ -3318,12 +3318,11 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
         {11, {2, 9}},
     };
     // Bars drawn 0.8 pt across another point's support, found once such bars
-    // counted: "Статика" 13, "Кинематика" 19, 27 and 35, and now and then
+    // counted: "Статика" 13, "Кинематика" 19 and 35, and now and then
     // "Кинематика" 12 (AB past the corner of O's hatching).
     std::vector<Known> rows = {{"стержень через опору", 6, 12, 0},
                                {"стержень через опору", 5, 13, 0},
                                {"стержень через опору", 6, 19, 0},
-                               {"стержень через опору", 6, 27, 0},
                                {"стержень через опору", 6, 35, 0}};
     for (const auto& [tab, problems] : touching) {
       for (const int problem : problems) rows.push_back({"линия у самой метки", tab, problem, 0});

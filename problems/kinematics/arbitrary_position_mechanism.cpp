@@ -455,7 +455,19 @@ void Kinematics27Variant() {
   const double cLetterY = PointY[c] + (m.schemeB ? 1 : -8);
   const double xEnd =
       std::abs(cLetterY - yO - 2) < 8 ? std::max(w + 20, PointX[c] + 26) : w + 20;
+  // C's support standing across the x axis (C just over it) leaves a gap
+  // in the axis, which goes on past it: the axis ran through its legs or
+  // hatching. An axis through C's ring is C's own, as through O's.
+  constexpr double kHalfGround = 8, kUnder = 10.5, kOver = 1.5, kGap = 1;
+  const double cx = PointX[c], cy = PointY[c];
+  const bool acrossC = std::abs(cy - yO) > kGap && yO > cy - kUnder - kGap &&
+                       yO < cy + kOver + kGap && cx - kHalfGround - kGap > 0 &&
+                       cx + kHalfGround + kGap < xEnd;
   MoveTo(0, yO);
+  if (acrossC) {
+    LineTo(cx - kHalfGround - kGap, yO);
+    MoveTo(cx + kHalfGround + kGap, yO);
+  }
   LineTo(xEnd, yO);
   MoveTo(xO, -5);
   LineTo(xO, h + 14);
