@@ -3318,10 +3318,9 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
         {11, {2, 9}},
     };
     // Bars drawn 0.8 pt across another point's support, found once such bars
-    // counted: "Статика" 13, "Кинематика" 19, 27 and 35.
+    // counted: "Статика" 13, "Кинематика" 19 and 35.
     std::vector<Known> rows = {{"стержень через опору", 5, 13, 0},
                                {"стержень через опору", 6, 19, 0},
-                               {"стержень через опору", 6, 27, 0},
                                {"стержень через опору", 6, 35, 0}};
     for (const auto& [tab, problems] : touching) {
       for (const int problem : problems) rows.push_back({"линия у самой метки", tab, problem, 0});

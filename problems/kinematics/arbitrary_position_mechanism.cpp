@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -141,15 +143,51 @@ LabelPlacer gMarks;
 void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, oy); }
 
 
+// Where the floor (24 long) under the contact point xc at height y begins:
+// under the middle of it where the bars leave room, else moved along short
+// of the bars (the points' pairs), so that none runs through its ground or
+// hatching (a rod from the centre down past the floor's end crossed it).
+double FloorClearOfBars(double xc, double y, std::initializer_list<std::pair<int, int>> bars) {
+  // The band a bar keeps off: the hatching 2 under the ground, widened by
+  // the bar's half width and a clear gap; the contact kLeast in from an end.
+  constexpr double kFull = 24, kClear = 1.5, kHatch = 2, kLeast = 3;
+  const double usual = xc - kFull / 2;
+  double left = -1e9, right = 1e9;
+  for (const auto& [i, j] : bars) {
+    const double ax = PointX[i], ay = PointY[i], bx = PointX[j], by = PointY[j];
+    const double lo = y - kHatch - kClear, hi = y + kClear;
+    double t0 = 0, t1 = 1;
+    if (ay == by) {
+      if (ay < lo || ay > hi) continue;
+    } else {
+      const double ta = (lo - ay) / (by - ay), tb = (hi - ay) / (by - ay);
+      t0 = std::max(0.0, std::min(ta, tb));
+      t1 = std::min(1.0, std::max(ta, tb));
+      if (t0 > t1) continue;
+    }
+    const double x0 = std::min(ax + t0 * (bx - ax), ax + t1 * (bx - ax)) - kClear;
+    const double x1 = std::max(ax + t0 * (bx - ax), ax + t1 * (bx - ax)) + kClear;
+    if (x1 <= xc) left = std::max(left, x1);
+    if (x0 >= xc) right = std::min(right, x0);
+    // A bar across the contact point leaves no floor clear of it.
+    if (x0 < xc && x1 > xc) return usual;
+  }
+  const double x = std::clamp(usual, left, std::max(left, right - kFull));
+  return x + kFull <= right && x <= xc - kLeast && x + kFull >= xc + kLeast ? x : usual;
+}
+
 // The disk (its rim and its axle ring) about point i, and the ground it
-// rolls on: the hatching box put at (x, y), 24 units long, strokes below.
-void Disk(int i, byte axle, double x, double y) {
+// rolls on at height y, strokes below, clear of the bars; returns where
+// the floor begins.
+double Disk(int i, byte axle, double y, std::initializer_list<std::pair<int, int>> bars) {
   const int d = DiskDiameter();
   DrawDoubleCircle(axle, static_cast<byte>(d), PointX[i], PointY[i]);
   // Other points' letters keep off the disk: inside its rim one reads as
   // the wheel's.
   gMarks.Disk(PointX[i], PointY[i], d / 2.0);
+  const double x = FloorClearOfBars(PointX[i], y, bars);
   PutBox("osnclndrsml", x, y);
+  return x;
 }
 
 // The angle φ about (cx, cy), its arrow at the end; its letter is queued
@@ -243,12 +281,12 @@ void Kinematics27FigureA(const ArbitraryPositionMechanism& m) {
   DrawBarBetweenHinges(B, C);
   DrawBarBetweenHinges(D, A);
   TexWrite("}");
-  Disk(D, 2, PointX[D] - 12, PointY[Contact] + 0.5);
+  const double groundX = Disk(D, 2, PointY[Contact] + 0.5, {{A, O}, {A, B}, {B, C}, {D, A}});
   SetLineWidth(1);
   DrawLine(PointX[C] + 2, PointY[C], PointX[C] + 14, PointY[C]);
   // The disk's ground just over C leaves φ's arc a smaller radius: at the
   // usual one the arc met the hatching and the value lay along the ground.
-  const double groundX = PointX[D] - 12, groundY = PointY[Contact] + 0.5;
+  const double groundY = PointY[Contact] + 0.5;
   const bool groundOver = groundX < PointX[C] + 10 && groundX + 24 > PointX[C] - 10 &&
                           groundY > PointY[C] && groundY < PointY[C] + 14;
   Phi(-11, PointX[C], PointY[C], kPi - kPi / 50, groundOver ? 5 : 8, -4);
@@ -288,7 +326,7 @@ void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
   DrawBarBetweenHinges(D, A);
   DrawBarBetweenHinges(A, O);
   TexWrite("}");
-  Disk(E, 3, PointX[E] - 12, PointY[Contact] + 0.2);
+  Disk(E, 3, PointY[Contact] + 0.2, {{B, C}, {B, D}, {D, A}, {A, O}});
   SetLineWidth(1);
   PutFixedHingeAtPoint(C);
   PutHingeAtPoint(O, hangO);
@@ -417,7 +455,19 @@ void Kinematics27Variant() {
   const double cLetterY = PointY[c] + (m.schemeB ? 1 : -8);
   const double xEnd =
       std::abs(cLetterY - yO - 2) < 8 ? std::max(w + 20, PointX[c] + 26) : w + 20;
+  // C's support standing across the x axis (C just over it) leaves a gap
+  // in the axis, which goes on past it: the axis ran through its legs or
+  // hatching. An axis through C's ring is C's own, as through O's.
+  constexpr double kHalfGround = 8, kUnder = 10.5, kOver = 1.5, kGap = 1;
+  const double cx = PointX[c], cy = PointY[c];
+  const bool acrossC = std::abs(cy - yO) > kGap && yO > cy - kUnder - kGap &&
+                       yO < cy + kOver + kGap && cx - kHalfGround - kGap > 0 &&
+                       cx + kHalfGround + kGap < xEnd;
   MoveTo(0, yO);
+  if (acrossC) {
+    LineTo(cx - kHalfGround - kGap, yO);
+    MoveTo(cx + kHalfGround + kGap, yO);
+  }
   LineTo(xEnd, yO);
   MoveTo(xO, -5);
   LineTo(xO, h + 14);

@@ -284,6 +284,23 @@ PlateView PlateViewOf(const HingedPlateSetup& s, const PlateModel& m) {
   return v;
 }
 
+// The upper bearing of a turn about z: its hatching on either side of the
+// axis, kBearingRise over the roof and kBearingHatch high.
+constexpr double kBearingRise = 5, kBearingHatch = 12;
+
+// Where «z» stands left of the axis's tip, its baseline at y. By the upper
+// bearing of a turn about z it keeps a clear gap from the bearing's left
+// hatching (2 to 4 left of the axis): at the usual place its ink came within
+// a tenth of a point of the strokes.
+double ZLetterX(bool aboutZ, double roof, double y) {
+  constexpr double kUsual = -7, kHatchLeft = -4, kGapPt = 1.5;
+  if (!aboutZ) return kUsual;
+  const PlaceBox glyph = ShapeOfPutText("{\\scriptsize " + LabelColor + "{$z$}}").Bounds();
+  const double from = roof + kBearingRise, to = from + kBearingHatch;
+  if (y + glyph.y1 < from - kGapPt || y + glyph.y0 > to + kGapPt) return kUsual;
+  return std::min(kUsual, kHatchLeft - kGapPt - glyph.x1);
+}
+
 }  // namespace
 
 void Kinematics35Variant() {
@@ -448,7 +465,7 @@ void Kinematics35Variant() {
   DrawLine(0, 0, -xEnd, -xEnd);
   PutLabel("$x$", -xEnd - 5, -xEnd - 4);
   PutLabel("$y$", yEnd + 1, -3);
-  PutLabel("$z$", -7, zEnd - 3);
+  PutLabel("$z$", ZLetterX(aboutZ, roof, zEnd - 3), zEnd - 3);
   TexWrite("}");
 
   // The bearings of the axis of rotation stand clear of the box, whose
@@ -461,7 +478,7 @@ void Kinematics35Variant() {
     TexWrite("}");
     SetLineWidth(1);
     PutHatchUD(-1, -2, foot, 4);
-    PutHatchBothSides(0, roof + 5, 12);
+    PutHatchBothSides(0, roof + kBearingRise, kBearingHatch);
   } else {
     const double bearing = ex - 8;
     TexWrite("{\\spehh");

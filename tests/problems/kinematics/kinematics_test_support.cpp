@@ -349,3 +349,24 @@ void ForEachPulleyLinkageLayout(const std::function<void(const KinParams&)>& che
           for (int p7 = 1; p7 <= 4; ++p7)
             for (int p4 = 1; p4 <= (p1 == 3 ? 3 : 1); ++p4) check({p1, p2, p3, p4, p5, 1, p7});
 }
+
+std::vector<std::array<double, 4>> HatchStrokes(const std::string& main) {
+  static const std::regex hatch(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\strich([lrud])\{(\d+)\}\})");
+  std::vector<std::array<double, 4>> out;
+  for (std::sregex_iterator it(main.begin(), main.end(), hatch), end; it != end; ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+    const char side = (*it)[3].str()[0];
+    const int k = std::stoi((*it)[4]);
+    const bool upright = side == 'l' || side == 'r';
+    out.push_back(upright ? std::array{x, y, x, y + 2.0 * k} : std::array{x, y, x + 2.0 * k, y});
+    for (int j = 0; j < k; ++j) {
+      switch (side) {
+        case 'l': out.push_back({x - 2, y + 2 * j, x, y + 2 * j + 2}); break;
+        case 'r': out.push_back({x, y + 2 * j, x + 2, y + 2 * j + 2}); break;
+        case 'u': out.push_back({x + 2 * j, y, x + 2 * j + 2, y + 2}); break;
+        default: out.push_back({x + 2 * j + 2, y, x + 2 * j, y - 2}); break;
+      }
+    }
+  }
+  return out;
+}

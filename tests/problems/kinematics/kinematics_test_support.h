@@ -131,3 +131,8 @@ std::vector<std::array<double, 4>> BarStrokes(const std::string& main);
 /// hatching drawn with \strichu or \strichd, or a slider box's guide — as
 /// "stroke to (x, y) in the hatching at (x, y)"; empty when none does.
 std::string StrokeInHatching(const std::string& main);
+
+/// The strokes of every hatching the text puts (\strichl, r, u and d as
+/// the macro file draws them): the base line and the strokes at 45 degrees,
+/// each as x1, y1, x2, y2.
+std::vector<std::array<double, 4>> HatchStrokes(const std::string& main);
