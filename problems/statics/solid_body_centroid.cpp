@@ -193,7 +193,9 @@ void Statics20AltVariant() {
   PutNumber(69.5, h + 2, a);
   if (!halfCylinder) PutNumber(98.5, h + 2, b);
   DrawLine(x - 17.4, 0, x, 17.4);
-  PutNumber(x - 13.7, 8.7, c);
+  // Outside the slanted dimension line: between it and the box's slanted
+  // edge a number stood a hair off the edge.
+  PutNumber(x - 7.5, 2.2, c);
 
   // Axes from S10; the savebox closing adds the "}" of the colour group.
   TexWrite("\\Blue{");
